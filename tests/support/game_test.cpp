@@ -1,0 +1,36 @@
+#include "support/game_test.h"
+
+#include "core/random.h"
+#include "core/task/task.h"
+
+void resetGameState() {
+    constexpr u32 kCarvedSize = 8 << 20;
+    Sys.clear();
+    Sys.language = Language::UsEnglish;
+    HeapSetup(HeapSetupMode::All);
+    for (cHeap* carved : {&ScrHeap, &EffectHeap, &ObjHeap}) {
+        carved->init(RoomHeap.alloc(kCarvedSize), kCarvedSize);
+    }
+    SeedRandom();
+    GlobalTaskInit();
+}
+
+Bytes loadBlob(const disc::Blob& blob) {
+    const Bytes copy = SystemHeap.allocBytes(blob.size(), 64);
+    std::copy_n(blob.begin(), copy.size(), copy.data());
+    return copy;
+}
+
+int GameTest::runInTask(const std::function<void()>& body, int maxFrames) {
+    const auto call = [](void* function) { (*static_cast<std::function<void()>*>(function))(); };
+    std::function<void()> function = body;
+    cTaskWork& task = GlobalTask.works[GlobalTask.execute(call, &function, cTaskManager::kAnySlot)];
+    int frames = 0;
+    for (; !task.isFree() && frames < maxFrames; ++frames) {
+        ++Sys.frameCount;
+        GlobalTask.run();
+        endFrame();
+    }
+    EXPECT_FALSE(task.kill()) << "the task was still running after " << maxFrames << " frames";
+    return frames;
+}
