@@ -1,0 +1,240 @@
+// `pl00`, the hero. `Getplayer` answers him; he is created at room entry and goes with the room.
+//
+// He runs one action at a time: `mode` picks a table in pl00_tables.cpp, `action` a handler in actions/, and the
+// handler keeps its progress in `step` and `subStep`. Handlers end by asking `selectAct` whether the player wants
+// something else.
+#pragma once
+
+#include <array>
+
+#include "player/pl_actions.h"
+#include "player/pl_base.h"
+#include "player/pl_motions.h"
+#include "player/skill_table.h"
+
+class cActionButtonUnit;
+class cDamageGive;
+class cDamageTake;
+class cOmWeapon;
+class pl01;
+
+// One of the two attacks that a motion's hit windows select.
+struct AtkSet {
+    s32 atkPower = 0;
+    s32 atkShape = 0;
+    s32 atkKind = 0;
+    s16 atkSeNo = 0;
+    s32 atkSeBlock = 0;
+};
+
+// Whether `selectAct` may choose freely, or only what the running motion's windows allow.
+enum class Cancel : u8 { Free, InWindows };
+
+// The search patterns for a focus target.
+enum class LockSearch : u8 { Attack, Dash, Next, Wide, Ranged, Dodge };
+
+enum class Vibration : u8 { Light, Medium, Heavy, Death, Drain };
+
+enum class HeatAura : u16 { None = 0, Ready = 1, Burning = 3 };
+
+class pl00 : public cPlBase {
+public:
+    static constexpr eObjId kObjId = 0x100;
+    // `steerMode`: he turns to where the stick points in the world, and the camera does not follow his facing.
+    static constexpr s32 kSteerToStick = 4;
+
+    pl00() { className = "pl00"; }
+
+    bool Initialize() override;
+    void move() override;
+    bool isClip() override;
+    void Trans_Extra() override;
+    void setSuspend(bool suspend) override;
+    void setPos(const cVec& position) override;
+
+    bool isIn(PlAction wanted) const { return mode == PlMode::Normal && action == wanted; }
+    bool isIn(PlDamageAction wanted) const { return mode == PlMode::Damage && action == wanted; }
+    // Each starts at step 0 in the next frame.
+    void start(PlAction next, StateByte variant = {});
+    void start(PlDamageAction next, StateByte variant = {});
+    void start(PlDeathAction next, StateByte variant = {});
+
+    // What others ask and tell him (pl00_services.cpp).
+    bool ckDamageMode() const { return mode == PlMode::Damage; }
+    bool isNormalAct3() const { return isIn(PlAction::BackWalk); }
+    bool isNormalAct6() const { return isIn(PlAction::Dodge); }
+    bool isNormalAct17() const { return isIn(PlAction::Pummel); }
+    bool ckStandAct() const { return isIn(PlAction::Stand) || isIn(PlAction::Taunt); }
+    bool ckProvokeAct() const { return isIn(PlAction::Evade); }
+    bool ckBusy() const { return plFlag.has(PlFlag::Busy); }
+    bool CkSubScreen() const { return mode == PlMode::Normal && action <= PlAction::BackWalk; }
+    bool ckEventStartOk() const { return plFlag.has(PlFlag::InputExamined) || CkSubScreen(); }
+    bool ckAtkActBtnEnable() const;
+    bool ckDamageDown() const { return isIn(PlDamageAction::BigShock) || isIn(PlDamageAction::Dizzy); }
+    bool ckStatusFlag12() const { return plFlag.has(PlFlag::HandOverPose); }
+    bool ckStatusFlag24() const { return plFlag.has(PlFlag::CameraCue); }
+    bool ckPowerUpTime() const { return powerUpTimer != 0; }
+    bool ckThrowing() const { return plFlag.has(PlFlag::Throwing); }
+    bool ckLowPose() const;
+    bool ckEventPose() const { return plFlag.has(PlFlag::EventPose); }
+    bool ckMotionCam() const { return plFlag.has(PlFlag::MotionCam); }
+
+    void reset();
+    void setEventWait() { start(PlAction::EventPose); }
+    void setJump(f32 angle);
+    void setIgnition(const cVec& point, f32 angle);
+    void lookCliff(const cVec& point, f32 angle);
+    void setPyramidIn() { start(PlAction::PyramidIn); }
+    void setCarryDelta(const cVec& delta) { carryDelta = delta; }
+    void setPowerUp();
+    // Where he will be in that many frames if he keeps his speed.
+    cVec getPredictPos(f32 frames) const { return *pos + (*pos - prevPos2) * frames; }
+
+    void SubscreenMode(bool on);
+    void SubscreenMotSet(PL_SKILL skill);
+    void CannonGameMode(bool on);
+    void SetCannonReflect(u8 variant);
+    void SetCannonDamage();
+
+    void setMotionCam();
+    // `keep` goes to the hero camera's `setCamUpdate`. With `force` the camera is reset even if this one is not on.
+    void clearMotionCam(bool keep = false, bool force = false);
+    void setTargetMark();
+    void clearTargetMark();
+    // Hands control to the second player object, or takes it back.
+    void changePl03(bool handOver);
+
+    // Choosing actions and targets (pl00_input.cpp, pl00_select.cpp, pl00_target.cpp).
+    bool selectAct(Cancel cancel);
+    bool ckComboEnd(u16 list) const;
+    void ckJumpPrompt();
+    bool searchLockTarget(LockSearch pattern);
+    void checkLockTarget(bool mustFace);
+    void clearLockTarget();
+    void turnToLockTarget(f32 rate);
+    static bool ckStampTarget(cGameObj* target);
+
+    // Skills, attacks and damage (pl00_attack.cpp, pl00_damage.cpp).
+    PL_SKILL nextComboSkill();
+    void setSkillMotion(PL_SKILL skill, bool preview);
+    void setAtkSetA(const AtkSet& set) { atkSetA = set; }
+    void setAtkSetB(const AtkSet& set) { atkSetB = set; }
+    void setAtkCollision();
+    void resetAtkCollision();
+    // Whether an attack touches something that counts as a target; with `any`, whatever it is.
+    bool ckAtkHit(bool any = false) const;
+    void receiveDamage();
+    // Answers the new vital.
+    s32 addVitalDamage(s32 damage);
+    bool ckAreaDamage();
+    void setVibration(Vibration level);
+
+    // Holds, the command reel and what he carries (pl00_partners.cpp).
+    bool setCatchAct(cGameObj* partner, u32 type);
+    void moveActBtnUnit();
+    void clearActBtnUnit();
+    void dropWeapon();
+    void dropThrowObj();
+    void DiscardWeapon();
+    void DiscardThrowObj();
+    void setPaper();
+
+    Flags<PlFlag> plFlag;
+
+    // Input, rebuilt every frame. Angles are 0 with the stick up and grow to the left; `Pow` is the squared deflection.
+    f32 stickAngle = 0, stickAngleAbs = 0, stickPow = 0;
+    f32 rstickAngle = 0, rstickAngleAbs = 0, rstickPow = 0;
+    bool stickOn = false, stickFullOn = false, stickHold = false;
+    bool rstickOn = false, rstickHold = false;
+    s8 bufSquare = 0, bufTriangle = 0, bufCross = 0, bufR1 = 0, bufCircle = 0, bufDecide = 0;  // frames left
+    s8 dashTap = 0, dashTapWindow = 0;
+    std::array<s32, 5> btnHistory{};  // 1 square, 2 triangle
+    s32 btnHistoryTimer = 0;
+    f32 camYaw = 0;
+    f32 stickYaw = 0;  // where the stick points in the world
+    s32 steerMode = 0;
+    f32 stickTurnRate = 0;  // the camera's inertia
+    s8 waitA = 0;           // the stick was idle,
+    s8 waitB = 0;           // half tilted
+    s8 waitC = 0;           // or fully tilted a moment ago
+
+    // Movement.
+    cVec prevPos2;    // two frames back
+    cVec carryDelta;  // by which a moving room object carried him in this frame
+    f32 gravity = 0;
+    f32 fallSpeed = 0;     // up is positive
+    f32 frameScratch = 0;  // how hard the costume is pushed away from him in this frame
+    f32 motionRateSave = 0;
+
+    // Targets.
+    ObjRef<cGameObj> lockTarget;
+    u8 lockTimer = 0;
+    ObjRef<cGameObj> markTarget;
+    ObjRef<cGameObj> idleVariant;  // an enemy in sight
+
+    // Attacks.
+    struct AtkUnit {
+        cDamageGive* give = nullptr;
+        s32 collision = -1;
+    };
+    std::array<AtkUnit, 5> atkUnit;
+    AtkSet atkSetA, atkSetB;
+    bool atkFromHeat = false;
+    f32 atkRate = 0;     // by stage
+    f32 powerScale = 0;  // 1 at the start of every frame
+    u16 comboList = 0;
+    u16 comboStep = 0;
+    PL_SKILL skillNo = 0;
+    PL_SKILL prevSkill = 0;
+    u16 hitIndex = 0;  // hits that the motion has delivered
+    bool hitActive = false;
+    s16 inputWindow = 0;
+    HeatAura heatAuraState = HeatAura::None;
+    s32 powerUpTimer = 0;
+
+    // Being hit.
+    cDamageTake* dmgTake = nullptr;
+    std::array<s32, 4> takeColl{-1, -1, -1, -1};
+    s8 takeOffTimer = 0;   // frames for which the hurt spheres are off
+    s16 hurtOffTimer = 0;  // frames for which a skill keeps them off
+    s32 staggerPoint = 0;
+    s32 staggerTimer = 0;
+    s32 deferredDamage = 0;  // what a knock-down takes unless he recovers
+    f32 areaHitWait = 0;
+    cVec areaHitPos;
+    u8 evadeVariant = 0;
+    u8 nearMissCount = 0;
+    s16 nearMissWindow = 0;
+
+    // Scratch for the running action.
+    s32 actTimer = 0, actTimer2 = 0, actTimer3 = 0, actTimer4 = 0;
+    s16 actCount = 0, actCount2 = 0;
+    cVec actAimPoint;
+    f32 chargeLevel = 0;
+    f32 chargeFuel = 0;
+    s32 chargeFrames = 0;  // level and fuel are derived from this, since summed floats would drift
+    f32 pushDist = 0;      // extra forward speed
+    cVec lookTarget;
+    f32 scriptParam = 0;
+    s32 loopSe = 0;   // the charge's sound
+    s32 loopSe0 = 0;  // the reel's
+
+    // Paired actions and the command reel.
+    ObjRef<cGameObj> catchPartner;
+    s16 contestWon = 0;
+    s16 escapeWait = 0;
+    cActionButtonUnit* actBtnUnit = nullptr;
+    bool reelPaid = false;
+
+    // What he wears and carries.
+    ObjRef<pl01> costumePart;
+    ObjRef<cOmWeapon> heldWeapon;
+    ObjRef<cOmWeapon> nearWeapon;
+    ObjRef<cOmWeapon> paperObj;
+    ObjRef<cGameObj> heldObject;
+    ObjRef<cGameObj> nearThrowObj;
+    MESH_WORK* meshQZ = nullptr;
+    MESH_WORK* meshQZA = nullptr;
+    std::array<MESH_WORK*, 4> meshRH{};
+    std::array<MESH_WORK*, 4> meshLH{};
+};
