@@ -34,6 +34,7 @@ public:
         Body(void (*func)(void*), void* arg) : withArg_(func), arg_(arg) {}
 
         void operator()(cTaskWork& task) const;
+        explicit operator bool() const { return plain_ || withTask_ || withArg_; }
 
     private:
         void (*plain_)() = nullptr;

@@ -1,0 +1,79 @@
+// `g_ActBtn`, the on-screen action prompts. Of all the requests of a frame it shows the best one that the hero's state
+// allows, and runs its callback on the press. A request lasts one frame; a command list lasts until it is decided.
+#pragma once
+
+#include <array>
+
+#include "base/bytes.h"
+#include "scenario/progress/progress_record.h"
+#include "scenario/prompt/action_types.h"
+
+struct cMatrix;
+
+// One entry of the command roulette.
+struct COMMAND_LIST {
+    Bytes caption;  // an image
+    u16 command = 0;
+    u8 disabled = 0;
+};
+
+class cActionButtonUnit {
+public:
+    // For a command list: forces the shown entry to be chosen; ends the list.
+    void setOk();
+    void setExit();
+
+    void (*callback)(void*) = nullptr;  // null: the prompt is only shown
+    void* arg = nullptr;
+    eScePriority priority = 0;
+    eActType actType = eActType::None;
+    eActBtnType btnType = eActBtnType::Circle;
+    eActFunc actFunc = eActFunc::Call;
+
+    const cMatrix* listMatrix = nullptr;
+    eCommandNo result = kNoCommand;
+    bool resultReady = false;  // the unit is released two frames later
+    u16 listReqNo = 0;
+    s16 countdown = 0;
+    u8 listNum = 0;
+    bool listOpened = false;
+
+private:
+    friend class cActionButton;
+
+    void releaseUnit() { *this = {}; }
+
+    bool inUse_ = false;
+    u64 serial_ = 0;  // of two requests with one priority, the newer wins
+};
+
+class cActionButton {
+public:
+    static constexpr u32 kMaxCommands = 40;
+
+    // A request is dropped when all eight units are in use.
+    void set(eScePriority priority, eActType type, eActBtnType button, void (*callback)(void*), void* arg,
+             eActFunc func = eActFunc::Call);
+    // Opens the roulette. The caller keeps the unit, which may be null, and reads its result.
+    cActionButtonUnit* setCommandList(eScePriority priority, const cMatrix& placement, const COMMAND_LIST* list,
+                                      u32 count);
+
+    void reset();
+    void move();
+
+private:
+    cActionButtonUnit* takeUnit(eScePriority priority, eActType type, eActFunc func);
+    cActionButtonUnit* findBest();
+    void moveCommandList(cActionButtonUnit& unit);
+    void cleanUp();
+
+    std::array<cActionButtonUnit, 8> units_{};
+    u64 nextSerial_ = 0;
+
+    // Only one command list is held at a time.
+    std::array<Bytes, kMaxCommands> listCommand_{};
+    std::array<u16, kMaxCommands> listValue_{};
+    std::array<u8, kMaxCommands> listFlag_{};
+};
+
+extern cActionButton g_ActBtn;
