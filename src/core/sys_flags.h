@@ -129,9 +129,12 @@ enum class SaveFlag : u32 {
 enum class DebugFlag : u32 {
     NoDamage = 0x8,
     HideEffects = 0x400,
+    NoTextureUploads = 0x800,
+    NoFog = 0x1000,
     EndlessPower = 0x80000,  // every reel command and a full heat gauge
     HideEventFigures = 0x400000,
     NoVibration = 0x8000000,
+    NoDebugLines = 0x40000000,
     Halt = 0x80000000,
 };
 
@@ -159,6 +162,7 @@ enum class TestFlag : u32 {
 // Word 3
 enum class StartFlag : u32 {
     SkipMap = 0x40,  // also forces stage clear on a stage change, and keeps the card from being used
+    UnlitScenery = 0x800,
     NoPathData = 0x80000,
     UntilRoomRelease = 0x2000000,
     FullItemLevels = 0x8000000,

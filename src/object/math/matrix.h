@@ -13,6 +13,8 @@ struct alignas(16) cMatrix {
     constexpr const cVec& operator[](int index) const { return row[index]; }
 };
 
+inline constexpr cMatrix ZeroMat;  // the identity, despite its name
+
 // The axes of an Euler rotation in the order in which they are applied. Any other value gives no rotation.
 enum class RotOrder : u8 { XYZ, XZY, YXZ, YZX, ZXY, ZYX };
 

@@ -26,6 +26,7 @@ inline constexpr cVec V1111{1, 1, 1, 1};
 inline constexpr cVec V1001{1, 0, 0, 1};
 inline constexpr cVec V0101{0, 1, 0, 1};
 inline constexpr cVec V0011{0, 0, 1, 1};
+inline constexpr cVec ZeroVec{0, 0, 0, 1};
 
 // clang-format off
 constexpr cVec operator+(const cVec& a, const cVec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
