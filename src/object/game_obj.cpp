@@ -1,9 +1,14 @@
 #include "object/game_obj.h"
 
+cGameObj::cGameObj() {
+    className = "cGameObj";
+    pathBuffer.fill(kNoPathNode);
+}
+
 bool cGameObj::Initialize() {
     pathTarget.setXYZ({});
     motionEffectNo = -1;
-    motionEffectErase = 2;
+    motionEffectErase = eEspEraseMode::Both;
     lastMotionSpeed = 1;
     playSpeed = 1;
     emFlag.reset();

@@ -5,27 +5,42 @@
 #include <span>
 
 #include "base/bytes.h"
+#include "object/model/bounding_box.h"
+#include "object/model/linked_range.h"
 #include "object/obj_ref.h"
 #include "object/parts.h"
+#include "render/mesh/programs.h"
+#include "render/ordering_table.h"
+#include "render/texture/texture_manager.h"
+
+namespace gs {
+struct Alpha;
+struct Test;
+}  // namespace gs
 
 class cHeap;
 struct MESH_WORK;
+struct ModelPackets;
+struct SCR_PART;
+struct MeshRange;
 
 // cModel::objFlag
 enum class ObjFlag : u32 {
     Hidden = 0x2,
     PoseBlending = 0x4,
-    Translucent = 0x10,
-    WorldParts = 0x20,
+    Translucent = 0x10,  // a skinned model gets a depth pass first, so that only its outside shows
+    WorldParts = 0x20,   // the motion has chains: the pose blend waits for `calcWorldParts`
     SkipTextureUpdate = 0x80,
     NoFarDetail = 0x400,
     KeepRootMatrix = 0x800,
+    ClippingProgram = 0x2000,
     Suspended = 0x8000,
     NeverClipped = 0x10000,
     ScaleCompensated = 0x40000,
     ScreenSpace = 0x80000,
     NotDrawn = 0x200000,  // during the update: the last draw walk passed it over
-    UpdateTextures = 0x400000,
+    RoomTextures = 0x400000,
+    OtherLighting = 0x800000,  // lights for a one-part model, ambient only for a skinned one
     EnemyDataCache = 0x2000000,
     ReleaseStage2 = 0x20000000,
     ReleaseStage1 = 0x40000000,
@@ -43,7 +58,8 @@ enum class ObjFlag2 : u32 {
 
 // cModel::ikFlag
 enum class IkFlag : u32 {
-    Off = 0x80000000,
+    SnapToFloor = 0x40000000,  // without smoothing
+    Off = 0x80000000,          // the feet ignore the floor
 };
 
 // cModel::category: what kind of object this is, to world lights and the damage exchange.
@@ -55,10 +71,11 @@ enum class ObjCategory : u32 {
     Player = 0x80000000,
 };
 
+// cModel::fogMode, for one-part models.
+enum class ModelFog : u8 { Room, Black, White };
+
 class cModel : public cParts {
 public:
-    static constexpr u8 kProgramPerMesh = 254;
-    static constexpr s32 kAutoLayer = 10;
     static constexpr u8 kNoLight = 255;
     static constexpr u8 kNoExchange = 255;
 
@@ -67,8 +84,8 @@ public:
 
     virtual void Trans();
     virtual void Trans_screen();
-    virtual void Tag_set_scr();   // builds the packets of a rigid model
-    virtual void Tag_set_rate();  // and of a skinned one
+    virtual void Tag_set_scr(s32 depth, bool far);   // fills and links the packets of a one-part model
+    virtual void Tag_set_rate(s32 depth, bool far);  // and of a skinned one
     virtual bool isClip();
     virtual void Trans_Extra() {}  // runs before the packets are built
 
@@ -81,7 +98,68 @@ public:
     f32 alpha() const { return color.w; }
     // With every fade applied.
     f32 drawAlpha() const { return color.w * (alphaByte / 255.0f) * (farAlpha / 255.0f) * (nearAlpha / 255.0f); }
+
+    // Builds the parts, meshes and packets from "MD" data, and puts the model at the origin. Both blocks must lie in
+    // main memory and outlive it. With `rawTextures` the textures are a package of single images.
+    bool setupModel(Bytes data, Bytes textures, bool meshOption = false, bool rawTextures = false);
+    bool setupPacketsSkinned();
+    bool setupPacketsOnePart();
+    // Takes effect while `ObjFlag2::TextureExchange` is set. False, and no change, when there is no such set.
+    bool setTextureExchange(Bytes textures, Bytes exchangeChunk, s32 set);
+
+    // ---- Parts
+
+    auto parts() const { return LinkedRange<cParts, &cParts::nextParts>(nextParts); }
+    // Null when there is no such part.
+    cParts* getPart(s32 index) const;
+    // The model itself stands in for a missing part. For reading a position or a matrix.
+    const cParts& partOrSelf(s32 index) const;
+    const cVec& partPos(s32 index) const { return *partOrSelf(index).pos; }
+    void releaseParts();
+
+    // The root matrix, then every part's local and world matrix.
+    void calcParts();
+    // After the chains were solved: blends, and rebuilds the world matrices. Nothing for a motion without chains.
+    void calcWorldParts();
+    // The root matrix only.
+    void calcNullPart();
+    // Without blending, scale compensation and spin.
+    void calcPartsSimple();
+
+    // ---- Meshes; object/model/mesh.h has the record
+
+    MeshRange meshes() const;
     u8 getMeshNum() const { return meshCount; }
+    // An index past the end gives the first mesh; null only without meshes.
+    MESH_WORK* getMeshPtr(s32 index) const;
+    // Null when there is none. Eight characters count.
+    MESH_WORK* getMeshPtr(std::string_view name) const;
+    void addMesh(MESH_WORK* mesh, const cBoundingBox& meshBox);
+    void removeMesh();
+
+    // False when there is no such mesh.
+    bool setMeshDisplay(std::string_view name, bool show);
+    void setLayerDisplay(s32 layer, bool show);
+    void ScrollTexture(f32 rate);
+
+    // Register values for every mesh.
+    void setMeshAlphaReg(const gs::Alpha& alpha, u32 parity);
+    void setMeshTestRegAt(const gs::Test& test, u32 parity);
+    void setMeshTestReg(const gs::Test& test);
+    // Chooses the program that applies the meshes' texture matrices.
+    void setDrawTypeFromMesh();
+
+    // ---- Steps of drawing
+
+    // Chooses the strongest world lights and leaves them in the world light's scratch area.
+    void calcLights();
+    void fillMatrixBlock();
+    void fillSkinMatrixBlock();
+    void updateMeshTextures(MESH_WORK& mesh);
+    void updateRoomMeshTextures(MESH_WORK& mesh);
+    void meshDepthPass(MESH_WORK& mesh, s16 priority);
+    // Links a packet in the place where `mesh` is drawn. A null tail is the head.
+    void linkBeside(const MESH_WORK& mesh, s32 depth, Quad* head, Quad* tail = nullptr) const;
 
     cVec color = V1111;
     Flags<ObjFlag> objFlag;
@@ -93,10 +171,15 @@ public:
     MESH_WORK* firstMesh = nullptr;
     u8 meshCount = 0;
     u8 partsCount = 0;
+    std::span<cParts*> partsTable;       // by index; in the packet buffer
+    std::span<const SCR_PART> restPose;  // in `modelData`
+    cBoundingBox box;
     f32 blendWeight = 0;  // of the parts' `blendMatrix`
 
     void* packetBuffer = nullptr;
-    cHeap* bufferHeap = nullptr;  // null: the default heap
+    ModelPackets* packets = nullptr;  // in the packet buffer; nothing is drawn without them
+    Quad* extraPackets[2][2]{};       // by slot and parity: the owner's own, linked along with the model
+    cHeap* bufferHeap = nullptr;      // null: the default heap
 
     s16 depthPriority = 0;
     s8 depthBias = 0;
@@ -107,9 +190,10 @@ public:
     u8 alphaByte = 255;
     u8 farAlpha = 255;
     u8 nearAlpha = 255;
-    u8 drawProgram = kProgramPerMesh;
-    s32 otLayer = kAutoLayer;
-    s32 texturePool = 3;
+    VuProgram drawProgram = VuProgram::PerMesh;
+    ModelFog fogMode = ModelFog::Room;
+    eOtType otLayer = eOtType::Auto;
+    VramPool texturePool = VramPool::Model;
 
     u8 lightGroup = 0;
     std::array<u8, 3> lightSlots{};
@@ -117,5 +201,8 @@ public:
     std::array<u8, 16> textureExchange{};  // by model texture index
 
 private:
+    bool setupParts(Bytes geometry);
+    bool setupPackets(bool skinned);
+
     Lifetime life_ = Lifetime::begin(this);
 };

@@ -46,6 +46,15 @@ public:
     // Also sets the category.
     void setId(eObjId id);
 
+    // Starts an action; its handler runs from the next dispatch on.
+    void setAction(StateByte newMode, StateByte newAction, StateByte newStep = {}, StateByte newSubStep = {}) {
+        mode = newMode;
+        action = newAction;
+        step = newStep;
+        subStep = newSubStep;
+    }
+    bool inAction(StateByte someMode, StateByte someAction) const { return mode == someMode && action == someAction; }
+
     Flags<SwingFlag> swingFlag;
 
     // The mode picks an action table and the action a handler; step 0 starts the action.
@@ -61,3 +70,7 @@ public:
     eObjId creationId = 0;  // the id that the factory was asked for
     Bytes motionPack;       // the object's data package
 };
+
+// The live object of this id that is nearest to `position` and closer than `maxDistance`; a negative distance is no
+// limit. Without a position, the first one.
+cObj* GetNearObj(eObjId id, const cVec* position = nullptr, f32 maxDistance = -1);

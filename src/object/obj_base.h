@@ -1,7 +1,13 @@
 // `cObjBase`: an object with a motion player, root motion, sequence effects and a ground shadow.
 #pragma once
 
+#include "object/motion/ik.h"
+#include "object/motion/motion.h"
+#include "object/motion/sequence.h"
 #include "object/obj.h"
+
+struct GP_KAGE_WORK;
+struct _COBJBASE_SHADOWDATA;
 
 // cObjBase::kageFlag
 enum class KageFlag : u32 {
@@ -9,6 +15,10 @@ enum class KageFlag : u32 {
     PartShadowAtAnyDistance = 0x20000000,
     Off = 0x80000000,
 };
+
+// The actions of `cObjBase::R0_scenario`: each plays `reqMotion`.
+enum class ScriptedAction : u8 { None, InPlace, TurnAndMove, Move, RotateAndMove, Placed };
+enum class ScriptedStep : u8 { Start, Play, Ended };
 
 class cObjBase : public cObj {
 public:
@@ -24,16 +34,35 @@ public:
     // Starts and ends the effects that the sequence asks for in this frame.
     void SetSeqEffect();
 
-    cVec nullSpeed;     // the motion's root displacement in this frame, in object space
-    cVec nullRotSpeed;  // and its root rotation
+    // Whether the sequence has one of these windows open in this frame.
+    bool inWindow(SeqBits bits) const { return motSeqFlag.has(bits); }
+
+    // `work` lies in main memory; object/model/shadow.h has the lists.
+    void KageInit(GP_KAGE_WORK* work, std::span<const _COBJBASE_SHADOWDATA> list);
+    // Once a frame, after the parts are computed.
+    void KageDraw();
+
+    MotionBlock motion;
     f32 motionFrame = 0;
-    f32 lastMotionSpeed = 0;
+    Flags<MotionFlag> motionPlayFlag;
+    cVec nullSpeed;       // the motion's root displacement in this frame, in object space
+    cVec nullRotSpeed;    // its root rotation
+    cVec nullScaleSpeed;  // and the change of its root scale
+    IK ik;
+
+    SequenceState sequence;
+    SeqBits motSeqFlag;
+    f32 lastMotionSpeed = 0;  // the motion's rate at the last sequence step
+    bool seqMute = false;     // the sequence starts no effects; its sounds go on
 
     // For `R0_scenario`.
+    MotionRequest reqMotion;
     cVec scriptedPos;
     cVec turnTarget;
     f32 turnStep = 0;
 
+    std::span<const _COBJBASE_SHADOWDATA> shadowList;
+    GP_KAGE_WORK* shadowWork = nullptr;
     cVec groundNormal;
     f32 groundHeight = 0;
     cVec prevPos;

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "object/model/model_format.h"
 #include "platform/gfx/registers.h"
 #include "render/mesh/mesh_constants.h"
 #include "render/mesh/programs.h"
 
 class cModel;
 struct MESH_WORK;
-
-inline constexpr u32 kMaxSubMeshes = 16;
 
 // Link it from `first` to `tail`.
 struct MeshHead {

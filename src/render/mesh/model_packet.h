@@ -5,12 +5,10 @@
 #include <span>
 
 #include "object/math/matrix.h"
+#include "object/model/model_format.h"
 #include "render/mesh/programs.h"
 
 class cModel;
-
-// More would run into the camera matrices in the vector unit's memory.
-inline constexpr u32 kMaxSkinnedParts = 48;
 
 // Link it from `first` to `tail`.
 struct ModelHead {

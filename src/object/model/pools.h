@@ -1,0 +1,28 @@
+// The two pools that all of a room's models take their parts and meshes from. The room set-up sizes them; releasing one
+// destroys what is still in use.
+#pragma once
+
+#include "base/types.h"
+
+class cParts;
+struct MESH_WORK;
+
+struct PoolUsage {
+    u32 capacity = 0;
+    u32 freeCount = 0;
+    u32 lowestFreeCount = 0;
+    std::size_t bufferSize = 0;
+};
+
+void PartsPoolInit(u32 capacity);
+void PartsPoolRelease();
+// Null when none is left.
+cParts* PartsPoolAlloc();
+void PartsPoolFree(cParts* part);
+PoolUsage PartsPoolUsage();
+
+void MeshPoolInit(u32 capacity);
+void MeshPoolRelease();
+MESH_WORK* MeshPoolAlloc();
+void MeshPoolFree(MESH_WORK* mesh);
+PoolUsage MeshPoolUsage();
