@@ -65,7 +65,7 @@ struct SysGameState {
 };
 
 struct SYS_WORK : SysGameState {
-    classPAD_WORK pad;
+    PAD_RECORDS pad;
 
     u32 frameCount = 0;
     u32 fieldParity = 0;

@@ -45,6 +45,7 @@ enum class GameFlag2 : u32 {
 
 // Sys.objFlags: each bit stops the update of what it names.
 enum class StopFlag : u32 {
+    Keys = 0x10,  // mutes the key record as `Pad` does
     SoundEffects = 0x40,
     Shadows = 0x1000,
     PlayTime = 0x2000,
@@ -60,7 +61,7 @@ enum class StopFlag : u32 {
     Camera = 0x800000,
     PadControl = 0x1000000,
     Pad = 0x2000000,
-    EventObjects = 0x4000000,
+    EventObjects = 0x4000000,  // and vibration
     Scenery = 0x8000000,
     Effects = 0x10000000,
     RoomObjects = 0x20000000,
@@ -153,7 +154,9 @@ enum class TestFlag : u32 {
     OwnEverything = 0x2,
     ShowDemo = 0x800,
     SecondDebugFont = 0x4000,
+    NoNewObjects = 0x10000,
     AllocationLock = 0x80000,
+    NoNewEnemies = 0x100000,  // nor event objects
     NoSkillLevels = 0x800000,
     FullComboStock = 0x1000000,
     EndlessMoney = 0x2000000,
@@ -171,7 +174,7 @@ enum class StartFlag : u32 {
 
 // Word 4
 enum class BootFlag : u32 {
-    LanguageScreenOption = 0x2000,
+    KeepVideoMode = 0x2000,  // the language screen switches nothing
     TestStart = 0x4000,
     DebugStart = 0x8000,
     Cleared = 0x40000,

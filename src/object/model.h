@@ -40,8 +40,8 @@ enum class ObjFlag : u32 {
     ScreenSpace = 0x80000,
     NotDrawn = 0x200000,  // during the update: the last draw walk passed it over
     RoomTextures = 0x400000,
-    OtherLighting = 0x800000,  // lights for a one-part model, ambient only for a skinned one
-    EnemyDataCache = 0x2000000,
+    OtherLighting = 0x800000,     // lights for a one-part model, ambient only for a skinned one
+    SharedDataCache = 0x2000000,  // its data came from g_DataManager, not from g_EmdManager
     ReleaseStage2 = 0x20000000,
     ReleaseStage1 = 0x40000000,
     Released = 0x80000000,

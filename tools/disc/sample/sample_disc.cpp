@@ -1,0 +1,75 @@
+#include "disc/sample/sample_disc.h"
+
+#include <stdexcept>
+
+#include "core/disc/file_names.h"
+
+namespace disc {
+
+namespace {
+
+constexpr u32 kLastCoreTextureWord = 4;
+constexpr u32 kVibrationWord = 1;
+
+void addOnce(FileSet& files, std::string_view path, Blob bytes) {
+    path.remove_prefix(path.starts_with('/'));
+    if (!files.emplace(path, std::move(bytes)).second) {
+        throw std::runtime_error(std::string(path) + ": written twice");
+    }
+}
+
+Blob buildRoom(SampleRoom room) {
+    ByteWriter heaps;
+    heaps.put(room.heaps);
+    return room.package.add("RHT", heaps.take()).build();
+}
+
+}  // namespace
+
+SampleDisc::SampleDisc() {
+    coreDat().set(kLastCoreTextureWord, "", {});
+    coreBin().set(kVibrationWord, "", {});
+    for (const Language language : kAllLanguages) {
+        languageFile(language);
+    }
+    room(kStartRoom);
+}
+
+void SampleDisc::addFile(std::string_view path, Blob bytes) {
+    addOnce(files_, path, std::move(bytes));
+}
+
+PackageWriter& SampleDisc::package(std::string_view path) {
+    return packages_[std::string(path)];
+}
+
+PackageWriter& SampleDisc::coreDat() {
+    return package(kCoreDatPath);
+}
+
+PackageWriter& SampleDisc::coreBin() {
+    return package(kCoreBinPath);
+}
+
+PackageWriter& SampleDisc::languageFile(Language language) {
+    return package(LanguageFileName(language));
+}
+
+PackageWriter& SampleDisc::objectData(eObjId id) {
+    return package(FileNameFromObjId(id));
+}
+
+FileSet SampleDisc::build() const {
+    FileSet files = files_;
+    for (const auto& [path, writer] : packages_) {
+        addOnce(files, path, writer.build());
+    }
+    for (const auto& [id, sampleRoom] : rooms_) {
+        const Blob bytes = buildRoom(sampleRoom);
+        addOnce(files, RoomFileName(id, Language::UsEnglish), bytes);
+        addOnce(files, RoomFileName(id, Language::Korean), bytes);
+    }
+    return files;
+}
+
+}  // namespace disc

@@ -1,0 +1,58 @@
+// The sample disc while it is being put together. Each contribution (contributions.inc) adds loose files, or entries to
+// the packages that several of them share.
+#pragma once
+
+#include "core/flow/room_format.h"
+#include "core/sys.h"
+#include "disc/formats/archive_writer.h"
+#include "disc/formats/package_writer.h"
+#include "object/obj_id.h"
+
+namespace disc {
+
+inline constexpr std::array kAllLanguages{Language::Japanese, Language::UsEnglish, Language::English, Language::French,
+                                          Language::German,   Language::Italian,   Language::Spanish, Language::Korean};
+
+struct SampleRoom {
+    PackageWriter package;
+    // Becomes the "RHT" chunk.
+    ROOM_HEAP_TABLE heaps{.sceneryCount = 256,
+                          .objectCount = 128,
+                          .objectHeapSize = 0x60000,
+                          .effectHeapSize = 0x100000,
+                          .partsCount = 2048,
+                          .meshCount = 1024};
+};
+
+class SampleDisc {
+public:
+    SampleDisc();
+
+    // Throws when the path is taken.
+    void addFile(std::string_view path, Blob bytes);
+
+    // The tagged package at that path, which starts empty.
+    PackageWriter& package(std::string_view path);
+
+    // The game takes the first entries of these two by position: `set` those, and `add` the others.
+    PackageWriter& coreDat();
+    PackageWriter& coreBin();
+
+    PackageWriter& languageFile(Language language);
+    PackageWriter& objectData(eObjId id);
+
+    // A room is on the disc, for every language, once it has been asked for.
+    SampleRoom& room(RoomId id) { return rooms_[id]; }
+
+    FileSet build() const;
+
+private:
+    FileSet files_;
+    std::map<std::string, PackageWriter> packages_;
+    std::map<RoomId, SampleRoom> rooms_;
+};
+
+// Runs every contribution. The modules are not among the files.
+FileSet generateSampleFiles();
+
+}  // namespace disc
