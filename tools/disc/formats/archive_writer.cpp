@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "core/disc/file_table_format.h"
 #include "platform/disc/archive_format.h"
