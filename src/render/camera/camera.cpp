@@ -1,6 +1,6 @@
 #include "render/camera/camera.h"
 
-#include "render/camera/display_size.h"
+#include "core/system/screen.h"
 
 namespace {
 
