@@ -68,9 +68,9 @@ struct SCR_MESH {
     u32 unused0 = 0;
     std::array<char, 8> name{};
     FileVec scale{1, 1, 1};  // the placement is for scenery only
-    FileVec rotation;
-    FileVec position;
-    Flags<ScrMeshFlag> flags;
+    FileVec rotation{};
+    FileVec position{};
+    Flags<ScrMeshFlag> flags{};
     u32 unused1 = 0;
     u8 fogAndBlend = base::toNumber(ScrFog::Room);
     u8 darkening = 0;      // 255 is black in a darkened room
@@ -82,7 +82,7 @@ struct SCR_MESH {
     u16 nearFadeDistance = 0;  // half float
     u8 pulseSpeed = 0;
     u8 pulseDepth = 0;
-    FileVec spinSpeed;      // degrees per frame
+    FileVec spinSpeed{};    // degrees per frame
     u8 highlightPower = 0;  // how often the highlight is squared; 0 for a mesh without one
     u8 highlightStrength = 0;
     u8 unused3[6]{};
@@ -105,9 +105,9 @@ struct SCR_GEOMETRY {
 static_assert(sizeof(SCR_GEOMETRY) == 32);
 
 struct SCR_PART {
-    FileVec translation;  // at rest, from its parent
-    s16 mirror = -1;      // its counterpart on the other side; -1 for itself
-    s16 parent = -1;      // an earlier part; -1 for the model
+    FileVec translation{};  // at rest, from its parent
+    s16 mirror = -1;        // its counterpart on the other side; -1 for itself
+    s16 parent = -1;        // an earlier part; -1 for the model
 };
 static_assert(sizeof(SCR_PART) == 16);
 

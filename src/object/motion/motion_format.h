@@ -80,7 +80,14 @@ struct MotSmallKeyRanges {
 };
 static_assert(sizeof(MotKeyRanges) == 24 && sizeof(MotSmallKeyRanges) == 12);
 
-// Tangents are changes over the whole segment, whatever its length in frames.
+// The curve between two keys, for s from 0 to 1. Tangents are changes over the whole segment, whatever its length in
+// frames.
+constexpr f32 MotHermite(f32 p0, f32 p1, f32 m0, f32 m1, f32 s) {
+    const f32 s2 = s * s;
+    const f32 s3 = s2 * s;
+    return p0 * (2 * s3 - 3 * s2 + 1) + p1 * (3 * s2 - 2 * s3) + m0 * (s3 - 2 * s2 + s) + m1 * (s3 - s2);
+}
+
 struct MotKey8 {
     u8 frame = 0;  // after the previous key
     u8 value = 0;

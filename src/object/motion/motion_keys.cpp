@@ -88,11 +88,7 @@ f32 segmentValue(const MOT_KEY_WORK& segment, f32 frame) {
     if (frame >= end) {
         return segment.p1;
     }
-    const f32 s = (frame - start) / (end - start);
-    const f32 s2 = s * s;
-    const f32 s3 = s2 * s;
-    return segment.p0 * (2 * s3 - 3 * s2 + 1) + segment.p1 * (3 * s2 - 2 * s3) + segment.m0 * (s3 - 2 * s2 + s) +
-           segment.m1 * (s3 - s2);
+    return MotHermite(segment.p0, segment.p1, segment.m0, segment.m1, (frame - start) / (end - start));
 }
 
 // Moves a segment on, from the start of the track if it has none yet, until it holds the frame or is the last.
