@@ -1,6 +1,7 @@
 #include "disc/formats/model_writer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "disc/formats/package_writer.h"
 
