@@ -160,6 +160,7 @@ enum class TestFlag : u32 {
     NoSkillLevels = 0x800000,
     FullComboStock = 0x1000000,
     EndlessMoney = 0x2000000,
+    ShowCollision = 0x8000000,
 };
 
 // Word 3

@@ -32,7 +32,8 @@ public:
 private:
     friend class cDamageUnit;
 
-    static void handOut(cDamageUnit& record, DMG_KIND kind, cGameObj* owner);
+    template <typename Record>
+    static Record* create(std::span<Record> pool, Record& spare, DMG_KIND kind, cGameObj* owner);
     template <typename Record>
     static bool release(Record* record);
     // Marked as taken only once it is given a unit.

@@ -31,7 +31,7 @@ public:
     // `link` comes from a surface of the block.
     const AK_LINK& GetGroupLink(u16 link) const { return block_->links[link]; }
     // Looks every link up as the name of a background model.
-    void ResolveLinks(objScroll* (*findModel)(u64 name));
+    void ResolveLinks(ObjRef<objScroll> (*findModel)(u64 name));
     // Null when the link names no model.
     objScroll* GetLinkedModel(u16 link) const;
 
@@ -40,9 +40,13 @@ public:
     u32 solidCount() const { return solidCount_; }
 
 private:
-    void append(cCollisionScrollSolid* solid);
+    // The pointer that leads to `solid`, or the null one that ends the list.
+    cCollisionScrollSolid*& linkTo(const cCollisionScrollSolid* solid);
+    template <typename Solid, typename Infos>
+    Solid* addSolid(const cCollisionScrollSolid::Placement& placement, const Infos& infos);
     void deleteSolids();
     void forgetLinkedModels();
+    void debugDraw() const;
 
     std::optional<cLevelBlock> block_;
     std::span<ObjRef<objScroll>> linkedModels_;  // by link number, in the default heap

@@ -16,8 +16,14 @@ enum class ScrollSolidFlag : u32 {
     FollowMatrix = 4,  // always set
 };
 
-// One-sided: (B - A) x (D - A) points to its front.
 struct ScrollSolidFace {
+    // Points to the only side from which the face is seen.
+    cVec normal() const { return VecCross(VecUnit(corners[1] - corners[0]), VecUnit(corners[3] - corners[0])); }
+
+    bool counts(Flags<SurfaceCategory> categories, Flags<SurfaceKind> ignore) const {
+        return info.category.has(categories) && !info.kind.has(ignore);
+    }
+
     std::array<cVec, 4> corners;
     AK_HIT_INFO info;
 };
@@ -37,7 +43,6 @@ public:
     // Moves the faces to where the matrix now is. Until the first update they all lie in the origin.
     virtual void update() = 0;
     virtual std::span<ScrollSolidFace> faces() = 0;
-    void debugDraw();
 
     void setActive(bool on) { flags.set(ScrollSolidFlag::Active, on); }
     void addTouched(cGameObj* object);
