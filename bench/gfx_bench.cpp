@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/gfx/device.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/packet_writer.h"
+#include "support/picture.h"
+
+namespace {
+
+namespace gfx = platform::gfx;
+
+constexpr int kWidth = 512;
+constexpr int kHeight = 448;
+constexpr int kTextureLog2 = 8;
+constexpr int kTextureSize = 1 << kTextureLog2;
+constexpr int kTextureBlock = 0x2800;
+constexpr int kTriangles = 50000;
+constexpr int kTrianglesPerTag = 1000;
+constexpr int kLeg = 6;
+constexpr int kPasses = 8;
+
+// A clear; 50,000 small depth-tested triangles at random places and depths; then 8 full-screen passes. Everything is
+// Gouraud-shaded, blended and modulates a bilinear 32-bit texture, one texel to a pixel.
+class ReferenceScene {
+public:
+    ReferenceScene() {
+        const gs::XyOffset corner = gs::centredOffset(kWidth, kHeight);
+        packet_.putGif(gs::Test{}, gs::Prim{.shape = gs::Shape::Sprite}, gs::Rgbaq{}, gs::Xyz2{corner.x, corner.y},
+                       gs::Xyz2{corner.x + kWidth * gs::kSubpixels, corner.y + kHeight * gs::kSubpixels});
+        packet_.putGif(
+            gs::Tex0{kTextureBlock, kTextureSize / gs::kWidthUnit, gs::Format::Ct32, kTextureLog2, kTextureLog2, true},
+            gs::kBilinear, gs::kBlendMix, gs::Test{.depth = gs::DepthTest::Greater});
+        for (int i = 0; i < kTriangles / kTrianglesPerTag; ++i) {
+            putTriangles();
+        }
+        packet_.putGif(gs::Test{}, gs::Zbuf{.page = 0xf8, .readOnly = true});
+        putPasses();
+        packet_.putGif(gs::Zbuf{.page = 0xf8});
+    }
+
+    void uploadTexture() {
+        std::vector<u8> texels(kTextureSize * kTextureSize * 4);
+        for (std::size_t i = 0; i < texels.size(); ++i) {
+            texels[i] = static_cast<u8>(random_()) >> (i % 4 == 3);
+        }
+        gfx::uploadImage(
+            {kTextureBlock, kTextureSize / gs::kWidthUnit, gs::Format::Ct32, 0, 0, kTextureSize, kTextureSize}, texels);
+    }
+
+    std::span<const Quad> packet() const { return packet_.written(); }
+
+private:
+    void beginTriangles() {
+        const gs::Prim prim{.shape = gs::Shape::Triangle, .gouraud = true, .textured = true, .blended = true};
+        packet_.beginGif({.prim = prim, .registerCount = 3, .registers = gif::kVertexRegisters});
+    }
+
+    void putTriangles() {
+        std::uniform_real_distribution<f32> unit(0, 1);
+        beginTriangles();
+        for (int i = 0; i < kTrianglesPerTag; ++i) {
+            const f32 x = unit(random_) * (kWidth - kLeg), y = unit(random_) * (kHeight - kLeg), z = unit(random_);
+            putVertex(x, y, z), putVertex(x + kLeg, y, z), putVertex(x, y + kLeg, z);
+        }
+        packet_.endGif();
+    }
+
+    void putPasses() {
+        beginTriangles();
+        for (int i = 0; i < kPasses; ++i) {
+            putVertex(0, 0, 0), putVertex(kWidth, 0, 0), putVertex(0, kHeight, 0);
+            putVertex(kWidth, 0, 0), putVertex(kWidth, kHeight, 0), putVertex(0, kHeight, 0);
+        }
+        packet_.endGif();
+    }
+
+    // Pixels are sampled at their corners, so every one falls between four texels.
+    void putVertex(f32 x, f32 y, f32 z) {
+        const gs::XyOffset corner = gs::centredOffset(kWidth, kHeight);
+        const auto fixed = [](f32 value, gs::Number origin) {
+            return static_cast<u32>(value * gs::kSubpixels + origin);
+        };
+        const auto shade = [&] { return static_cast<u32>(random_() & 0x7f); };
+        packet_.put(std::bit_cast<Quad>(std::array{x / kTextureSize, y / kTextureSize, 1.0f, 0.0f}));
+        packet_.put(std::bit_cast<Quad>(std::array{shade(), shade(), shade(), u32{0x40}}));
+        packet_.put(std::bit_cast<Quad>(std::array{fixed(x, corner.x), fixed(y, corner.y), fixed(z * 0xffff, 0), 0u}));
+    }
+
+    std::mt19937 random_{1};
+    std::vector<Quad> memory_ = std::vector<Quad>(10 * kTriangles);
+    gs::PacketWriter packet_{memory_};
+};
+
+// The argument is the number of threads.
+void ReferenceFrame(benchmark::State& state) {
+    ReferenceScene scene;
+    resetGraphics(0, static_cast<int>(state.range(0)));
+    scene.uploadTexture();
+    for (auto _ : state) {
+        gfx::sendGifPacket(scene.packet());
+        gfx::waitForDrawing();
+    }
+    savePicture(drawnPicture(), "reference_frame");
+}
+BENCHMARK(ReferenceFrame)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,30 @@
+// An image on its way into local memory. Its pixels may arrive in any number of pieces; a surplus is dropped.
+#pragma once
+
+#include "platform/gfx/memory/local_memory.h"
+
+namespace platform::gfx {
+
+class Upload {
+public:
+    Upload() = default;
+    // The area lies within kCoordinateLimit, and the format is one that the device has.
+    Upload(const Surface& surface, const Rect& area) : surface_(surface), area_(area), y_(area.top), x_(area.left) {}
+
+    bool open() const { return y_ < area_.bottom && area_.left < area_.right; }
+    PageSet pages() const { return surface_.pages(area_); }
+
+    void feed(LocalMemory& memory, std::span<const u8> bytes);
+
+private:
+    void store(LocalMemory& memory, const u8* pixels, std::size_t count);
+
+    Surface surface_;
+    Rect area_;
+    int y_ = 0;
+    int x_ = 0;
+    std::array<u8, 4> split_{};  // the start of a pixel that the last piece cut in two
+    std::size_t splitSize_ = 0;
+};
+
+}  // namespace platform::gfx

@@ -1,0 +1,60 @@
+// A run of primitives with one target, sorted into bands of rows. Nothing in a batch reads as a texture what the batch
+// writes, so its bands can be drawn in any order and at the same time.
+#pragma once
+
+#include <vector>
+
+#include "platform/gfx/raster/draw_state.h"
+
+namespace platform::gfx {
+
+inline constexpr int kBandHeight = 16;
+
+struct alignas(16) Vertex {
+    f32 s = 0;  // with texel coordinates, s and t are those and q is 1
+    f32 t = 0;
+    f32 q = 1;
+    f32 z = 0;
+    s32 x = 0;  // sixteenths of a pixel from the frame's corner
+    s32 y = 0;
+    u32 color = 0;
+    f32 fog = 0;
+};
+
+enum class PrimitiveKind : u8 { Line, Sprite, Triangle };
+
+struct Primitive {
+    std::array<Vertex, 3> vertices;  // a line or a sprite repeats its second as the third
+    Rect bounds;                     // inside the scissor
+    u32 state = 0;
+    PrimitiveKind kind = PrimitiveKind::Triangle;
+};
+
+struct Batch {
+    Target target;
+    std::vector<DrawState> states;
+    std::vector<Primitive> primitives;
+    std::array<std::vector<u16>, kCoordinateLimit / kBandHeight> bands;  // indices of primitives, in order
+
+    Rect bounds{kCoordinateLimit, kCoordinateLimit, 0, 0};
+    s64 cost = 0;  // roughly, in pixels
+    bool usesDepth = false;
+    bool writesDepth = false;
+    PageSet read;      // textures read from local memory
+    PageSet snapshot;  // textures read from a copy made before the batch
+
+    PageSet written() const;
+    // Whether rows of different bands can share memory, so that they must be drawn in order.
+    bool aliased() const;
+    void clear();
+};
+
+// Draws one band of a batch.
+using BandKernel = void (*)(const Batch& batch, int band, LocalMemory& memory, const LocalMemory& snapshot);
+
+void drawBandPortable(const Batch& batch, int band, LocalMemory& memory, const LocalMemory& snapshot);
+#ifdef __x86_64__
+void drawBandAvx2(const Batch& batch, int band, LocalMemory& memory, const LocalMemory& snapshot);
+#endif
+
+}  // namespace platform::gfx

@@ -1,0 +1,224 @@
+#include "platform/gfx/raster/renderer.h"
+
+#include <cstdlib>
+
+#include "base/float_math.h"
+
+namespace platform::gfx {
+
+namespace {
+
+constexpr std::size_t kBatchPrimitives = 4096;
+constexpr int kSetupCost = 64;           // of a primitive, in pixels
+constexpr s64 kCostWorthSharing = 8192;  // a smaller batch is done before a worker would wake
+constexpr int kMostDefaultThreads = 4;
+constexpr int kMostThreads = 32;
+
+int threadCount(const Settings& settings) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int wanted = settings.threads > 0 ? settings.threads : std::min(cores, kMostDefaultThreads);
+    return settings.draw ? std::clamp(wanted, 1, kMostThreads) : 1;
+}
+
+BandKernel kernelFor([[maybe_unused]] Simd simd) {
+#ifdef __x86_64__
+    if (simd == Simd::Avx2 && bestSimd() == Simd::Avx2) {
+        return drawBandAvx2;
+    }
+#endif
+    return drawBandPortable;
+}
+
+// The first pixel whose sample point, its top-left corner, is not before this position.
+int pixelFrom(int position) {
+    return (position + gs::kSubpixels - 1) >> 4;
+}
+
+Rect boundsOf(PrimitiveKind kind, const Vertex& a, const Vertex& b, const Vertex& c) {
+    Rect box{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+             std::max({a.y, b.y, c.y})};
+    if (kind == PrimitiveKind::Line) {
+        box = {box.left - gs::kSubpixels, box.top - gs::kSubpixels, box.right + gs::kSubpixels,
+               box.bottom + gs::kSubpixels};
+    }
+    return {pixelFrom(box.left), pixelFrom(box.top), pixelFrom(box.right), pixelFrom(box.bottom)};
+}
+
+struct Span {
+    int first = 0;
+    int end = 0;
+};
+
+// The texels along one axis that coordinates from `low` to `high` (s / q) can touch.
+Span texelSpan(const TextureAxis& axis, bool bilinear, f32 low, f32 high) {
+    constexpr f32 kLimit = 1 << 20;
+    const int reach = 1 + (bilinear ? gs::kSubpixels / 2 : 0);
+    const int first = (base::toInt(base::clamp(low * axis.scale, -kLimit, kLimit)) - reach) >> 4;
+    const int last = (base::toInt(base::clamp(high * axis.scale, -kLimit, kLimit)) + reach) >> 4;
+    if ((first & ~axis.mask) != (last & ~axis.mask)) {
+        return {axis.low, axis.high + 1};
+    }
+    return {std::clamp(first & axis.mask, axis.low, axis.high), std::clamp(last & axis.mask, axis.low, axis.high) + 1};
+}
+
+// The texels that a primitive can read. A sprite counts only where it shows, as filters draw one in scissored strips.
+Rect texelBounds(const Primitive& primitive, const Texture& texture) {
+    const auto& [a, b, c] = primitive.vertices;
+    if (!(a.q > 0 && b.q > 0 && c.q > 0) || primitive.kind == PrimitiveKind::Line) {
+        return texture.extent();
+    }
+    std::pair<f32, f32> s = std::minmax({a.s / a.q, b.s / b.q, c.s / c.q});
+    std::pair<f32, f32> t = std::minmax({a.t / a.q, b.t / b.q, c.t / c.q});
+    if (primitive.kind == PrimitiveKind::Sprite) {
+        const auto at = [q = b.q](f32 from, f32 to, int start, int end, int pixel) {
+            return base::lerp(from, to, static_cast<f32>(pixel * gs::kSubpixels - start) / (end - start)) / q;
+        };
+        const Rect& shown = primitive.bounds;
+        s = std::minmax({at(a.s, b.s, a.x, b.x, shown.left), at(a.s, b.s, a.x, b.x, shown.right - 1)});
+        t = std::minmax({at(a.t, b.t, a.y, b.y, shown.top), at(a.t, b.t, a.y, b.y, shown.bottom - 1)});
+    }
+    const Span u = texelSpan(texture.u, texture.bilinear, s.first, s.second);
+    const Span v = texelSpan(texture.v, texture.bilinear, t.first, t.second);
+    return {u.first, v.first, u.end, v.end};
+}
+
+}  // namespace
+
+Simd bestSimd() {
+#ifdef __x86_64__
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) {
+        return Simd::Avx2;
+    }
+#endif
+    return Simd::Portable;
+}
+
+Renderer::Renderer(const Settings& settings)
+    : kernel_(kernelFor(settings.simd)),
+      enabled_(settings.draw),
+      workers_(threadCount(settings) - 1, [this](int job) { drawBand(runningBands_[job]); }) {}
+
+void Renderer::setState(DrawState state) {
+    state_ = std::move(state);
+    stateEntered_ = false;
+}
+
+void Renderer::draw(PrimitiveKind kind, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Rect bounds = boundsOf(kind, a, b, c).clippedTo(state_.scissor);
+    if (bounds.empty() || !enabled_) {
+        return;
+    }
+    if (!stateEntered_) {
+        enterState();
+    }
+    if (state_.texture.fromSnapshot) {
+        copyTexelsFirst({{a, b, c}, bounds, 0, kind});
+    }
+    Batch& batch = *open_;
+    const auto index = static_cast<u16>(batch.primitives.size());
+    batch.primitives.push_back({{a, b, c}, bounds, static_cast<u32>(batch.states.size() - 1), kind});
+    for (int band = bounds.top / kBandHeight; band * kBandHeight < bounds.bottom; ++band) {
+        batch.bands[band].push_back(index);
+    }
+    batch.bounds = batch.bounds.joinedWith(bounds);
+    batch.cost += bounds.area() + kSetupCost;
+    if (batch.primitives.size() == kBatchPrimitives) {
+        submit();
+    }
+}
+
+// Adds the state to the open batch, or to a new one where it would disturb that batch or depend on it.
+void Renderer::enterState() {
+    PageSet writable = state_.target.frame.pages(state_.scissor);
+    if (state_.rules.writesDepth) {
+        writable.add(state_.target.depth.pages(state_.scissor));
+    }
+    PageSet read;
+    if (state_.textured) {
+        const PageSet texels = state_.texture.surface.pages(state_.texture.extent());
+        state_.texture.fromSnapshot = texels.overlaps(writable);
+        read = state_.texture.fromSnapshot ? PageSet() : texels;
+    }
+    if (open_->target != state_.target || writable.overlaps(open_->read) || read.overlaps(open_->written())) {
+        submit();
+    }
+    open_->target = state_.target;
+    open_->states.push_back(state_);
+    open_->read.add(read);
+    open_->usesDepth |= state_.rules.testsDepth || state_.rules.writesDepth;
+    open_->writesDepth |= state_.rules.writesDepth;
+    stateEntered_ = true;
+}
+
+// A primitive whose texture overlaps its target reads the texels as they were before it.
+void Renderer::copyTexelsFirst(const Primitive& primitive) {
+    const PageSet texels = state_.texture.surface.pages(texelBounds(primitive, state_.texture));
+    if (texels.overlaps(open_->written())) {
+        submit();
+        enterState();
+    }
+    open_->snapshot.add(texels);
+}
+
+void Renderer::submit() {
+    if (open_->primitives.empty()) {
+        return;
+    }
+    finishRunning();
+    std::swap(open_, running_);
+    stateEntered_ = false;
+
+    const Batch& batch = *running_;
+    snapshot_.copyPages(memory_, batch.snapshot);
+    runningBands_.clear();
+    for (int band = batch.bounds.top / kBandHeight; band * kBandHeight < batch.bounds.bottom; ++band) {
+        if (!batch.bands[band].empty()) {
+            runningBands_.push_back(band);
+        }
+    }
+    if (workers_.any() && batch.cost >= kCostWorthSharing && !batch.aliased()) {
+        workers_.start(static_cast<int>(runningBands_.size()));
+        return;
+    }
+    for (const int band : runningBands_) {
+        drawBand(band);
+    }
+    running_->clear();
+}
+
+void Renderer::finishRunning() {
+    if (!running_->primitives.empty()) {
+        workers_.finish();
+        running_->clear();
+    }
+}
+
+void Renderer::finish() {
+    submit();
+    finishRunning();
+}
+
+const LocalMemory& Renderer::memoryToRead(const PageSet& pages) {
+    if (pages.overlaps(open_->written())) {
+        finish();
+    } else if (pages.overlaps(running_->written())) {
+        finishRunning();
+    }
+    return memory_;
+}
+
+LocalMemory& Renderer::memoryToWrite(const PageSet& pages) {
+    const auto usedBy = [&](const Batch& batch) {
+        return pages.overlaps(batch.read) || pages.overlaps(batch.snapshot) || pages.overlaps(batch.written()) ||
+               (batch.usesDepth && pages.overlaps(batch.target.depth.pages(batch.bounds)));
+    };
+    if (usedBy(*open_)) {
+        finish();
+    } else if (usedBy(*running_)) {
+        finishRunning();
+    }
+    return memory_;
+}
+
+}  // namespace platform::gfx
