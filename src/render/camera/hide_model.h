@@ -9,7 +9,7 @@
 #include "object/obj_ref.h"
 
 class objScroll;
-struct AK_HIT_INFO;
+struct cSegment;
 
 class HideModelMgr {
 public:
@@ -25,7 +25,7 @@ public:
     void ClearHiddenModelList() { hidden_ = {}; }
 
 private:
-    void hideSurfacesOn(const cVec& start, const cVec& end);
+    void hideAlong(std::span<const cSegment> segments);
     void hideModel(objScroll& model);
 
     std::array<ObjRef<objScroll>, 32> hidden_;

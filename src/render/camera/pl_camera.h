@@ -36,9 +36,9 @@ enum class CameraPreset : u8 {
     Throwing,
     HeroLow,
     BossRaised,
-    FinalBoss,
+    LargeBoss,
     Rider,
-    Centred,
+    Cue,
 };
 
 class cPlCamera : public cMotCamera {
@@ -72,23 +72,28 @@ public:
     Flags<PlCameraFlag> updateFlags;
 
 private:
-    void moveFollow();
-    void moveNormal(pl00& hero, cGameObj& object);
-    void moveTurn(pl00& hero, cGameObj& object);
-    void follow(pl00& hero, cGameObj& object, const cVec& angles, f32 probeHeight);
-    void easeFov(f32 atLeast);
-    void steerTurnYaw(pl00& hero, cGameObj& object);
-    cVec lookPoint(cGameObj& object) const;
-    cVec followAngles(cGameObj& object) const;
-    cVec eyeBehind(const cVec& lookPoint, const cVec& angles) const;
+    // `offset`, turned by `angles`, from `origin`.
+    static cVec placeOffset(const cVec& origin, const cVec& angles, const cVec& offset);
+    static cGameObj* lockOnOf(const pl00& hero);
 
-    void choosePreset(pl00& hero);
-    void chooseFightPreset(pl00& hero, cGameObj& lockOn);
-    void easeFraming(pl00& hero, f32 inertia);
+    void moveFollow();
+    void moveNormal(const pl00& hero, const cGameObj& object);
+    void moveTurn(const pl00& hero, const cGameObj& object);
+    void steerTurnYaw(const pl00& hero, f32 followYaw);
+    void follow(const pl00& hero, const cGameObj& object, const cVec& angles, f32 probeHeight);
+    void easeFov(f32 atLeast);
+    cVec lookPoint(const cGameObj& object) const;
+    cVec followAngles(const cGameObj& object) const;
+    cVec eyeBehind(const cVec& point, const cVec& angles) const;
+
+    void updateFraming(const pl00& hero);
+    void choosePreset(const pl00& hero);
+    void chooseFightPreset(const pl00& hero, const cGameObj& lockOn);
+    void hold(CameraPreset preset, u32 frames);
 
     void moveEye();
-    void moveEyeApproach(cGameObj& object);
-    void moveEyeLook(const pl00& hero, cGameObj& object);
+    void moveEyeApproach(const cGameObj& object);
+    void moveEyeLook(const pl00& hero, const cGameObj& object);
 
     f32 lookHeight_ = 0;   // raises the target and widens the view for what is above the hero
     f32 slopeOffset_ = 0;  // lowers the eye before rising ground
