@@ -2,7 +2,7 @@
 // The object manager fills the list, and the enemy manager drives the darkening.
 #pragma once
 
-#include "core/object/obj_list.h"
+#include "core/objects/object_list.h"
 
 class objScroll;
 
