@@ -1,7 +1,12 @@
 #include "support/game_test.h"
 
+#include "collision/body/solid_manage.h"
+#include "collision/damage/damage_manage.h"
+#include "collision/level/collision_scroll.h"
+#include "collision/shape/collision_manager.h"
 #include "core/random.h"
 #include "core/task/task.h"
+#include "render/camera/cam_manager.h"
 
 void resetGameState() {
     constexpr u32 kCarvedSize = 8 << 20;
@@ -11,6 +16,12 @@ void resetGameState() {
     for (cHeap* carved : {&ScrHeap, &EffectHeap, &ObjHeap}) {
         carved->init(RoomHeap.alloc(kCarvedSize), kCarvedSize);
     }
+    // What these hold of the last test went with the heaps.
+    g_CollScr = {};
+    g_CollSolidManage.Reset();
+    g_CollisionManager.reset();
+    g_DmgManage = {};
+    std::construct_at(&CamManager);
     SeedRandom();
     GlobalTaskInit();
 }

@@ -41,9 +41,11 @@ struct SpherePush {
         if (!isInFrontOf(face) || !touches(face, contact)) {
             return false;
         }
+        // A contact straight above or below, give or take rounding, has no side to push to.
+        constexpr f32 kLeastSlant = 1e-3f;
         const f32 distance = kelVu0MagnitudeXZ(contact, centre);
-        if (distance == 0) {
-            return false;  // straight above or below: no side to push to
+        if (distance <= kLeastSlant * std::fabs(contact.y - centre.y)) {
+            return false;
         }
         contact.y = centre.y;
         centre = contact - (contact - centre) * base::divide(radius, distance);
