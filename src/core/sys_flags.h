@@ -8,6 +8,7 @@ enum class GameFlag : u32 {
     RoomScoped = 0x2,  // for modules; gone after a room set-up, a save or a load
     GameOver = 0x8,
     FirstRoom = 0x10,  // since game initialisation: no loading screen
+    GreyView = 0x20,   // the filters show the picture in grey
     SaveLoaded = 0x40,
     ResidentRegistered = 0x80,  // the resident files are in the data cache
     KeepLoadingScreen = 0x100,
@@ -18,7 +19,7 @@ enum class GameFlag : u32 {
     ResetBlocked = 0x4000,
     ResetRequested = 0x8000,
     HeroDataLoaded = 0x10000,
-    ClearDepthEachFrame = 0x20000,
+    Sepia = 0x20000,  // for modules: the picture is toned
     SoundStarted = 0x40000,
     Booted = 0x80000,  // game initialisation starts the game directly from now on
     ModelSetupA = 0x200000,

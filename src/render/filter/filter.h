@@ -77,6 +77,7 @@ private:
     void uploadClutChannel(int block, FilterClut& table, ColorChannel channel);
     void drawPass(const FilterPass& pass);
     void drawIfItFits(void (classCFILTER_TAG::*effect)());
+    void setUpDrawing();
     void restoreDrawing();
 
     // Glow and glare, on the half-size work buffers (filter_glow.cpp). Offsets are in sixteenths of a pixel.
@@ -86,7 +87,7 @@ private:
     void blendWorkOffset(int from, int to, int x, int y, int factor);
     void addWorkOffset(int from, int to, int x, int y, int factor);
     void shrinkAndIndex(int stripWidth, const FilterRamp& brightness);
-    void spreadGlow(int from, int distance);
+    void spreadGlow(int distance);
     void drawGlow();
     void drawCrossGlare();
 
@@ -100,7 +101,7 @@ private:
     void drawDepthView();
 
     // Effects by colour (filter_tone.cpp).
-    void scaleChannels(FilterClut& table, const FilterPass& pass);
+    void scaleChannels(FilterClut table, FilterPass pass);
     void showIndices(const FilterClut& table, int stripWidth);
     void drawAfterimage();
     void drawToneCurve();

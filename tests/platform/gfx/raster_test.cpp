@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/gfx/packet_writer.h"
+#include "platform/gfx/reference_raster.h"
+#include "support/picture.h"
+
+namespace {
+
+namespace gfx = platform::gfx;
+using gs::Format;
+
+constexpr Format kFormats[] = {Format::Ct32, Format::Ct24, Format::Ct16, Format::T8,
+                               Format::T4,   Format::T8H,  Format::Z16S};
+constexpr gfx::ImageArea kAllMemory{.bufferWidth = 16, .width = 1024, .height = 1024};
+constexpr gs::XyOffset kCorner = gs::centredOffset(512, 448);
+
+std::span<u8> bytesOf(std::vector<u32>& words) {
+    return Bytes(words.data(), words.size() * sizeof(u32)).span();
+}
+
+// Random drawing and uploads over random memory, done by the reference while it is written as a packet. The few
+// frames are each other's textures and colour tables, and their own.
+class RandomScene {
+public:
+    explicit RandomScene(u32 seed) : random_(seed) {
+        std::ranges::generate(raster_.memory, [&] { return chance(8) ? 0 : word(); });
+        before = picture();
+        for (int step = 0; step < 250; ++step) {
+            chance(8) ? upload() : draw();
+        }
+        after = picture();
+    }
+
+    std::span<const Quad> packet() const { return packet_.written(); }
+
+    std::vector<u32> before;
+    std::vector<u32> after;
+
+private:
+    static constexpr int kWidth = 128, kHeight = 96;
+    static constexpr int kPages[] = {0, 100, 510};  // the last wraps round the end of memory onto the first
+    static constexpr int kDepthPage = 200;
+
+    u32 word() { return static_cast<u32>(random_()); }
+    int below(int limit) { return word() % limit; }
+    bool chance(int oneIn) { return below(oneIn) == 0; }
+    f32 between(f32 low, f32 high) { return std::uniform_real_distribution<f32>(low, high)(random_); }
+    int frameBlock() { return kPages[below(3)] * gs::kBlocksPerPage; }
+    template <typename Enum>
+    Enum oneOf(int count) {
+        return static_cast<Enum>(below(count));
+    }
+
+    std::vector<u32> picture() const {
+        std::vector<u32> pixels(raster_.memory.size());
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = raster_.read(kAllMemory, i % 1024, i / 1024);
+        }
+        return pixels;
+    }
+
+    void upload() {
+        const gfx::ImageArea area{
+            frameBlock() + below(40), 2, kFormats[below(7)], below(64), below(64), 1 + below(60), 1 + below(40)};
+        const int bits = gs::transferBits(area.format);
+        std::vector<Quad> data(area.width * area.height * bits / 128 + 2);
+        std::ranges::generate(data, [&] { return Quad{random_(), random_()}; });
+        const Bytes bytes(data.data(), data.size() * sizeof(Quad));
+        for (int i = 0; i < area.width * area.height; ++i) {
+            const u32 value = bytes.read<u32>(i * bits / 8) >> i * bits % 8;
+            raster_.write(area, area.x + i % area.width, area.y + i / area.width, value);
+        }
+        packet_.putGif(gs::BitBltBuf{area.block, area.bufferWidth, area.format}, gs::TrxPos{area.x, area.y},
+                       gs::TrxReg{area.width, area.height}, gs::TrxDir{});
+        for (const Quad& quad : data) {
+            packet_.put(gif::imageTag(1).quad());
+            packet_.put(quad);
+        }
+    }
+
+    reference::State randomState() {
+        using gs::BlendColor;
+        if (chance(4)) {
+            frame_ = {kPages[below(3)], kWidth / gs::kWidthUnit, chance(4) ? Format::Ct16 : Format::Ct32};
+        }
+        frame_.keepMask = chance(4) ? word() : 0;
+        const int textureBlock = chance(2) ? frameBlock() : 300 * gs::kBlocksPerPage;
+        const int left = below(30), top = below(30);
+        return {
+            .prim = {static_cast<gs::Shape>(1 + below(6)), chance(2), !chance(4), chance(3), chance(2), chance(2),
+                     oneOf<gs::Context>(2)},
+            .tex0 = {textureBlock + (chance(2) ? below(32) : 0), 2, kFormats[below(7)], below(8), below(8), chance(2),
+                     oneOf<gs::TexFunction>(4), frameBlock() + below(32)},
+            .tex1 = chance(2) ? gs::kBilinear : gs::kNearest,
+            .clamp = {oneOf<gs::Wrap>(3), oneOf<gs::Wrap>(3), below(20), 20 + below(100), below(20), 20 + below(100)},
+            .texA = {below(256), chance(2), below(256)},
+            .fogCol = {word() & 0xffffff},
+            .alpha = {oneOf<BlendColor>(3), oneOf<BlendColor>(3), oneOf<gs::BlendFactor>(3), oneOf<BlendColor>(3),
+                      below(256)},
+            .test = {oneOf<gs::AlphaTest>(16), below(256), oneOf<gs::AlphaFail>(4), oneOf<gs::DepthTest>(8)},
+            .frame = frame_,
+            .zbuf = {.page = kDepthPage, .readOnly = chance(3)},
+            .scissor = {left, kWidth - 1 - below(30), top, kHeight - 1 - below(30)}};
+    }
+
+    reference::Vertex randomVertex(bool uv, int reach, int snap) {
+        const auto position = [&](int size) { return (below((size + 2 * reach) * 16) - reach * 16) & -snap; };
+        const f32 q = between(0.5f, 2);
+        return {position(kWidth),
+                position(kHeight),
+                static_cast<u32>(below(80000)),
+                word(),
+                uv ? below(3000) & -snap : between(-1, 2) * q,
+                uv ? below(3000) & -snap : between(-1, 2) * q,
+                uv ? 1 : q,
+                static_cast<u8>(word())};
+    }
+
+    void draw() {
+        const reference::State s = randomState();
+        const int reach = chance(8) ? 1700 : 10;
+        const int snap = chance(3) ? 16 : 1;
+        std::vector<reference::Vertex> vertices(3 + below(4));
+        std::ranges::generate(vertices, [&] { return randomVertex(s.prim.uv, reach, snap); });
+        raster_.setState(s);
+        raster_.draw(vertices);
+
+        const auto setAll = [&](const auto&... values) { (packet_.put(gs::write(values, s.prim.context)), ...); };
+        packet_.beginGif();
+        setAll(s.tex0, s.tex1, s.clamp, s.texA, s.fogCol, s.alpha, s.test, s.frame, s.zbuf, s.scissor, kCorner, s.prim);
+        for (const reference::Vertex& v : vertices) {
+            packet_.set(gs::St{v.s, v.t}, gs::Uv{static_cast<int>(v.s), static_cast<int>(v.t)}, gs::Rgbaq{v.color, v.q},
+                        gs::Xyzf2{kCorner.x + v.x, kCorner.y + v.y, v.z, v.fog});
+        }
+        packet_.endGif();
+    }
+
+    std::mt19937_64 random_;
+    reference::Raster raster_;
+    gs::Frame frame_{.bufferWidth = kWidth / gs::kWidthUnit};
+    std::vector<Quad> memory_ = std::vector<Quad>(60000);
+    gs::PacketWriter packet_{memory_};
+};
+
+TEST(Raster, AgreesWithThePlainReferenceOnEveryPath) {
+    for (u32 seed = 0; seed < 4; ++seed) {
+        RandomScene scene(seed);
+        for (const gfx::Simd simd : {gfx::Simd::Portable, gfx::Simd::Avx2}) {
+            for (const int threads : {1, 4}) {
+                gfx::resetDevice({.threads = threads, .simd = simd});
+                gfx::uploadImage(kAllMemory, bytesOf(scene.before));
+                gfx::sendGifPacket(scene.packet());
+                std::vector<u32> drawn(scene.after.size());
+                gfx::downloadImage(kAllMemory, bytesOf(drawn));
+                const auto [differs, _] = std::ranges::mismatch(drawn, scene.after);
+                ASSERT_EQ(differs - drawn.begin(), std::ssize(drawn))
+                    << "seed " << seed << ", SIMD level " << int(simd) << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
+// More triangles than one batch holds, many with corners exactly on pixels.
+TEST(Raster, TrianglesThatShareEdgesCoverEachPixelOnce) {
+    constexpr int kCell = 8 * gs::kSubpixels, kColumns = 512 / 8 + 3, kRows = 448 / 8 + 3;
+    std::mt19937 random(1);
+    std::vector<gs::Xyz2> grid;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const auto nudge = [&] { return static_cast<int>(random() % 32) & (i % 3 ? ~15 : ~0); };
+        grid.push_back(
+            {kCorner.x + (i % kColumns - 1) * kCell + nudge(), kCorner.y + (i / kColumns - 1) * kCell + nudge()});
+    }
+    std::vector<Quad> memory(3 * grid.size());
+    gs::PacketWriter packet(memory);
+    packet.beginGif();
+    packet.set(gs::kBlendAdd, gs::Rgbaq{0x010203});
+    for (int i = 0; i + kColumns < std::ssize(grid); ++i) {
+        if (i % kColumns == 0) {
+            packet.set(gs::Prim{.shape = gs::Shape::Strip, .blended = true});
+        }
+        packet.set(grid[i], grid[i + kColumns]);
+    }
+    packet.endGif();
+
+    resetGraphics(0, 4);
+    gfx::sendGifPacket(packet.written());
+    EXPECT_EQ(countOtherThan(drawnPicture(), 0x010203), 0);
+}
+
+TEST(Raster, NoDrawLeavesTheFrameAlone) {
+    gfx::resetDevice({.draw = false});
+    gfx::DoubleBuffer buffer = gfx::defaultDoubleBuffer({});
+    buffer.sides[0].clearColor = 0xffffff;
+    gfx::swapDoubleBuffer(buffer, 0);
+    EXPECT_EQ(countOtherThan(drawnPicture(), 0), 0);
+}
+
+TEST(Display, ShowsTheSideThatWasDrawnAtItsSize) {
+    gfx::resetDevice({.threads = 1});
+    gfx::DoubleBuffer buffer = gfx::defaultDoubleBuffer({.width = 448, .height = 512});
+    buffer.sides[0].clearColor = 0x302010;
+    gfx::swapDoubleBuffer(buffer, 0);
+    EXPECT_EQ(countOtherThan(shownPicture(), 0), 0);
+
+    gfx::DisplayEnv& pal = buffer.sides[1].display;
+    pal.magnification = 6, pal.clocks = 424 * 6, pal.lines = 512, pal.x = 30;
+    gfx::swapDoubleBuffer(buffer, 1);
+    const Picture shown = shownPicture();
+    EXPECT_EQ(std::tuple(shown.width, shown.height, shown.shiftX), std::tuple(424, 512, 5));
+    EXPECT_THAT(shown.pixels, testing::Each(0xff302010));
+}
+
+TEST(LocalMemory, AnIndexedImageUploadedAs32BitReadsBack) {
+    for (const Format format : {Format::T8, Format::T4}) {
+        const int bits = gs::transferBits(format);
+        const gfx::ImageArea indexed{.block = 9728, .bufferWidth = 4, .format = format, .width = 256, .height = 128};
+        const gfx::ImageArea wide{.block = 9728, .bufferWidth = 2, .width = 128, .height = 128 * bits / 16};
+        std::vector<u8> image(256 * 128 * bits / 8);
+        std::ranges::generate(image, std::mt19937(1));
+        reference::Raster raster;
+        for (int i = 0; i < 256 * 128; ++i) {
+            raster.write(indexed, i % 256, i / 256, image[i * bits / 8] >> i * bits % 8);
+        }
+        std::vector<u32> swizzled(image.size() / 4);
+        for (std::size_t i = 0; i < swizzled.size(); ++i) {
+            swizzled[i] = raster.read(wide, i % 128, i / 128);
+        }
+
+        gfx::resetDevice({.threads = 1});
+        std::vector<u8> back(image.size());
+        ASSERT_TRUE(gfx::uploadImage(wide, bytesOf(swizzled)));
+        ASSERT_TRUE(gfx::downloadImage(indexed, back));
+        EXPECT_EQ(back, image);
+        EXPECT_FALSE(gfx::downloadImage(indexed, std::span(back).subspan(1)));
+    }
+}
+
+}  // namespace
