@@ -41,6 +41,9 @@ struct LightColors {
     cVec ambientA;
     cVec ambientB;
     cVec colorC;
+
+    // Everything but `colorC`, which only a fade moves.
+    void takeOver(const LightColors& other);
 };
 
 struct LightState : LightColors {
@@ -50,6 +53,8 @@ struct LightState : LightColors {
     u32 lightCount = 0;
     std::array<LIGHT_DATA_TBL, kMaxLights> lights;
     std::array<AreaLight, kMaxAnimated> areaLights;
+
+    std::span<LIGHT_DATA_TBL> activeLights() { return std::span(lights).first(lightCount); }
 };
 
 struct LightSet : LightColors {
@@ -142,29 +147,34 @@ private:
     struct EasedFog {
         FogRange range;
         cVec color;  // 0 to 255
+
+        static EasedFog of(const LightFog& fog) {
+            return {fog.range, {f32(fog.color.r), f32(fog.color.g), f32(fog.color.b)}};
+        }
     };
 
     struct SetFade {
         bool running = false;
         u8 target = 0xff;
-        s16 frame = 0;
+        s32 frame = 0;
         s16 length = 0;
         f32 progress = 0;
     };
 
     struct FogCache {
+        static constexpr u32 kNone = ~0u;
+
         u32 areaId = 0;
-        u32 entry = 0;  // past the entries: the area has none
+        u32 entry = kNone;
     };
 
     void useDefaults();
     void saveLightSet(u32 set, const LightState& state);
-    void takeColors(const LightSet& set);
+    LightSet* takeColors(u32 set);
     void clearLights();
-    void keepRuntimeLights();
-    LIGHT_DATA_TBL* appendLight(const LightRecord& record);
+    std::span<LIGHT_DATA_TBL> replaceSetLights(const LightSet& set);
 
-    void findFogArea();
+    void applyBackground() const;
     std::optional<AreaFogEntry> getAreaFog();
     void easeFog();
     u32 easedFogColor() const;

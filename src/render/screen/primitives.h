@@ -119,5 +119,8 @@ GpGlyphPacket* Gp_draw_debugChar(std::span<const cVec, 2> corners, u32 color, co
 // Uploads and selects an image, unfiltered, for the glyphs that are sent after it. It draws nothing.
 GpTexturedPacket* Gp_select_texture(Bytes image, u32 block, u32 clutBlock, eOtType layer, u32 priority);
 
+// `Gp_draw_poly4` over the whole picture.
+GpFlatPacket* Gp_draw_screenQuad(f32 depth, u32 color, const GP_INFO& info, eOtType layer, u32 priority);
+
 // Draws no colour and sets the depth of the whole screen to 0, so that whatever follows passes the depth test.
 void Gp_draw_fullscreen(eOtType layer, u32 priority);

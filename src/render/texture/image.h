@@ -74,7 +74,7 @@ public:
 
 private:
     u32 addressOf(const Quad& record) const;
-    bool isSound(const Quad& record) const;
+    bool hasSoundLayout() const;
     ImageUpload uploadOf(const Quad& record) const;
 
     Bytes data_;

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
-#include "platform/gfx/bit_fields.h"
+#include "platform/gfx/registers.h"
 
 struct Tim2FileHeader {
     static constexpr u8 kCompact = 0;   // the pictures start right after this header; with any other layout at 128
@@ -19,6 +20,17 @@ struct Tim2FileHeader {
 static_assert(sizeof(Tim2FileHeader) == 16);
 
 enum class Tim2ImageType : u8 { Rgb16 = 1, Rgb24, Rgba32, Indexed4, Indexed8 };
+
+constexpr std::optional<gs::Format> PixelFormatOf(Tim2ImageType type) {
+    switch (type) {
+        case Tim2ImageType::Rgb16: return gs::Format::Ct16;
+        case Tim2ImageType::Rgb24: return gs::Format::Ct24;
+        case Tim2ImageType::Rgba32: return gs::Format::Ct32;
+        case Tim2ImageType::Indexed4: return gs::Format::T4;
+        case Tim2ImageType::Indexed8: return gs::Format::T8;
+    }
+    return std::nullopt;
+}
 
 // The headers of all pictures stand back to back.
 struct Tim2Picture {
