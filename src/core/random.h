@@ -18,6 +18,11 @@ inline bool coinFlip() {
     return (irand() & 1) != 0;
 }
 
+template <typename T, std::size_t Count>
+T pickRandom(const T (&choices)[Count]) {
+    return choices[irand() % Count];
+}
+
 // The byte generator.
 u8 Rnd();
 

@@ -67,6 +67,7 @@ public:
     bool promptNear = false;  // the finishing prompt was offered in the last frame
     u8 stunPromptType = 0;
 
+    SET_EM_DATA setData;  // the order that spawned it, for the classes that keep it
     ObjRef<cEmBase> parentEm;
     u16 setNo = kNoSetNo;
     LifeGauge gauge;

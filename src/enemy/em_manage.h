@@ -70,6 +70,16 @@ public:
     void ReleaseEmAll();
 
     EnemyRange enemies() const { return EnemyRange(activeHead); }
+    // The first for which `matches` is true, or null.
+    template <typename Predicate>
+    cEmBase* findEnemy(Predicate matches) const {
+        for (cEmBase& enemy : enemies()) {
+            if (matches(enemy)) {
+                return &enemy;
+            }
+        }
+        return nullptr;
+    }
     const cEmSlot* GetTopSlot() const { return activeHead; }
     cEmBase* GetEm(u8 setNo) const;
     bool ChkActiveEm(const cGameObj* object) const;
@@ -194,7 +204,8 @@ private:
     void DarkWorldMove();
     cEmSlot* findEmptySlot();
     s32 countGroup(s32 group) const;
-    eObjId chooseRandomItem(const cVec& point, eObjId request, DropSource source);
+    bool rollDropLuck();
+    eObjId chooseRandomItem(const cVec& point, eObjId request, DropSource source) const;
 
     std::array<cEmSlot, kMaxEnemies> slots;
     cEmSlot* activeHead = nullptr;
@@ -202,5 +213,8 @@ private:
 };
 
 extern cEmManage g_EmManage;
+
+// Brings an enemy's package and its variant's sounds into `g_EmdManager`. Sleeps the calling task while they load.
+void LoadEnemyData(eObjId kind, eObjId variant, u32 param);
 
 s32 getItemNumInRoom();

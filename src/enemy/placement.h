@@ -46,7 +46,7 @@ public:
 private:
     bool readEmData(Bytes chunk);
     cEmBase* entrySetData(const EM_SET_SAVE& entry);
-    void spawnWounded(const EM_SET_SAVE& entry);
+    bool spawnWounded(const EM_SET_SAVE& entry);
     bool entryCarry();
     void clearCarry();
     void loadDemonData();

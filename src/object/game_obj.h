@@ -1,6 +1,8 @@
 // `cGameObj`: the base of everything that fights or can be interacted with: the hero, enemies and room objects.
 #pragma once
 
+#include <utility>
+
 #include "effect/effect.h"
 #include "object/obj_base.h"
 

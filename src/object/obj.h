@@ -4,10 +4,12 @@
 #include "object/model.h"
 #include "object/obj_id.h"
 
-// cObj::swingFlag. The object manager clears both after each update.
+// cObj::swingFlag. The object manager clears the first two after each update.
 enum class SwingFlag : u32 {
     Reseat = 0x1,  // swinging parts jump to the current pose
-    Hold = 0x2,
+    Shift = 0x2,   // a garment moves with its wearer without swinging
+    Garment = 0x40,
+    Costume = 0x80,
 };
 
 // One byte of an object's state machine. Each class has its own enumerations for modes, actions and steps, and this
@@ -54,6 +56,15 @@ public:
         subStep = newSubStep;
     }
     bool inAction(StateByte someMode, StateByte someAction) const { return mode == someMode && action == someAction; }
+
+    // Runs the handler of `action`; an action beyond the table becomes its first.
+    template <typename Self>
+    void runAction(std::span<void (Self::*const)()> handlers) {
+        if (action.number() >= handlers.size()) {
+            action = {};
+        }
+        (static_cast<Self*>(this)->*handlers[action.number()])();
+    }
 
     Flags<SwingFlag> swingFlag;
 

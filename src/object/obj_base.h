@@ -34,6 +34,13 @@ public:
     // Starts and ends the effects that the sequence asks for in this frame.
     void SetSeqEffect();
 
+    // The parts, the inverse kinematics and the world matrices, in one go.
+    void calcPose() {
+        calcParts();
+        ik.InverseKinematics(this);
+        calcWorldParts();
+    }
+
     // Whether the sequence has one of these windows open in this frame.
     bool inWindow(SeqBits bits) const { return motSeqFlag.has(bits); }
 

@@ -6,15 +6,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "object/human.h"
 #include "player/pl_actions.h"
 #include "player/pl_base.h"
+#include "player/pl_effects.h"
 #include "player/pl_motions.h"
 #include "player/skill_table.h"
+#include "render/shadow_packet.h"
+#include "sound/se_numbers.h"
+#include "sound/sound_ids.h"
 
 class cActionButtonUnit;
 class cDamageGive;
 class cDamageTake;
+class cOmThrow;
 class cOmWeapon;
 class pl01;
 
@@ -23,8 +30,8 @@ struct AtkSet {
     s32 atkPower = 0;
     s32 atkShape = 0;
     s32 atkKind = 0;
-    s16 atkSeNo = 0;
-    s32 atkSeBlock = 0;
+    s16 atkSeNo = CoreSe::Hit;
+    eSeBlk atkSeBlock = eSeBlk::Core;
 };
 
 // Whether `selectAct` may choose freely, or only what the running motion's windows allow.
@@ -42,6 +49,9 @@ public:
     static constexpr eObjId kObjId = 0x100;
     // `steerMode`: he turns to where the stick points in the world, and the camera does not follow his facing.
     static constexpr s32 kSteerToStick = 4;
+    // Squared deflections of a stick.
+    static constexpr f32 kStickHeld = 100;
+    static constexpr f32 kStickFull = 10000;
 
     pl00() { className = "pl00"; }
 
@@ -55,9 +65,10 @@ public:
     bool isIn(PlAction wanted) const { return mode == PlMode::Normal && action == wanted; }
     bool isIn(PlDamageAction wanted) const { return mode == PlMode::Damage && action == wanted; }
     // Each starts at step 0 in the next frame.
-    void start(PlAction next, StateByte variant = {});
-    void start(PlDamageAction next, StateByte variant = {});
-    void start(PlDeathAction next, StateByte variant = {});
+    void start(PlAction next, StateByte variant = {}) { enterMode(PlMode::Normal, next, variant); }
+    void start(PlDamageAction next, StateByte variant = {}) { enterMode(PlMode::Damage, next, variant); }
+    void start(PlDeathAction next, StateByte variant = {}) { enterMode(PlMode::Death, next, variant); }
+    void enterMode(PlMode next, StateByte nextAction = {}, StateByte variant = {});
 
     // What others ask and tell him (pl00_services.cpp).
     bool ckDamageMode() const { return mode == PlMode::Damage; }
@@ -80,6 +91,8 @@ public:
     bool ckMotionCam() const { return plFlag.has(PlFlag::MotionCam); }
 
     void reset();
+    // Starts a motion without a blend and computes its first pose now.
+    void poseAtOnce(MotionWords words);
     void setEventWait() { start(PlAction::EventPose); }
     void setJump(f32 angle);
     void setIgnition(const cVec& point, f32 angle);
@@ -138,6 +151,8 @@ public:
     void DiscardWeapon();
     void DiscardThrowObj();
     void setPaper();
+    cOmWeapon* searchWeapon();
+    cOmThrow* searchThrowObj();
 
     Flags<PlFlag> plFlag;
 
@@ -210,14 +225,16 @@ public:
     s32 actTimer = 0, actTimer2 = 0, actTimer3 = 0, actTimer4 = 0;
     s16 actCount = 0, actCount2 = 0;
     cVec actAimPoint;
+    f32 escapeDistance = 0;  // of the pull
     f32 chargeLevel = 0;
     f32 chargeFuel = 0;
     s32 chargeFrames = 0;  // level and fuel are derived from this, since summed floats would drift
     f32 pushDist = 0;      // extra forward speed
+    f32 boostPush = 0;     // more of it, in the boost window
     cVec lookTarget;
     f32 scriptParam = 0;
-    s32 loopSe = 0;   // the charge's sound
-    s32 loopSe0 = 0;  // the reel's
+    eSndId loopSe = 0;   // the charge's sound
+    eSndId loopSe0 = 0;  // the reel's
 
     // Paired actions and the command reel.
     ObjRef<cGameObj> catchPartner;
@@ -231,10 +248,163 @@ public:
     ObjRef<cOmWeapon> heldWeapon;
     ObjRef<cOmWeapon> nearWeapon;
     ObjRef<cOmWeapon> paperObj;
-    ObjRef<cGameObj> heldObject;
-    ObjRef<cGameObj> nearThrowObj;
+    ObjRef<cOmThrow> heldObject;
+    ObjRef<cOmThrow> nearThrowObj;
     MESH_WORK* meshQZ = nullptr;
     MESH_WORK* meshQZA = nullptr;
-    std::array<MESH_WORK*, 4> meshRH{};
-    std::array<MESH_WORK*, 4> meshLH{};
+    HandMeshes hands;
+
+private:
+    struct ChargeRule;
+
+    // The steps of the set-up and of the frame update (pl00.cpp, pl00_input.cpp, pl00_status.cpp, pl00_tables.cpp).
+    void setUpModel();
+    void setUpDamage();
+    void setUpCostumeMeshes();
+    void readSticks();
+    void readButtons();
+    void countDownTimers();
+    void searchEnemyInSight();
+    void runMode();
+    void moveAgainstLevel();
+    void fitToGround();
+    void updateHeatAndAura();
+    void updateStars();
+    void updateMeshes();
+    void startReaction(s32 attackKind);
+    void playHurtCues(s32 attackKind, cGameObj* attacker);
+
+    // The stages of `selectAct`. Each answers nothing when the choice goes on to the next.
+    using Choice = std::optional<bool>;
+    bool choose(PlAction next, StateByte variant = {});
+    bool chooseUnlessIn(PlAction next, StateByte variant = {});
+    bool ckPullArea();
+    Choice selectAttack(Cancel cancel);
+    Choice selectOnDownedEnemy();
+    Choice selectBlow(Cancel cancel);
+    bool selectCombo(u16 list, Cancel cancel);
+    Choice selectDodge();
+    bool selectMovement(Cancel cancel);
+    void offerPickUpPrompts();
+
+    // The handlers' vocabulary (actions/vocabulary.cpp).
+    // True in an action's first frame, when it also drops the combo and goes on to the next step.
+    bool beginAction();
+    bool isPlaying() const { return step == PlStep::Play; }
+    // Advances with root motion, and stands at the end.
+    bool playThenStand();
+    void applyRootMotion(f32 travel = 1);
+    void setRate(f32 rate);
+    void playCarrying(const PlMotion::Carrying& motions, u32 blend);
+    eSndId playSe(s16 sound);
+    void stopLoopSe();
+    void playEffect(PlEffect effect, PlEffectKey key = PlEffectKey::None);
+    void endEffect(PlEffectKey key);
+    void playHurtEffect();
+    void resetCombo() { comboStep = comboList = 0; }
+    void keepAlive() { vital = std::max<s16>(vital, 1); }
+    void dropAll();
+    void holdLockTarget(u8 frames = 20);
+    bool lockedOnEnemy() const;
+    // The squared distance to the target, on the ground.
+    f32 lockTargetDistSq() const;
+    bool stickIsBack() const { return stickHold && stickAngleAbs > 3 * kPi / 4; }
+    // Turned by `offset` from facing his attacker, if there is one.
+    void faceAttacker(f32 offset);
+    static bool facePressed();
+
+    // actions/locomotion.cpp
+    void actStand();
+    void actWalk();
+    void actRun();
+    void actBackWalk();
+    void actStanceTurn();
+    void actFaceTarget();
+    void startIdleMotion();
+    void steerByStick(f32 offAxis, f32 factor, f32 limit);
+    void travelByStick();
+    void chooseFreely();
+
+    // actions/evasion.cpp
+    void actDodge();
+    void actEvade();
+    void rewardNearMiss();
+
+    // actions/combo.cpp
+    void actCombo();
+    void actChargeAttack();
+    void beginComboSkill();
+    void playComboSkill();
+    void countComboHits();
+    void beginCharge();
+    void runCharge(const ChargeRule* rule);
+    static const ChargeRule* chargeRuleOf(PL_SKILL skill);
+    void holdCharge(const ChargeRule& rule);
+    void playChargeEffect(PlEffect effect);
+    void aimPush();
+
+    // actions/strikes.cpp
+    void actDashAttack();
+    void actEvadeCounter();
+    void actChargeFollowUp();
+    void actUpwardStrike();
+    void actKick();
+    void actLeap();
+    void actSpecialStrike();
+    void setAtk(const AtkSet& set, bool fromHeat = false);
+    s32 ratedPower(s32 power) const { return base::toInt(atkRate * static_cast<f32>(power)); }
+    void lockOnForStrike(LockSearch pattern);
+    void trackTarget(f32 rate);
+    void rewardEnemyTarget();
+    void breakOffFight();
+    bool advanceStrike();
+    void pushForward();
+    void stopShortOfTarget(f32 distance);
+    void playAimedStrike();
+    bool playSlowMotionStrike(f32 enemyRate);
+    bool finishStrike();
+
+    // actions/pummel.cpp
+    void actPummel();
+    void continuePummel();
+    void updatePummelSpeed();
+
+    // actions/heat_actions.cpp
+    void actHeatStart();
+    void actHeatEnd();
+    void actTaunt();
+
+    // actions/scripted.cpp
+    void actWalkToPoint();
+    void actEventPose();
+    void actHandOver();
+    void setOutOfPlay(bool out);
+    void holdFixedPose();
+    void modeSubScreen();
+    void modeCannon();
+
+    // actions/reactions.cpp
+    void dmgLightFlinch();
+    void dmgMediumFlinch();
+    void dmgStagger();
+    void dmgKnockDown();
+    void dmgGetUp();
+    void dmgBigShock();
+    void dmgDizzy();
+    void dmgLastFlinch();
+    void dieCollapse();
+    void dieKnockedDown();
+    void beginReaction(MotionWords words, u32 blend, s16 cry, Vibration vibration);
+    void beginMediumFlinch();
+    void allowFlinchCancel();
+    MotionWords knockDownMotion() const;
+    void playDeath();
+
+    // pl00_tables.cpp
+    void actNotBuilt() { start(PlAction::Stand); }
+    void runNormalAction();
+    void runDamageAction();
+    void runDeathAction();
+
+    GP_KAGE_WORK kageWork;
 };

@@ -1,7 +1,10 @@
 // `pl01`, the hero's costume: a model of swinging parts that hangs from one of his. `GetJacket` answers it.
 #pragma once
 
-#include "object/game_obj.h"
+#include "object/obj_base.h"
+#include "object/physics/garment.h"
+
+class cGameObj;
 
 class pl01 : public cObjBase {
 public:
@@ -14,6 +17,12 @@ public:
     // Does nothing when the parent or either part is missing.
     void SetParent(cGameObj* parent, s32 part);
 
-    ObjRef<cGameObj> parentObj;
-    s32 parentPart = 0;
+    cObj* parentObj() const { return swing.wearer; }
+    s32 parentPart() const { return swing.wearerPart; }
+
+    Garment swing;
+
+private:
+    bool isStopped() const;
+    void raiseWind();
 };

@@ -66,6 +66,22 @@ enum class PlDamageAction : u8 {
 
 enum class PlDeathAction : u8 { Collapse, KnockedDown, Count };
 
+// The steps of a plain action. Longer ones have an enumeration of their own, which starts like this.
+enum class PlStep : u8 { Start, Play, Done };
+
+// The sub-steps with which actions are started.
+enum class IdleVariant : u8 { Any, Calm, Fidget, Holding };
+enum class RunVariant : u8 { Run, Sprint };
+enum class DodgeVariant : u8 { Dash, Back, Left, Right };
+enum class DashAttackVariant : u8 { Punch, Kick, Slide };
+enum class UpwardVariant : u8 { Strike, Launcher };
+enum class GetUpVariant : u8 { Plain, Attack };
+enum class WeaponVariant : u8 { Swing, Heavy };
+
+enum class HandOverStep : u8 { Start, Leave, StartWaiting, Wait, StartReturn, Return };
+enum class SubScreenStep : u8 { Start, Idle, StartPreview, Preview };
+enum class CannonStep : u8 { Start, Idle, StartReflect, Reflect, StartFlinch, Flinch };
+
 // Only MotionCam, HeatMode, NormalAura and Stars last; the others are raised anew in every frame.
 enum class PlFlag : u32 {
     MotionCam = 0x2,
@@ -83,7 +99,7 @@ enum class PlFlag : u32 {
     DashAttackOpen = 0x8000,
     EvadeCounterOpen = 0x10000,
     FollowUpOpen = 0x20000,
-    LowFooting = 0x40000,
+    SnapFeet = 0x40000,
     SlowHeatDrain = 0x80000,
     Throwing = 0x100000,
     LowPose = 0x200000,

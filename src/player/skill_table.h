@@ -14,7 +14,7 @@ inline constexpr u32 kMaxSkillHits = 5;
 struct SkillHit {
     u8 shape = 0;
     u8 kind = 0;
-    s16 se = 0;  // of the system block
+    s16 se = 0;  // of the core bank
 };
 
 struct SkillRow {

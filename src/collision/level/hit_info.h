@@ -28,6 +28,7 @@ enum class SurfaceKind : u32 {
     Vaultable = 0x20,
     Prop = 0x40,
     Ledge = 0x100,
+    HeroPasses = 0x200,
     Water = 0x400,
 };
 

@@ -33,6 +33,7 @@ private:
     static constexpr s32 kPermanent = -100;
 
     bool inUse() const { return references_ != 0 || (data_ && !returningSound_); }
+    bool isLoaded() const { return inUse() && data_ && !reading_; }
     bool isFree() const { return !inUse() && !returningSound_; }
     void addReference();
     void addSoundBlock(eObjId kind);
@@ -81,6 +82,17 @@ public:
     // Forgets the id at once, and frees nothing.
     bool unload(eObjId id);
     bool isUnload(eObjId id) const;
+
+    // The packages that are in memory, in holder order; kNoObjId past the last.
+    s32 getLoadedNum() const { return static_cast<s32>(std::ranges::count_if(holders, &cDataHolder::isLoaded)); }
+    eObjId getLoadedObjId(s32 index) const {
+        for (const cDataHolder& holder : holders) {
+            if (holder.isLoaded() && index-- == 0) {
+                return holder.objId_;
+            }
+        }
+        return kNoObjId;
+    }
 
     void move();
     // Frees all that is not permanent.

@@ -36,6 +36,11 @@ enum class PadButton : u32 {
     LeftStickRight = 0x800000,
 };
 
+inline constexpr Flags<PadButton> kFaceButtons =
+    PadButton::Triangle | PadButton::Circle | PadButton::Cross | PadButton::Square;
+inline constexpr Flags<PadButton> kLeftStickDirections =
+    PadButton::LeftStickUp | PadButton::LeftStickDown | PadButton::LeftStickLeft | PadButton::LeftStickRight;
+
 // The logical keys. Where two buttons are named, the first serves Japanese and Korean and the second the others.
 enum class Key : u64 {
     Action = u64{1} << 0,   // circle

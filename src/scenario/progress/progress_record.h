@@ -27,7 +27,8 @@ inline constexpr s32 kMaxGold = 999999;
 enum class ProgressFlag : u32 {
     ArenaBattle = 0x4000000,
     KeptOnContinue = 0x10000000,
-    UntilSceneEnd = 0x40000000,
+    UntilSceneEnd = 0x40000000,  // keeps the dark world off
+    DarkWorld = 0x80000000,      // keeps it on
 };
 
 struct SavedJump {

@@ -1,0 +1,220 @@
+#include "enemy/bystander/bystander.h"
+
+#include "collision/body/solid_manage.h"
+#include "collision/damage/damage_manage.h"
+#include "collision/level/level_query.h"
+#include "core/package.h"
+#include "core/random.h"
+#include "core/sys.h"
+#include "enemy/appearance.h"
+#include "enemy/em_manage.h"
+#include "object/model/shadow.h"
+#include "player/pl00.h"
+#include "scenario/progress/core_save.h"
+#include "sound/snd.h"
+
+namespace {
+
+constexpr f32 kFarDistance = 30;
+constexpr f32 kFadeStep = 0.1f;
+constexpr s32 kDamageScale = 5;
+constexpr eEffId kHitEffect = 16;
+constexpr s32 kTurnFrames = 10;
+
+}  // namespace
+
+cBystander::~cBystander() {
+    killMotionEffect();
+}
+
+bool cBystander::isClip() {
+    return Sys.objFlags2.has(HideFlag::Enemies) || cGameObj::isClip() || Sys.debug.has(DebugFlag::HideEventFigures);
+}
+
+void cBystander::Release() {
+    g_CollSolidManage.ReleaseUnit(this);
+}
+
+bool cBystander::setUpModel(const SET_EM_DATA& order) {
+    setData = order;
+    kind = order.variant;
+    const s32 index = GetEm00CharIndex(objId, order.variant);
+    const Bytes textures = SearchData(motionPack, "TM3", index);
+    return textures && setupModel(SearchData(motionPack, "MD", index), textures);
+}
+
+void cBystander::exchangeTextures(u32 packageWord, s32 set) {
+    objFlag2.set(ObjFlag2::TextureExchange);
+    setTextureExchange(textureData, PackageWord(motionPack, packageWord), set);
+}
+
+void cBystander::setUpBody() {
+    raderType = 0;
+    advanceMotionInPlace();
+    calcPose();
+    setRotationOrder(RotOrder::ZXY);
+    KageInit(&kageWork, HUMAN_SHADOWLIST);
+
+    dmgTake = g_DmgManage.CreateDamageTake(this, DMG_KIND::Enemy);
+    AddHumanHurtSpheres(*dmgTake, *this);
+    CreateHumanBody(*this);
+    gravity = kHumanGravity;
+    hands.find(*this);
+    hands.show(0, 0);
+    farFade = true;
+}
+
+void cBystander::measureHeroDistance() {
+    plDist2 = Sys.player ? kelVu0MagnitudeSqXZ(*pos, *Sys.player->pos) : base::kFloatLimit;
+}
+
+bool cBystander::isHit() const {
+    return vital > 0 && dmgTake && dmgTake->isHit() && mutekiTimer <= 0;
+}
+
+bool cBystander::takeHit() {
+    const cGameObj* attacker = dmgTake->partner;
+    attackerPos = attacker ? std::optional(*attacker->pos) : std::nullopt;
+    mutekiTimer = 3;
+    vital = static_cast<s16>(base::clamp(vital - kDamageScale * static_cast<f32>(dmgTake->damage), 0, vitalMax));
+    Snd.SeCall(eSeBlk::Core, CoreSe::Hit, *this);
+    if (const cParts* head = getPart(kHumanHeadPart)) {
+        SetEffectPos(eEffDataType::Enemy, kHitEffect, nullptr, *head->pos);
+    }
+    return vital > 0;
+}
+
+bool cBystander::isFar() const {
+    return plDist2 > kFarDistance * kFarDistance && farFade && npcFlag.has(NpcFlag::MayFade) &&
+           !npcFlag.has(NpcFlag::AlwaysOpaque);
+}
+
+void cBystander::fadeWithDistance() {
+    if (!isFar()) {
+        alpha() = std::min(alpha() + kFadeStep, 1.0f);
+    } else if ((alpha() = std::min(alpha(), 1.0f) - kFadeStep) <= 0.15f) {
+        alpha() = 0;
+        objFlag.set(ObjFlag::Hidden);
+    }
+    objFlag.set(ObjFlag::Translucent, alpha() > 0 && alpha() < 1);
+}
+
+void cBystander::moveBody() {
+    if (isFar()) {
+        setSolid(false);
+        return;
+    }
+    SetSeqEffect();
+    calcPose();
+    if (isWoman()) {
+        swingHair();
+    }
+    g_CollSolidManage.ChkHit(this);
+    if (!npcFlag.has(NpcFlag::AlwaysOpaque | NpcFlag::NoWalls)) {
+        StopAtWalls(*this);
+    }
+    if (!npcFlag.has(NpcFlag::NoGravity)) {
+        fall();
+    }
+    prevPos = *pos;
+}
+
+void cBystander::fall() {
+    cVec ground = *pos;
+    ChkCollScrGround(*this, 10, &ground);
+    fallSpeed -= gravity;
+    pos->y += fallSpeed;
+    if (pos->y < ground.y) {
+        pos->y = ground.y;
+        fallSpeed = 0;
+    }
+}
+
+// One part on a damped spring, whose tip lags behind the body.
+void cBystander::swingHair() {
+    constexpr f32 kLimit = kPi / 6;
+    cParts* part = getPart(kBystanderSwingPart);
+    if (!part) {
+        return;
+    }
+    swingTip += {pos->x - prevPos.x, 0, pos->z - prevPos.z};
+    cMatrix toPart;
+    MtxInverse(toPart, part->worldMatrix);
+    const cVec tip = swingTip * toPart;
+    const f32 lag = base::clamp(-kelVu0Atan2(tip.y, kelVu0MagnitudeXZ(tip, {})), -kLimit, kLimit);
+
+    f32& angle = part->rot.x;
+    angle += (lag * 0.5f + swingSpeed) * playSpeed;
+    if (std::fabs(angle) > kLimit) {
+        angle = base::clamp(angle, -kLimit, kLimit);
+        swingSpeed = 0;
+    }
+    swingSpeed = swingSpeed * (1 - 0.2f * playSpeed) - angle * 0.5f * playSpeed;
+    swingTip = cVec{0, 0, 0.015f} * part->worldMatrix;
+}
+
+void cBystander::setSolid(bool solid) {
+    g_CollSolidManage.SetActive(this, solid);
+}
+
+void cBystander::playVoice(s16 number) {
+    Snd.SeCall(eSeBlk::Enemy, number, *this);
+}
+
+void cBystander::makeIntangible() {
+    setSolid(false);
+    mutekiTimer = 3;
+}
+
+bool cBystander::enter(StateByte setUpStep) {
+    if (step != setUpStep) {
+        return false;
+    }
+    ++step;
+    return true;
+}
+
+// Takes him back to `workVec` after he was pushed aside.
+void cBystander::driftToAnchor() {
+    pos->x = base::lerp(pos->x, workVec.x, 0.01f);
+    pos->z = base::lerp(pos->z, workVec.z, 0.01f);
+}
+
+void cBystander::recordDeath() {
+    setDeadFlag();
+    CoreSave.addKillNpcNum();
+    playVoice(BystanderSe::Death);
+}
+
+// actWork0: frames left to turn to the attacker.
+bool cBystander::flinch(std::span<const MotionWords> motions) {
+    if (enter(Step::Start)) {
+        playMotion(motions[coinFlip()], {.blend = 5});
+        playVoice(BystanderSe::Hurt);
+        actWork0 = kTurnFrames;
+    }
+    if (countDown(actWork0) && attackerPos) {
+        SetTgtTurn(*attackerPos, playSpeed * kPi / 8);
+    }
+    return advanceMotionStraight();
+}
+
+bool cBystander::fallDead(MotionWords words) {
+    makeIntangible();
+    if (enter(Step::Start)) {
+        playMotion(words, {.blend = 5});
+        recordDeath();
+    }
+    return advanceMotion();
+}
+
+void cBystander::fadeAway() {
+    mutekiTimer = 3;
+    if (enter(Step::Start)) {
+        setDeadFlag();
+    }
+    alpha() = std::max(alpha() - kFadeStep, 0.0f);
+    if (alpha() == 0) {
+        g_EmManage.ReleaseEm(this);
+    }
+}

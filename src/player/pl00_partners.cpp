@@ -1,0 +1,92 @@
+// The hero's side of holds, of the command reel, and of the things that he carries.
+#include "enemy/em_manage.h"
+#include "player/pl00.h"
+#include "roomobj/om_throw.h"
+#include "roomobj/om_weapon.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_button.h"
+#include "sound/snd.h"
+
+namespace {
+
+// A run of pairing types, and the action that its first starts.
+struct CatchRun {
+    u32 firstType;
+    u32 lastType;
+    PlMode mode;
+    u8 firstAction;
+};
+
+constexpr CatchRun kCatchRuns[] = {
+    {0, 8, PlMode::Damage, 8},    {9, 11, PlMode::Damage, 26},  {12, 20, PlMode::Damage, 17},
+    {21, 27, PlMode::Damage, 29}, {28, 39, PlMode::Normal, 56}, {40, 41, PlMode::Damage, 36},
+};
+
+void putDown(pl00& hero, void (cOmThrow::*fall)()) {
+    if (cOmThrow* object = std::exchange(hero.heldObject, nullptr)) {
+        (object->*fall)();
+        object->setPos(*hero.pos + cVec{0, 1.6f, 0});
+    }
+}
+
+}  // namespace
+
+bool pl00::setCatchAct(cGameObj* partner, u32 type) {
+    const CatchRun* run = std::ranges::find_if(kCatchRuns, [&](const CatchRun& row) { return type <= row.lastType; });
+    if (run == std::end(kCatchRuns)) {
+        return false;
+    }
+    enterMode(run->mode, static_cast<u8>(run->firstAction + type - run->firstType));
+    clearActBtnUnit();
+    mutekiTimer = 5;
+    g_EmManage.SetPlCatched();
+    g_EmManage.SetSlotWait(2);
+    catchPartner = partner;
+    return true;
+}
+
+void pl00::moveActBtnUnit() {
+    // TODO: carry out the reel's choice; nothing opens the reel yet.
+}
+
+void pl00::clearActBtnUnit() {
+    if (cActionButtonUnit* unit = std::exchange(actBtnUnit, nullptr)) {
+        unit->setExit();
+    }
+    Snd.SeStop(std::exchange(loopSe0, 0));
+    Snd.setFlag(SndFlag::SlowMotionDuck, false);
+    stopLoopSe();
+}
+
+void pl00::dropWeapon() {
+    if (cOmWeapon* weapon = std::exchange(heldWeapon, nullptr)) {
+        weapon->setFall();
+    }
+}
+
+void pl00::DiscardWeapon() {
+    if (cOmWeapon* weapon = std::exchange(heldWeapon, nullptr)) {
+        weapon->setDiscard();
+    }
+}
+
+void pl00::dropThrowObj() {
+    putDown(*this, &cOmThrow::SetFall);
+}
+
+void pl00::DiscardThrowObj() {
+    putDown(*this, &cOmThrow::SetVanishFall);
+}
+
+void pl00::setPaper() {
+    // TODO: create the paper item and hang it on his back, once there are weapons.
+    CoreSave.setPaper();
+}
+
+cOmWeapon* pl00::searchWeapon() {
+    return nullptr;  // TODO: the weapon in reach, once there are weapons.
+}
+
+cOmThrow* pl00::searchThrowObj() {
+    return nullptr;  // TODO: the liftable object in reach, once there are such objects.
+}

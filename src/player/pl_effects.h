@@ -1,0 +1,34 @@
+// The effects that the hero's code asks for. His sequences start further ones.
+#pragma once
+
+#include "effect/effect_types.h"
+
+// Ids of the core effect block.
+enum class PlEffect : eEffId {
+    None = 0,
+    Hurt = 3,
+    Stars = 4,
+    DodgeRight = 21,
+    DodgeLeft = 22,
+    Dash = 23,
+    DodgeBack = 24,
+    HeatAura = 33,
+    ReadyAura = 37,
+    Charge = 38,
+    ChargeRelease = 39,
+    NormalAura = 46,
+    ChargeAttack = 49,
+    ChargeAttackRelease = 50,
+    Spark = 64,
+    GreatCharge = 67,
+    Burn = 75,
+    PowerUp = 78,
+    TargetMark = 97,
+    GreatRelease = 101,
+    HeatAuraOdd = 114,  // for odd costumes
+    ReadyAuraOdd = 115,
+    GiantTargetMark = 121,
+};
+
+// The keys under which lasting effects are started, and ended again.
+enum class PlEffectKey : s32 { None = -1, Charge = 2, Aura = 3, Stars = 4, PowerUp = 5, TargetMark = 6 };
