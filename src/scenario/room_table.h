@@ -10,6 +10,10 @@ namespace platform {
 struct Module;
 }
 
+// Where a new game begins.
+inline constexpr u16 kFirstRoom = 0x100;
+inline constexpr u16 kCasinoRoom = 0x000;
+
 struct SceRoomEntry {
     using Func = void (*)();
 

@@ -75,6 +75,8 @@ public:
     void resetCam();
     bool isCamEnd();
     void waitCam();
+    // Brings back whatever was hidden for standing in front of the play camera.
+    static void showHiddenModels();
 
     // Messages. `setMess` answers the id of the message work, or kNoMessage.
     u16 setMess(u32 number);
@@ -153,13 +155,14 @@ public:
 
 private:
     bool isHeroDown() const { return taskMgr.filter.has(TaskFilter::HeroDown); }
+    void dropRoomFunctions();
     void watchHero();
     void runRoom();
     bool checkSkip();
     void runSkip();
     void runUpCut();
-    void markCurrentTask(bool marked);
-    void rememberReturn(u16 room);
+    void runOnlyCurrentTask(bool only);
+    void setReturn(u16 room, const cVec& pos, f32 yaw);
 };
 
 extern cScenario* const g_Sce;

@@ -17,6 +17,8 @@ struct DoorJump {
     Flags<JumpFlag> flags;
 
     cVec pos() const { return {x, y, z}; }
+    // Keeps the door kind and the flags.
+    void aimAt(u16 newRoom, const cVec& place, f32 newYaw, u8 newEntry = kNoEntry);
 };
 
 class cDoor {
@@ -27,7 +29,7 @@ public:
 
     // Fills the pending jump from the room's "JMP" chunk; false when it has no such record. With `rawRoom` a record
     // that names the current room sets it up anew.
-    bool getJumpData(u8 index, u8 doorKind, Flags<JumpFlag> flags, bool rawRoom, bool noMap);
+    bool getJumpData(u8 index, u8 doorKind, Flags<JumpFlag> flags, bool rawRoom, bool skipMap);
     // Starts the pending jump, unless one is under way.
     void setDoorJump();
 

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/flags.h"
+#include "core/disc/dvd.h"
 #include "object/math/vec.h"
 #include "object/obj_id.h"
 
@@ -83,7 +84,30 @@ public:
     u16 bgmCode = 0;
 
 private:
-    const EventModule* module_ = nullptr;
+    enum class LoadStep : u8 { ReadModule, Link, ReadFile, AwaitMusic, Bind, AwaitActors, Hold };
+
+    // Each is called once a frame, and answers true when it has moved on to another stage.
+    bool moveStage();
+    bool movePrepare();
+    bool moveClearRoom();
+    bool moveLoad();
+    bool movePlay();
+    bool moveRelease();
+    bool enter(Stage next);
+
+    void readModule();
+    bool linkModule();
+    void bindFile() const;
+    bool playFrame() const;
+    void finish();
+    void unlinkModule();
+    void reset();
+
+    bool hasWork() const { return module_ && flags.has(Flag::FileLoaded); }
+
+    eDvdId readId_ = eDvdId::None;
+    const EventModule* module_ = nullptr;  // while Flag::Linked is set
+    bool started_ = false;                 // the loading screen has ended and the play has begun
 };
 
 extern cEvent Event;

@@ -10,8 +10,8 @@ enum class SceneFlag : u32 {
     StartBlack = 0x8,
     NoSkip = 0x10,
     NoSubtitles = 0x20,
-    LeadsOn = 0x40,  // no loading screen at the end and nothing restored: the script must jump on
-    SuspendMusic = 0x200,
+    LeadsOn = 0x40,      // no loading screen at the end and nothing restored: the script must jump on
+    PauseMusic = 0x200,  // the room's
     KeepEnemyData = 0x400,
     NoRestore = 0x800,  // the script must jump on
 };
@@ -19,7 +19,8 @@ enum class SceneFlag : u32 {
 struct EventConfigEntry {
     static constexpr u32 kNoCode = 0xffff;
 
-    u32 code = kNoCode;  // the message that the scene opens with: one of the room's bank
+    u8 event = 0;
+    u32 code = kNoCode;  // the scene's message, in the room's bank
     Flags<SceneFlag> flags;
     void (*hook)() = nullptr;  // runs when the play starts
 };

@@ -2,6 +2,8 @@
 // changes are lost and questions get their defaults.
 #pragma once
 
+#include <span>
+
 #include "scenario/progress/progress_record.h"
 
 struct cMatrix;
@@ -89,6 +91,8 @@ public:
     s32 getVitalMax() const;
     void setVital(s32 vital);
     void updateVitalMax();
+    // At least 1, and at most his own maximum.
+    void giveVitalToHero() const;
 
     // Skills and combos
     void setSkill(PL_SKILL skill, s8 level);
@@ -169,11 +173,14 @@ private:
     const ProgressRecord& view() const;
     ProgressRecord& edit();
 
+    void changeGold(s64 change);
+    u8 itemLevel(u8 ProgressRecord::*level, u8 full);
     bool isGameLevelFixed() const;
-    bool keepsSaveItems() const;
+    std::span<SaveItem> saveItems() const;
     void initCombo();
     void initReelSlot();
     void clearSaveItem();
+    void clearStageTallies();
     void clearWholeGameTallies();
     void giveDebugStartItems();
 };

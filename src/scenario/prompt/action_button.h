@@ -72,7 +72,7 @@ private:
 
     // Only one command list is held at a time.
     std::array<Bytes, kMaxCommands> listCommand_{};
-    std::array<u16, kMaxCommands> listValue_{};
+    std::array<s16, kMaxCommands> listValue_{};
     std::array<u8, kMaxCommands> listFlag_{};
 };
 

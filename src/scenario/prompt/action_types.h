@@ -7,7 +7,8 @@
 using eScePriority = s32;
 inline constexpr eScePriority kScePriorityCount = 16;
 
-// What a prompt offers. Its label is message kActLabelBase + the number; rooms may use numbers that have no name.
+// What a prompt offers. Its label is message system_message::kActionLabels + the number; rooms may use numbers that
+// have no name.
 enum class eActType : u8 {
     Open = 0,
     Check = 2,
@@ -32,8 +33,6 @@ enum class eActType : u8 {
     None = 49,
     CommandList = 50,
 };
-
-inline constexpr u16 kActLabelBase = 0x3011;
 
 // The button of a prompt. Only the first four can be pressed; the others just show a sign.
 enum class eActBtnType : s32 {

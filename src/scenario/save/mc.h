@@ -3,6 +3,11 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "core/disc/dvd.h"
+
+namespace platform {
+struct Module;
+}
 
 struct CardModule;
 
@@ -38,6 +43,8 @@ public:
 
 private:
     Bytes image_;
+    eDvdId readId_ = eDvdId::None;
+    platform::Module* code_ = nullptr;
 };
 
 extern cMc Mc;

@@ -37,11 +37,10 @@ public:
     RoomRecords records{};
 
 private:
-    EM_SET_SAVE* findEnemy(u32 setNo);
     bool markDead(u32 setNo, bool dead);
 
     RoomRecord scratch_;
-    u32 saveSlot_ = 0xffff;
+    u16 saveSlot_ = 0xffff;
 };
 
 extern cRoomSave g_RoomSave;

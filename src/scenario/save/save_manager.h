@@ -2,16 +2,14 @@
 // room entry and before every extra game or battle. The same image is what the memory card stores.
 #pragma once
 
-#include "core/player_check_point.h"
+#include "core/objects/player_place.h"
 #include "scenario/progress/progress_record.h"
 #include "scenario/save/room_record.h"
-
-struct cVec;
 
 struct CheckPointImage {
     ProgressRecord progress;
     RoomRecords rooms{};
-    PlayerCheckPointBlock player;
+    PLAYER_CHECK_POINT player;
 };
 static_assert(sizeof(CheckPointImage) == 45296 && offsetof(CheckPointImage, player) == 45264);
 

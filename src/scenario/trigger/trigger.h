@@ -12,6 +12,12 @@ class cParts;
 
 class cSceAtUnit : public TriggerRecord {
 public:
+    // Above the hero's feet: where he is tested against an area.
+    static constexpr f32 kChestHeight = 0.4f;
+
+    cSceAtUnit() = default;
+    explicit cSceAtUnit(const TriggerRecord& record) : TriggerRecord(record) {}
+
     void AtInit(eSceAt_id newKind, Flags<eAreaHitType> newHitType, Flags<eAreaTrgType> newTrgType, eActType newActType);
     // The area stands on `centre`.
     void AreaSet(const cVec& centre, f32 width, f32 height, eAreaType shape);

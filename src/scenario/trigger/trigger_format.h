@@ -41,8 +41,10 @@ struct FlagTriggerData {
 };
 
 struct MessageTriggerData {
+    static constexpr u16 kRoomMessages = 0x1000;
+
     u16 unused0 = 0;
-    u16 message = 0;  // below 4096: one of the room's own
+    u16 message = 0;  // below kRoomMessages: one of the room's own
     u32 unused1 = 0;
     u16 camera = 0;  // n names camera "A<n - 1>"; 0: none
     std::array<u8, 54> unused2{};
@@ -67,6 +69,11 @@ struct TargetTriggerData {
     std::array<u8, 52> unused{};
 };
 
+// Angles are stored in steps of 2 degrees.
+constexpr f32 TriggerAngle(s8 steps) {
+    return base::radians(steps * 2.0f);
+}
+
 struct TriggerRecord {
     static constexpr u16 kNoNumber = 0xffff;
 
@@ -81,8 +88,8 @@ struct TriggerRecord {
     Flags<eAreaTrgType> trgType;
     std::array<u32, 2> unused1{};
     s8 taskSlot = 0;  // -1: any
-    s8 yaw = 0;       // these three in steps of 2 degrees
-    s8 facingRange = 0;
+    s8 yaw = 0;
+    s8 facingRange = 0;  // to either side
     s8 extraYaw = 0;
     u32 unused2 = 0;
     s16 partIndex = 0;  // of the attached object; negative: the object itself

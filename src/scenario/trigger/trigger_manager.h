@@ -2,6 +2,7 @@
 // priority the one added last comes first. The scenario drives it.
 #pragma once
 
+#include <ranges>
 #include <span>
 
 #include "scenario/trigger/trigger.h"
@@ -67,13 +68,27 @@ private:
 
     // The first trigger in walk order for which `test` holds.
     template <typename Test>
-    cSceAtUnit* find(Test test) const;
+    cSceAtUnit* find(Test test) const {
+        for (cSceAtUnit* const head : std::views::reverse(lists_)) {
+            for (cSceAtUnit* unit = head; unit; unit = unit->next_) {
+                if (test(*unit)) {
+                    return unit;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename Action>
+    void forEach(Action action) const {
+        find([&](cSceAtUnit& unit) { return action(unit), false; });
+    }
+
     cSceAtUnit* findHolding(eSceAt_id kind, const cVec& point, bool evenDisabled = false) const;
 
     void push(cSceAtUnit& unit, eScePriority priority);
     void loadChunk(u32 index);
     void buildJumpTriggers();
-    void dispatch(cSceAtUnit& unit, Flags<eAreaTrgType> events, bool& consumed);
 
     std::array<cSceAtUnit*, kScePriorityCount> lists_{};
     std::array<std::span<cSceAtUnit>, kChunkCount> chunkUnits_{};  // in the default heap

@@ -1,0 +1,115 @@
+// The memory-card module: the check at start-up, and the menus for saving and loading.
+#include "scenario/save/card_module.h"
+
+#include "card/screen.h"
+#include "scenario/save/mc.h"
+
+namespace {
+
+bool isSaved(const SlotInfo& slot) {
+    return slot.state == SlotInfo::State::Saved;
+}
+
+class cMcPort : public CardPort {
+    void Initialize() override {}
+    void End() override { ReleaseCardTexts(); }
+};
+
+// Only speaks up when there is something to warn of.
+class cMcBoot : public CardMenu {
+    void StopSet() override {}
+
+    void Main() override {
+        if (platform::card::isWritable()) {
+            return;
+        }
+        CardScreen screen(CardText::BootTitle);
+        screen.open();
+        screen.tell(CardText::CannotSave);
+        screen.close(false);
+    }
+};
+
+// What saving and loading have in common.
+class cMcSys : public CardMenu {
+protected:
+    explicit cMcSys(CardText title) : screen(title) {}
+
+    // Chooses slots until one has worked or the player gives up.
+    virtual void run() = 0;
+
+    CardScreen screen;
+
+private:
+    // The save menu puts these flags back when it closes.
+    void StopSet() override {
+        Sys.objFlags.set(StopFlag::Scenario | StopFlag::Messages | StopFlag::RoomObjects);
+        wasPauseBlocked_ = Sys.eventFlags.has(EventFlag::PauseBlocked);
+        Sys.eventFlags.set(EventFlag::PauseBlocked);
+    }
+
+    void Main() override {
+        const SlotList& slots = screen.slots.emplace(ReadSlotList());
+        const auto firstSaved = static_cast<u32>(std::ranges::find_if(slots, isSaved) - slots.begin());
+        screen.cursor = (Mc.lastSlot >= 0 ? Mc.lastSlot : firstSaved) % slots.size();
+        screen.open();
+        run();
+        screen.close(Sys.gameFlags.has(GameFlag::SaveLoaded));
+
+        Sys.eventFlags.set(EventFlag::PauseBlocked, wasPauseBlocked_);
+        Sys.saveFlags.clear(SaveFlag::CardTaskRunning);
+    }
+
+    bool wasPauseBlocked_ = false;
+};
+
+class cMcSave : public cMcSys {
+public:
+    cMcSave() : cMcSys(CardText::SaveTitle) {}
+
+private:
+    void run() override {
+        while (screen.chooseSlot(CardText::ChooseToSave)) {
+            const bool isEmpty = (*screen.slots)[screen.cursor].state == SlotInfo::State::Empty;
+            if (!isEmpty && !screen.askYesNo(CardText::Overwrite)) {
+                continue;
+            }
+            const bool saved = SaveGame(screen.cursor);
+            screen.slots = ReadSlotList();
+            screen.tell(saved ? CardText::Saved : CardText::SaveFailed);
+            if (saved) {
+                Mc.lastSlot = static_cast<s32>(screen.cursor);
+                return;
+            }
+        }
+    }
+};
+
+class cMcLoad : public cMcSys {
+public:
+    cMcLoad() : cMcSys(CardText::LoadTitle) {}
+
+private:
+    void run() override {
+        if (std::ranges::none_of(*screen.slots, isSaved)) {
+            screen.tell(CardText::NothingToLoad);
+            return;
+        }
+        while (screen.chooseSlot(CardText::ChooseToLoad)) {
+            if (LoadGame(screen.cursor)) {
+                Mc.lastSlot = static_cast<s32>(screen.cursor);
+                return;
+            }
+            screen.tell(CardText::LoadFailed);
+        }
+    }
+};
+
+cMcPort McPort;
+cMcBoot McBoot;
+cMcSave McSave;
+cMcLoad McLoad;
+
+}  // namespace
+
+extern "C" const CardModule McModule{.McPort = &McPort, .McBoot = &McBoot, .McSave = &McSave, .McLoad = &McLoad};

@@ -1,0 +1,240 @@
+#include "card/screen.h"
+
+#include <utility>
+
+#include "core/disc/dvd.h"
+#include "core/flow/world_time.h"
+#include "core/memory/heap.h"
+#include "core/package.h"
+#include "core/task/task.h"
+#include "render/screen/primitives.h"
+#include "scenario/screen_fades.h"
+#include "sound/se_numbers.h"
+#include "sound/snd.h"
+#include "ui/text/mess_draw_font.h"
+#include "ui/text/message.h"
+
+namespace {
+
+struct Rect {
+    f32 x, y, width, height;
+
+    constexpr Rect grown(f32 by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    constexpr f32 middleY() const { return y + height / 2; }
+};
+
+// From top to bottom.
+struct Shade {
+    u32 top;
+    u32 bottom;
+};
+
+constexpr Rect kScreen{0, 0, 512, 448};
+constexpr Rect kTitleBar{0, 24, 512, 44};
+constexpr Rect kTitleRule{0, 68, 512, 2};
+constexpr Rect kFirstSlot{56, 88, 400, 50};
+constexpr f32 kSlotPitch = 60;
+constexpr Rect kLineBar{0, 334, 512, 92};
+constexpr Rect kYesButton{146, 384, 100, 32};
+constexpr Rect kNoButton{266, 384, 100, 32};
+constexpr f32 kLineY = 358;
+constexpr f32 kKeysY = 402;
+constexpr f32 kCentreX = kScreen.width / 2;
+
+constexpr Shade kBackdrop{0x80341c10, 0x800c0604};
+constexpr Shade kBar{0x80180c08, 0x8020120a};
+constexpr Shade kPanel{0x80483024, 0x80342018};
+constexpr Shade kChosenPanel{0x80244c88, 0x80142c5c};
+constexpr Shade kEdge{0x80705444, 0x80503828};
+constexpr Shade kGold{0x8070d0f8, 0x803090d0};
+
+// Priorities within the layer; the larger lies behind.
+enum Depth : u32 { kText = 1, kFace, kFrame, kBand, kBack };
+
+constexpr f32 kTitleSize = 1.1f;
+constexpr f32 kTextSize = 0.8f;
+constexpr f32 kDetailSize = 0.7f;
+
+constexpr u32 kFadeFrames = 8;
+constexpr u32 kNoticeFrames = 150;
+
+Bytes textFile;
+eDvdId textRead = eDvdId::None;
+
+void drawQuad(const Rect& rect, Shade shade, Depth depth) {
+    constexpr f32 kFront = 65535;
+    const f32 right = rect.x + rect.width;
+    const f32 bottom = rect.y + rect.height;
+    const cVec points[] = {
+        {rect.x, rect.y, kFront}, {right, rect.y, kFront}, {rect.x, bottom, kFront}, {right, bottom, kFront}};
+    const u32 colors[] = {shade.top, shade.top, shade.bottom, shade.bottom};
+    Gp_draw_polyG4(points, colors, GpSpace::Screen, eOtType::Hud, depth);
+}
+
+void drawPanel(const Rect& rect, bool chosen) {
+    drawQuad(rect.grown(chosen ? 2 : 1), chosen ? kGold : kEdge, kFrame);
+    drawQuad(rect, chosen ? kChosenPanel : kPanel, kFace);
+}
+
+enum class Anchor { Left, Centre };
+
+// `y` is the middle of the line.
+void drawText(CardText text, f32 x, f32 y, Anchor anchor, f32 size, const std::array<s32, 4>& numbers = {}) {
+    const auto gameNumbers = std::exchange(Message.numVar, numbers);
+    MessDrawFont.setEnvInit();
+    MessDrawFont.setMessNo(base::toNumber(MessBank::Layout) << 12 | base::toNumber(text));
+    MessDrawFont.setDrawPos(x, y,
+                            anchor == Anchor::Left ? eMessDrawFontPosAttr::CentreY : eMessDrawFontPosAttr::Centre);
+    MessDrawFont.setScale(size, size);
+    MessDrawFont.setColor(text_color::kWindow, 0);
+    MessDrawFont.setOt(eOtType::Hud, kText);
+    MessDrawFont.draw();
+    Message.numVar = gameNumbers;
+}
+
+void drawButton(const Rect& rect, CardText label, bool chosen) {
+    drawPanel(rect, chosen);
+    drawText(label, rect.x + rect.width / 2, rect.middleY(), Anchor::Centre, kTextSize);
+}
+
+void playSe(s16 number) {
+    Snd.SeCall(eSeBlk::Core, number);
+}
+
+bool pressed(Flags<Key> keys) {
+    return Sys.pad.key.keysPressed.has(keys);
+}
+
+// True for the decide key, false for the cancel key.
+std::optional<bool> readAnswer() {
+    if (!pressed(Key::Decide | Key::Cancel)) {
+        return std::nullopt;
+    }
+    playSe(pressed(Key::Decide) ? CoreSe::Decide : CoreSe::Cancel);
+    return pressed(Key::Decide);
+}
+
+}  // namespace
+
+void ReleaseCardTexts() {
+    if (textFile) {
+        Dvd.Cancel(textRead);
+        Message.unbindBank(MessBank::Layout);
+        cHeap::free(std::exchange(textFile, {}).data());
+    }
+}
+
+void CardScreen::open() {
+    wasCovered_ = Fade.status().has(FadeFlag::Hold);
+    textRead = Dvd.ReadAlloc(kCardTextPath, &textFile, SubScrHeap);
+    Dvd.CheckSleep(textRead);
+    Fade.start(0, kFadeOnce, FadeBlend::Mix, kFadeBlack, kFadeClear, kFadeFrames);
+    waitForFade();
+}
+
+void CardScreen::close(bool stayCovered) {
+    FadeToBlack(kFadeAndHold, kFadeFrames);
+    waitForFade();
+    if (!stayCovered && !wasCovered_) {
+        Fade.kill();
+    }
+}
+
+void CardScreen::waitForFade() {
+    while (Fade.isChanging()) {
+        showFrame();
+    }
+}
+
+bool CardScreen::chooseSlot(CardText request) {
+    line_ = request;
+    footer_ = Footer::ChooseKeys;
+    for (;;) {
+        showFrame();
+        if (const auto answer = readAnswer()) {
+            return *answer;
+        }
+        const bool down = pressed(Key::Down | Key::LeftStickDown);
+        if (down || pressed(Key::Up | Key::LeftStickUp)) {
+            cursor = (cursor + (down ? 1 : slots->size() - 1)) % slots->size();
+            playSe(CoreSe::Cursor);
+        }
+    }
+}
+
+bool CardScreen::askYesNo(CardText question) {
+    line_ = question;
+    footer_ = Footer::YesNo;
+    yes_ = false;
+    for (;;) {
+        showFrame();
+        if (const auto answer = readAnswer()) {
+            return *answer && yes_;
+        }
+        if (pressed(Key::Left | Key::Right | Key::LeftStickLeft | Key::LeftStickRight)) {
+            yes_ = !yes_;
+            playSe(CoreSe::Cursor);
+        }
+    }
+}
+
+void CardScreen::tell(CardText notice) {
+    line_ = notice;
+    footer_ = Footer::ContinueKey;
+    for (u32 frame = 0; frame < kNoticeFrames; ++frame) {
+        showFrame();
+        if (readAnswer()) {
+            return;
+        }
+    }
+}
+
+void CardScreen::showFrame() {
+    // Layouts bind their own texts to this bank whenever they are drawn.
+    Message.bindBank(MessBank::Layout, SearchData(textFile, "MSD", base::toNumber(Sys.language)));
+
+    drawQuad(kScreen, kBackdrop, kBack);
+    drawQuad(kTitleBar, kBar, kBand);
+    drawQuad(kTitleRule, kGold, kFace);
+    drawText(title_, kFirstSlot.x, kTitleBar.middleY(), Anchor::Left, kTitleSize);
+    for (u32 slot = 0; slots && slot < slots->size(); ++slot) {
+        drawSlot(slot);
+    }
+    drawFooter();
+    TaskSleep(1);
+}
+
+void CardScreen::drawSlot(u32 slot) const {
+    Rect rect = kFirstSlot;
+    rect.y += kSlotPitch * static_cast<f32>(slot);
+    drawPanel(rect, slot == cursor);
+    drawText(CardText::Slot, rect.x + 12, rect.middleY(), Anchor::Left, kTextSize, {static_cast<s32>(slot) + 1});
+
+    const SlotInfo& info = (*slots)[slot];
+    const f32 left = rect.x + 130;
+    if (info.state != SlotInfo::State::Saved) {
+        const bool isEmpty = info.state == SlotInfo::State::Empty;
+        drawText(isEmpty ? CardText::Empty : CardText::Unusable, left, rect.middleY(), Anchor::Left, kDetailSize);
+        return;
+    }
+    const auto minutes = static_cast<s32>(info.playTime / cWorldTime::kCountsPerMinute);
+    const f32 upper = rect.middleY() - 11;
+    const f32 lower = rect.middleY() + 11;
+    drawText(CardText::Place, left, upper, Anchor::Left, kDetailSize, {StageOf(info.room), info.room & 0xff});
+    drawText(CardText::Time, left, lower, Anchor::Left, kDetailSize, {minutes / 60, minutes % 60 / 10, minutes % 10});
+    drawText(CardText::Money, left + 150, lower, Anchor::Left, kDetailSize, {info.gold});
+}
+
+void CardScreen::drawFooter() const {
+    drawQuad(kLineBar, kBar, kBand);
+    if (line_) {
+        drawText(*line_, kCentreX, kLineY, Anchor::Centre, kTextSize);
+    }
+    if (footer_ == Footer::YesNo) {
+        drawButton(kYesButton, CardText::Yes, yes_);
+        drawButton(kNoButton, CardText::No, !yes_);
+    } else if (footer_ != Footer::None) {
+        const CardText keys = footer_ == Footer::ChooseKeys ? CardText::ChooseKeys : CardText::ContinueKey;
+        drawText(keys, kCentreX, kKeysY, Anchor::Centre, kDetailSize);
+    }
+}

@@ -1,0 +1,221 @@
+#include "scenario/prompt/action_button.h"
+
+#include <tuple>
+
+#include "core/input/pad.h"
+#include "core/objects/player_place.h"
+#include "core/sys.h"
+#include "player/pl00.h"
+#include "scenario/scenario.h"
+#include "scenario/trigger/trigger_manager.h"
+#include "ui/cockpit/cockpit.h"
+#include "ui/text/system_messages.h"
+
+cActionButton g_ActBtn;
+
+namespace {
+
+using Sign = cCockActButton::Sign;
+
+struct ButtonRow {
+    eActBtnType type;
+    Sign sign;
+    std::optional<Key> key;
+    f32 x = 200;
+    f32 y = 330;
+};
+
+constexpr ButtonRow kButtons[] = {
+    {.type = eActBtnType::Circle, .sign = Sign::Button1, .key = Key::Circle},
+    {.type = eActBtnType::Triangle, .sign = Sign::Button0, .key = Key::Triangle},
+    {.type = eActBtnType::Cross, .sign = Sign::Button3, .key = Key::Cross},
+    {.type = eActBtnType::Square, .sign = Sign::Button2, .key = Key::Square},
+    {.type = eActBtnType::Struggle, .sign = Sign::WiggleStick, .x = 230, .y = 290},
+    {.type = eActBtnType::Pummel, .sign = Sign::PushDown, .x = 230, .y = 290},
+    {.type = eActBtnType::Stick, .sign = Sign::PushLeft, .x = 230, .y = 290},
+};
+
+constexpr u8 kAlwaysShown[] = {19, 20, 27, 37, 50};
+constexpr u8 kAttacks[] = {3, 4, 5, 7, 12, 13, 15, 16, 17, 18, 22, 26, 33, 38};
+constexpr u8 kFirstNeverShown = 48;
+
+constexpr s16 kOpenFrames = 45;
+constexpr s16 kResultFrames = 2;
+
+ButtonRow rowOf(eActBtnType type) {
+    const auto row = std::ranges::find(kButtons, type, &ButtonRow::type);
+    return row != std::end(kButtons) ? *row : ButtonRow{.type = type, .sign = Sign::Button1};
+}
+
+bool mayBeShown(eActType type) {
+    const u8 number = base::toNumber(type);
+    if (std::ranges::count(kAlwaysShown, number)) {
+        return true;
+    }
+    const pl00* const hero = Getplayer();
+    if (!hero || number >= kFirstNeverShown) {
+        return false;
+    }
+    return std::ranges::count(kAttacks, number) ? hero->ckAtkActBtnEnable() : hero->CkSubScreen();
+}
+
+// Shows the prompt and tells whether the player has taken it up.
+bool show(const cActionButtonUnit& unit) {
+    const ButtonRow row = rowOf(unit.btnType);
+    cCockActButton& widget = Cockpit->actButton;
+    widget.shown = true;
+    widget.sign = row.sign;
+    widget.x = row.x;
+    widget.y = row.y;
+    widget.label = system_message::kActionLabels + base::toNumber(unit.actType);
+    return row.key && Sys.pad.key.keysPressed.has(*row.key) && unit.callback;
+}
+
+void acceptTrigger(const cActionButtonUnit& unit) {
+    auto& trigger = *static_cast<cSceAtUnit*>(unit.arg);
+    trigger.hit.set(TriggerHit::Fired);
+    unit.callback(&trigger);
+    if (!trigger.trgType.has(eAreaTrgType::Once)) {
+        return;
+    }
+    if (trigger.number == cSceAtUnit::kNoNumber) {
+        trigger.SetDisable();
+    } else {
+        g_SceAt.SetDisable(trigger.number);
+    }
+}
+
+void accept(const cActionButtonUnit& unit) {
+    if (unit.actFunc == eActFunc::Call) {
+        unit.callback(unit.arg);
+        return;
+    }
+    classPAD_WORK::Pad_key_clear(Sys.pad.key);
+    if (unit.actFunc == eActFunc::Task) {
+        g_Sce->taskExec(unit.callback, unit.arg, cScenario::kAnySlot);
+    } else {
+        acceptTrigger(unit);
+    }
+}
+
+}  // namespace
+
+void cActionButtonUnit::setOk() {
+    if (listOpened) {
+        Cockpit->roulette.requestStop();
+    }
+}
+
+void cActionButtonUnit::setExit() {
+    if (listOpened) {
+        Cockpit->roulette.requestClose();
+    }
+    releaseUnit();
+}
+
+void cActionButton::set(eScePriority priority, eActType type, eActBtnType button, void (*callback)(void*), void* arg,
+                        eActFunc func) {
+    if (cActionButtonUnit* unit = takeUnit(priority, type, func)) {
+        unit->btnType = button;
+        unit->callback = callback;
+        unit->arg = arg;
+    }
+}
+
+cActionButtonUnit* cActionButton::setCommandList(eScePriority priority, const cMatrix& placement,
+                                                 const COMMAND_LIST* list, u32 count) {
+    cActionButtonUnit* const unit = takeUnit(priority, eActType::CommandList, eActFunc::CommandList);
+    if (!unit) {
+        return nullptr;
+    }
+    unit->listMatrix = &placement;
+    unit->listNum = static_cast<u8>(std::min(count, kMaxCommands));
+    for (u32 i = 0; i < unit->listNum; ++i) {
+        listCommand_[i] = list[i].caption;
+        listValue_[i] = static_cast<s16>(list[i].command);
+        listFlag_[i] = list[i].disabled;
+    }
+    return unit;
+}
+
+void cActionButton::reset() {
+    units_ = {};
+}
+
+void cActionButton::move() {
+    const bool hidden = Sys.objFlags2.has(HideFlag::Prompts);
+    if (!hidden && Sys.objFlags.has(StopFlag::Prompts)) {
+        return;
+    }
+    Cockpit->actButton.shown = false;
+    if (cActionButtonUnit* best = hidden ? nullptr : findBest()) {
+        if (best->actFunc == eActFunc::CommandList) {
+            moveCommandList(*best);
+        } else if (best->actFunc < eActFunc::CommandList && show(*best)) {
+            accept(*best);
+        }
+    }
+    cleanUp();
+}
+
+cActionButtonUnit* cActionButton::takeUnit(eScePriority priority, eActType type, eActFunc func) {
+    const auto unit = std::ranges::find(units_, false, &cActionButtonUnit::inUse_);
+    if (unit == units_.end()) {
+        return nullptr;
+    }
+    unit->inUse_ = true;
+    unit->serial_ = nextSerial_++;
+    unit->priority = priority;
+    unit->actType = type;
+    unit->actFunc = func;
+    return &*unit;
+}
+
+cActionButtonUnit* cActionButton::findBest() {
+    cActionButtonUnit* best = nullptr;
+    for (cActionButtonUnit& unit : units_) {
+        if (unit.inUse_ && mayBeShown(unit.actType) &&
+            (!best || std::tie(unit.priority, unit.serial_) > std::tie(best->priority, best->serial_))) {
+            best = &unit;
+        }
+    }
+    return best;
+}
+
+void cActionButton::moveCommandList(cActionButtonUnit& unit) {
+    if (unit.resultReady) {
+        return;
+    }
+    unit.result = kNoCommand;
+    if (unit.countdown > 0) {
+        --unit.countdown;
+    }
+
+    cCockRoulette& roulette = Cockpit->roulette;
+    const s32 chosen = roulette.getResult();
+    if (chosen >= 0) {
+        if (unit.listOpened) {
+            roulette.requestClose();
+        }
+        unit.result = chosen;
+        unit.countdown = kResultFrames;
+        unit.resultReady = true;
+        return;
+    }
+    if (!unit.listOpened && chosen == cCockRoulette::kIdle) {
+        roulette.set(listCommand_.data(), listValue_.data(), listFlag_.data(), unit.listNum, unit.listReqNo);
+        unit.countdown = kOpenFrames;
+        unit.listOpened = true;
+    }
+    if (unit.listOpened) {
+        unit.listReqNo = static_cast<u16>(roulette.currentIndex() + 1);
+    }
+}
+
+void cActionButton::cleanUp() {
+    for (cActionButtonUnit& unit : units_) {
+        if (unit.actFunc != eActFunc::CommandList || (unit.resultReady && --unit.countdown <= 0)) {
+            unit.releaseUnit();
+        }
+    }
+}
