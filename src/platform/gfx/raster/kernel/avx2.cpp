@@ -22,12 +22,16 @@ constexpr int kLanes = 8;
 
 #include "platform/gfx/raster/kernel/lanes.inc"
 
-Words gather(const u32* table, Words index) {
-    return Words(_mm256_i32gather_epi32(reinterpret_cast<const int*>(table), __m256i(index), sizeof(u32)));
+KERNEL_INLINE bool anyLane(Ints mask) {
+    return _mm256_movemask_ps(__m256(mask)) != 0;
 }
 
-bool anyLane(Ints mask) {
-    return _mm256_movemask_ps(__m256(mask)) != 0;
+KERNEL_INLINE Words packColors(Floats red, Floats green, Floats blue, Floats alpha) {
+    const __m256i redGreen = _mm256_packs_epi32(_mm256_cvtps_epi32(red), _mm256_cvtps_epi32(green));
+    const __m256i blueAlpha = _mm256_packs_epi32(_mm256_cvtps_epi32(blue), _mm256_cvtps_epi32(alpha));
+    const __m256i transpose =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15));
+    return Words(_mm256_shuffle_epi8(_mm256_packus_epi16(redGreen, blueAlpha), transpose));
 }
 
 #include "platform/gfx/raster/kernel/band.inc"

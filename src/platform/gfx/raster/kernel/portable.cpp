@@ -11,13 +11,14 @@ constexpr int kLanes = 4;
 
 #include "platform/gfx/raster/kernel/lanes.inc"
 
-Words gather(const u32* table, Words index) {
-    return Words{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+KERNEL_INLINE bool anyLane(Ints mask) {
+    const auto halves = std::bit_cast<std::array<u64, 2>>(mask);
+    return ((halves[0] | halves[1]) & 0x8000000080000000) != 0;
 }
 
-bool anyLane(Ints mask) {
-    const auto halves = std::bit_cast<std::array<u64, 2>>(mask);
-    return (halves[0] | halves[1]) != 0;
+KERNEL_INLINE Words packColors(Floats red, Floats green, Floats blue, Floats alpha) {
+    return Words(roundedUpTo(red, 255)) | Words(roundedUpTo(green, 255)) << 8 | Words(roundedUpTo(blue, 255)) << 16 |
+           Words(roundedUpTo(alpha, 255)) << 24;
 }
 
 #include "platform/gfx/raster/kernel/band.inc"
