@@ -22,9 +22,9 @@ enum class GameFlag : u32 {
     Sepia = 0x20000,  // for modules: the picture is toned
     SoundStarted = 0x40000,
     Booted = 0x80000,  // game initialisation starts the game directly from now on
-    ModelSetupA = 0x200000,
-    ModelSetupB = 0x400000,
-    ModelSetupC = 0x800000,
+    MeshSetupFailed = 0x200000,  // these three say why the last model set-up failed
+    OutOfMeshes = 0x400000,
+    OutOfParts = 0x800000,
     BackFromExtraGame = 0x1000000,
     SkipSceneLayers = 0x2000000,  // ordering-table layers 1 to 3 are not chained
     Continuing = 0x4000000,
@@ -130,11 +130,15 @@ enum class SaveFlag : u32 {
 // Word 0
 enum class DebugFlag : u32 {
     NoDamage = 0x8,
+    AlwaysClipScenery = 0x80,
     HideEffects = 0x400,
     NoTextureUploads = 0x800,
     NoFog = 0x1000,
+    ShowAllScenery = 0x8000,
+    ShowObjectGuides = 0x20000,  // inverse-kinematics rays and sound tubes
     EndlessPower = 0x80000,  // every reel command and a full heat gauge
     HideEventFigures = 0x400000,
+    HideScenery = 0x4000000,
     NoVibration = 0x8000000,
     NoDebugLines = 0x40000000,
     Halt = 0x80000000,
@@ -156,6 +160,8 @@ enum class TestFlag : u32 {
     ShowDemo = 0x800,
     SecondDebugFont = 0x4000,
     NoNewObjects = 0x10000,
+    NoNewParts = 0x20000,
+    NoNewMeshes = 0x40000,
     AllocationLock = 0x80000,
     NoNewEnemies = 0x100000,  // nor event objects
     NoSkillLevels = 0x800000,
@@ -169,6 +175,7 @@ enum class StartFlag : u32 {
     SkipMap = 0x40,  // also forces stage clear on a stage change, and keeps the card from being used
     UnlitScenery = 0x800,
     NoPathData = 0x80000,
+    NoDistanceCulling = 0x100000,
     UntilRoomRelease = 0x2000000,
     FullItemLevels = 0x8000000,
     NoCard = 0x80000000,

@@ -59,6 +59,9 @@ public:
     virtual cVec* getRot() { return &rot; }
     virtual const cVec* getHitCheckPos() { return getPos(); }
 
+    // It decides how swings and hits sound.
+    virtual const cObj* weaponInHand() const { return nullptr; }
+
     // ---- Motions
 
     // From the object's own package, or from another, such as that of whoever holds it.

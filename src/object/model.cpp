@@ -1,10 +1,10 @@
 #include "object/model.h"
 
-#include "core/memory/heap.h"
-
 cModel::~cModel() {
     life_.end();
-    cHeap::free(packetBuffer);
+    packetBuffer.free();
+    removeMesh();
+    releaseParts();
 }
 
 void cModel::markReleased() {

@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "object/model/bounding_box.h"
+#include "object/model/heap_block.h"
 #include "object/model/linked_range.h"
 #include "object/obj_ref.h"
 #include "object/parts.h"
@@ -18,7 +19,6 @@ struct Alpha;
 struct Test;
 }  // namespace gs
 
-class cHeap;
 struct MESH_WORK;
 struct ModelPackets;
 struct SCR_PART;
@@ -176,7 +176,7 @@ public:
     cBoundingBox box;
     f32 blendWeight = 0;  // of the parts' `blendMatrix`
 
-    void* packetBuffer = nullptr;
+    HeapBlock packetBuffer;
     ModelPackets* packets = nullptr;  // in the packet buffer; nothing is drawn without them
     Quad* extraPackets[2][2]{};       // by slot and parity: the owner's own, linked along with the model
     cHeap* bufferHeap = nullptr;      // null: the default heap
@@ -203,6 +203,12 @@ public:
 private:
     bool setupParts(Bytes geometry);
     bool setupPackets(bool skinned);
+    void updateFades(s32 depth);
+    bool limitDepth(s32& depth);
+    void fillPackets(s32 depth, bool far);
 
+    bool drawingOnScreen_ = false;  // during `Trans_screen`
+    Lifetime partsPool_;  // that its parts and meshes came from
+    Lifetime meshPool_;
     Lifetime life_ = Lifetime::begin(this);
 };

@@ -7,6 +7,7 @@
 #include "object/obj.h"
 
 struct GP_KAGE_WORK;
+struct tagEFF_PARAM;
 struct _COBJBASE_SHADOWDATA;
 
 // cObjBase::kageFlag
@@ -33,6 +34,8 @@ public:
 
     // Starts and ends the effects that the sequence asks for in this frame.
     void SetSeqEffect();
+    // For an effect that belongs to the motion: as large as the object, and mirrored with the motion.
+    tagEFF_PARAM motionEffectParam() const;
 
     // The parts, the inverse kinematics and the world matrices, in one go.
     void calcPose() {
@@ -64,7 +67,8 @@ public:
 
     // For `R0_scenario`.
     MotionRequest reqMotion;
-    cVec scriptedPos;
+    cVec scriptedPos;  // where `ScriptedAction::Placed` puts the object
+    Quaternion scriptedRot;
     cVec turnTarget;
     f32 turnStep = 0;
 

@@ -53,6 +53,8 @@ public:
     void calcLocalMatrix();
     // Needs a parent. The flags are those of the model.
     void calcWorldMatrix(Flags<ObjFlag> modelFlags);
+    // The local matrix that would give the present world matrix.
+    cMatrix worldToLocal() const;
     // Takes a vertex from the model's rest pose into the world.
     void calcSkinMatrix(cMatrix& out) const;
 

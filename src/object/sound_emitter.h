@@ -29,6 +29,11 @@ struct cSescr {
     s16 number = 0;
     cVec start;  // or the centre
     cVec end;
+
+private:
+    void startSound();
+    void followHero(const cVec& nearest);
+    void fadeOut(s16 frames);
 };
 
 // The tube and the box lie along a segment, and write their outputs only for a position inside.

@@ -7,9 +7,12 @@
 #include "core/random.h"
 #include "core/task/task.h"
 #include "render/camera/cam_manager.h"
+#include "object/model/pools.h"
 
 void resetGameState() {
     constexpr u32 kCarvedSize = 8 << 20;
+    constexpr u32 kPartsCount = 1024;
+    constexpr u32 kMeshCount = 256;
     Sys.clear();
     Sys.language = Language::UsEnglish;
     HeapSetup(HeapSetupMode::All);
@@ -22,6 +25,8 @@ void resetGameState() {
     g_CollisionManager.reset();
     g_DmgManage = {};
     std::construct_at(&CamManager);
+    PartsPoolInit(kPartsCount);
+    MeshPoolInit(kMeshCount);
     SeedRandom();
     GlobalTaskInit();
 }

@@ -60,6 +60,10 @@ inline cVec VecUnit(const cVec& v) {
     return length > 0 ? v * (1 / length) : V0001;
 }
 
+constexpr cVec VecSaturate(const cVec& v) {
+    return {base::saturate(v.x), base::saturate(v.y), base::saturate(v.z)};
+}
+
 inline bool VecIsFinite(const cVec& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }

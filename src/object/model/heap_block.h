@@ -20,6 +20,7 @@ public:
     }
 
     void* get() const { return life_.alive() ? data_ : nullptr; }
+    Lifetime lifetime() const { return life_; }
 
 private:
     void* data_ = nullptr;

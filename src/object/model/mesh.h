@@ -3,7 +3,6 @@
 #pragma once
 
 #include "object/model.h"
-#include "object/model/heap_block.h"
 #include "object/model/model_format.h"
 #include "platform/gfx/registers.h"
 #include "render/mesh/mesh_packet.h"
@@ -47,6 +46,7 @@ struct alignas(128) MESH_WORK {
     bool isHidden() const { return flags.has(MeshFlag::Hidden); }
     void setDisplay(bool show) { flags.set(MeshFlag::Hidden, !show); }
     bool isLit() const { return partCount >= 2; }
+    bool entryHas(Flags<ScrMeshFlag> bits) const { return entry && entry->flags.has(bits); }
 
     u32 subMeshCount() const { return geometry.read<SCR_GEOMETRY>().subMeshCount; }
     // Sub-mesh `index`; its record's offsets count from the start of this view. The set-up has checked that each array
@@ -99,3 +99,9 @@ void SetMeshUvMatrix(MESH_WORK& mesh, const cMatrix& matrix);
 void MeshSetProgram(MESH_WORK& mesh, VuProgram program, ProgramLoad load = ProgramLoad::UploadAndStart);
 
 void MeshScrollTexture(MESH_WORK& mesh, f32 rate);
+
+// The test that only the fully opaque texels of a model with this alpha pass.
+inline gs::Test OpaqueTexelTest(f32 alpha, gs::AlphaFail others) {
+    const s32 reference = std::max(base::toInt<u8>(alpha * gs::kFull) - 1, 0);
+    return {.alpha = gs::AlphaTest::Greater, .reference = reference, .onFail = others, .depth = gs::DepthTest::GEqual};
+}

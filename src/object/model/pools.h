@@ -2,7 +2,7 @@
 // destroys what is still in use.
 #pragma once
 
-#include "base/types.h"
+#include "core/memory/lifetime.h"
 
 class cParts;
 struct MESH_WORK;
@@ -20,9 +20,12 @@ void PartsPoolRelease();
 cParts* PartsPoolAlloc();
 void PartsPoolFree(cParts* part);
 PoolUsage PartsPoolUsage();
+// Ends when the pool is released; records taken before then must not be touched or given back.
+Lifetime PartsPoolLifetime();
 
 void MeshPoolInit(u32 capacity);
 void MeshPoolRelease();
 MESH_WORK* MeshPoolAlloc();
 void MeshPoolFree(MESH_WORK* mesh);
 PoolUsage MeshPoolUsage();
+Lifetime MeshPoolLifetime();

@@ -3,8 +3,10 @@
 
 #include "base/bytes.h"
 #include "object/motion/sequence_format.h"
+#include "sound/sound_ids.h"
 
 class cObjBase;
+class cParts;
 
 // The bits that a sequence's windows raise. Each class has its own enumeration for what they mean, and this takes any.
 class SeqBits {
@@ -48,5 +50,12 @@ SeqSound Motion_seq_readSeData(Bytes sequence, u32 index);
 SeqWindow Motion_seq_readFlagData(Bytes sequence, u32 index);
 SeqEffect Motion_seq_readEffectData(Bytes sequence, u32 index);
 
-// Plays a sound record, adapted to the ground under the object, its costume and what it holds.
+struct SeqSoundChoice {
+    eSeBlk block = eSeBlk::None;  // None: silence
+    s16 number = 0;
+    cParts* source = nullptr;
+};
+
+// Adapts a sound record to the ground under the object, its costume and what it holds.
+SeqSoundChoice ChooseSeqSound(const cObjBase& object, const SeqSound& record);
 void PlaySeqSound(cObjBase& object, const SeqSound& record);

@@ -60,7 +60,7 @@ static_assert(sizeof(SeqWindow) == 8);
 
 enum class SeqEffectFlag : u8 {
     Owned = 0x1,    // the object is the effect's owner
-    FadeOut = 0x2,  // when the motion changes, the effect ends with erase mode 2 instead of 0
+    EraseParticles = 0x2,  // when the motion changes, its particles go along with its emitters
     FirstPassOnly = 0x4,
     AtPosition = 0x8,
     Kill = 0x80,  // ends the effect of this number instead of starting one

@@ -22,7 +22,7 @@ public:
     void moveLayer();
 
     void Set_test(const gs::Test& test);
-    void setProgram(VuProgram program);
+    void setProgram(VuProgram program, u32 parity);
     void setFog();
     void scrollTexture();
 
@@ -38,7 +38,7 @@ public:
     BitSet<128> scrollFlags;
 
 private:
-    bool has(Flags<ScrMeshFlag> flags) const { return entry->flags.has(flags); }
+    bool has(Flags<ScrMeshFlag> flags) const { return entry && entry->flags.has(flags); }
     void applyEntryFlags();
     void updateAlphaTest();
     void darken();
@@ -46,7 +46,7 @@ private:
     void spin();
     void pulse();
     void chooseProgram();
-    bool needsClipping() const;
+    VuProgram clippingProgram() const;
     void poseIfDrawn();
 
     bool initialized_ = false;

@@ -47,7 +47,6 @@ private:
     bool hasRingSprings_ = false;
     bool hasCloth_ = false;
 
-    ShadowType shadowType_ = ShadowType::None;
     GP_KAGE_WORK shadow_;
 
     eObjId clothKind_ = 0;
