@@ -21,7 +21,7 @@ enum class GameFlag : u32 {
     HeroDataLoaded = 0x10000,
     Sepia = 0x20000,  // for modules: the picture is toned
     SoundStarted = 0x40000,
-    Booted = 0x80000,  // game initialisation starts the game directly from now on
+    Booted = 0x80000,            // game initialisation starts the game directly from now on
     MeshSetupFailed = 0x200000,  // these three say why the last model set-up failed
     OutOfMeshes = 0x400000,
     OutOfParts = 0x800000,
@@ -136,7 +136,7 @@ enum class DebugFlag : u32 {
     NoFog = 0x1000,
     ShowAllScenery = 0x8000,
     ShowObjectGuides = 0x20000,  // inverse-kinematics rays and sound tubes
-    EndlessPower = 0x80000,  // every reel command and a full heat gauge
+    EndlessPower = 0x80000,      // every reel command and a full heat gauge
     HideEventFigures = 0x400000,
     HideScenery = 0x4000000,
     NoVibration = 0x8000000,

@@ -65,8 +65,8 @@ void cGameObj::playMotion(MotionWords words, const MotionOptions& options) {
 }
 
 void cGameObj::playMotionFrom(Bytes package, MotionWords words, const MotionOptions& options) {
-    setMotion(PackageWord(package, words.motion), PackageWord(package, words.sequence), options.blend, options.startFrame,
-              options.flags, options.keepEffects);
+    setMotion(PackageWord(package, words.motion), PackageWord(package, words.sequence), options.blend,
+              options.startFrame, options.flags, options.keepEffects);
 }
 
 void cGameObj::setMotion(Bytes motionData, Bytes sequenceData, u32 blend, f32 startFrame, Flags<MotionFlag> flags,
@@ -78,14 +78,14 @@ void cGameObj::setMotion(Bytes motionData, Bytes sequenceData, u32 blend, f32 st
 }
 
 bool cGameObj::advanceMotion(f32 travel) {
-    const bool ended = moveMotion(this);
+    const bool ended = advanceMotionInPlace();
     addNullSpeed_Rotation();
     addNullSpeed(travel);
     return ended;
 }
 
 bool cGameObj::advanceMotionStraight() {
-    const bool ended = moveMotion(this);
+    const bool ended = advanceMotionInPlace();
     calcNullPart();
     Add_nullspeed(this);
     return ended;
@@ -104,7 +104,8 @@ void cGameObj::setMotionEffect(eEffDataType type, eEffId id, s16 number, eEspEra
 void cGameObj::killMotionEffect() {
     const u32 count = motion.sequence.read<SEQ_DATA_HEADER_1>().effects.count;
     for (u32 i = 0; i < count; ++i) {
-        if (const SeqEffect effect = Motion_seq_readEffectData(motion.sequence, i); effect.number != SeqEffect::kNoNumber) {
+        if (const SeqEffect effect = Motion_seq_readEffectData(motion.sequence, i);
+            effect.number != SeqEffect::kNoNumber) {
             const bool takesParticles = effect.flags.has(SeqEffectFlag::EraseParticles);
             KillEffect(this, effect.number, takesParticles ? eEspEraseMode::Both : eEspEraseMode::Emitters);
         }

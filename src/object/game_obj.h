@@ -73,9 +73,10 @@ public:
 
     // One update of the motion; each answers whether it reached its end. The first turns and moves the object by its
     // root motion times `travel`. The second only moves it, along its own axes, and does so in event scenes too.
+    // A motion that the package lacks ends at once, so that no action waits for it for ever.
     bool advanceMotion(f32 travel = 1);
     bool advanceMotionStraight();
-    bool advanceMotionInPlace() { return moveMotion(this); }
+    bool advanceMotionInPlace() { return moveMotion(this) || !motion.data; }
 
     // Starts an effect that ends with the motion. Without an owner it follows this object.
     void setMotionEffect(eEffDataType type, eEffId id, s16 number = 0, eEspEraseMode erase = eEspEraseMode::Both,

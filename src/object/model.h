@@ -208,7 +208,7 @@ private:
     void fillPackets(s32 depth, bool far);
 
     bool drawingOnScreen_ = false;  // during `Trans_screen`
-    Lifetime partsPool_;  // that its parts and meshes came from
+    Lifetime partsPool_;            // that its parts and meshes came from
     Lifetime meshPool_;
     Lifetime life_ = Lifetime::begin(this);
 };

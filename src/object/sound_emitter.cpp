@@ -79,7 +79,9 @@ bool cSescr::At_ck(const cVec& position, f32 margin, cVec* nearest) {
         case Shape::Tube: inside = AreaTubeCheck(start, end, position, radius, margin, &away, &point); break;
         case Shape::Box: inside = AreaBoxCheck(start, end, position, radius, halfHeight, margin, &away, &point); break;
         case Shape::Sphere: inside = AreaSphereCheck(start, position, radius, margin, &away, &point); break;
-        case Shape::Cylinder: inside = AreaCylinderCheck(start, position, radius, halfHeight, margin, &away, &point); break;
+        case Shape::Cylinder:
+            inside = AreaCylinderCheck(start, position, radius, halfHeight, margin, &away, &point);
+            break;
         default: inside = false; break;
     }
     distance = base::toInt<u16>(away);

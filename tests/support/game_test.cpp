@@ -6,8 +6,8 @@
 #include "collision/shape/collision_manager.h"
 #include "core/random.h"
 #include "core/task/task.h"
-#include "render/camera/cam_manager.h"
 #include "object/model/pools.h"
+#include "render/camera/cam_manager.h"
 
 void resetGameState() {
     constexpr u32 kCarvedSize = 8 << 20;

@@ -44,7 +44,8 @@ bool measureSubMesh(Bytes data, bool lit, cAabb& bounds) {
         }
         bounds.merge({point, point});
     }
-    return hasVertexArray<Position>(data, record->positions, count) && hasVertexArray<u32>(data, record->colors, count) &&
+    return hasVertexArray<Position>(data, record->positions, count) &&
+           hasVertexArray<u32>(data, record->colors, count) &&
            hasVertexArray<ScrTexCoord>(data, record->texCoords, count) &&
            (!lit || (hasVertexArray<ScrNormal>(data, record->normals, count) &&
                      hasVertexArray<ScrWeights>(data, record->weights, count)));
@@ -92,7 +93,8 @@ u64 registerImage(Bytes image, VramPool pool, u32 picture = 0) {
 }
 
 Bytes singleImage(const MESH_WORK& mesh, Bytes textures, u32 index) {
-    return mesh.flags.has(MeshFlag::RawTextures) ? SearchData2(textures, "T32", "TM2", index) : GetTm3Image(textures, index);
+    return mesh.flags.has(MeshFlag::RawTextures) ? SearchData2(textures, "T32", "TM2", index)
+                                                 : GetTm3Image(textures, index);
 }
 
 u64 restyled(u64 bits, const MESH_WORK& mesh, gs::TexFunction function) {

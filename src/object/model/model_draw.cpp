@@ -42,12 +42,16 @@ f32 fogFar(u32 fog) {
 }
 
 bool isBeyondFog(const cModel& model, const MESH_WORK& mesh) {
-    const u32 fog = mesh.flags.has(MeshFlag::Fog2) ? 2 : mesh.flags.has(MeshFlag::Fog1) ? 1 : mesh.flags.has(MeshFlag::Fog3) ? 3 : 0;
+    const u32 fog = mesh.flags.has(MeshFlag::Fog2)   ? 2
+                    : mesh.flags.has(MeshFlag::Fog1) ? 1
+                    : mesh.flags.has(MeshFlag::Fog3) ? 3
+                                                     : 0;
     return !mesh.flags.has(MeshFlag::NoFog) && !model.box.isInRange(model.worldMatrix, fogFar(fog));
 }
 
 bool isShown(const cModel& model, const MESH_WORK& mesh, bool far) {
-    return !mesh.isHidden() && (model.objFlag.has(ObjFlag::NoFarDetail) || mesh.entryHas(ScrMeshFlag::FarDetail) == far);
+    return !mesh.isHidden() &&
+           (model.objFlag.has(ObjFlag::NoFarDetail) || mesh.entryHas(ScrMeshFlag::FarDetail) == far);
 }
 
 void shiftImage(cMatrix& projection, f32 x, f32 y) {
@@ -249,7 +253,8 @@ void cModel::Tag_set_scr(s32 depth, bool far) {
 
 void cModel::Tag_set_rate(s32 depth, bool far) {
     const bool seeThrough = objFlag.has(ObjFlag::Translucent);
-    setMeshTestRegAt(OpaqueTexelTest(drawAlpha(), seeThrough ? gs::AlphaFail::Keep : gs::AlphaFail::FrameOnly), Sys.parity());
+    setMeshTestRegAt(OpaqueTexelTest(drawAlpha(), seeThrough ? gs::AlphaFail::Keep : gs::AlphaFail::FrameOnly),
+                     Sys.parity());
     fillSkinMatrixBlock();
     for (MESH_WORK& mesh : meshes()) {
         MeshSetMatrixRate(*this, mesh);

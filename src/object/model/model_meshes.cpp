@@ -94,7 +94,8 @@ void cModel::updateMeshTextures(MESH_WORK& mesh) {
     if (mesh.flags.has(MeshFlag::EnvMapped) && Sys.envChunk) {
         MeshSetEnvTexture(mesh, texturePool, Sys.envChunk, function);
     } else {
-        MeshSetTextures(mesh, texturePool, objFlag2.has(ObjFlag2::TextureExchange) ? &textureExchange : nullptr, function);
+        MeshSetTextures(mesh, texturePool, objFlag2.has(ObjFlag2::TextureExchange) ? &textureExchange : nullptr,
+                        function);
     }
 }
 

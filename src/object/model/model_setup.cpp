@@ -163,7 +163,8 @@ bool cModel::setupPackets(bool skinned) {
     const std::size_t packetSize = ModelPacketSize(skinnedParts);
     packets = nullptr;
     partsTable = {};
-    auto* buffer = static_cast<u8*>(packetBuffer.alloc(bufferHeap, packetSize + partsCount * sizeof(cParts*), kAlignment));
+    auto* buffer =
+        static_cast<u8*>(packetBuffer.alloc(bufferHeap, packetSize + partsCount * sizeof(cParts*), kAlignment));
     if (!buffer) {
         return false;
     }

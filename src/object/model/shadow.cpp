@@ -61,7 +61,8 @@ Blot castPart(const cObjBase& object, const _COBJBASE_SHADOWDATA& entry) {
     const cVec& caster = object.partPos(entry.part);
     const cVec end = caster + VecUnit(World_light_work.scratch.sky.direction) * reach;
 
-    Blot blot{.point = {caster.x, object.pos->y, caster.z}, .size = entry.size * size * 0.5f, .alpha = f32(entry.alpha)};
+    Blot blot{
+        .point = {caster.x, object.pos->y, caster.z}, .size = entry.size * size * 0.5f, .alpha = f32(entry.alpha)};
     cVec normal = V0101;
     if (Sys.objFlags.has(StopFlag::Shadows)) {
         SegmentPlane(caster, end, normal, *object.pos, &blot.point);
@@ -127,5 +128,6 @@ void cObjBase::KageDraw() {
     for (KageQuad& quad : std::span(packet.quads).subspan(used)) {
         Gp_kage_clearQuad(quad);
     }
-    OtLinkPacket(Ot_work, eOtType::Sorted, std::clamp(depthPriority + depthBias + kJustBehindModel, 1, 1022), &packet.head);
+    OtLinkPacket(Ot_work, eOtType::Sorted, std::clamp(depthPriority + depthBias + kJustBehindModel, 1, 1022),
+                 &packet.head);
 }

@@ -133,8 +133,8 @@ void setWorldPose(cParts& part, const Quaternion& straight, const cVec& bendAxis
 }  // namespace
 
 void IK::SetupChains(cObjBase* object, Bytes motion) {
-    constexpr auto kChainFlags = KeepLocalMatrix | IkStart | IkTargetsChild | IkEnd | IkBoneOnAxis | IkBoneOnX | IkBoneOnY |
-                                 IkBoneOnZ | IkStartAnimated;
+    constexpr auto kChainFlags = KeepLocalMatrix | IkStart | IkTargetsChild | IkEnd | IkBoneOnAxis | IkBoneOnX |
+                                 IkBoneOnY | IkBoneOnZ | IkStartAnimated;
     reach = 1;
     object->objFlag.clear(ObjFlag::WorldParts);
     for (cParts& part : object->parts()) {
@@ -146,7 +146,9 @@ void IK::SetupChains(cObjBase* object, Bytes motion) {
     for (const MTB3_TRACK& track : MotionTracks(motion)) {
         const bool isFirst = track.part > previousPart;
         previousPart = std::max<s32>(previousPart, track.part);
-        cParts* start = isFirst && track.bend != IkBend::None && track.bend <= IkBend::MinusY ? object->getPart(track.part) : nullptr;
+        cParts* start = isFirst && track.bend != IkBend::None && track.bend <= IkBend::MinusY
+                            ? object->getPart(track.part)
+                            : nullptr;
         if (const auto chain = start ? Chain::from(*start) : std::nullopt) {
             object->objFlag.set(ObjFlag::WorldParts);
             setupChain(*chain, object->scale, track.bend);

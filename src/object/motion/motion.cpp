@@ -188,7 +188,8 @@ bool moveMotion(cObjBase* object) {
 bool updateMotion(cObjBase* object, Bytes data, Bytes sequence, u32 blend, f32 speed, f32 startFrame,
                   Flags<MotionFlag> flags) {
     const MotionBlock& current = object->motion;
-    if (data != current.data || soundSequence(sequence) != current.sequence || signedSpeed(speed, flags) != current.speed) {
+    if (data != current.data || soundSequence(sequence) != current.sequence ||
+        signedSpeed(speed, flags) != current.speed) {
         setMotionInfo(object, data, sequence, blend, speed, startFrame, flags);
     }
     return moveMotion(object);

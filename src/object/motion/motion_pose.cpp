@@ -64,7 +64,8 @@ private:
 
 RootPose evalRoot(cObjBase& object, const PartTracks& tracks, const Sampler& sampler) {
     RootPose root{.pos{}, .rot{}, .scale = V1111};
-    sampler.byCursor(root.pos, tracks.pos, object, object.motionPlayFlag.has(MotionFlag::Mirror) ? kMirroredPos : V1111);
+    sampler.byCursor(root.pos, tracks.pos, object,
+                     object.motionPlayFlag.has(MotionFlag::Mirror) ? kMirroredPos : V1111);
     sampler.direct(root.rot, tracks.rot);
     sampler.direct(root.scale, tracks.scale);
     return root;
@@ -78,7 +79,8 @@ void evalPart(const cObjBase& object, cParts& source, const PartTracks& tracks, 
     if (source.partsFlag.has(IkEnd)) {
         source.partsFlag.set(IkEndAnimated);
     }
-    const bool mirrored = object.motionPlayFlag.has(MotionFlag::Mirror) && source.mirrorParts && !source.partsFlag.has(NoMirror);
+    const bool mirrored =
+        object.motionPlayFlag.has(MotionFlag::Mirror) && source.mirrorParts && !source.partsFlag.has(NoMirror);
     const bool mirrorsRotation = mirrored && !source.partsFlag.has(NoMirrorRotation | NoMirrorRotation2);
     cParts& part = mirrored ? *source.mirrorParts : source;
     const Flags<PartsFlag> flags = part.partsFlag;

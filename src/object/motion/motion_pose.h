@@ -1,4 +1,5 @@
-// The motion player's evaluation step: writes the values of the current motion's tracks into an object's root and parts.
+// The motion player's evaluation step: writes the values of the current motion's tracks into an object's root and
+// parts.
 #pragma once
 
 #include "object/motion/motion.h"

@@ -59,7 +59,7 @@ struct SeqWindow {
 static_assert(sizeof(SeqWindow) == 8);
 
 enum class SeqEffectFlag : u8 {
-    Owned = 0x1,    // the object is the effect's owner
+    Owned = 0x1,           // the object is the effect's owner
     EraseParticles = 0x2,  // when the motion changes, its particles go along with its emitters
     FirstPassOnly = 0x4,
     AtPosition = 0x8,

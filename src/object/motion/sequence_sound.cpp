@@ -130,8 +130,9 @@ Sound forHero(Sound sound, const Maker& hero) {
 
 Sound forEnemy(Sound sound, const Maker& enemy, s32 soundBase) {
     if (const auto* step = findRow<GroundRow>(kEnemySteps, &GroundRow::number, sound.number)) {
-        return std::ranges::count(kKindsWithOwnStep, enemy.kind) != 0 ? Sound{eSeBlk::Enemy, soundBase + kOwnStep}
-                                                                      : Sound{sound.block, onGround(*step, enemy.ground)};
+        return std::ranges::count(kKindsWithOwnStep, enemy.kind) != 0
+                   ? Sound{eSeBlk::Enemy, soundBase + kOwnStep}
+                   : Sound{sound.block, onGround(*step, enemy.ground)};
     }
     if (enemy.weapon && isSwing(sound)) {
         return withWeapon(sound, *enemy.weapon, kEnemySwings, kSwing);

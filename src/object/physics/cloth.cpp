@@ -20,7 +20,8 @@ void pull(const ClothSpring& spring) {
         return;
     }
     const cVec direction = span * (1 / length);
-    const f32 tension = spring.stiffness * (length - spring.restLength) + spring.damping * VecDot(a.velocity - b.velocity, direction);
+    const f32 tension =
+        spring.stiffness * (length - spring.restLength) + spring.damping * VecDot(a.velocity - b.velocity, direction);
     if (!a.fixed) {
         a.force -= direction * tension;
     }
@@ -34,7 +35,8 @@ void pull(const ClothSpring& spring) {
 Cloth::Cloth(s32 lastColumn, s32 lastRow, std::span<ClothNode> nodes, std::span<ClothSpring> springs)
     : columns_(lastColumn + 1), nodes_(nodes.first(columns_ * (lastRow + 1))), springs_(springs) {}
 
-void Cloth::setup(u32 totalUnits, std::span<const MassRecord> masses, std::span<const SpringRecord> springs, f32 totalMass) {
+void Cloth::setup(u32 totalUnits, std::span<const MassRecord> masses, std::span<const SpringRecord> springs,
+                  f32 totalMass) {
     const f32 unitMass = base::divide(totalMass, static_cast<f32>(totalUnits));
     for (const MassRecord& record : masses) {
         ClothNode& named = node(record.column, record.row);
@@ -96,7 +98,8 @@ void Cloth::HitCapsule(const cVec& base, f32 radius, f32 height) {
         }
         cVec onSpring;
         cVec onAxis;
-        ClosestPointsOfSegments(spring.a->position, spring.b->position, base, base + V0101 * height, &onSpring, &onAxis);
+        ClosestPointsOfSegments(spring.a->position, spring.b->position, base, base + V0101 * height, &onSpring,
+                                &onAxis);
         if (kelVu0LengthSq(onSpring - onAxis) < radius * radius) {
             pushOut(spring, onSpring - onAxis, radius);
         }
@@ -105,7 +108,8 @@ void Cloth::HitCapsule(const cVec& base, f32 radius, f32 height) {
 
 void Cloth::HitSphere(const cVec& centre, f32 radius) {
     for (const ClothSpring& spring : springs_) {
-        if (cVec entry; spring.collides && SegmentSphere(spring.a->position, spring.b->position, centre, radius, &entry)) {
+        if (cVec entry;
+            spring.collides && SegmentSphere(spring.a->position, spring.b->position, centre, radius, &entry)) {
             pushOut(spring, entry - centre, radius);
         }
     }

@@ -67,7 +67,8 @@ cVec capsuleOffset(const Body& capsule, const cVec& worldA, const cVec& worldB) 
 cVec ontoSurface(const cVec& anchor, const cVec& end, const cVec& centre, f32 radius, f32 beyond) {
     const f32 toCentre = kelVu0LengthAB(centre, anchor);
     const f32 length = kelVu0LengthAB(end, anchor);
-    const f32 angle = base::acos(base::divide(length * length + toCentre * toCentre - radius * radius, 2 * length * toCentre));
+    const f32 angle =
+        base::acos(base::divide(length * length + toCentre * toCentre - radius * radius, 2 * length * toCentre));
     return IsTurnable(angle) ? anchor + TurnToward(centre - anchor, end - anchor, angle) * length
                              : centre + VecUnit(centre - anchor) * beyond;
 }

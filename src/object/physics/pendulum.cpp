@@ -61,7 +61,8 @@ public:
         if (index == kNoPenPart || index >= nodes_.size()) {
             return {};
         }
-        cParts* part = info_.partTable.empty() ? owner_.getPart(index) : listed<cParts*>(info_.partTable, index, nullptr);
+        cParts* part =
+            info_.partTable.empty() ? owner_.getPart(index) : listed<cParts*>(info_.partTable, index, nullptr);
         return {part, &nodes_[index]};
     }
 
@@ -210,7 +211,8 @@ private:
         const f32 angle = kelVu0Acos(VecDot(reference, direction));
         const f32 limit = listed(info_.angleLimits, entry.index, kPi);
         if (angle > limit && angle < kPi - 0.01f) {
-            node.end = entry.start() + TurnToward(reference, direction, 0.2f * angle + 0.8f * limit) * kelVu0Length(run);
+            node.end =
+                entry.start() + TurnToward(reference, direction, 0.2f * angle + 0.8f * limit) * kelVu0Length(run);
         }
     }
 

@@ -69,7 +69,8 @@ bool objScroll::isClip() {
     if (wrongTime || scrArray.layerSet == kAllHidden || objFlag.has(ObjFlag::Hidden)) {
         return true;
     }
-    return !objFlag.has(ObjFlag::NeverClipped) && (!box.isVisible(worldMatrix) || Sys.debug.has(DebugFlag::HideScenery));
+    return !objFlag.has(ObjFlag::NeverClipped) &&
+           (!box.isVisible(worldMatrix) || Sys.debug.has(DebugFlag::HideScenery));
 }
 
 bool objScroll::Initialize() {
@@ -172,8 +173,8 @@ void objScroll::updateAlphaTest() {
 
 void objScroll::darken() {
     const bool fading = scrArray.fadeLength > 0;
-    const f32 darkness = fading ? static_cast<f32>(scrArray.fadeCounter) / static_cast<f32>(scrArray.fadeLength)
-                                : scrArray.darkened;
+    const f32 darkness =
+        fading ? static_cast<f32>(scrArray.fadeCounter) / static_cast<f32>(scrArray.fadeLength) : scrArray.darkened;
     color.setXYZ(baseColor * (1 - entry->darkening / 255.0f * darkness));
     if (fading || scrArray.darkened) {
         alpha() = baseColor.w * (has(NightOnly) ? darkness : 1);
@@ -191,7 +192,8 @@ void objScroll::scrollTexture() {
             mesh.scrollV += scrollSpeedV * timeStep();
         } else {
             mesh.scrollU = has(SwayU) ? swayed(Sys.frameCount, scrollSpeedU) : scrolled(mesh.scrollU, scrollSpeedU);
-            mesh.scrollV = has(SwayV) ? swayed(Sys.frameCount + kSwayLagV, scrollSpeedV) : scrolled(mesh.scrollV, scrollSpeedV);
+            mesh.scrollV =
+                has(SwayV) ? swayed(Sys.frameCount + kSwayLagV, scrollSpeedV) : scrolled(mesh.scrollV, scrollSpeedV);
         }
     }
 }
@@ -248,7 +250,8 @@ VuProgram objScroll::clippingProgram() const {
     const f32 margin = Sys.roomDrawParam;
     const auto isNear = [&](const cVec& point) { return box.hitPoint(worldMatrix, point, margin, margin, margin); };
     const pl00* hero = Getplayer();
-    const bool near = !hasBit(ScrollFlags::NeverClipTriangles) && (isNear(pCamWork->position) || (hero && isNear(*hero->pos)));
+    const bool near =
+        !hasBit(ScrollFlags::NeverClipTriangles) && (isNear(pCamWork->position) || (hero && isNear(*hero->pos)));
     return near || has(AlwaysClipTriangles) || Sys.debug.has(DebugFlag::AlwaysClipScenery) ? VuProgram::Unlit
                                                                                            : VuProgram::UnlitNoClip;
 }

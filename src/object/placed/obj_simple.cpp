@@ -6,17 +6,18 @@
 
 namespace {
 
-using HandMeshes = std::array<std::string_view, 3>;
-constexpr HandMeshes kRightHands{"RH_00", "RH_01", "RH_02"};
-constexpr HandMeshes kLeftHands{"LH_00", "LH_01", "LH_02"};
+using HandNames = std::array<std::string_view, 3>;
+constexpr HandNames kRightHands{"RH_00", "RH_01", "RH_02"};
+constexpr HandNames kLeftHands{"LH_00", "LH_01", "LH_02"};
 
 constexpr eObjId kWideShadowId = 0x264;
 constexpr eObjId kShadowlessEnemies[] = {0x263, 0x266, 0x26a, 0x26b, 0x26c};
 constexpr eObjId kDiscShadowIds[] = {0x103, 0x230, 0x231, 0x232, 0x235, 0x2ad, 0x640};
 // Besides the remaining enemies.
-constexpr eObjId kHumanShadowIds[] = {0x100, 0x600, 0x605, 0x60a, 0x610, 0x615, 0x620, 0x625, 0x629, 0x630, 0x631, 0x632,
-                                      0x633, 0x634, 0x636, 0x637, 0x638, 0x639, 0x63a, 0x63b, 0x63c, 0x641, 0x646, 0x64a,
-                                      0x64d, 0x67a, 0x67b, 0x67c, 0x67d, 0x690, 0x693, 0x696, 0x6f0, 0x6f2, 0x6f4, 0x6f6};
+constexpr eObjId kHumanShadowIds[] = {0x100, 0x600, 0x605, 0x60a, 0x610, 0x615, 0x620, 0x625, 0x629,
+                                      0x630, 0x631, 0x632, 0x633, 0x634, 0x636, 0x637, 0x638, 0x639,
+                                      0x63a, 0x63b, 0x63c, 0x641, 0x646, 0x64a, 0x64d, 0x67a, 0x67b,
+                                      0x67c, 0x67d, 0x690, 0x693, 0x696, 0x6f0, 0x6f2, 0x6f4, 0x6f6};
 
 constexpr std::string_view kCommonSpareMeshes[] = {"HD_01", "z_hana", "z_hana_m"};
 
@@ -51,7 +52,7 @@ std::span<const u8> pinnedParts(cObjSimple::AttachType type) {
 }
 
 // The motion names a hand shape by an angle, in steps of ten degrees.
-void showHand(cModel& model, const HandMeshes& hands, f32 angle) {
+void showHand(cModel& model, const HandNames& hands, f32 angle) {
     constexpr f32 kStep = 0.174533f;
     const u32 step = base::toInt<u32>(angle / kStep);
     const u32 shown = step < hands.size() ? step : 0;

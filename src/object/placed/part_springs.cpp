@@ -80,7 +80,8 @@ void RingSprings::move(cModel& model, bool atRest) {
         const Arm now{model.partPos(kArmParts[arm].elbow), model.partPos(kArmParts[arm].wrist)};
         Arm& before = prevArms_[arm];
         const f32 tilt = kelVu0Sin(dipOf(now.wrist - now.elbow)) * 0.03f;
-        const f32 thrust = base::clamp(2 * (VecDot(before.wrist - before.elbow, now.wrist - before.wrist) - 0.5f), -1, 1);
+        const f32 thrust =
+            base::clamp(2 * (VecDot(before.wrist - before.elbow, now.wrist - before.wrist) - 0.5f), -1, 1);
         const f32 swing = -thrust * 0.1f * kelVu0MagnitudeXZ(before.wrist, now.wrist);
         before = now;
         for (u32 i = 0; i < kRingsPerArm; ++i) {
