@@ -90,7 +90,7 @@ bool ballBox(const Shape& ball, const Shape& box) {
     return checkBoxFaces(ball.position(), ball.getRadius(), cornersOf(box));
 }
 
-bool ballLine(const Shape& ball, const Shape& line) {
+bool checkSphereLine(const Shape& ball, const Shape& line) {
     const cVec end = static_cast<const cCollisionShapeLine&>(line).end() * line.matrix();
     return distanceTo({line.position(), end}, ball.position()) <= ball.getRadius();
 }
@@ -112,7 +112,7 @@ bool boxBox(const Shape& first, const Shape& second) {
     return cornerInside(a, b) || cornerInside(b, a);
 }
 
-bool uprights(const Shape& first, const Shape& second) {
+bool checkRectboxRectbox(const Shape& first, const Shape& second) {
     return OrientedBoxOverlap(orientedBoxOf(first), orientedBoxOf(second));
 }
 
@@ -124,17 +124,30 @@ bool boxBall(const Shape& box, const Shape& ball) {
     return ballBox(ball, box);
 }
 
-// By ShapeType, the lower one first.
+using PairTest = bool (*)(const Shape&, const Shape&);
+
 // clang-format off
-constexpr bool (*kPairTests[7][7])(const Shape&, const Shape&) = {
-    //              sphere   capsule  cylinder box      rectbox   line      point
-    /* sphere   */ {always,  ballRod, ballRod, ballBox, ballBox,  ballLine, always},
-    /* capsule  */ {nullptr, rodRod,  rodRod,  rodBox,  rodBox,   rodRod,   rodBall},
-    /* cylinder */ {nullptr, nullptr, rodRod,  rodBox,  rodBox,   rodRod,   rodBall},
-    /* box      */ {nullptr, nullptr, nullptr, boxBox,  boxBox,   never,    boxBall},
-    /* rectbox  */ {nullptr, nullptr, nullptr, nullptr, uprights, never,    boxBall},
-    /* line     */ {nullptr, nullptr, nullptr, nullptr, nullptr,  never,    never},
-    /* point    */ {nullptr, nullptr, nullptr, nullptr, nullptr,  nullptr,  never},
+constexpr PairTest checkSphereCapsule = ballRod,   checkSphereCylinder = ballRod;
+constexpr PairTest checkSphereBox = ballBox,       checkSphereRectbox = ballBox;
+constexpr PairTest checkCapsuleCapsule = rodRod,   checkCapsuleCylinder = rodRod, checkCapsuleLine = rodRod;
+constexpr PairTest checkCylinderCylinder = rodRod, checkCylinderLine = rodRod;
+constexpr PairTest checkCapsuleBox = rodBox,       checkCapsuleRectbox = rodBox;
+constexpr PairTest checkCylinderBox = rodBox,      checkCylinderRectbox = rodBox;
+constexpr PairTest checkCapsulePoint = rodBall,    checkCylinderPoint = rodBall;
+constexpr PairTest checkBoxBox = boxBox,           checkBoxRectbox = boxBox;
+constexpr PairTest checkBoxPoint = boxBall,        checkRectboxPoint = boxBall;
+constexpr PairTest checkBoxLine = never,           checkRectboxLine = never;
+
+// One row for each ShapeType: its tests against itself and the types after it.
+constexpr PairTest kPairTests[7][7] = {
+    {always, checkSphereCapsule, checkSphereCylinder, checkSphereBox, checkSphereRectbox, checkSphereLine, always},
+    {checkCapsuleCapsule, checkCapsuleCylinder, checkCapsuleBox, checkCapsuleRectbox, checkCapsuleLine,
+     checkCapsulePoint},
+    {checkCylinderCylinder, checkCylinderBox, checkCylinderRectbox, checkCylinderLine, checkCylinderPoint},
+    {checkBoxBox, checkBoxRectbox, checkBoxLine, checkBoxPoint},
+    {checkRectboxRectbox, checkRectboxLine, checkRectboxPoint},
+    {never, never},
+    {never},
 };
 // clang-format on
 
@@ -164,7 +177,8 @@ bool checkShapes(const Shape& a, const Shape& b) {
     if (a.type() > b.type()) {
         return checkShapes(b, a);
     }
-    return kPairTests[base::toNumber(a.type())][base::toNumber(b.type())](a, b);
+    const s32 row = base::toNumber(a.type());
+    return kPairTests[row][base::toNumber(b.type()) - row](a, b);
 }
 
 }  // namespace cCollisionUtils
