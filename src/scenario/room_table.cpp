@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/sys.h"
+#include "core/disc/file_names.h"
 #include "platform/loader/module_loader.h"
 
 namespace {
@@ -33,12 +33,9 @@ constexpr RoomRange kRooms[] = {
 // clang-format on
 
 constexpr u32 kRoomCount = 111;
-constexpr u8 kToolStage = 15;
 
-constexpr u16 kArenaRoom = 0x40;
-constexpr u16 kOtherArenaRooms[] = {0x41, 0x42, 0x43, 0x44, 0x45, 0x4c, 0x4d};
-constexpr u16 kRoomsWithPreInit[] = {kArenaRoom, 0x100, 0x102, 0x104, 0x105, 0x202, 0x203,
-                                     0x300,      0x400, 0x405, 0x503, 0x801, 0xf04};
+constexpr u16 kRoomsWithPreInit[] = {0x040, 0x100, 0x102, 0x104, 0x105, 0x202, 0x203,
+                                     0x300, 0x400, 0x405, 0x503, 0x801, 0xf04};
 constexpr u16 kToolRoomsWithMove[] = {0xf01, 0xf05, 0xf0d};
 
 constexpr auto buildTable() {
@@ -71,10 +68,6 @@ constinit const std::span<SceRoomEntry> SceRoomTable = table;
 
 SceRoomEntry& FindRoomEntry(u16 room) {
     return *std::ranges::find(table.begin(), table.end() - 1, room, &SceRoomEntry::room);
-}
-
-u16 ModuleRoomOf(u16 room) {
-    return isAmong(kOtherArenaRooms, room) ? kArenaRoom : room;
 }
 
 void BindRoomEntries(u16 room, const platform::Module& module) {

@@ -34,9 +34,6 @@ extern const std::span<SceRoomEntry> SceRoomTable;
 // The room's record, or the end marker.
 SceRoomEntry& FindRoomEntry(u16 room);
 
-// The room whose module file this room uses: several arena rooms share one.
-u16 ModuleRoomOf(u16 room);
-
 // Fills the room's entries from its module's exports, and empties them again.
 void BindRoomEntries(u16 room, const platform::Module& module);
 void UnbindRoomEntries();

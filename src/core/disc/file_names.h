@@ -44,12 +44,21 @@ inline DiscPath RoomFileName(RoomId room, Language language) {
     return DiscPath("st%x%s/r%x%02x.dat", StageOf(room), suffix, StageOf(room), room & 0xff);
 }
 
+inline DiscPath EventFileName(s32 eventNo) {
+    return DiscPath("event/ev%02x.dat", eventNo);
+}
+
+inline constexpr u8 kToolStage = 15;
+
+// The room whose module a room uses: the rooms of the extra games share one.
+constexpr RoomId ModuleRoomOf(RoomId room) {
+    constexpr RoomId kShared = 0x40;
+    return (room >= kShared && room <= 0x45) || room == 0x4c || room == 0x4d ? kShared : room;
+}
+
 inline DiscPath RoomModuleFileName(RoomId room) {
-    constexpr u8 kToolStage = 15;
-    constexpr RoomId kCasino = 0x40;
-    const bool sharesCasino = (room >= kCasino && room <= 0x45) || room == 0x4c || room == 0x4d;
     const char* folder = StageOf(room) == kToolStage ? "dlltool" : "dll";
-    return DiscPath("%s/Release/r%x%02x.rel", folder, StageOf(room), (sharesCasino ? kCasino : room) & 0xff);
+    return DiscPath("%s/Release/r%x%02x.rel", folder, StageOf(room), ModuleRoomOf(room) & 0xff);
 }
 
 // Empty for a kind without data files.

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/disc/file_names.h"
 #include "core/disc/rel_sys.h"
 #include "core/memory/heap.h"
 #include "core/objects/player_place.h"

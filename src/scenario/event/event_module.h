@@ -2,15 +2,10 @@
 // objects in a fixed order; how they work is the module's business.
 #pragma once
 
-#include "core/disc/file_names.h"
 #include "scenario/event/event.h"
 #include "scenario/event/event_format.h"
 
 inline constexpr char kEventModulePath[] = "dll/Release/Event.rel";
-
-inline DiscPath EventFileName(s32 eventNo) {
-    return DiscPath("event/ev%02x.dat", eventNo);
-}
 
 // The entries of one of the file's tables. Whoever knows their size checks that they fit.
 struct EventTable {

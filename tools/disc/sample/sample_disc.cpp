@@ -64,11 +64,14 @@ FileSet SampleDisc::build() const {
     for (const auto& [path, writer] : packages_) {
         addOnce(files, path, writer.build());
     }
+    std::map<RoomId, std::vector<Stance>> entries;
     for (const auto& [id, sampleRoom] : rooms_) {
+        entries[id] = sampleRoom.entries;
         const Blob bytes = buildRoom(sampleRoom);
         addOnce(files, RoomFileName(id, Language::UsEnglish), bytes);
         addOnce(files, RoomFileName(id, Language::Korean), bytes);
     }
+    addOnce(files, kRoomJumpTablePath, writeRoomJumpTable(entries));
     return files;
 }
 

@@ -5,6 +5,7 @@
 #include "core/flow/room_format.h"
 #include "core/sys.h"
 #include "disc/formats/archive_writer.h"
+#include "disc/formats/jump_writer.h"
 #include "disc/formats/package_writer.h"
 #include "object/obj_id.h"
 
@@ -15,6 +16,8 @@ inline constexpr std::array kAllLanguages{Language::Japanese, Language::UsEnglis
 
 struct SampleRoom {
     PackageWriter package;
+    // By entry number, for the room jump table.
+    std::vector<Stance> entries;
     // Becomes the "RHT" chunk.
     ROOM_HEAP_TABLE heaps{.sceneryCount = 256,
                           .objectCount = 128,

@@ -1,0 +1,150 @@
+// The vocabulary of room scripts: the scenario's operations, put together for the things that most rooms do. Whatever
+// waits must be called from a script, that is, from a function given to `start` or `onTrigger`. See docs/modules.md.
+#pragma once
+
+#include "core/objects/player_place.h"
+#include "core/sys.h"
+#include "scenario/event/event.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/save/room_save.h"
+#include "scenario/save/save_load.h"
+#include "scenario/scenario.h"
+#include "scenario/trigger/trigger_manager.h"
+#include "ui/text/message.h"
+
+namespace script {
+
+using Script = void (*)();
+
+// Starting and waiting
+
+inline void start(Script body) {
+    g_Sce->taskExec(body);
+}
+
+// For a script that has to go on while the hero is down.
+inline void outliveHero() {
+    g_Sce->taskMgr.current->flags.set(TaskFilter::HeroDown);
+}
+
+// Runs the script whenever the trigger fires. `when` replaces the trigger's own condition.
+inline void onTrigger(u16 number, Script body, Flags<eAreaTrgType> when = {}) {
+    g_SceAt.AtDataSet_exec(number, cScenario::kAnySlot, body, when);
+}
+
+inline void wait(u16 frames) {
+    cScenario::sleep(frames);
+}
+
+void waitUntil(auto condition) {
+    while (!condition()) {
+        cScenario::sleep();
+    }
+}
+
+// Talking. Texts are numbered from the room's first own message.
+
+// Shows the text while the game goes on.
+inline void show(u16 text) {
+    g_Sce->setMess(Message.getRoomMessNo(text));
+}
+
+// Stops the game until the text has been read, perhaps under one of the room's cameras.
+inline void say(u16 text, const char* camera = nullptr) {
+    g_Sce->execUpCut(Message.getRoomMessNo(text), camera);
+}
+
+// For a text with choices: the index of the one that was taken.
+inline s16 ask(u16 text) {
+    say(text);
+    return Message.choice;
+}
+
+// Plays one of the room's cameras to its end.
+inline void shot(const char* camera) {
+    g_Sce->execUpCut(cScenario::kNoMessage, camera);
+}
+
+// Scenes
+
+namespace detail {
+
+inline Script afterCutscene = nullptr;
+
+inline void endCutscene(void*) {
+    g_Sce->skipEnable = false;
+    while (g_Sce->softEventNest > 0) {
+        g_Sce->endSoftEvent();
+    }
+    if (afterCutscene) {
+        afterCutscene();
+    }
+}
+
+}  // namespace detail
+
+// Runs `body` in a soft event that START cuts short. A skip ends the calling script too, so whatever has to happen in
+// either case goes into `after`.
+inline void cutscene(Script body, Script after = nullptr, eSoftEventType type = eSoftEventType::Freeze) {
+    g_Sce->waitEventStartOk();
+    g_Sce->startSoftEvent(type);
+    detail::afterCutscene = after;
+    g_Sce->skipFunc = detail::endCutscene;
+    g_Sce->skipSlot = g_Sce->taskMgr.currentIndex;
+    g_Sce->skipFlagNo = -1;
+    g_Sce->skipFadeIn = true;
+    g_Sce->skipEnable = true;
+    body();
+    detail::endCutscene(nullptr);
+}
+
+// Plays an event file. False when the disc has none of that number.
+inline bool playScene(s32 number) {
+    g_Sce->waitEventStartOk();
+    return Event.playStartWait(number);
+}
+
+// Memory
+
+// True the first time only, for as long as the room is remembered. There are 32 such things, in the room's word 0.
+inline bool firstTime(u32 thing) {
+    u32& done = *g_RoomSave.getFree(0);
+    const bool first = (done & base::bitMask(thing)) == 0;
+    done |= base::bitMask(thing);
+    return first;
+}
+
+inline void waitForCardMenu() {
+    waitUntil([] { return !Sys.saveFlags.has(SaveFlag::MenuOpen); });
+}
+
+inline void offerSave() {
+    SaveLoad->openSave(eSavePoint::InRoom);
+    waitForCardMenu();
+}
+
+// Returns only when the player has backed out.
+inline void offerLoad() {
+    SaveLoad->openLoad();
+    waitForCardMenu();
+}
+
+// Leaving. A script ends its soft event first.
+
+inline void jumpTo(RoomId room, const cVec& pos, f32 heading, JumpFlag fade = JumpFlag::BlackFade) {
+    cScenario::beginRoomJump(room, pos, heading, kDoorKindDirect, fade, true);
+}
+
+// From the title.
+inline void startNewGame(RoomId room, const cVec& pos, f32 heading, JumpFlag fade = JumpFlag::BlackFade) {
+    Sys.eventFlags.clear(EventFlag::Title);
+    Sys.gameFlags.set(GameFlag::NewGame);
+    CoreSave.requestStageClear();
+    jumpTo(room, pos, heading, fade);
+}
+
+inline void returnToTitle() {
+    jumpTo(kStartRoom, {}, 0);
+}
+
+}  // namespace script
