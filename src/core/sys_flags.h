@@ -36,6 +36,8 @@ enum class GameFlag : u32 {
 
 // Sys.gameFlags2
 enum class GameFlag2 : u32 {
+    LanguageChosen = 0x80000,  // both on the language screen
+    DisplayChosen = 0x100000,
     BonusMovies = 0x400000,
     AfterSoftReset = 0x800000,
     Album3 = 0x1000000,

@@ -1,5 +1,7 @@
 #include "object/obj.h"
 
+#include "core/disc/data_manager.h"
+
 namespace {
 
 Flags<ObjCategory> categoryOf(ObjKind kind) {
@@ -16,7 +18,12 @@ Flags<ObjCategory> categoryOf(ObjKind kind) {
 
 }  // namespace
 
-cObj::~cObj() = default;
+cObj::~cObj() {
+    cDataManager& cache = objFlag.has(ObjFlag::SharedDataCache) ? g_DataManager : g_EmdManager;
+    if (dataId != kNoObjId && cache.isLoadEnd(dataId)) {
+        cache.release(dataId);
+    }
+}
 
 void cObj::setId(eObjId id) {
     objId = id;

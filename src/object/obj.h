@@ -79,6 +79,7 @@ public:
     u8 displayGroup = 0;
     eObjId objId = 0;
     eObjId creationId = 0;  // the id that the factory was asked for
+    eObjId dataId = kNoObjId;  // on which the factory took a reference in a data cache
     Bytes motionPack;       // the object's data package
 };
 

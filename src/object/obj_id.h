@@ -21,3 +21,8 @@ enum class ObjKind : u8 {
 constexpr ObjKind KindOf(eObjId id) {
     return static_cast<ObjKind>(id >> 8);
 }
+
+// A room object or a stage object.
+constexpr bool IsPlacedObjId(eObjId id) {
+    return KindOf(id) == ObjKind::RoomObject || KindOf(id) == ObjKind::StageObject;
+}

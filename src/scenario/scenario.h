@@ -117,6 +117,9 @@ public:
     static void setOmBreak(u64 key);
     static void setOmSuspend(bool suspend);
 
+    // For modules; this build has no debug console.
+    static void debugPrint(const char* /*format*/, ...) {}
+
     // Where an extra game or a battle returns to
     cVec returnPos;
     f32 returnYaw = 0;

@@ -4,15 +4,19 @@
 #include "collision/damage/damage_manage.h"
 #include "collision/level/collision_scroll.h"
 #include "collision/shape/collision_manager.h"
+#include "core/disc/data_manager.h"
+#include "core/objects/object_manager.h"
 #include "core/random.h"
 #include "core/task/task.h"
 #include "object/model/pools.h"
 #include "render/camera/cam_manager.h"
+#include "render/scroll_array.h"
 
 void resetGameState() {
     constexpr u32 kCarvedSize = 8 << 20;
     constexpr u32 kPartsCount = 1024;
     constexpr u32 kMeshCount = 256;
+    constexpr u32 kListedObjects = 256;
     Sys.clear();
     Sys.language = Language::UsEnglish;
     HeapSetup(HeapSetupMode::All);
@@ -20,6 +24,13 @@ void resetGameState() {
         carved->init(RoomHeap.alloc(kCarvedSize), kCarvedSize);
     }
     // What these hold of the last test went with the heaps.
+    objArray = {};
+    objbaseArray = {};
+    scrArray = {};
+    scrMoveArray = {};
+    ObjManagerReserve(kListedObjects, kListedObjects);
+    g_DataManager.systemInit(nullptr);
+    g_EmdManager.systemInit(&RoomHeap);
     g_CollScr = {};
     g_CollSolidManage.Reset();
     g_CollisionManager.reset();

@@ -8,6 +8,7 @@
 #include "base/flags.h"
 #include "core/disc/dvd.h"
 #include "object/obj_id.h"
+#include "sound/sound_ids.h"
 
 inline constexpr s32 kNoDataId = -1;
 
@@ -16,7 +17,7 @@ s32 GetDataIdFromObjId(eObjId id);
 
 class cDataHolder {
 public:
-    enum class State { Free, Loading, Loaded, Referenced, Unreferenced, Wait1, Wait2, ReleasePending, Released };
+    enum class State { Free, Loading, Loaded, Referenced, Wait1, Wait2, ReleasePending, Released };
 
     // Forgets what it holds, and frees nothing.
     void systemInit() { *this = {}; }
@@ -35,6 +36,7 @@ private:
     bool inUse() const { return references_ != 0 || (data_ && !returningSound_); }
     bool isLoaded() const { return inUse() && data_ && !reading_; }
     bool isFree() const { return !inUse() && !returningSound_; }
+    std::span<const eSeBlk> soundBlocks() const { return std::span(soundBlocks_).first(soundBlockCount_); }
     void addReference();
     void addSoundBlock(eObjId kind);
     void returnSoundBlocks();
@@ -51,7 +53,7 @@ private:
     eDvdId readId_ = eDvdId::None;
     eObjId objId_ = kNoObjId;
     u32 soundBlockCount_ = 0;
-    std::array<s32, 10> soundBlocks_{};
+    std::array<eSeBlk, 10> soundBlocks_{};
 };
 
 class cDataManager {

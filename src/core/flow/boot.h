@@ -2,6 +2,8 @@
 // then the game flow beside the game-start task, which loads what stays resident.
 #pragma once
 
+#include "core/sys_flags.h"
+
 void BootTask();
 
 // Runs in place of the boot task and ends in a soft reset, which boots in the chosen language.
@@ -14,3 +16,9 @@ void GameStartTask();
 
 // Starts the game flow, and the game-start task in that slot.
 void StartGameTasks(int gameStartSlot);
+
+// Sleeps the calling task until one of these tasks has set the flag.
+void AwaitGameFlag(GameFlag flag);
+
+// Points the layouts at their manager and gives it the language's system package.
+void LayoutSystemInit();

@@ -45,12 +45,8 @@ void cObjPtrArrayWrapper::remove(const cObj* object) {
 
 cGameObj* cObjBaseArray::SearchOM(u64 key) const {
     for (cObj* object : *this) {
-        const ObjKind kind = KindOf(object->objId);
-        if (kind != ObjKind::RoomObject && kind != ObjKind::StageObject) {
-            continue;
-        }
-        // Event scenes give these ids to simple objects too.
-        auto* placed = dynamic_cast<cGameObj*>(object);
+        // Event scenes give such ids to simple objects too.
+        auto* placed = IsPlacedObjId(object->objId) ? dynamic_cast<cGameObj*>(object) : nullptr;
         if (placed && placed->placementKey == key) {
             return placed;
         }

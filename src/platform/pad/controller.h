@@ -27,7 +27,9 @@ enum class Button : u16 {
     Left = 0x8000,
 };
 
-// What the player's hands do. Sticks run from -127 to 127, up and right positive.
+inline constexpr s8 kFullTilt = 127;
+
+// What the player's hands do. Sticks run from -kFullTilt to kFullTilt, up and right positive.
 struct ControllerInput {
     Flags<Button> buttons;
     s8 leftX = 0;

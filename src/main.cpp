@@ -1,0 +1,11 @@
+#include "core/system/game_report.h"
+#include "core/system/main_loop.h"
+#include "platform/host/settings.h"
+
+int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode = platform::parseCommandLine(argc, argv)) {
+        return *exitCode;
+    }
+    platform::startHost(DescribeGame);
+    GameMain();
+}

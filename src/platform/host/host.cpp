@@ -1,0 +1,185 @@
+#include "platform/host/host.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/disc/drive.h"
+#include "platform/gfx/device.h"
+#include "platform/host/audio_device.h"
+#include "platform/host/audio_output.h"
+#include "platform/host/input_script.h"
+#include "platform/host/output_files.h"
+#include "platform/host/settings.h"
+#include "platform/host/window.h"
+#include "platform/kernel/log.h"
+
+namespace platform {
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+// After a longer stall the lost time is given up instead of being caught up.
+constexpr Nanoseconds kMaxLag = std::chrono::milliseconds(100);
+
+volatile std::sig_atomic_t interrupted = 0;
+
+std::optional<InputScript> loadScript(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path)) {
+        fatal("%s: cannot be read", path.c_str());
+    }
+    InputScript script;
+    if (const auto problem = script.parse(file)) {
+        fatal("%s:%s", path.c_str(), problem->c_str());
+    }
+    return script;
+}
+
+class Host final : public ClockHost {
+public:
+    explicit Host(GameReport (*describeGame)()) : describeGame_(describeGame) {
+        if (!settings().headless) {
+            window_.emplace(settings().fullscreen);
+            audio_.emplace();
+        }
+        powerOn_ = WallClock::now();
+    }
+
+    Nanoseconds sleepUntil(Nanoseconds due) override;
+    void onTick(Nanoseconds now) override;
+    void beginFrame();
+    void endFrame();
+    void closeDevices();
+
+private:
+    [[noreturn]] void finish();
+
+    GameReport (*describeGame_)();
+    std::optional<InputScript> script_ = loadScript(settings().inputPath);
+    WavFile wav_{settings().wavPath};
+    OutputFile screenshot_{settings().screenshotPath};
+    OutputFile report_{settings().reportPath};
+    std::optional<Window> window_;
+    std::optional<AudioDevice> audio_;
+
+    WallClock::time_point powerOn_;
+    u64 audioFrames_ = 0;
+    u32 frames_ = 0;
+    gfx::Picture picture_;
+
+    RunTimes times_;
+    WallClock::time_point frameStart_;  // moved on by the time spent asleep
+    WallClock::time_point logicStart_;
+    Nanoseconds deviceTimeAtStart_{0};
+};
+
+Nanoseconds Host::sleepUntil(Nanoseconds due) {
+    if (!window_) {
+        return due;
+    }
+    const WallClock::time_point before = WallClock::now();
+    std::this_thread::sleep_until(powerOn_ + due);
+    const WallClock::time_point now = WallClock::now();
+    frameStart_ += now - before;
+    if (now - powerOn_ > due + kMaxLag) {
+        powerOn_ = now - due;
+    }
+    return now - powerOn_;
+}
+
+void Host::onTick(Nanoseconds now) {
+    if (interrupted || (window_ && !window_->handleEvents())) {
+        finish();
+    }
+    const auto due = static_cast<u32>(audioFramesAt(now) - audioFrames_);
+    audioFrames_ += due;
+    const std::span<const s16> samples = pullAudio(audio_ ? audio_->framesWanted(due) : due);
+    wav_.append(samples);
+    if (audio_) {
+        audio_->play(samples);
+    }
+}
+
+void Host::beginFrame() {
+    const WallClock::time_point now = WallClock::now();
+    if (report_ && frames_ != 0) {
+        times_.frame.push_back(now - frameStart_);
+    }
+    frameStart_ = now;
+    if (frames_ == settings().frameLimit) {
+        finish();
+    }
+    if (window_) {
+        gfx::readDisplay(picture_);
+        window_->show(picture_);
+        window_->input.rumble(controllerMotors());
+    }
+    setControllerInput(script_ ? script_->at(frames_) : window_ ? window_->input.sample() : ControllerInput());
+    ++frames_;
+    logicStart_ = WallClock::now();
+    deviceTimeAtStart_ = gfx::timeInDevice();
+}
+
+void Host::endFrame() {
+    if (report_) {
+        times_.logic.push_back(WallClock::now() - logicStart_ - (gfx::timeInDevice() - deviceTimeAtStart_));
+    }
+}
+
+void Host::closeDevices() {
+    audio_.reset();
+    window_.reset();
+    wav_.close();
+}
+
+void Host::finish() {
+    closeDevices();
+    gfx::readDisplay(picture_);
+    if (screenshot_) {
+        writeScreenshot(screenshot_, picture_);
+    }
+    if (report_) {
+        writeReport(report_, frames_, describeGame_(), picture_, std::move(times_));
+    }
+    // The game's tasks are asleep on their stacks and its globals point at each other, so no destructors run.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+Host* host = nullptr;  // lives until the process ends
+
+// The second signal takes its default course, in case the game is stuck.
+void catchSignal(int number) {
+    struct sigaction action {};
+    action.sa_handler = [](int) { interrupted = 1; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(number, &action, nullptr);
+}
+
+}  // namespace
+
+void startHost(GameReport (*describeGame)()) {
+    catchSignal(SIGINT);
+    catchSignal(SIGTERM);
+    insertDisc(settings().discDir);
+    gfx::resetDevice({.threads = static_cast<int>(settings().threads), .draw = settings().draw});
+    host = new Host(describeGame);
+    setClockHost(host);
+    setFatalHandler([] { host->closeDevices(); });
+}
+
+void beginHostFrame() {
+    host->beginFrame();
+}
+
+void endHostFrame() {
+    host->endFrame();
+}
+
+}  // namespace platform
