@@ -78,9 +78,9 @@ public:
     u8 objSerial = 0;
     u8 displayGroup = 0;
     eObjId objId = 0;
-    eObjId creationId = 0;  // the id that the factory was asked for
+    eObjId creationId = 0;     // the id that the factory was asked for
     eObjId dataId = kNoObjId;  // on which the factory took a reference in a data cache
-    Bytes motionPack;       // the object's data package
+    Bytes motionPack;          // the object's data package
 };
 
 // The live object of this id that is nearest to `position` and closer than `maxDistance`; a negative distance is no

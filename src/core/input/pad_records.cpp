@@ -124,8 +124,8 @@ Buttons autoRepeat(const PAD_PORT& port, std::array<u8, 32>& counters, u8 firstD
 }
 
 Flags<Key> keysOf(Buttons buttons) {
-    const bool eastern = (Sys.language == Language::Japanese || Sys.language == Language::Korean) &&
-                         !Sys.debug.has(TestFlag::ShowDemo);
+    const bool eastern =
+        (Sys.language == Language::Japanese || Sys.language == Language::Korean) && !Sys.debug.has(TestFlag::ShowDemo);
     Flags<Key> keys;
     for (const KeyRow& row : kKeyRows) {
         keys.set(row.keys, buttons.has(eastern ? row.eastern : row.western));
@@ -135,7 +135,8 @@ Flags<Key> keysOf(Buttons buttons) {
 
 Flags<StickBit> stickBitsOf(const PAD_ANALOG& sticks) {
     using enum StickBit;
-    return beyond(sticks.leftX, 0, LeftStickRight, LeftStickLeft) | beyond(sticks.leftY, 0, LeftStickUp, LeftStickDown) |
+    return beyond(sticks.leftX, 0, LeftStickRight, LeftStickLeft) |
+           beyond(sticks.leftY, 0, LeftStickUp, LeftStickDown) |
            beyond(sticks.rightX, 0, RightStickRight, RightStickLeft) |
            beyond(sticks.rightY, 0, RightStickUp, RightStickDown);
 }

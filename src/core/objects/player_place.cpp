@@ -2,10 +2,10 @@
 
 #include "collision/level/level_query.h"
 #include "core/disc/file_names.h"
+#include "core/flow/boot.h"
 #include "core/flow/resident_data.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_manager.h"
-#include "core/flow/boot.h"
 #include "platform/kernel/log.h"
 #include "player/heat.h"
 #include "player/pl00.h"

@@ -1,12 +1,12 @@
 #include "core/system/display.h"
 
+#include "core/system/display_layout.h"
 #include "core/system/pacing.h"
 #include "core/system/screen.h"
 #include "platform/gfx/device.h"
 #include "platform/gfx/display.h"
 #include "platform/kernel/clock.h"
 #include "sound/movie/movie.h"
-#include "core/system/display_layout.h"
 
 namespace gfx = platform::gfx;
 

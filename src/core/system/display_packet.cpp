@@ -47,12 +47,11 @@ void drawStrips(gs::PacketWriter& packet, const Copy& copy, s32 weight, s32 shif
                gs::Rgbaq{gs::rgba(weight, weight, weight, gs::kFull)});
     for (s32 left = 0; left < covered; left += copy.stripWidth) {
         const s32 right = left + copy.stripWidth;
-        packet.set(gs::Scissor{.left = left, .right = right - 1, .bottom = copy.height - 1},
-                   gs::Uv{sourceU(left), kHalfTexel},
-                   gs::Xyz2{origin.x + left * gs::kSubpixels, origin.y + shiftY, kCopyDepth},
-                   gs::Uv{sourceU(right), copy.sourceHeight * gs::kSubpixels + kHalfTexel},
-                   gs::Xyz2{origin.x + right * gs::kSubpixels, origin.y + copy.height * gs::kSubpixels + shiftY,
-                            kCopyDepth});
+        packet.set(
+            gs::Scissor{.left = left, .right = right - 1, .bottom = copy.height - 1}, gs::Uv{sourceU(left), kHalfTexel},
+            gs::Xyz2{origin.x + left * gs::kSubpixels, origin.y + shiftY, kCopyDepth},
+            gs::Uv{sourceU(right), copy.sourceHeight * gs::kSubpixels + kHalfTexel},
+            gs::Xyz2{origin.x + right * gs::kSubpixels, origin.y + copy.height * gs::kSubpixels + shiftY, kCopyDepth});
     }
 }
 

@@ -10,10 +10,14 @@ namespace platform {
 namespace {
 
 const std::map<std::string_view, Button> kButtonNames{
-    {"up", Button::Up},         {"down", Button::Down},         {"left", Button::Left},     {"right", Button::Right},
-    {"start", Button::Start},   {"select", Button::Select},     {"square", Button::Square}, {"cross", Button::Cross},
-    {"circle", Button::Circle}, {"triangle", Button::Triangle}, {"l1", Button::L1},         {"l2", Button::L2},
-    {"l3", Button::L3},         {"r1", Button::R1},             {"r2", Button::R2},         {"r3", Button::R3},
+    {"up", Button::Up},         {"down", Button::Down},
+    {"left", Button::Left},     {"right", Button::Right},
+    {"start", Button::Start},   {"select", Button::Select},
+    {"square", Button::Square}, {"cross", Button::Cross},
+    {"circle", Button::Circle}, {"triangle", Button::Triangle},
+    {"l1", Button::L1},         {"l2", Button::L2},
+    {"l3", Button::L3},         {"r1", Button::R1},
+    {"r2", Button::R2},         {"r3", Button::R3},
 };
 
 constexpr std::array kAxes{&ControllerInput::leftX, &ControllerInput::leftY, &ControllerInput::rightX,

@@ -13,14 +13,22 @@ struct KeyButton {
 };
 
 inline constexpr KeyButton kKeyButtons[] = {
-    {SDL_SCANCODE_UP, Button::Up},        {SDL_SCANCODE_DOWN, Button::Down},
-    {SDL_SCANCODE_LEFT, Button::Left},    {SDL_SCANCODE_RIGHT, Button::Right},
-    {SDL_SCANCODE_I, Button::Triangle},   {SDL_SCANCODE_J, Button::Square},
-    {SDL_SCANCODE_K, Button::Cross},      {SDL_SCANCODE_SPACE, Button::Cross},
-    {SDL_SCANCODE_L, Button::Circle},     {SDL_SCANCODE_Q, Button::L1},
-    {SDL_SCANCODE_E, Button::R1},         {SDL_SCANCODE_1, Button::L2},
-    {SDL_SCANCODE_3, Button::R2},         {SDL_SCANCODE_Z, Button::L3},
-    {SDL_SCANCODE_C, Button::R3},         {SDL_SCANCODE_RETURN, Button::Start},
+    {SDL_SCANCODE_UP, Button::Up},
+    {SDL_SCANCODE_DOWN, Button::Down},
+    {SDL_SCANCODE_LEFT, Button::Left},
+    {SDL_SCANCODE_RIGHT, Button::Right},
+    {SDL_SCANCODE_I, Button::Triangle},
+    {SDL_SCANCODE_J, Button::Square},
+    {SDL_SCANCODE_K, Button::Cross},
+    {SDL_SCANCODE_SPACE, Button::Cross},
+    {SDL_SCANCODE_L, Button::Circle},
+    {SDL_SCANCODE_Q, Button::L1},
+    {SDL_SCANCODE_E, Button::R1},
+    {SDL_SCANCODE_1, Button::L2},
+    {SDL_SCANCODE_3, Button::R2},
+    {SDL_SCANCODE_Z, Button::L3},
+    {SDL_SCANCODE_C, Button::R3},
+    {SDL_SCANCODE_RETURN, Button::Start},
     {SDL_SCANCODE_BACKSPACE, Button::Select},
 };
 
