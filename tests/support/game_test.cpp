@@ -11,6 +11,10 @@
 #include "object/model/pools.h"
 #include "render/camera/cam_manager.h"
 #include "render/scroll_array.h"
+#include "render/light/world_light.h"
+#include "render/screen/fade.h"
+#include "render/scroll_array.h"
+#include "render/texture/texture_slots.h"
 
 void resetGameState() {
     constexpr u32 kCarvedSize = 8 << 20;
@@ -38,6 +42,12 @@ void resetGameState() {
     std::construct_at(&CamManager);
     PartsPoolInit(kPartsCount);
     MeshPoolInit(kMeshCount);
+    std::construct_at(&World_light_work);
+    Ot_work = {};
+    cVram_work = {};
+    TextureSlots = {};
+    scrArray = {};
+    Fade = {};
     SeedRandom();
     GlobalTaskInit();
 }

@@ -26,6 +26,10 @@ MATCHER_P4(ColorNear, red, green, blue, tolerance, "") {
 
 void resetGraphics(u32 clearColor, int threads) {
     gfx::resetDevice({.threads = threads});
+    clearDrawing(clearColor);
+}
+
+void clearDrawing(u32 clearColor) {
     gfx::DoubleBuffer buffer = gfx::defaultDoubleBuffer({.width = kWidth, .height = kHeight});
     gfx::DoubleBuffer::Side& side = buffer.sides[0];
     side.display.page = 0;

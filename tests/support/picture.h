@@ -12,6 +12,9 @@ using platform::gfx::Picture;
 // Resets the device and gives both contexts the game's 512 x 448 drawing and depth buffers, cleared.
 void resetGraphics(u32 clearColor = 0, int threads = 1);
 
+// The same without the reset, so that textures stay.
+void clearDrawing(u32 clearColor = 0);
+
 // The drawing buffer, or another 32-bit buffer, with its alpha.
 Picture drawnPicture();
 Picture bufferPicture(int block, int width, int height);

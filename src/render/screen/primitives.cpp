@@ -144,6 +144,11 @@ bool setUploads(GpTexturedPacket& packet, const ImageUpload& image, const ImageU
     packet.image.set(image);
     packet.clut.set(clut);
     packet.tex0 = gs::write(tex0);
+    // 16- and 24-bit texels take their alpha from a register that would otherwise make them clear. The uploads have
+    // flushed already.
+    const gs::TexA opaque{.alpha0 = tex0.format == gs::Format::Ct24 ? gs::kFull : 0, .alpha1 = gs::kFull};
+    const bool hasOwnAlpha = tex0.format != gs::Format::Ct24 && tex0.format != gs::Format::Ct16;
+    packet.flush = hasOwnAlpha ? gs::write(gs::TexFlush{}) : gs::write(opaque);
     return image.fits() && clut.fits();
 }
 
@@ -211,7 +216,6 @@ GpTexturedPacket* drawTextured(const Texture& texture, const TexturedStyle& styl
         return nullptr;
     }
     packet->setupTag = gif::Tag{.loops = 6, .last = false}.quad();
-    packet->flush = gs::write(gs::TexFlush{});
     packet->alpha = gs::write(gs::kBlendMix);
     packet->test = gs::write(testOf(style.options, style.test));
     packet->clamp = gs::write(style.options.flags.has(GpFlag::Clamp) ? style.options.clamp : gs::Clamp{});
