@@ -30,8 +30,14 @@ StageRoom hall() {
     for (int i = 0; i < 10; ++i) {
         const cVec left{-12 + 2.4f * i, 0, 0};
         const SCR_MESH entry{.flags = ScrMeshFlag::AlwaysClipTriangles | ScrMeshFlag::NeverClipped};
-        room.scenery.push_back({"floor", {disc::Surface(0).grid(left + cVec{0, 0, 8}, {2.4f, 0, 0}, {0, 0, -22}, 10, 50, {{0, 0, 1, 7}})}, entry});
-        room.scenery.push_back({"wall", {disc::Surface(1).grid(left + cVec{0, 0, -14}, {2.4f, 0, 0}, {0, 6, 0}, 20, 25, {{0, 0, 1, 3}})}, entry});
+        room.scenery.push_back(
+            {"floor",
+             {disc::Surface(0).grid(left + cVec{0, 0, 8}, {2.4f, 0, 0}, {0, 0, -22}, 10, 50, {{0, 0, 1, 7}})},
+             entry});
+        room.scenery.push_back(
+            {"wall",
+             {disc::Surface(1).grid(left + cVec{0, 0, -14}, {2.4f, 0, 0}, {0, 6, 0}, 20, 25, {{0, 0, 1, 3}})},
+             entry});
     }
     return room;
 }

@@ -226,9 +226,11 @@ TEST_F(WorldLight, ObjectsGetTheGroupOfTheirLightArea) {
         f32 x;
         Flags<KageFlag> kage;
         u8 group;
-    } kCases[] = {{0x200, 10, {}, 3}, {0x200, 0, {}, 0}, {0x500, 10, {}, 0}, {0x200, 10, KageFlag::SkyLit, 0}, {0x1200, 10, {}, 9}};
-    objArray = {};
-    objArray.reserve(1);
+    } kCases[] = {{0x200, 10, {}, 3},
+                  {0x200, 0, {}, 0},
+                  {0x500, 10, {}, 0},
+                  {0x200, 10, KageFlag::SkyLit, 0},
+                  {0x1200, 10, {}, 9}};
     for (const auto& each : kCases) {
         Dummy object({each.x, 0, 0});
         object.setId(each.id);

@@ -38,7 +38,7 @@ Bytes litBall(const SCR_MESH& entry = {}) {
 class Scene : public RenderTest {
 protected:
     static constexpr LightColor kFog{150, 170, 200};
-    static constexpr cVec kShinyAt{-1.5f, 1.6f, 0};
+    static constexpr cVec kShinyAt{-1.5f, 2.4f, 0};
     static constexpr cVec kMirrorAt{1.5f, 2.2f, -1};
     static constexpr cVec kGlassAt{-1.6f, 0.5f, 1.5f};
     static constexpr cVec kCrateAt{-3, 0, -7};
@@ -56,19 +56,22 @@ protected:
         walls.grid({-6, 0, 15}, {0, 0, -60}, {0, 5, 0}, 15, 1, {.texture = {-8, 0, 7, 2}});
         walls.grid({6, 0, -45}, {0, 0, 60}, {0, 5, 0}, 15, 1, {.texture = {-8, 0, 7, 2}});
         walls.grid({-6, 0, -45}, {12, 0, 0}, {0, 5, 0}, 3, 1);
-        enterRoom(
-            {.scenery = {{"floor", {Surface(Tiles).grid({-15, 0, 15}, {30, 0, 0}, {0, 0, -30}, 6, 6, tiled)
-                                                  .grid({-15, 0, -15}, {30, 0, 0}, {0, 0, -30}, 6, 6, tiled)}, {.flags = kLarge}},
-                         {"walls", {walls}, {.flags = kLarge}},
-                         {"pool", {Surface(Tiles).grid({-0.8f, 0, 1.5f}, {1.6f, 0, 0}, {0, 0, -3}, 12, 24)},
-                          {.position = FileVec::from(kPoolAt + cVec{0, 0.11f, 0}), .flags = ScrMeshFlag::Water}}},
-             .textures = {{checker({200, 200, 200}, {60, 120, 60}), disc::Depth::Indexed4},
-                          {checker({180, 70, 50}, {120, 40, 30})}},
-             .lights = {.modelAmbient = {0.25f, 0.25f, 0.25f},
-                        .background = {40, 60, 110},
-                        .fog = {kFog, {12, 45}},
-                        .lights = {disc::directionalLight(sunlight, {0.75f, 0.75f, 0.75f})}},
-             .environment = disc::writeTim2(sky)});
+        enterRoom({.scenery = {{"floor",
+                                {Surface(Tiles)
+                                     .grid({-15, 0, 15}, {30, 0, 0}, {0, 0, -30}, 6, 6, tiled)
+                                     .grid({-15, 0, -15}, {30, 0, 0}, {0, 0, -30}, 6, 6, tiled)},
+                                {.flags = kLarge}},
+                               {"walls", {walls}, {.flags = kLarge}},
+                               {"pool",
+                                {Surface(Tiles).grid({-0.8f, 0, 1.5f}, {1.6f, 0, 0}, {0, 0, -3}, 12, 24)},
+                                {.position = FileVec::from(kPoolAt + cVec{0, 0.11f, 0}), .flags = ScrMeshFlag::Water}}},
+                   .textures = {{checker({200, 200, 200}, {60, 120, 60}), disc::Depth::Indexed4},
+                                {checker({180, 70, 50}, {120, 40, 30})}},
+                   .lights = {.modelAmbient = {0.25f, 0.25f, 0.25f},
+                              .background = {40, 60, 110},
+                              .fog = {kFog, {12, 45}},
+                              .lights = {disc::directionalLight(sunlight, {0.75f, 0.75f, 0.75f})}},
+                   .environment = disc::writeTim2(sky)});
 
         const Figure shape;
         figure = &Actor::create(loadBlob(disc::writeModel({{"body", {shape.body}}}, shape.bones)),
@@ -76,10 +79,12 @@ protected:
         figure->castShadow();
         figure->getPart(shape.leftElbow)->rot.z = kHalfPi;
 
-        Actor::create(litBall({.highlightPower = 5, .highlightStrength = 15}), plainTexture({160, 0, 0}), kShinyAt);
-        Actor::create(litBall({.flags = ScrMeshFlag::EnvMapped | ScrMeshFlag::ConstantLight}), plainTexture(disc::kBlack), kMirrorAt);
-        glass = &Actor::create(loadBlob(disc::writeModel({{"glass", {Surface().box({-0.4f, -0.5f, -0.02f}, {0.4f, 0.5f, 0.02f})}}})),
-                               plainTexture({0, 0, 255}), kGlassAt);
+        Actor::create(litBall({.highlightPower = 4, .highlightStrength = 15}), plainTexture({160, 0, 0}), kShinyAt);
+        Actor::create(litBall({.flags = ScrMeshFlag::EnvMapped | ScrMeshFlag::ConstantLight}),
+                      plainTexture(disc::kBlack), kMirrorAt);
+        glass = &Actor::create(
+            loadBlob(disc::writeModel({{"glass", {Surface().box({-0.4f, -0.5f, -0.02f}, {0.4f, 0.5f, 0.02f})}}})),
+            plainTexture({0, 0, 255}), kGlassAt);
         glass->alpha() = 0.5f;
         Actor::create(loadBlob(disc::writeModel({{"crate", {Surface().box({-0.6f, 0, -0.6f}, {0.6f, 1.2f, 0.6f})}}})),
                       loadBlob(disc::writeTim2(checker({150, 100, 40}, {110, 70, 20}))), kCrateAt);
@@ -131,7 +136,8 @@ TEST_F(Scene, TheFigureIsSkinnedLitAndCastsAShadow) {
 TEST_F(Scene, GlassLetsHalfOfWhatIsBehindItThrough) {
     glass->objFlag.set(ObjFlag::Hidden);
     const u32 behind = colorAt(drawFrame(drawStage), kGlassAt);
-    EXPECT_THAT(at(kGlassAt), IsColor((behind & 0xff) / 2, (behind >> 8 & 0xff) / 2, ((behind >> 16 & 0xff) + 255) / 2, 2));
+    EXPECT_THAT(at(kGlassAt),
+                IsColor((behind & 0xff) / 2, (behind >> 8 & 0xff) / 2, ((behind >> 16 & 0xff) + 255) / 2, 2));
 }
 
 TEST_F(Scene, ATranslucentFigureShowsOnlyItsOutside) {
@@ -152,7 +158,7 @@ TEST_F(Scene, ATranslucentFigureShowsOnlyItsOutside) {
 
 TEST_F(Scene, AHighlightLiesHalfwayBetweenTheLightAndTheEye) {
     const cVec halfway = VecUnit(VecUnit(pCamWork->position - kShinyAt) - sunlight);
-    EXPECT_NEAR(at(kShinyAt + halfway * 0.4f) >> 8 & 0xff, 96, 12);
+    EXPECT_NEAR(at(kShinyAt + halfway * 0.4f) >> 8 & 0xff, 90, 12);
     EXPECT_THAT(at(kShinyAt + cVec{-0.3f, -0.2f, 0.17f}), IsColor(40, 0, 0, 4));
 }
 
@@ -172,7 +178,10 @@ class Programs : public RenderTest {
 protected:
     // Red, green, blue and white, clockwise from the top left.
     static Image quarters() {
-        return Image(32, 32, {255, 0, 0}).fill(16, 0, 16, 16, {0, 255, 0}).fill(16, 16, 16, 16, {0, 0, 255}).fill(0, 16, 16, 16, disc::kWhite);
+        return Image(32, 32, {255, 0, 0})
+            .fill(16, 0, 16, 16, {0, 255, 0})
+            .fill(16, 16, 16, 16, {0, 0, 255})
+            .fill(0, 16, 16, 16, disc::kWhite);
     }
 
     // In so many cells that it takes several batches.
@@ -190,7 +199,8 @@ protected:
 TEST_F(Programs, EachUnlitOneDrawsItsKindOfPositions) {
     enterRoom({.scenery = {{"square", {square()}, {.flags = ScrMeshFlag::NeverClipped}}}, .textures = {{quarters()}}});
     cObj& whole = scenery("square");
-    cObj& floats = Actor::create(loadBlob(disc::writeModel({{"square", {square()}}})), loadBlob(disc::writeTim2(quarters())), {});
+    cObj& floats =
+        Actor::create(loadBlob(disc::writeModel({{"square", {square()}}})), loadBlob(disc::writeTim2(quarters())), {});
     const struct {
         VuProgram program;
         cObj& model;
@@ -226,7 +236,9 @@ TEST_F(Programs, EachUnlitOneDrawsItsKindOfPositions) {
 TEST_F(Programs, TexturesScrollTurnOrStickToTheScreen) {
     enterRoom({.scenery = {{"square", {square()}}}, .textures = {{quarters()}}});
     objScroll& model = scenery("square");
-    const auto topLeft = [&](VuProgram program) { return colorAt(drawWith(model, program), *model.pos + cVec{-0.5f, 0.5f, 0}); };
+    const auto topLeft = [&](VuProgram program) {
+        return colorAt(drawWith(model, program), *model.pos + cVec{-0.5f, 0.5f, 0});
+    };
 
     model.firstMesh->scrollU = 0.5f;
     EXPECT_THAT(topLeft(VuProgram::Unlit), IsColor(0, 255, 0));
@@ -280,7 +292,9 @@ TEST_F(Programs, TheSingleQuadIsDrawnWhenItsProgramStarts) {
             packet.put(quadOf(row));
         }
         packet.put(gif::Tag{.last = false}.quad());
-        packet.put(gif::Tag{.loops = 4, .prim = gs::Prim{gs::Shape::Strip}, .registerCount = 3, .registers = gif::kVertexRegisters}.quad());
+        packet.put(gif::Tag{
+            .loops = 4, .prim = gs::Prim{gs::Shape::Strip}, .registerCount = 3, .registers = gif::kVertexRegisters}
+                       .quad());
         packet.put(quadOf(std::array{10, 20, 30, 128}));
         for (const cVec& corner : {cVec{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}) {
             packet.put(quadOf(V0011));

@@ -181,8 +181,8 @@ TEST_F(Sprites, TurnAboutTheirPivotAndAreSqueezedTowardTheMiddle) {
         f32 squeeze;
         int redX, redY, blueX, blueY;
     } kCases[] = {
-        {eSpriteRot::Centre, 0, 1, 90, 100, 110, 100},       {eSpriteRot::TopLeft, kHalfPi, 1, 90, 110, 90, 130},
-        {eSpriteRot::TopRight, 0, 1, 70, 110, 90, 110},      {eSpriteRot::BottomLeft, 0, 1, 110, 90, 130, 90},
+        {eSpriteRot::Centre, 0, 1, 90, 100, 110, 100},         {eSpriteRot::TopLeft, kHalfPi, 1, 90, 110, 90, 130},
+        {eSpriteRot::TopRight, 0, 1, 70, 110, 90, 110},        {eSpriteRot::BottomLeft, 0, 1, 110, 90, 130, 90},
         {eSpriteRot::BottomRight, kPi, 1, 130, 110, 110, 110}, {eSpriteRot::Centre, 0, 0.5f, 173, 100, 183, 100},
     };
     for (const auto& each : kCases) {

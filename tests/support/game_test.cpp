@@ -10,7 +10,6 @@
 #include "core/task/task.h"
 #include "object/model/pools.h"
 #include "render/camera/cam_manager.h"
-#include "render/scroll_array.h"
 #include "render/light/world_light.h"
 #include "render/screen/fade.h"
 #include "render/scroll_array.h"
@@ -46,7 +45,6 @@ void resetGameState() {
     Ot_work = {};
     cVram_work = {};
     TextureSlots = {};
-    scrArray = {};
     Fade = {};
     SeedRandom();
     GlobalTaskInit();

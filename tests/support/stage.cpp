@@ -18,7 +18,6 @@ void enterRoom(const StageRoom& room) {
     Sys.envChunk = room.environment.empty() ? Bytes() : loadBlob(room.environment);
     Sys.objFlags.set(StopFlag::Shadows);
 
-    ObjManagerReserve(128, 64);
     SetupScrollObj();
     LightData_RoomLoad(World_light_work);
     World_light_work.Light_curent_set(0);
