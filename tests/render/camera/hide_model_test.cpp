@@ -37,18 +37,7 @@ struct Prop : cOmBase {
 // The camera is four units behind the hero, at -z.
 class ModelHiding : public HeroCameraTest {
 protected:
-    ModelHiding() {
-        scrArray = {};
-        objbaseArray = {};
-        scrArray.reserve(4);
-        objbaseArray.reserve(4);
-        level.addFloor({-9, 0, -9}, {9, 0, 9});
-    }
-
-    ~ModelHiding() override {
-        scrArray = {};
-        objbaseArray = {};
-    }
+    ModelHiding() { level.addFloor({-9, 0, -9}, {9, 0, 9}); }
 
     void addPillar(f32 x, f32 z, const disc::CollisionSurface& surface) {
         level.addBox({{x - 0.1f, 0, z - 0.1f}, {x + 0.1f, 4, z + 0.1f}}, surface);
