@@ -140,6 +140,7 @@ enum class DebugFlag : u32 {
     ShowObjectGuides = 0x20000,  // inverse-kinematics rays and sound tubes
     EndlessPower = 0x80000,      // every reel command and a full heat gauge
     HideEventFigures = 0x400000,
+    NoAreaSounds = 0x1000000,
     HideScenery = 0x4000000,
     NoVibration = 0x8000000,
     NoDebugLines = 0x40000000,

@@ -73,8 +73,9 @@ enum : s16 { Scream = 90, Hurt = 92, Thanks = 93, Death = 95 };
 // eSeBlk::Room
 namespace RoomSe {
 enum : s16 {
-    Wind = 0,  // a loop, for emitters
+    Wind = 0,  // this and the fire loop, for emitters
     Door = 1,
+    Fire = 2,
     Kiss = 51,
     Crackle = 81,
     CryForHelp = 96,

@@ -51,7 +51,7 @@ void SetBgmTbl(u16 room, eBgmReqNo number, eBgmState state);
 
 class cSnd {
 public:
-    // The life cycle (snd.cpp).
+    // The life cycle (snd.cpp, snd_room.cpp).
     void Init();
     void Reset();
     void Release();
@@ -77,8 +77,8 @@ public:
     // In both flag words.
     void setFlag(Flags<SndFlag> bits, bool on = true);
     f32 level(SndLevel which) const { return levels_[base::toNumber(which)].current; }
-    // The gain of a stream's volume category.
-    f32 categoryGain(u32 category) const;
+    // A stream's volume after the system volumes of its category.
+    f32 byCategory(f32 volume, u32 category) const;
     // True while emitters must not sound.
     bool IsSeMute() const;
 
@@ -216,6 +216,12 @@ private:
         ObjRef<cObj> owner;
     };
 
+    // The numbers that stand in for each other.
+    struct VariantGroup {
+        s32 first = 0;
+        s32 size = 0;
+    };
+
     // The current room's chunks.
     struct RoomData {
         const SeAreaHeader* seHeader = nullptr;
@@ -226,26 +232,30 @@ private:
     };
 
     Level& levelOf(SndLevel which) { return levels_[base::toNumber(which)]; }
+    void resetLevels(f32 step);
     void updateLevels();
     void updateListener();
     void moveEmitters();
     void bindRoomAreas();
     void bindEmitters();
     void freeEmitters();
-    void setUpRoomHeaps();
+    void forgetRoom();
+    void setUpRoomHeaps(u32 enemyHeapSize);
     void waitForBank(eSeBlk block);
 
     eSndId request(cSeReq wanted);
-    void avoidRepeat(cSeReq& wanted, s16 first, const SDE_ISS& entry);
-    bool isRecent(const cSeReq& wanted, s16 first, const SDE_ISS& entry) const;
+    bool chooseVariant(cSeReq& wanted, SDE_ISS& entry);
+    bool isRecent(const cSeReq& wanted, VariantGroup group, s32 depth) const;
     bool passesGuard(const cSeReq& wanted, s32 guardFrames);
     void moveRequests();
     void stopRequest(cSeReq& request, s16 frames);
     void freeRequest(cSeReq& request);
     void repeatDeferredStops();
     const cSeData* bank(eSeBlk block) const;
+    bool isBankAlive(eSeBlk block) const;
     eSeBlk enemyBlockOf(const cObj* object) const;
 
+    const cBgmData& eventData() const { return bgmData_[base::toNumber(eBgmPt::Event)]; }
     cBgm* findChannel(eBgmPt table, eBgmReqNo number) const;
     cBgm* startChannel(eBgmPt table, const BgmRequest& wanted, bool prepared = false);
     void setFadeOverride(f32 frames);
@@ -256,9 +266,10 @@ private:
     void endSpecialMusic();
     void duckRoomMusic();
     void moveMusicAreas();
-    void applyMusicArea(const BgmAreaRecord& record, u32 occupiedGroups);
-    void stayInExclusiveArea(const BgmAreaRecord& record);
-    void leaveExclusiveArea(const BgmAreaRecord& record);
+    void enterMusicArea(const BgmAreaRecord& record);
+    void stayInMusicArea(const BgmAreaRecord& record);
+    void playExclusiveArea(const BgmAreaRecord& record);
+    void leaveMusicArea(const BgmAreaRecord& record);
 
     // By category: music, effects, music again.
     std::array<f32, 3> masterVolumes_{};

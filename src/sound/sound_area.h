@@ -102,6 +102,17 @@ struct BgmAreaRecord {
     Flags<BgmAreaState> state;  // kept in the loaded chunk
     u32 unused1[2] = {};
     BgmAreaType type = BgmAreaType::Mask;
+
+    // Whether the bit that it names exists.
+    constexpr bool hasValidBits() const {
+        switch (type) {
+            case BgmAreaType::Mask:
+            case BgmAreaType::BaseMask: return a >= 0 && a < 32;
+            case BgmAreaType::Flag: return a >= 0 && a < 64;
+            case BgmAreaType::Exclusive: return group < 32;
+            default: return true;
+        }
+    }
 };
 static_assert(sizeof(BgmAreaRecord) == 108 && offsetof(BgmAreaRecord, state) == 92);
 

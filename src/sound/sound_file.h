@@ -2,23 +2,16 @@
 // goes with it.
 #pragma once
 
-#include <array>
-
 #include "base/bytes.h"
 
 class cHeap;
 enum class eDvdId : u32;
 
-using SoundPath = std::array<char, 64>;
-
-[[gnu::format(printf, 1, 2)]] SoundPath MakeSoundPath(const char* format, ...);
-
 class SoundFile {
 public:
     // False when the file is missing or the read cannot be queued.
-    bool startRead(const char* path, cHeap& heap);
+    bool startRead(std::string_view path, cHeap& heap);
     bool isReading() const;
-    // As long as the file, not as its last sector.
     Bytes bytes() const { return bytes_; }
     // Gives everything from `size` on back to the heap.
     void trim(u32 size);
@@ -31,6 +24,7 @@ private:
 };
 
 // Starts loading an archive of the disc as a partition. False, with a logged line, when it is missing or bad.
-bool StartStreamPartition(s32 partition, const char* path);
+bool StartStreamPartition(s32 partition, std::string_view path);
+void ForgetStreamPartition(s32 partition);
 bool IsStreamPartitionLoading(s32 partition);
 bool IsStreamPartitionLoaded(s32 partition);

@@ -51,7 +51,6 @@ private:
         SpuQueued = 0x20,
         Registered = 0x40,
         Trimmed = 0x80,
-        CallersImage = 0x100,
 
         Complete = 0x7f,
     };
@@ -62,7 +61,10 @@ private:
     bool bindTables();
     void startPartition();
     void queueCopies();
+    void giveUp();
     void finishLoad();
+    Bytes directory() const;
+    Bytes waveforms() const;
     bool isDriverUsingIt() const;
     bool areCopiesDone() const;
 
@@ -70,7 +72,7 @@ private:
     Flags<LoadBit> load_;
     cHeap* fileHeap_ = nullptr;
     cSpuHeap* spuHeap_ = nullptr;
-    SoundFile file_;
+    SoundFile file_;  // empty when the image is the caller's
     Bytes image_;
     BankHeader header_;
     Bytes soundTable_;

@@ -54,7 +54,6 @@ public:
 private:
     bool start(SDE_ISS& entry);
     bool update(SDE_ISS& entry);
-    void applyOverrides(SDE_ISS& entry) const;
     bool place(SDE_ISS& entry, SePositionMode how) const;
     void applyLevels(SDE_ISS& entry);
     bool sendChange(SDE_ISS& entry);

@@ -56,6 +56,7 @@ private:
 
     Ticket push(Kind kind, Bytes source, u32 destination);
     Entry* nextAfterCurrent(bool used);
+    void remove(Entry& entry);
 
     std::array<Entry, 16> ring_{};
     Entry* current_ = nullptr;

@@ -59,7 +59,7 @@ public:
     void SetPosition(s32 x, s32 y);
 
     bool TestFlag(Flags<AdxFlag> mask) const { return state_.flags.has(mask); }
-    void SetFlag(Flags<AdxFlag> mask) { state_.flags.set(mask, state_.active); }
+    void SetFlag(Flags<AdxFlag> mask) { state_.flags.set(mask, IsActive()); }
     void ClearFlag(Flags<AdxFlag> mask) { state_.flags.clear(mask); }
 
     AdxStatus GetStatus() const;

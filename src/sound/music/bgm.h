@@ -53,6 +53,9 @@ public:
     void Stop();
     void Move(f32 scale);
 
+    // Scales the volume by the distance from an exclusive area, at once or gradually.
+    void setAreaScale(bool immediate, f32 scale);
+
     // 0 frames means the part's own fade time.
     void FadeIn(f32 frames);
     void FadeOut(f32 frames);
@@ -70,9 +73,8 @@ public:
     bool isHeld() const { return flags.has(BgmFlag::Held | BgmFlag::HeldForLater); }
     // Silenced for good, not by a mute.
     bool isFadingAway() const { return IsSilenced() && !TestFlag(AdxFlag::Muted); }
-    bool plays(eBgmPt table, eBgmReqNo number) const {
-        return partition == PartitionOf(table) && request.number == number;
-    }
+    bool isFrom(eBgmPt table) const { return partition - PartitionOf(eBgmPt::Music) == base::toNumber(table); }
+    bool plays(eBgmPt table, eBgmReqNo number) const { return isFrom(table) && request.number == number; }
     bool playsMusic(eBgmReqNo number) const { return plays(eBgmPt::Music, number); }
 
     cBgm* prev = nullptr;
@@ -90,4 +92,6 @@ private:
     bool startStream();
     void moveMusic();
     void moveEventPart();
+
+    f32 areaScale_ = 1;
 };

@@ -7,6 +7,8 @@
 #include "sound/sound_file.h"
 #include "sound/sound_ids.h"
 
+class DiscPath;
+
 inline constexpr s32 kNoPartition = -1;
 
 constexpr s32 PartitionOf(eBgmPt type) {
@@ -33,7 +35,7 @@ private:
     enum class LoadBit : u32 { ReadStarted = 0x1, TableBound = 0x2, PartitionStarted = 0x4, PartitionLoaded = 0x8 };
 
     bool startRead(eBgmPt type, s32 number, const char* name);
-    SoundPath path(const char* extension) const;
+    DiscPath path(const char* extension) const;
     bool startPartition();
 
     Flags<LoadBit> load_;

@@ -49,7 +49,7 @@ struct StreamTable {
     std::span<const SDE_PART> parts;
     Bytes memory;
 
-    // Nothing, and a logged line, for a bad table.
+    // Nothing for a bad table.
     static std::optional<StreamTable> bind(Bytes table);
 
     // Null for a number outside the table.

@@ -26,6 +26,10 @@ public:
     void trans() {}
     void close() {}
 
+    // For the music, which follows the map's destination and softens in pages that were opened from the pause menu.
+    bool isMapShown() const { return false; }
+    bool cameFromMenu() const { return false; }
+
     cSubScrMap map;
 };
 

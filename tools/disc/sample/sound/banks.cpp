@@ -1,0 +1,286 @@
+// The sample disc's sound effects.
+#include "disc/formats/bank_writer.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/sound/synth.h"
+#include "sound/se_numbers.h"
+
+namespace disc {
+
+namespace {
+
+using enum Timbre;
+using Layers = std::vector<Layer>;
+
+constexpr u32 kRate = 24000;
+
+// What kind of sound it is decides which slots it competes for and how it is placed.
+struct Role {
+    s8 firstSlot;
+    s8 slots;
+    bool placed = true;
+    s16 pitchSpread = 0;
+    u8 guardFrames = 0;
+    bool loops = false;
+};
+
+constexpr Role kMenu{.firstSlot = 0, .slots = 3, .placed = false};
+constexpr Role kMeter{.firstSlot = 3, .slots = 1, .placed = false, .loops = true};
+constexpr Role kHeroVoice{.firstSlot = 4, .slots = 1, .pitchSpread = 48};
+constexpr Role kMovement{.firstSlot = 5, .slots = 7, .pitchSpread = 160};
+constexpr Role kImpact{.firstSlot = 12, .slots = 8, .pitchSpread = 128, .guardFrames = 1};
+constexpr Role kDrone{.firstSlot = 20, .slots = 2, .loops = true};
+constexpr Role kCrowdVoice{.firstSlot = 24, .slots = 8, .pitchSpread = 200, .guardFrames = 4};
+constexpr Role kScenery{.firstSlot = 32, .slots = 8, .pitchSpread = 64};
+constexpr Role kAmbience{.firstSlot = 40, .slots = 6, .loops = true};
+
+struct Effect {
+    std::vector<s16> numbers;  // all play the same sample
+    Role role;
+    s16 volume;
+    Layers layers;
+};
+
+Layers operator+(Layers first, const Layers& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Layers chime(Timbre timbre, std::initializer_list<f32> notesHz, f32 spacing, f32 ring) {
+    Layers layers;
+    for (const f32 hz : notesHz) {
+        layers.push_back({timbre, hz, hz, ring, 1, spacing * static_cast<f32>(layers.size())});
+    }
+    return layers;
+}
+
+// A body that drops in pitch under a slap.
+Layers thump(f32 bodyHz, f32 slapHz, f32 seconds) {
+    return {{Sine, bodyHz, bodyHz / 3, seconds},
+            {Noise, slapHz, slapHz / 3, seconds * 0.5f, 0.9f},
+            {Noise, bodyHz * 3, bodyHz, seconds * 0.8f, 0.4f}};
+}
+
+Layers whoosh(f32 fromHz, f32 toHz, f32 seconds) {
+    return {{.timbre = Noise, .fromHz = fromHz, .toHz = toHz, .seconds = seconds, .attack = seconds * 0.4f}};
+}
+
+// The heel, then the toe.
+Layers footstep(f32 scuffHz, f32 seconds) {
+    return {{Sine, 130, 70, seconds * 0.6f, 0.7f},
+            {Noise, scuffHz, scuffHz * 0.6f, seconds * 0.6f},
+            {Noise, scuffHz * 1.5f, scuffHz, seconds * 0.6f, 0.4f, seconds * 0.4f}};
+}
+
+Layers cry(Timbre vowel, f32 fromHz, f32 toHz, f32 seconds, f32 at = 0) {
+    return {{vowel, fromHz, toHz, seconds, 1, at, seconds * 0.15f}, {Noise, 1500, 1200, 0.06f, 0.15f, at, 0.015f}};
+}
+
+Layer drone(Timbre timbre, f32 hz, f32 seconds, f32 gain = 1) {
+    return {.timbre = timbre, .fromHz = hz, .seconds = seconds, .gain = gain, .sustained = true};
+}
+
+Layers crackle(s32 sparks, f32 seconds) {
+    Layers layers;
+    for (s32 spark = 0; spark < sparks; ++spark) {
+        const auto scatter = static_cast<f32>(spark * spark * 37 % 101) / 101;
+        layers.push_back({Noise, 1500 + 3000 * scatter, 1200, 0.02f, 1 - scatter / 2,
+                          (static_cast<f32>(spark) + scatter) * (seconds - 0.02f) / static_cast<f32>(sparks)});
+    }
+    return layers;
+}
+
+// Motion sequences may add one to a footstep's number, for variety.
+std::vector<s16> steps(std::initializer_list<s16> firstNumbers) {
+    std::vector<s16> numbers;
+    for (const s16 number : firstNumbers) {
+        numbers.insert(numbers.end(), {number, static_cast<s16>(number + 1)});
+    }
+    return numbers;
+}
+
+std::vector<Effect> coreEffects() {
+    using namespace CoreSe;
+    return {
+        {{Decide}, kMenu, 60, chime(Hollow, {784, 1175}, 0.06f, 0.22f)},
+        {{Cursor}, kMenu, 44, {{Hollow, 988, 940, 0.06f}}},
+        {{Buzzer}, kMenu, 60, chime(Hollow, {147, 139}, 0.1f, 0.14f)},
+        {{Cancel}, kMenu, 54, chime(Hollow, {659, 440}, 0.06f, 0.18f)},
+        {{PageTurn}, kMenu, 44, whoosh(1500, 4000, 0.14f)},
+        {{LevelUp, NearMissBonus}, kMenu, 60, chime(Bell, {523, 659, 784, 1047}, 0.07f, 0.4f)},
+        {{LevelDown}, kMenu, 54, chime(Hollow, {587, 494, 392}, 0.09f, 0.3f)},
+        {{HeatGain}, kMenu, 54, {{Hollow, 330, 990, 0.25f}}},
+        {{GaugeFill}, kMeter, 24, chime(Sine, {880, 988, 880, 988, 880}, 0.06f, 0.06f)},
+
+        // The further numbers are for the grounds 2, 3, 4 and 6.
+        {steps({Step, RunStep, EnemyStep}), kMovement, 44, footstep(1100, 0.11f)},
+        {steps({0x48, 0xac}), kMovement, 44, footstep(2600, 0.16f)},
+        {steps({0x55, 0xb9}), kMovement, 44, footstep(500, 0.12f)},
+        {steps({0x52, 0xb6}), kMovement, 44, footstep(1400, 0.1f) + Layers{{Bell, 410, 400, 0.16f, 0.4f}}},
+        {steps({0x4c, 0xb0}), kMovement, 44, footstep(3400, 0.24f)},
+        {{Landing, 0x4b, 0x57, 0x54, 0x4e, EnemyLanding, 0xaf, 0xbb, 0xb8, 0xb2},
+         kMovement,
+         70,
+         thump(110, 900, 0.22f)},
+        {{Swing}, kMovement, 56, whoosh(500, 2200, 0.16f)},
+        {{Swing + 1}, kMovement, 56, whoosh(700, 2600, 0.14f)},
+        {{Swing + 2}, kMovement, 56, whoosh(1900, 600, 0.18f)},
+        {{HeavySwing, Throw, Launch}, kMovement, 70, whoosh(250, 1300, 0.3f)},
+        {{Dodge}, kMovement, 54, whoosh(2400, 500, 0.24f)},
+
+        {{Hit}, kImpact, 100, thump(200, 2400, 0.17f)},
+        {{HeroHit}, kImpact, 104, thump(160, 1500, 0.2f)},
+        {{Kick, Stomp}, kImpact, 104, thump(150, 1900, 0.23f)},
+        {{HeavyHit}, kImpact, 120, thump(135, 3000, 0.42f) + Layers{{Sine, 70, 38, 0.5f, 0.7f}}},
+        {{BluntHit}, kImpact, 100, thump(240, 1200, 0.2f)},
+        {{WoodHit}, kImpact, 96, thump(260, 1800, 0.12f) + Layers{{Bell, 520, 500, 0.1f}}},
+        {{MetalHit}, kImpact, 90, thump(200, 3000, 0.12f) + Layers{{Bell, 740, 735, 0.5f}}},
+        {{BladeHit}, kImpact, 90, {{Noise, 6000, 2200, 0.22f}, {Bell, 2100, 2050, 0.3f, 0.3f}}},
+        {{Blast}, kImpact, 120, {{Noise, 1400, 70, 0.9f}, {Sine, 90, 32, 0.7f}}},
+        {{HeatBurst}, kImpact, 100, whoosh(150, 2000, 0.7f) + Layers{{Hollow, 82, 165, 0.7f, 0.6f, 0, 0.2f}}},
+        {{Electric, Shock, Jolt}, kImpact, 76, crackle(14, 0.35f) + Layers{{VowelE, 60, 55, 0.35f}}},
+        {{Stun}, kImpact, 56, chime(Sine, {1568, 1319, 1568, 1319}, 0.09f, 0.16f)},
+        {{Squeak}, kImpact, 60, {{Hollow, 900, 1500, 0.16f, 1, 0, 0.04f}}},
+        {{Taunt}, kImpact, 50, {{Sine, 1300, 2100, 0.16f, 1, 0, 0.1f}, {Sine, 2100, 1400, 0.3f, 1, 0.17f, 0.1f}}},
+
+        {{ReelLoop}, kDrone, 36, {drone(Hollow, 220, 1), drone(Sine, 330, 1, 0.6f), drone(Sine, 335, 1, 0.6f)}},
+        {{ChargeLoop}, kDrone, 44, {drone(Hollow, 110, 1), drone(Hollow, 115, 1), drone(Noise, 700, 1, 0.3f)}},
+    };
+}
+
+std::vector<Effect> heroEffects() {
+    using namespace CoreSe;
+    std::vector<Effect> effects = {
+        {{HeroShout}, kHeroVoice, 60, cry(VowelA, 175, 135, 0.18f)},
+        {{HeroShout + 1}, kHeroVoice, 60, cry(VowelO, 165, 130, 0.16f)},
+        {{HeroShout + 2}, kHeroVoice, 60, cry(VowelE, 190, 140, 0.22f)},
+        {{HeroWince}, kHeroVoice, 60, cry(VowelO, 150, 110, 0.13f)},
+        {{HeroHurtA}, kHeroVoice, 70, cry(VowelO, 180, 110, 0.24f)},
+        {{HeroHurtB}, kHeroVoice, 70, cry(VowelA, 195, 115, 0.26f)},
+        {{HeroScream}, kHeroVoice, 76, cry(VowelA, 240, 140, 0.55f)},
+        {{HeroDeath}, kHeroVoice, 80, cry(VowelA, 230, 75, 1.1f)},
+        {{HeroEffort}, kHeroVoice, 66, cry(VowelO, 120, 175, 0.35f)},
+        {{HeroNearMiss}, kHeroVoice, 54, cry(VowelO, 150, 210, 0.2f)},
+        {{HeroSlap}, kImpact, 90, thump(320, 3600, 0.1f)},
+        {{CostumeStep}, kMovement, 44, footstep(1900, 0.08f)},
+        {{CostumeLanding}, kMovement, 66, thump(130, 1500, 0.18f)},
+    };
+    for (Effect& effect : effects) {
+        effect.numbers[0] -= kHeroSeBase;
+    }
+    return effects;
+}
+
+std::vector<Effect> bystanderEffects(f32 voiceHz) {
+    using namespace BystanderSe;
+    return {
+        {{Scream}, kCrowdVoice, 56, cry(VowelA, voiceHz * 1.9f, voiceHz * 1.5f, 0.6f)},
+        {{Hurt}, kCrowdVoice, 66, cry(VowelO, voiceHz * 1.4f, voiceHz * 0.9f, 0.25f)},
+        {{Thanks},
+         kCrowdVoice,
+         56,
+         cry(VowelE, voiceHz, voiceHz * 1.3f, 0.2f) + cry(VowelO, voiceHz * 1.5f, voiceHz, 0.3f, 0.22f)},
+        {{Death}, kCrowdVoice, 70, cry(VowelA, voiceHz * 1.6f, voiceHz * 0.6f, 0.9f)},
+    };
+}
+
+// Together these must stay under what a room without a "SEH" chunk leaves for its bank.
+std::vector<Effect> roomEffects() {
+    using namespace RoomSe;
+    return {
+        {{Wind}, kAmbience, 20, {drone(Noise, 320, 1.6f), drone(Noise, 700, 1.6f, 0.25f)}},
+        {{Fire}, kAmbience, 56, crackle(11, 1.2f) + Layers{drone(Noise, 180, 1.2f, 0.25f)}},
+        {{Door}, kScenery, 80, thump(120, 700, 0.25f) + Layers{{Bell, 1300, 1250, 0.06f, 0.3f, 0.14f}}},
+        {{Kiss}, kScenery, 50, {{Sine, 900, 2600, 0.07f, 1, 0, 0.03f}, {Noise, 3500, 3000, 0.04f, 0.4f, 0.04f}}},
+        {{Crackle}, kScenery, 50, crackle(5, 0.22f)},
+        {{CryForHelp}, kCrowdVoice, 56, cry(VowelE, 380, 300, 0.45f)},
+    };
+}
+
+SDE_ISS entryFor(const Effect& effect, s16 sample, s8 curveRow) {
+    const Role& role = effect.role;
+    SDE_ISS entry = soundEntry(sample);
+    entry.firstSlot = role.firstSlot;
+    entry.poly = static_cast<s8>(role.slots - 1);
+    entry.steVol = entry.srdVol = effect.volume;
+    entry.randPitchLow = static_cast<s16>(-role.pitchSpread);
+    entry.randPitchHigh = role.pitchSpread;
+    entry.guardFrames = role.guardFrames;
+    entry.surroundType = role.placed ? SurroundType::Update : SurroundType::Off;
+    entry.funcFlags.set(VoiceFunction::EffectSend, role.placed);
+    entry.curveRow = role.placed ? curveRow : s8{-1};
+    entry.seFlagsLow = role.loops ? static_cast<u8>(SeFlag::PauseLevel) : 0;
+    return entry;
+}
+
+BankWriter makeBank(s32 id, const std::vector<Effect>& effects) {
+    BankWriter bank(id);
+    const s8 falloff = bank.addCurveRow({{0, 127}, {2, 127}, {6, 88}, {12, 48}, {24, 16}, {45, 0}});
+    for (const Effect& effect : effects) {
+        Wave wave = renderLayers(effect.layers, kRate);
+        if (effect.role.loops) {
+            closeLoop(wave);
+            normalise(wave, 0.9f);
+        }
+        const s16 sample = bank.addSample(toPcm(wave, kRate, 1, effect.role.loops));
+        for (const s16 number : effect.numbers) {
+            bank.setSound(number, entryFor(effect, sample, falloff));
+        }
+    }
+    return bank;
+}
+
+// For the sound test: a major chord, played upwards on the cursor's sound.
+void addDemoSequence(BankWriter& bank) {
+    std::vector<SeqEvent> events;
+    for (const s32 semitones : {-12, -8, -5, 0}) {
+        events.push_back({.wait = 4,
+                          .track = static_cast<u8>(events.size()),
+                          .command = SeqCommand::NoteOn,
+                          .sound = CoreSe::Cursor,
+                          .volume = 90,
+                          .pan = kSdeCentrePan,
+                          .pitch = static_cast<s16>(semitones * platform::audio::VoiceRecord::kPitchPerSemitone)});
+    }
+    events.push_back({.command = SeqCommand::End});
+    bank.setSequence(0, {.sequence = bank.addSequenceData(events),
+                         .type = VoiceType::Effect,
+                         .firstSlot = 32,
+                         .flags = SdeEntryFlag::LastWins | SdeEntryFlag::NoCurves,
+                         .level = kSdeFullLevel,
+                         .steVol = 100,
+                         .srdVol = 100,
+                         .stePan = kSdeCentrePan,
+                         .curveRow = -1});
+}
+
+}  // namespace
+
+void addSoundBanks(SampleDisc& disc) {
+    BankWriter core = makeBank(0, coreEffects());
+    addDemoSequence(core);
+    disc.addFile("se/core.ses", core.build());
+    disc.addFile("se/pl00.ses", makeBank(0x100, heroEffects()).build());
+    disc.addFile("se/ema2.ses", makeBank(0x2a2, bystanderEffects(240)).build());
+    disc.addFile("se/ema7.ses", makeBank(0x2a7, bystanderEffects(140)).build());
+    // Every room without a bank of its own loads this one.
+    disc.addFile("se/r100.ses", makeBank(0x100, roomEffects()).build());
+}
+
+void addRoomSound(SampleDisc& disc, RoomId room, const RoomSound& sound) {
+    PackageWriter& package = disc.room(room).package;
+    package.add("SEH", writeSeAreas({.enemyHeapSize = 0x80000, .effectSetting = base::toNumber(sound.reverb)},
+                                    sound.effectAreas));
+    package.add("BMH", writeBgmAreas(sound.musicAreas));
+    package.add("TS", writeEmitters(sound.emitters));
+}
+
+cSescr roomEmitter(s16 number, const cVec& point, u16 radius) {
+    return {.enabled = true,
+            .shape = cSescr::Shape::Sphere,
+            .radius = radius,
+            .block = base::toNumber(eSeBlk::Room),
+            .number = number,
+            .start = point};
+}
+
+}  // namespace disc

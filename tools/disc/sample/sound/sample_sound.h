@@ -1,0 +1,29 @@
+// What a sample room needs in order to sound. The numbers of the sound effects are in sound/se_numbers.h.
+#pragma once
+
+#include "disc/formats/sound_area_writer.h"
+#include "disc/sample/sample_disc.h"
+#include "sound/sound_ids.h"
+
+namespace disc {
+
+// The rows of SndEfxTbl.
+enum class RoomReverb : u32 { Outdoors, None, Room, Hall };
+
+struct RoomSound {
+    RoomReverb reverb = RoomReverb::Outdoors;
+    std::vector<cSescr> emitters;
+    std::vector<SeAreaRecord> effectAreas;
+    std::vector<BgmAreaRecord> musicAreas;
+};
+
+// Gives the room its "SEH", "BMH" and "TS" chunks. All rooms share one bank, and the game chooses their music by
+// itself.
+//
+//     addRoomSound(disc, 0x102, {.emitters = {roomEmitter(RoomSe::Fire, {4, 0, 9}, 14)}});
+void addRoomSound(SampleDisc& disc, RoomId room, const RoomSound& sound = {});
+
+// Plays a loop of the room's bank at a point, while the hero is within `radius` of it.
+cSescr roomEmitter(s16 number, const cVec& point, u16 radius);
+
+}  // namespace disc
