@@ -6,6 +6,9 @@
 #include "platform/gfx/device.h"
 #include "platform/gfx/display.h"
 #include "platform/gfx/packet_writer.h"
+#include "render/filter/filter.h"
+#include "render/ordering_table.h"
+#include "support/game_test.h"
 #include "support/picture.h"
 
 namespace {
@@ -106,5 +109,37 @@ void ReferenceFrame(benchmark::State& state) {
     savePicture(drawnPicture(), "reference_frame");
 }
 BENCHMARK(ReferenceFrame)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Depth fog and blur, glow and sepia: 30 passes. The argument is the number of threads.
+void FilteredFrame(benchmark::State& state) {
+    resetGameState();
+    resetGraphics(gs::kNeutral, static_cast<int>(state.range(0)));
+    OtInit(Ot_work);
+    cFilter_tag.loadData();
+    cFilter_tag.params.effects.set(FilterEffect::DepthFog | FilterEffect::DepthBlur | FilterEffect::Glow);
+    for (auto _ : state) {
+        OtReset(Ot_work);
+        cFilter_tag.initialize();
+        cFilter_tag.Filter_main();
+        OtKick(Ot_work);
+        gfx::waitForDrawing();
+    }
+}
+BENCHMARK(FilteredFrame)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A 2D sprite sends its whole image every time it is drawn. The argument is the format.
+void Upload256x256(benchmark::State& state) {
+    resetGraphics();
+    const std::vector<u8> pixels(256 * 256 * 4);
+    for (auto _ : state) {
+        gfx::uploadImage({kTextureBlock, 4, static_cast<gs::Format>(state.range(0)), 0, 0, 256, 256}, pixels);
+    }
+}
+BENCHMARK(Upload256x256)
+    ->Arg(base::toNumber(gs::Format::Ct32))
+    ->Arg(base::toNumber(gs::Format::T8))
+    ->Arg(base::toNumber(gs::Format::T4))
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -124,6 +124,12 @@ private:
         const int snap = chance(3) ? 16 : 1;
         std::vector<reference::Vertex> vertices(3 + below(4));
         std::ranges::generate(vertices, [&] { return randomVertex(s.prim.uv, reach, snap); });
+        if (s.prim.uv && chance(2)) {
+            const int shiftU = below(900) & -snap, shiftV = below(900) & -snap;
+            for (reference::Vertex& v : vertices) {  // one texel to a pixel
+                v.s = (v.x + 160 + shiftU) & 0x3fff, v.t = (v.y + 160 + shiftV) & 0x3fff;
+            }
+        }
         raster_.setState(s);
         raster_.draw(vertices);
 

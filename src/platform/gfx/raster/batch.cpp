@@ -20,7 +20,7 @@ void Batch::clear() {
         bands[band].clear();
     }
     states.clear();
-    primitives.clear();
+    count = 0;
     bounds = {kCoordinateLimit, kCoordinateLimit, 0, 0};
     cost = 0;
     usesDepth = false;

@@ -23,19 +23,21 @@ struct alignas(16) Vertex {
 
 enum class PrimitiveKind : u8 { Line, Sprite, Triangle };
 
-struct Primitive {
+struct alignas(64) Primitive {
     std::array<Vertex, 3> vertices;  // a line or a sprite repeats its second as the third
     Rect bounds;                     // inside the scissor
     u32 state = 0;
     PrimitiveKind kind = PrimitiveKind::Triangle;
 };
 
-struct Batch {
+// Aligned, so that filling one batch does not disturb the cache lines from which the workers read the other.
+struct alignas(128) Batch {
     Target target;
     std::vector<DrawState> states;
-    std::vector<Primitive> primitives;
+    std::array<Primitive, 4096> primitives;
     std::array<std::vector<u16>, kCoordinateLimit / kBandHeight> bands;  // indices of primitives, in order
 
+    std::size_t count = 0;  // of primitives
     Rect bounds{kCoordinateLimit, kCoordinateLimit, 0, 0};
     s64 cost = 0;  // roughly, in pixels
     bool usesDepth = false;

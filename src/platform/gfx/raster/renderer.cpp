@@ -1,6 +1,8 @@
 #include "platform/gfx/raster/renderer.h"
 
-#include <cstdlib>
+#ifdef __x86_64__
+#include <emmintrin.h>
+#endif
 
 #include "base/float_math.h"
 
@@ -8,7 +10,6 @@ namespace platform::gfx {
 
 namespace {
 
-constexpr std::size_t kBatchPrimitives = 4096;
 constexpr int kSetupCost = 64;           // of a primitive, in pixels
 constexpr s64 kCostWorthSharing = 8192;  // a smaller batch is done before a worker would wake
 constexpr int kMostDefaultThreads = 4;
@@ -27,6 +28,27 @@ BandKernel kernelFor([[maybe_unused]] Simd simd) {
     }
 #endif
     return drawBandPortable;
+}
+
+// Writes past the cache. The workers' caches still hold the batch that lay here before, and taking each line back from
+// them would cost more than all the rest of a primitive's way through the device.
+void streamTo(Primitive& place, const Primitive& primitive) {
+#ifdef __x86_64__
+    const auto* from = reinterpret_cast<const __m128i*>(&primitive);
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < sizeof primitive / sizeof *from; ++i) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(&place) + i, from[i]);
+    }
+#else
+    place = primitive;
+#endif
+}
+
+// Streamed writes are not ordered with others.
+void finishStreaming() {
+#ifdef __x86_64__
+    _mm_sfence();
+#endif
 }
 
 // The first pixel whose sample point, its top-left corner, is not before this position.
@@ -97,7 +119,7 @@ Simd bestSimd() {
 Renderer::Renderer(const Settings& settings)
     : kernel_(kernelFor(settings.simd)),
       enabled_(settings.draw),
-      workers_(threadCount(settings) - 1, [this](int job) { drawBand(runningBands_[job]); }) {}
+      workers_(threadCount(settings) - 1, [this](int job) { drawBands(job, Workers::kMostJobs); }) {}
 
 void Renderer::setState(DrawState state) {
     state_ = std::move(state);
@@ -116,14 +138,19 @@ void Renderer::draw(PrimitiveKind kind, const Vertex& a, const Vertex& b, const 
         copyTexelsFirst({{a, b, c}, bounds, 0, kind});
     }
     Batch& batch = *open_;
-    const auto index = static_cast<u16>(batch.primitives.size());
-    batch.primitives.push_back({{a, b, c}, bounds, static_cast<u32>(batch.states.size() - 1), kind});
+    const auto index = static_cast<u16>(batch.count++);
+    const Primitive primitive{{a, b, c}, bounds, static_cast<u32>(batch.states.size() - 1), kind};
+    if (workers_.any()) {
+        streamTo(batch.primitives[index], primitive);
+    } else {
+        batch.primitives[index] = primitive;
+    }
     for (int band = bounds.top / kBandHeight; band * kBandHeight < bounds.bottom; ++band) {
         batch.bands[band].push_back(index);
     }
     batch.bounds = batch.bounds.joinedWith(bounds);
     batch.cost += bounds.area() + kSetupCost;
-    if (batch.primitives.size() == kBatchPrimitives) {
+    if (batch.count == batch.primitives.size()) {
         submit();
     }
 }
@@ -162,33 +189,39 @@ void Renderer::copyTexelsFirst(const Primitive& primitive) {
 }
 
 void Renderer::submit() {
-    if (open_->primitives.empty()) {
+    if (open_->count == 0) {
         return;
     }
+    finishStreaming();
     finishRunning();
     std::swap(open_, running_);
     stateEntered_ = false;
 
     const Batch& batch = *running_;
     snapshot_.copyPages(memory_, batch.snapshot);
-    runningBands_.clear();
-    for (int band = batch.bounds.top / kBandHeight; band * kBandHeight < batch.bounds.bottom; ++band) {
-        if (!batch.bands[band].empty()) {
-            runningBands_.push_back(band);
-        }
-    }
-    if (workers_.any() && batch.cost >= kCostWorthSharing && !batch.aliased()) {
-        workers_.start(static_cast<int>(runningBands_.size()));
+    if (!workers_.any() || batch.cost < kCostWorthSharing || batch.aliased()) {
+        drawBands(0, 1);
+        running_->clear();
         return;
     }
-    for (const int band : runningBands_) {
-        drawBand(band);
+    u64 jobs = 0;
+    for (int band = batch.bounds.top / kBandHeight; band * kBandHeight < batch.bounds.bottom; ++band) {
+        jobs |= u64{!batch.bands[band].empty()} << band % Workers::kMostJobs;
     }
-    running_->clear();
+    workers_.start(jobs);
+}
+
+void Renderer::drawBands(int first, int step) {
+    const Batch& batch = *running_;
+    for (int band = first; band * kBandHeight < batch.bounds.bottom; band += step) {
+        if (!batch.bands[band].empty()) {
+            kernel_(batch, band, memory_, snapshot_);
+        }
+    }
 }
 
 void Renderer::finishRunning() {
-    if (!running_->primitives.empty()) {
+    if (running_->count != 0) {
         workers_.finish();
         running_->clear();
     }

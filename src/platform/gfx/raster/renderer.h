@@ -28,7 +28,7 @@ private:
     void enterState();
     void copyTexelsFirst(const Primitive& primitive);
     void finishRunning();
-    void drawBand(int band) { kernel_(*running_, band, memory_, snapshot_); }
+    void drawBands(int first, int step);
 
     LocalMemory memory_;
     LocalMemory snapshot_;
@@ -41,7 +41,6 @@ private:
     std::array<Batch, 2> batches_;
     Batch* open_ = &batches_[0];
     Batch* running_ = &batches_[1];  // empty when there is none
-    std::vector<int> runningBands_;
     Workers workers_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/gfx/raster/workers.h"
 
+#include <bit>
 #include <chrono>
 
 namespace platform::gfx {
@@ -11,9 +12,12 @@ constexpr std::chrono::microseconds kSpinTime{60};
 
 }  // namespace
 
-Workers::Workers(int count, std::function<void(int)> job) : job_(std::move(job)) {
-    for (int i = 0; i < count; ++i) {
-        threads_.emplace_back([this] { serve(); });
+Workers::Workers(int count, std::function<void(int)> job) : job_(std::move(job)), favourites_(count + 1) {
+    for (int number = 0; number < kMostJobs; ++number) {
+        favourites_[number % favourites_.size()] |= u64{1} << number;
+    }
+    for (int thread = 1; thread <= count; ++thread) {
+        threads_.emplace_back([this, thread] { serve(thread); });
     }
 }
 
@@ -26,34 +30,35 @@ Workers::~Workers() {
     }
 }
 
-void Workers::start(int jobs) {
-    unfinished_ = jobs;
+void Workers::start(u64 jobs) {
+    unfinished_ = std::popcount(jobs);
     unclaimed_ = jobs;
     wake(started_);
 }
 
 void Workers::finish() {
-    takeJobs();
+    takeJobs(0);
     await(finished_, [this] { return unfinished_ == 0; });
 }
 
-void Workers::serve() {
+void Workers::serve(int thread) {
     while (!stopping_) {
-        takeJobs();
-        await(started_, [this] { return unclaimed_ > 0 || stopping_; });
+        takeJobs(thread);
+        await(started_, [this] { return unclaimed_ != 0 || stopping_; });
     }
 }
 
-void Workers::takeJobs() {
-    for (int left = unclaimed_; left > 0;) {
-        if (!unclaimed_.compare_exchange_weak(left, left - 1)) {
-            continue;
+void Workers::takeJobs(int thread) {
+    while (const u64 left = unclaimed_) {
+        const u64 own = left & favourites_[thread];
+        const int number = own ? std::countr_zero(own) : static_cast<int>(std::bit_width(left)) - 1;
+        const u64 bit = u64{1} << number;
+        if (unclaimed_.fetch_and(~bit) & bit) {
+            job_(number);
+            if (--unfinished_ == 0) {
+                wake(finished_);
+            }
         }
-        job_(left - 1);
-        if (--unfinished_ == 0) {
-            wake(finished_);
-        }
-        left = unclaimed_;
     }
 }
 

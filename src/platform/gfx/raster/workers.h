@@ -9,28 +9,33 @@
 #include <thread>
 #include <vector>
 
+#include "base/types.h"
+
 namespace platform::gfx {
 
 class Workers {
 public:
+    static constexpr int kMostJobs = 64;
+
     Workers(int count, std::function<void(int)> job);
     ~Workers();
 
     bool any() const { return !threads_.empty(); }
 
-    // The previous round must have been finished.
-    void start(int jobs);
+    // Each bit of `jobs` is the job with its number. The previous round must have been finished.
+    void start(u64 jobs);
     void finish();
 
 private:
-    void serve();
-    void takeJobs();
+    void serve(int thread);
+    void takeJobs(int thread);
     template <typename Condition>
     void await(std::condition_variable& signal, Condition met);
     void wake(std::condition_variable& signal);
 
     std::function<void(int)> job_;
-    alignas(64) std::atomic<int> unclaimed_ = 0;
+    std::vector<u64> favourites_;  // by thread, the starter's first: the jobs whose data is likely in its cache
+    alignas(64) std::atomic<u64> unclaimed_ = 0;
     std::atomic<int> unfinished_ = 0;
     std::atomic<bool> stopping_ = false;
     std::mutex mutex_;

@@ -26,6 +26,10 @@ KERNEL_INLINE bool anyLane(Ints mask) {
     return _mm256_movemask_ps(__m256(mask)) != 0;
 }
 
+KERNEL_INLINE Words permute(Words values, Words lanes) {
+    return Words(_mm256_permutevar8x32_epi32(__m256i(values), __m256i(lanes)));
+}
+
 KERNEL_INLINE Words packColors(Floats red, Floats green, Floats blue, Floats alpha) {
     const __m256i redGreen = _mm256_packs_epi32(_mm256_cvtps_epi32(red), _mm256_cvtps_epi32(green));
     const __m256i blueAlpha = _mm256_packs_epi32(_mm256_cvtps_epi32(blue), _mm256_cvtps_epi32(alpha));

@@ -16,6 +16,10 @@ KERNEL_INLINE bool anyLane(Ints mask) {
     return ((halves[0] | halves[1]) & 0x8000000080000000) != 0;
 }
 
+KERNEL_INLINE Words permute(Words values, Words lanes) {
+    return Words{values[lanes[0]], values[lanes[1]], values[lanes[2]], values[lanes[3]]};
+}
+
 KERNEL_INLINE Words packColors(Floats red, Floats green, Floats blue, Floats alpha) {
     return Words(roundedUpTo(red, 255)) | Words(roundedUpTo(green, 255)) << 8 | Words(roundedUpTo(blue, 255)) << 16 |
            Words(roundedUpTo(alpha, 255)) << 24;
