@@ -36,8 +36,10 @@ void Quaternion::SetEulerXYZ(const cVec& angles) {
 }
 
 void Quaternion::GetEulerXYZ(cVec& angles) const {
-    const f32 pitch = base::asin(2 * (w * y - x * z));
-    if (std::fabs(pitch) < kHalfPi) {
+    constexpr f32 kPoleSine = 0.999999f;  // rounding keeps it from reaching 1
+    const f32 sine = 2 * (w * y - x * z);
+    const f32 pitch = base::asin(sine);
+    if (std::fabs(sine) < kPoleSine) {
         angles = {kelVu0Atan2(2 * (y * z + w * x), 1 - 2 * (x * x + y * y)), pitch,
                   kelVu0Atan2(2 * (x * y + w * z), 1 - 2 * (y * y + z * z))};
         return;

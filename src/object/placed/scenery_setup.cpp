@@ -7,6 +7,7 @@
 #include "object/model/model_data.h"
 #include "object/model/pools.h"
 #include "object/placed/obj_scroll.h"
+#include "render/scroll_array.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ void createScenery(const MeshEntry& source, u32 index, bool rawTextures) {
     }
     object->param = index;
     if (!object->setupEntry(*source.entry, source.geometry, rawTextures)) {
+        scrArray.remove(object);
+        objArray.remove(object);
         delObj(object);
     } else if (object->hasBit(objScroll::ScrollFlags::FollowsCamera)) {
         scrMoveArray.add(object);

@@ -9,7 +9,7 @@ namespace {
 using Keys = std::vector<MotKeyFloat>;
 using KeyField = f32 MotKeyFloat::*;
 
-f32 slope(const Key& from, const Key& to) {
+f32 slope(const CurveKey& from, const CurveKey& to) {
     return (to.value - from.value) / static_cast<f32>(to.frame - from.frame);
 }
 
@@ -19,9 +19,9 @@ f32 smoothSlope(f32 before, f32 after) {
 }
 
 // Checks the order, and extends the keys to both ends of the motion.
-std::vector<Key> spanning(std::vector<Key> keys, u16 lastFrame) {
+std::vector<CurveKey> spanning(std::vector<CurveKey> keys, u16 lastFrame) {
     if (keys.empty() || keys.back().frame > lastFrame ||
-        std::ranges::adjacent_find(keys, std::greater_equal{}, &Key::frame) != keys.end()) {
+        std::ranges::adjacent_find(keys, std::greater_equal{}, &CurveKey::frame) != keys.end()) {
         throw std::invalid_argument("motion keys out of order or range");
     }
     if (keys.front().frame != 0) {
@@ -33,7 +33,7 @@ std::vector<Key> spanning(std::vector<Key> keys, u16 lastFrame) {
     return keys;
 }
 
-Keys withTangents(const std::vector<Key>& keys, Curve curve, bool loops) {
+Keys withTangents(const std::vector<CurveKey>& keys, Curve curve, bool loops) {
     const std::size_t last = keys.size() - 1;
     const auto segmentSlope = [&](std::size_t index) { return slope(keys[index], keys[index + 1]); };
     const auto slopeAt = [&](std::size_t key, std::size_t segment) {
@@ -48,7 +48,7 @@ Keys withTangents(const std::vector<Key>& keys, Curve curve, bool loops) {
     };
 
     Keys result;
-    for (const Key& key : keys) {
+    for (const CurveKey& key : keys) {
         result.push_back({.frame = key.frame, .value = key.value});
     }
     for (std::size_t i = 0; i < last; ++i) {
@@ -172,12 +172,12 @@ MotionWriter& MotionWriter::setChannels(s32 part, MotChannel first, const std::v
                                         std::optional<f32> rest) {
     for (int axis = 0; axis < 3; ++axis) {
         const auto channel = static_cast<MotChannel>(base::toNumber(first) + axis);
-        std::vector<Key> axisKeys;
+        std::vector<CurveKey> axisKeys;
         for (const VecKey& key : keys) {
             axisKeys.push_back({key.frame, key.value[axis]});
         }
         const f32 start = axisKeys.at(0).value;
-        if (std::ranges::any_of(axisKeys, [&](const Key& key) { return key.value != start; })) {
+        if (std::ranges::any_of(axisKeys, [&](const CurveKey& key) { return key.value != start; })) {
             track(part, channel, axisKeys, curve);
         } else if (start != rest) {
             constant(part, channel, start);
@@ -203,8 +203,8 @@ MotionWriter& MotionWriter::constant(s32 part, MotChannel channel, f32 value) {
     return *this;
 }
 
-MotionWriter& MotionWriter::track(s32 part, MotChannel channel, const std::vector<Key>& keys, Curve curve) {
-    const std::vector<Key> whole = spanning(keys, frameCount_ - 1);
+MotionWriter& MotionWriter::track(s32 part, MotChannel channel, const std::vector<CurveKey>& keys, Curve curve) {
+    const std::vector<CurveKey> whole = spanning(keys, frameCount_ - 1);
     return whole.size() == 1 ? constant(part, channel, whole[0].value)
                              : hermite(part, channel, withTangents(whole, curve, repeat_ == Loop));
 }

@@ -27,7 +27,7 @@ enum class Curve {
     Eased,  // coming to rest at each key
 };
 
-struct Key {
+struct CurveKey {
     u16 frame = 0;
     f32 value = 0;
 };
@@ -58,7 +58,7 @@ public:
     std::vector<VecKey> sample(const std::function<cVec(f32 frame)>& formula, u16 stride = 1) const;
 
     MotionWriter& constant(s32 part, MotChannel channel, f32 value);
-    MotionWriter& track(s32 part, MotChannel channel, const std::vector<Key>& keys, Curve curve = Curve::Smooth);
+    MotionWriter& track(s32 part, MotChannel channel, const std::vector<CurveKey>& keys, Curve curve = Curve::Smooth);
     // Exactly these keys and tangents.
     MotionWriter& hermite(s32 part, MotChannel channel, const std::vector<MotKeyFloat>& keys);
 
