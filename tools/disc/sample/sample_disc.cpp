@@ -59,6 +59,10 @@ PackageWriter& SampleDisc::objectData(eObjId id) {
     return package(FileNameFromObjId(id));
 }
 
+void SampleDisc::addObjectFile(eObjId id, Blob bytes) {
+    addFile(FileNameFromObjId(id), std::move(bytes));
+}
+
 FileSet SampleDisc::build() const {
     FileSet files = files_;
     for (const auto& [path, writer] : packages_) {

@@ -43,6 +43,7 @@ public:
 
     PackageWriter& languageFile(Language language);
     PackageWriter& objectData(eObjId id);
+    void addObjectFile(eObjId id, Blob bytes);
 
     // A room is on the disc, for every language, once it has been asked for.
     SampleRoom& room(RoomId id) { return rooms_[id]; }
