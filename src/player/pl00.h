@@ -61,6 +61,7 @@ public:
     void Trans_Extra() override;
     void setSuspend(bool suspend) override;
     void setPos(const cVec& position) override;
+    const cObj* weaponInHand() const override;
 
     bool isIn(PlAction wanted) const { return mode == PlMode::Normal && action == wanted; }
     bool isIn(PlDamageAction wanted) const { return mode == PlMode::Damage && action == wanted; }

@@ -104,7 +104,7 @@ HurtRow hurtRowOf(s32 kind) {
 
 bool wieldsBlade(const cGameObj* attacker) {
     const auto* enemy = dynamic_cast<const cEm00*>(attacker);
-    const cGameObj* weapon = enemy ? enemy->heldObj.get() : nullptr;
+    const cObj* weapon = enemy ? enemy->weaponInHand() : nullptr;
     return weapon && (weapon->objId == 0x363 || weapon->objId == 0x3b7);
 }
 

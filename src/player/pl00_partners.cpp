@@ -58,6 +58,10 @@ void pl00::clearActBtnUnit() {
     stopLoopSe();
 }
 
+const cObj* pl00::weaponInHand() const {
+    return heldWeapon;
+}
+
 void pl00::dropWeapon() {
     if (cOmWeapon* weapon = std::exchange(heldWeapon, nullptr)) {
         weapon->setFall();

@@ -42,6 +42,7 @@ class cEm00 : public cEmBase {
 public:
     static constexpr u8 kVanishDeathAction = 2;
 
+    const cObj* weaponInHand() const override { return heldObj; }
     bool CkActive() const { return emState.has(Em00State::Active); }
     bool ckDown() const { return inWindow(Em00Window::Lying) && !inAction(EmMode::Death, kVanishDeathAction); }
     bool isEm11Armor() const { return kind == EmId::Armoured && emState2.has(Em00State2::Armour); }

@@ -58,7 +58,8 @@ PackageWriter bystanderMotions() {
     setClip(package, CaptiveFalls, collapsing(armsRaised(), 50));
 
     const Pose hidingPoses[] = {cowering(), crouched().head(-0.3f, 0.9f), crouched().head(-0.3f, -0.9f),
-                                rest.bothHands({-0.12f, 1.25f, 0.18f}), rest.torso(0.3f).bothHands({0.06f, 1.6f, 0.16f})};
+                                rest.bothHands({-0.12f, 1.25f, 0.18f}),
+                                rest.torso(0.3f).bothHands({0.06f, 1.6f, 0.16f})};
     for (std::size_t index = 0; index < std::size(hidingPoses); ++index) {
         setClip(package, HidingPoses[index], breathing(hidingPoses[index], 30));
     }
@@ -91,7 +92,8 @@ PackageWriter standingBystanderMotions() {
     using namespace Ema5Motion;
     PackageWriter package;
     const auto idling = [](const Pose& pose) {
-        return looping(pose.shifted({0.025f, 0, 0}).head(0, 0.3f), pose.shifted({-0.025f, -0.01f, 0}).head(0, -0.3f), 150);
+        return looping(pose.shifted({0.025f, 0, 0}).head(0, 0.3f), pose.shifted({-0.025f, -0.01f, 0}).head(0, -0.3f),
+                       150);
     };
     setClip(package, Stand, idling(Pose()));
     setClip(package, StandWoman, idling(handsBehind()));
@@ -120,26 +122,75 @@ Blob wardrobe(Look look) {
 Look bystanderLook(u16 kind) {
     switch (kind) {
         case 0x2a3:
-            return {.skin = kOlive, .hair = {30, 26, 24}, .jacket = {176, 120, 52}, .trousers = {84, 70, 56}, .accent = {70, 52, 40},
-                    .chest = 1.05f, .waist = 1.3f, .hat = Hat::Brimmed, .beard = true};
+            return {.skin = kOlive,
+                    .hair = {30, 26, 24},
+                    .jacket = {176, 120, 52},
+                    .trousers = {84, 70, 56},
+                    .accent = {70, 52, 40},
+                    .chest = 1.05f,
+                    .waist = 1.3f,
+                    .hat = Hat::Brimmed,
+                    .beard = true};
         case 0x2a4:
-            return {.skin = kDark, .hair = {24, 22, 22}, .jacket = {92, 140, 78}, .trousers = {196, 184, 152}, .accent = {60, 60, 66},
-                    .chest = 0.95f, .hairCut = Hair::Bald, .sleeves = false};
+            return {.skin = kDark,
+                    .hair = {24, 22, 22},
+                    .jacket = {92, 140, 78},
+                    .trousers = {196, 184, 152},
+                    .accent = {60, 60, 66},
+                    .chest = 0.95f,
+                    .hairCut = Hair::Bald,
+                    .sleeves = false};
         case 0x2a5:
-            return {.skin = kFair, .hair = {190, 188, 184}, .jacket = {120, 112, 128}, .trousers = {70, 68, 78}, .accent = {48, 46, 54},
-                    .chest = 0.92f, .waist = 1.1f, .limbs = 0.9f, .beard = true};
+            return {.skin = kFair,
+                    .hair = {190, 188, 184},
+                    .jacket = {120, 112, 128},
+                    .trousers = {70, 68, 78},
+                    .accent = {48, 46, 54},
+                    .chest = 0.92f,
+                    .waist = 1.1f,
+                    .limbs = 0.9f,
+                    .beard = true};
         case 0x2a6:
-            return {.skin = kFair, .hair = {176, 96, 40}, .jacket = {196, 84, 64}, .trousers = {62, 84, 124}, .accent = {226, 196, 90},
-                    .hat = Hat::Cap, .sleeves = false};
+            return {.skin = kFair,
+                    .hair = {176, 96, 40},
+                    .jacket = {196, 84, 64},
+                    .trousers = {62, 84, 124},
+                    .accent = {226, 196, 90},
+                    .hat = Hat::Cap,
+                    .sleeves = false};
         case 0x2a7:
-            return {.skin = kFair, .hair = {214, 170, 84}, .jacket = {204, 96, 132}, .trousers = {120, 56, 96}, .accent = {240, 230, 214},
-                    .chest = 0.86f, .waist = 0.84f, .limbs = 0.82f, .hairCut = Hair::Ponytail, .sleeves = false, .skirt = true};
+            return {.skin = kFair,
+                    .hair = {214, 170, 84},
+                    .jacket = {204, 96, 132},
+                    .trousers = {120, 56, 96},
+                    .accent = {240, 230, 214},
+                    .chest = 0.86f,
+                    .waist = 0.84f,
+                    .limbs = 0.82f,
+                    .hairCut = Hair::Ponytail,
+                    .sleeves = false,
+                    .skirt = true};
         case 0x2a9:
-            return {.skin = kOlive, .hair = {36, 30, 28}, .jacket = {226, 222, 210}, .shirt = {70, 110, 160}, .trousers = {44, 48, 60},
-                    .accent = {40, 40, 46}, .chest = 1.1f, .waist = 1.15f, .limbs = 1.08f};
+            return {.skin = kOlive,
+                    .hair = {36, 30, 28},
+                    .jacket = {226, 222, 210},
+                    .shirt = {70, 110, 160},
+                    .trousers = {44, 48, 60},
+                    .accent = {40, 40, 46},
+                    .chest = 1.1f,
+                    .waist = 1.15f,
+                    .limbs = 1.08f};
         case 0x2ab:
-            return {.skin = kDark, .hair = {28, 22, 22}, .jacket = {232, 188, 70}, .trousers = {46, 118, 124}, .accent = {190, 60, 50},
-                    .chest = 0.88f, .waist = 0.86f, .limbs = 0.84f, .hairCut = Hair::Ponytail, .skirt = true};
+            return {.skin = kDark,
+                    .hair = {28, 22, 22},
+                    .jacket = {232, 188, 70},
+                    .trousers = {46, 118, 124},
+                    .accent = {190, 60, 50},
+                    .chest = 0.88f,
+                    .waist = 0.86f,
+                    .limbs = 0.84f,
+                    .hairCut = Hair::Ponytail,
+                    .skirt = true};
         default: return {.accent = {112, 84, 60}, .chest = 0.96f, .hat = Hat::Cap};
     }
 }

@@ -32,7 +32,11 @@ BlowPoses posesOf(Blow blow) {
                     lunge.shifted({0, -0.14f, 0.05f}).torso(0.35f).twist(0.8f).reach(kRight, {0, 1.02f, 0.9f}), true};
         case Blow::Uppercut:
             return {stance.shifted({0, -0.24f, 0}).torso(0.45f).twist(-0.9f).hand(kRight, {-0.28f, 1.0f, 0.1f}),
-                    stance.hipsAt({0, 1.0f, 0.14f}).foot(kRight, {-0.16f, 0.2f, -0.12f}, 0.9f).torso(-0.25f).twist(0.8f).reach(kRight, {0, 2.0f, 0.45f}),
+                    stance.hipsAt({0, 1.0f, 0.14f})
+                        .foot(kRight, {-0.16f, 0.2f, -0.12f}, 0.9f)
+                        .torso(-0.25f)
+                        .twist(0.8f)
+                        .reach(kRight, {0, 2.0f, 0.45f}),
                     true};
         case Blow::Hammer:
             return {stance.torso(-0.4f).twist(0).bothHands({0.06f, 1.95f, -0.05f}),
@@ -41,17 +45,27 @@ BlowPoses posesOf(Blow blow) {
             return {chambered, chambered.body(-0.35f).torso(0.15f).foot(kRight, {-0.04f, 1.1f, 0.98f}, -1.2f), true};
         case Blow::Roundhouse:
             return {chambered.twist(-0.5f).foot(kRight, {-0.55f, 0.7f, -0.1f}, 0.7f),
-                    chambered.body(-0.2f, 1.3f, -0.7f).torso(0.1f, -0.4f, 0.3f).head(0, -0.8f).foot(kRight, {0.05f, 1.45f, 0.85f}, -0.6f),
+                    chambered.body(-0.2f, 1.3f, -0.7f)
+                        .torso(0.1f, -0.4f, 0.3f)
+                        .head(0, -0.8f)
+                        .foot(kRight, {0.05f, 1.45f, 0.85f}, -0.6f),
                     true};
         case Blow::RisingKick:
             return {stance.shifted({0, -0.18f, 0}).torso(0.4f),
-                    chambered.body(-0.7f).torso(0.3f).bothHands({0.5f, 1.1f, -0.1f}).foot(kRight, {-0.06f, 1.7f, 0.5f}, -2.0f), true};
+                    chambered.body(-0.7f)
+                        .torso(0.3f)
+                        .bothHands({0.5f, 1.1f, -0.1f})
+                        .foot(kRight, {-0.06f, 1.7f, 0.5f}, -2.0f),
+                    true};
         case Blow::Sweep:
-            return {crouched().twist(-0.9f).foot(kRight, {-0.7f, 0.1f, -0.2f}),
-                    crouched().body(0.1f, 0.9f).foot(kRight, {0.1f, 0.12f, 0.8f}, -0.8f).reach(kLeft, {0.45f, 0.1f, -0.2f}), true};
+            return {
+                crouched().twist(-0.9f).foot(kRight, {-0.7f, 0.1f, -0.2f}),
+                crouched().body(0.1f, 0.9f).foot(kRight, {0.1f, 0.12f, 0.8f}, -0.8f).reach(kLeft, {0.45f, 0.1f, -0.2f}),
+                true};
         case Blow::GroundPunch: break;
     }
-    return {kneeling.twist(-0.6f).hand(kRight, {-0.3f, 1.45f, 0}), kneeling.twist(0.5f).reach(kRight, {0, 0.15f, 0.65f})};
+    return {kneeling.twist(-0.6f).hand(kRight, {-0.3f, 1.45f, 0}),
+            kneeling.twist(0.5f).reach(kRight, {0, 0.15f, 0.65f})};
 }
 
 // Where a foot is, ahead of its resting place and above it, at a phase of the cycle that starts as it comes down.
@@ -124,7 +138,8 @@ Clip breathing(const Pose& pose, u16 frames) {
 }
 
 Clip gesture(const Pose& rest, const Pose& pose, u16 frames) {
-    return keyed({{0, rest}, {static_cast<u16>(frames / 3), pose}, {static_cast<u16>(frames * 2 / 3), pose}, {frames, rest}});
+    return keyed(
+        {{0, rest}, {static_cast<u16>(frames / 3), pose}, {static_cast<u16>(frames * 2 / 3), pose}, {frames, rest}});
 }
 
 Clip repeatedGesture(const Pose& rest, const Pose& first, const Pose& second, u16 times) {
@@ -147,7 +162,8 @@ Gait walkingGait() {
 }
 
 Gait runningGait() {
-    const Pose carriage = Pose().hipsAt({0, 0.9f, 0.06f}).body(0.15f).torso(0.15f).head(-0.25f).bothHands({0.25f, 1.14f, 0.14f});
+    const Pose carriage =
+        Pose().hipsAt({0, 0.9f, 0.06f}).body(0.15f).torso(0.15f).head(-0.25f).bothHands({0.25f, 1.14f, 0.14f});
     return {20, 3.1f, 0.3f, 0.36f, 0.26f, carriage, CoreSe::RunStep};
 }
 
@@ -169,7 +185,9 @@ Clip striding(const Gait& gait) {
         }
         return pose;
     };
-    return Clip{gait.frames, MotionWriter::Loop, poseAt}.sound(1, gait.stepSound).sound(gait.frames / 2 + 1, gait.stepSound);
+    return Clip{gait.frames, MotionWriter::Loop, poseAt}
+        .sound(1, gait.stepSound)
+        .sound(gait.frames / 2 + 1, gait.stepSound);
 }
 
 Clip hop(const cVec& distance, u16 frames) {
@@ -246,13 +264,21 @@ Clip collapsing(const Pose& rest, u16 frames) {
                               .foot(kRight, {-0.14f, 0.14f, -0.42f}, 1.4f)
                               .foot(kLeft, {0.14f, 0.14f, -0.42f}, 1.4f);
     const Pose fallen = lyingOnFace().moved({0, 0, 0.45f});
-    return keyed({{0, rest}, {6, rest.torso(-0.5f).head(-0.5f), Ease::Snap}, {20, kneeling, Ease::Fall}, {30, kneeling}, {42, fallen, Ease::Fall}, {frames, fallen}})
+    return keyed({{0, rest},
+                  {6, rest.torso(-0.5f).head(-0.5f), Ease::Snap},
+                  {20, kneeling, Ease::Fall},
+                  {30, kneeling},
+                  {42, fallen, Ease::Fall},
+                  {frames, fallen}})
         .sound(42, CoreSe::Landing);
 }
 
 Clip gettingUp(const Pose& rest, u16 frames) {
     const Pose pushingUp = crouched().hipsAt({0, 0.45f, -0.15f}).body(1.1f).torso(0.3f).bothHands({0.25f, 1.45f, 0.5f});
-    return keyed({{0, lyingOnFace()}, {static_cast<u16>(frames / 3), pushingUp}, {static_cast<u16>(frames * 3 / 5), crouched()}, {frames, rest}});
+    return keyed({{0, lyingOnFace()},
+                  {static_cast<u16>(frames / 3), pushingUp},
+                  {static_cast<u16>(frames * 3 / 5), crouched()},
+                  {frames, rest}});
 }
 
 }  // namespace disc

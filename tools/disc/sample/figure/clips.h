@@ -30,12 +30,12 @@ Clip repeatedGesture(const Pose& rest, const Pose& first, const Pose& second, u1
 Clip transition(const Pose& from, const Pose& to, u16 frames);
 
 struct Gait {
-    u16 frames;      // of a whole cycle
-    f32 distance;    // covered in it; negative walks backward
-    f32 contact;     // the share of the cycle that a foot is down
-    f32 lift;        // of the swinging foot
+    u16 frames;    // of a whole cycle
+    f32 distance;  // covered in it; negative walks backward
+    f32 contact;   // the share of the cycle that a foot is down
+    f32 lift;      // of the swinging foot
     f32 armSwing;
-    Pose carriage;   // of the body, between steps
+    Pose carriage;  // of the body, between steps
     s16 stepSound;
 };
 

@@ -15,11 +15,12 @@ Vertex clothVertex(const ChainLists& chains, const GarmentCut& cut, u32 chain, u
     const f32 angle = kPi + cut.arc * (across - 0.5f);
     const cVec out{std::sin(angle), 0, std::cos(angle)};
     const u32 part = chains.firstPart + chain * chains.chainLength + std::min<u32>(row, chains.chainLength - 1);
-    return {.position = out * cVec{0.19f + 0.09f * down, 0, 0.14f + 0.11f * down} + cVec{0, cut.top - cut.length * down, 0},
-            .normal = out,
-            .u = 0.02f + 0.96f * across,
-            .v = 0.02f + 0.96f * down,
-            .skin = Skin::on(static_cast<u8>(part))};
+    return {
+        .position = out * cVec{0.19f + 0.09f * down, 0, 0.14f + 0.11f * down} + cVec{0, cut.top - cut.length * down, 0},
+        .normal = out,
+        .u = 0.02f + 0.96f * across,
+        .v = 0.02f + 0.96f * down,
+        .skin = Skin::on(static_cast<u8>(part))};
 }
 
 Image clothTexture(const GarmentCut& cut) {

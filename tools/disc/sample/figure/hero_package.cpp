@@ -46,14 +46,18 @@ Clip attack(Blow blow, u16 hitFrame = 8, f32 advance = 0.15f) {
 Clip chargedAttack(Blow blow) {
     constexpr u16 kHit = 14;
     Clip clip = attack(blow, kHit, 0.4f).window(Charge, 7, 8);
-    clip.poseAt = [plain = clip.poseAt](f32 frame) { return plain(frame < kHit - 3 ? std::min(frame * 1.7f, kHit - 3.0f) : frame); };
+    clip.poseAt = [plain = clip.poseAt](f32 frame) {
+        return plain(frame < kHit - 3 ? std::min(frame * 1.7f, kHit - 3.0f) : frame);
+    };
     return clip;
 }
 
 // Blows that suit what the skill's hit shape reaches. The motion word varies the choice.
 Blow blowOf(const SkillRow& skill, u32 hit) {
     using enum Blow;
-    const auto among = [&](std::initializer_list<Blow> blows) { return blows.begin()[(skill.motion / 4 + hit) % blows.size()]; };
+    const auto among = [&](std::initializer_list<Blow> blows) {
+        return blows.begin()[(skill.motion / 4 + hit) % blows.size()];
+    };
     switch (skill.setA.shape) {
         case 0: return skill.setA.kind == 7 ? among({Cross, Hook, Jab}) : among({BodyBlow, Hook, Hammer});
         case 1:
@@ -77,7 +81,8 @@ void addSkills(PackageWriter& package) {
             flurry.blows.push_back(blowOf(first, hit));
         }
         const bool hasSecondSet = skill.setB.kind != skill.setA.kind || skill.setB.shape != skill.setA.shape;
-        Clip clip = std::ranges::count(kChargingSkills, number) ? chargedAttack(flurry.blows[0]) : attack(flurry, hasSecondSet);
+        Clip clip =
+            std::ranges::count(kChargingSkills, number) ? chargedAttack(flurry.blows[0]) : attack(flurry, hasSecondSet);
         setClip(package, {skill.motion, skill.sequence}, clip);
         if (skill.heatSequence != skill.sequence) {
             clip.cues.speeds.push_back({.start = 0, .end = 0xffff, .rate = 1.5f});
@@ -99,9 +104,13 @@ void addStanding(PackageWriter& package) {
     setClip(package, Stand, breathing(atEase()));
     setClip(package, StandReady, breathing(guard(), 40));
     setClip(package, StandHeated, breathing(guard().shifted({0, -0.04f, 0}), 20).window(CostumeWind, 0));
-    setClip(package, FidgetCalm, repeatedGesture(atEase(), atEase().head(0, 0.2f, 0.3f), atEase().head(0, 0.2f, -0.3f), 2));
-    setClip(package, FidgetHeated, repeatedGesture(guard(), guard().bothHands({0.25f, 1.3f, 0.3f}), guard().bothHands({0.05f, 1.3f, 0.3f}), 2));
-    setClip(package, FidgetAtEnemy, gesture(guard(), guard().reach(kLeft, {0.05f, 1.45f, 0.8f}), 45).window(LeftHandB, 8, 36));
+    setClip(package, FidgetCalm,
+            repeatedGesture(atEase(), atEase().head(0, 0.2f, 0.3f), atEase().head(0, 0.2f, -0.3f), 2));
+    setClip(
+        package, FidgetHeated,
+        repeatedGesture(guard(), guard().bothHands({0.25f, 1.3f, 0.3f}), guard().bothHands({0.05f, 1.3f, 0.3f}), 2));
+    setClip(package, FidgetAtEnemy,
+            gesture(guard(), guard().reach(kLeft, {0.05f, 1.45f, 0.8f}), 45).window(LeftHandB, 8, 36));
     for (const MotionWords words : {StandWithWeapon, StandWithLauncher}) {
         setClip(package, words, breathing(atEase().hand(kRight, {-0.28f, 1.15f, 0.25f})));
     }
@@ -109,9 +118,13 @@ void addStanding(PackageWriter& package) {
 
     const auto aboutTurn = [](const Pose& stance) {
         const Pose midway = stance.shifted({0, -0.08f, 0}).foot(kRight, {-0.15f, 0.2f, -0.1f}).turned(kHalfPi);
-        return keyed({{0, stance}, {5, midway, Ease::Fall}, {10, stance.turned(kPi - 0.001f), Ease::Snap}, {13, stance.turned(kPi - 0.001f)}});
+        return keyed({{0, stance},
+                      {5, midway, Ease::Fall},
+                      {10, stance.turned(kPi - 0.001f), Ease::Snap},
+                      {13, stance.turned(kPi - 0.001f)}});
     };
-    setClip(package, StanceTurn, aboutTurn(atEase()).sound(9, CoreSe::Step).window(AttackCancel | MoveCancel | DodgeCancel, 11));
+    setClip(package, StanceTurn,
+            aboutTurn(atEase()).sound(9, CoreSe::Step).window(AttackCancel | MoveCancel | DodgeCancel, 11));
     setClip(package, CarryTurn.hero, aboutTurn(carrying()));
 }
 
@@ -144,7 +157,8 @@ void addGettingAbout(PackageWriter& package) {
                           guard().shifted({-0.16f, -0.16f, 0}).torso(0.5f, -0.4f, 0.6f),
                           guard().shifted({0, -0.06f, -0.16f}).torso(-0.7f, -0.3f)};
     for (std::size_t index = 0; index < std::size(sways); ++index) {
-        setClip(package, Evades[index], gesture(guard(), sways[index], 15).window(AttackCancel | DodgeCancel, 4).window(MoveCancel, 11));
+        setClip(package, Evades[index],
+                gesture(guard(), sways[index], 15).window(AttackCancel | DodgeCancel, 4).window(MoveCancel, 11));
     }
 }
 
@@ -161,10 +175,16 @@ void addFighting(PackageWriter& package) {
     setClip(package, HeatStart, burst());
     setClip(package, HeatEnd, withCue(gesture(guard(), atEase().torso(0.4f).head(0.4f), 30), 4));
     const Pose beckoning = atEase().head(-0.2f);
-    setClip(package, Taunts[0], withCue(repeatedGesture(atEase(), beckoning.hand(kLeft, {0.15f, 1.35f, 0.55f}), beckoning.hand(kLeft, {0.15f, 1.5f, 0.3f}), 2), 22)
-                                    .window(LeftHandA, 4, 30).sound(10, CoreSe::Taunt));
-    setClip(package, Taunts[1], withCue(gesture(atEase(), beckoning.torso(-0.25f).bothHands({0.65f, 1.25f, 0.2f}), 42), 24)
-                                    .window(kOpenHands, 6, 34).sound(12, CoreSe::Taunt));
+    setClip(package, Taunts[0],
+            withCue(repeatedGesture(atEase(), beckoning.hand(kLeft, {0.15f, 1.35f, 0.55f}),
+                                    beckoning.hand(kLeft, {0.15f, 1.5f, 0.3f}), 2),
+                    22)
+                .window(LeftHandA, 4, 30)
+                .sound(10, CoreSe::Taunt));
+    setClip(package, Taunts[1],
+            withCue(gesture(atEase(), beckoning.torso(-0.25f).bothHands({0.65f, 1.25f, 0.2f}), 42), 24)
+                .window(kOpenHands, 6, 34)
+                .sound(12, CoreSe::Taunt));
 
     setClip(package, DashPunch, attack(Cross, 9, 1.4f).window(Boost, 2, 6));
     setClip(package, DashKick, attack(FrontKick, 12, 1.6f).window(Boost, 5, 9));
@@ -181,7 +201,8 @@ void addFighting(PackageWriter& package) {
     const Clip punch = striking({{GroundPunch}, 8, 0});
     const Pose raised = punch.poseAt(5);
     const Pose struck = punch.poseAt(8);
-    setClip(package, PummelStart, keyed({{0, guard()}, {7, raised}, {10, struck, Ease::Fall}, {14, struck}}).window(HitA, 10, 11));
+    setClip(package, PummelStart,
+            keyed({{0, guard()}, {7, raised}, {10, struck, Ease::Fall}, {14, struck}}).window(HitA, 10, 11));
     setClip(package, PummelEnd, cancellableAfter(transition(struck, guard(), 16), 4));
     for (const MotionWords words : {PummelNeutral, PummelForward, PummelBack}) {
         for (u32 speed = 0; speed < 6; ++speed) {
@@ -204,22 +225,36 @@ void addBeingHit(PackageWriter& package) {
     // He has been turned away from his attacker, so he is thrown forward.
     f32 distance = 1.6f;
     for (const MotionWords words : KnockDowns) {
-        setClip(package, words, falling(guard(), distance += 0.2f, 44).window(MoveCancel, 4, kFallLands - 2).window(Airborne, 0, kFallLands).window(Lying | NoFootFit, kFallLands));
+        setClip(package, words,
+                falling(guard(), distance += 0.2f, 44)
+                    .window(MoveCancel, 4, kFallLands - 2)
+                    .window(Airborne, 0, kFallLands)
+                    .window(Lying | NoFootFit, kFallLands));
     }
-    setClip(package, GetUp, gettingUp(guard(), 26).window(Lying | NoFootFit, 0, 8).window(AttackCancel | MoveCancel | DodgeCancel, 20));
+    setClip(package, GetUp,
+            gettingUp(guard(), 26).window(Lying | NoFootFit, 0, 8).window(AttackCancel | MoveCancel | DodgeCancel, 20));
 
     const Clip sweep = striking({{Blow::Sweep}, 8, 0});
-    setClip(package, GetUpAttack, withCue(keyed({{0, lyingOnFace()}, {9, sweep.poseAt(5)}, {13, sweep.poseAt(8)}, {28, guard()}}), 12).sound(10, CoreSe::HeavySwing));
+    setClip(package, GetUpAttack,
+            withCue(keyed({{0, lyingOnFace()}, {9, sweep.poseAt(5)}, {13, sweep.poseAt(8)}, {28, guard()}}), 12)
+                .sound(10, CoreSe::HeavySwing));
     const Pose jolted = armsRaised().bothHands({0.6f, 1.7f, 0});
-    setClip(package, BigShock, repeatedGesture(guard(), jolted.torso(-0.4f, 0.3f), jolted.torso(0.1f, -0.3f), 4).window(kOpenHands, 0));
+    setClip(package, BigShock,
+            repeatedGesture(guard(), jolted.torso(-0.4f, 0.3f), jolted.torso(0.1f, -0.3f), 4).window(kOpenHands, 0));
     const Pose swaying = Pose().hipsAt({0.07f, 0.92f, 0}).torso(0.3f, 0.2f, 0.3f).head(0.3f, 0, 0.4f);
     setClip(package, Dizzy, looping(swaying, swaying.mirrored(), 36).window(kOpenHands, 0));
     setClip(package, Collapse, collapsing(guard(), 70).window(Lying | NoFootFit, 20));
 }
 
 Clip leap() {
-    const Pose flying = crouched().hipsAt({0, 1.5f, 0}).foot(kRight, {-0.15f, 1.0f, 0}).foot(kLeft, {0.15f, 1.1f, 0.2f});
-    return withCue(keyed({{0, guard()}, {15, crouched()}, {24, flying, Ease::Snap}, {33, crouched(), Ease::Fall}, {46, guard()}}), 33)
+    const Pose flying =
+        crouched().hipsAt({0, 1.5f, 0}).foot(kRight, {-0.15f, 1.0f, 0}).foot(kLeft, {0.15f, 1.1f, 0.2f});
+    return withCue(keyed({{0, guard()},
+                          {15, crouched()},
+                          {24, flying, Ease::Snap},
+                          {33, crouched(), Ease::Fall},
+                          {46, guard()}}),
+                   33)
         .window(Airborne, 15, 32)
         .sound(33, CoreSe::Landing);
 }
@@ -238,7 +273,8 @@ void addBorrowedMoves(PackageWriter& package) {
          {{176}, {197, 199}, {508}, {510}, {518}, {520}, {522}, {512}, {514}, {516}, {423}, {425}, {427}}},
         {attack(Blow::Roundhouse, 14), {{53}, {53, 55}, {103}, {389}, {112}, {134}, {387}}},
         {leap(), {PlMotion::Leap, {131}, {131, 133}, {305}, {307}}},
-        {Clip{leap().lastFrame, MotionWriter::Once, leap().poseAt}.window(AttackCancel, 30, 34).window(HitA, 40, 41), {{556}}},
+        {Clip{leap().lastFrame, MotionWriter::Once, leap().poseAt}.window(AttackCancel, 30, 34).window(HitA, 40, 41),
+         {{556}}},
         {Clip(ponder).window(SlowMotion, 8, 18), {{136}, {138}}},
         {cancellableAfter(ponder, 16), {PlMotion::FaceTarget}},
         {pose, {{558}, {597}, {566}, {568}, {570}, {572}, {574}, PlMotion::HandOver, PlMotion::TakeBack}},
@@ -251,16 +287,27 @@ void addBorrowedMoves(PackageWriter& package) {
 
     // What he carries just keeps still.
     using namespace PlMotion;
-    for (const MotionWords words : {CarryStand.object, CarryWalk.object, CarryBackWalk.object, CarryRun.object,
-                                    CarryTurn.object, {222, 229}, {223, 230}, {442}, {576, 576}}) {
-        package.set(words.sequence, "SEQ", writeSequence()).set(words.motion, "MOT", MotionWriter(31, MotionWriter::Loop).build());
+    for (const MotionWords words : {CarryStand.object,
+                                    CarryWalk.object,
+                                    CarryBackWalk.object,
+                                    CarryRun.object,
+                                    CarryTurn.object,
+                                    {222, 229},
+                                    {223, 230},
+                                    {442},
+                                    {576, 576}}) {
+        package.set(words.sequence, "SEQ", writeSequence())
+            .set(words.motion, "MOT", MotionWriter(31, MotionWriter::Loop).build());
     }
 }
 
 Blob summonedObject() {
     Surface tub;
     tub.cylinder({0, 0.2f, 0}, {}, 0.4f, 12);
-    return PackageWriter().add("MD", writeModel({{"tub", {tub}}})).add("TM3", writeTm3({{Image(8, 8, {200, 170, 80})}})).build();
+    return PackageWriter()
+        .add("MD", writeModel({{"tub", {tub}}}))
+        .add("TM3", writeTm3({{Image(8, 8, {200, 170, 80})}}))
+        .build();
 }
 
 // Exchange set 0 is the heat mode's; set 1 is what some costumes wear otherwise.
@@ -271,7 +318,10 @@ void addBody(PackageWriter& package, const Look& look) {
     Look plain = look;
     plain.sleeves = true;
     package.set(1, "MD", humanModel(look))
-        .set(2, "TM3", writeTm3({{.image = humanTexture(look), .name = "body"}, {.image = humanTexture(heated), .name = "heat"}, {.image = humanTexture(plain), .name = "plain"}}))
+        .set(2, "TM3",
+             writeTm3({{.image = humanTexture(look), .name = "body"},
+                       {.image = humanTexture(heated), .name = "heat"},
+                       {.image = humanTexture(plain), .name = "plain"}}))
         .set(kPlTextureExchangeWord, "TXE", writeTextureExchange({{{"body", 1}}, {{"body", 2}}}));
 }
 
@@ -314,8 +364,9 @@ void addHero(SampleDisc& disc) {
         addBody(package, look);
         disc.addObjectFile(HeroFileId(costume), package.build());
         if (costume % 2 == 0) {
-            disc.addObjectFile(HeroSecondFileId(HeroFileId(costume)),
-                               garmentPackage(kCostumeChains[costume / 2].lists, {look.jacket, {214, 176, 84}, 0.52f, 4.2f}));
+            disc.addObjectFile(
+                HeroSecondFileId(HeroFileId(costume)),
+                garmentPackage(kCostumeChains[costume / 2].lists, {look.jacket, {214, 176, 84}, 0.52f, 4.2f}));
         }
     }
 }

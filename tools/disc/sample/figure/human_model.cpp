@@ -30,8 +30,9 @@ Surface torso(const Look& look) {
                   {{0, 0.91f, 0}, 0.178f, 0.118f, Skin::on(kPelvis)},
                   {{0, 0.82f, 0}, 0.06f, 0.06f, Skin::on(kPelvis)}},
                  kBodySides, paint(atlas::kTorso));
-    surface.loft({{{0, 1.61f, 0}, 0.048f, 0.05f, Skin::on(kHead)}, {{0, 1.49f, -0.01f}, 0.06f, 0.06f, Skin::on(kChest)}},
-                 kLimbSides, paint(atlas::kSkin));
+    surface.loft(
+        {{{0, 1.61f, 0}, 0.048f, 0.05f, Skin::on(kHead)}, {{0, 1.49f, -0.01f}, 0.06f, 0.06f, Skin::on(kChest)}},
+        kLimbSides, paint(atlas::kSkin));
     if (look.skirt) {
         Surface skirt;
         skirt.loft({{{0, 1.01f, 0}, 0.165f * w, 0.12f * w, Skin::on(kPelvis)},
@@ -56,8 +57,13 @@ void addHair(Surface& surface, Hair cut) {
         surface.ellipsoid({0, 1.725f, -0.022f}, {0.099f, 0.088f, 0.108f}, kBodySides, hair);
     }
     if (cut == Hair::Spiked) {
-        for (const cVec& lean : std::initializer_list<cVec>{
-                 {0, 1, 0.7f}, {0.6f, 1, 0.3f}, {-0.6f, 1, 0.3f}, {0, 1, 0}, {0.6f, 0.8f, -0.5f}, {-0.6f, 0.8f, -0.5f}, {0, 0.7f, -0.9f}}) {
+        for (const cVec& lean : std::initializer_list<cVec>{{0, 1, 0.7f},
+                                                            {0.6f, 1, 0.3f},
+                                                            {-0.6f, 1, 0.3f},
+                                                            {0, 1, 0},
+                                                            {0.6f, 0.8f, -0.5f},
+                                                            {-0.6f, 0.8f, -0.5f},
+                                                            {0, 0.7f, -0.9f}}) {
             const cVec root = cVec{0, 1.72f, -0.015f} + VecUnit(lean) * 0.065f;
             const cVec tip = root + VecUnit(lean) * 0.09f + cVec{0, 0.01f, -0.04f};
             surface.loft({{tip, 0, 0, hair.skin}, {root, 0.045f, 0.045f, hair.skin}}, 5, hair);
@@ -85,8 +91,9 @@ void addHat(Surface& surface, Hat hat) {
             surface.ellipsoid({0, 1.76f, -0.01f}, {0.18f, 0.012f, 0.19f}, kBodySides, felt);
             break;
         case Hat::Headband:
-            surface.loft({{{0, 1.752f, -0.01f}, 0.099f, 0.112f, felt.skin}, {{0, 1.722f, -0.01f}, 0.104f, 0.119f, felt.skin}},
-                         kBodySides, felt);
+            surface.loft(
+                {{{0, 1.752f, -0.01f}, 0.099f, 0.112f, felt.skin}, {{0, 1.722f, -0.01f}, 0.104f, 0.119f, felt.skin}},
+                kBodySides, felt);
             break;
     }
 }
@@ -116,21 +123,26 @@ Surface head(const Look& look) {
 
 Surface arm(const Look& look, Side side) {
     const f32 x = kShoulderX * outward(side);
-    const auto ring = [&](f32 y, f32 radius, Skin skin) { return Ring{{x, y, 0}, radius * look.limbs, radius * look.limbs, skin}; };
+    const auto ring = [&](f32 y, f32 radius, Skin skin) {
+        return Ring{{x, y, 0}, radius * look.limbs, radius * look.limbs, skin};
+    };
     const Skin upper = Skin::on(upperArm(side));
     const Skin lower = Skin::on(forearm(side));
     Surface surface;
-    surface.loft({ring(1.505f, 0, upper), ring(1.48f, 0.052f, upper), ring(1.42f, 0.068f, upper), ring(1.28f, 0.056f, upper),
-                  ring(1.18f, 0.046f, upper), ring(1.14f, 0.046f, Skin::between(upperArm(side), forearm(side))),
-                  ring(1.08f, 0.05f, lower), ring(0.97f, 0.041f, lower), ring(0.88f, 0.032f, lower)},
-                 kLimbSides, paint(atlas::kArm));
+    surface.loft(
+        {ring(1.505f, 0, upper), ring(1.48f, 0.052f, upper), ring(1.42f, 0.068f, upper), ring(1.28f, 0.056f, upper),
+         ring(1.18f, 0.046f, upper), ring(1.14f, 0.046f, Skin::between(upperArm(side), forearm(side))),
+         ring(1.08f, 0.05f, lower), ring(0.97f, 0.041f, lower), ring(0.88f, 0.032f, lower)},
+        kLimbSides, paint(atlas::kArm));
     return surface;
 }
 
 Surface leg(const Look& look, Side side) {
     const f32 x = kHipX * outward(side);
     const f32 girth = look.limbs * (look.skirt ? 0.85f : 1);
-    const auto ring = [&](f32 y, f32 radius, Skin skin) { return Ring{{x, y, 0}, radius * girth, radius * girth * 1.08f, skin}; };
+    const auto ring = [&](f32 y, f32 radius, Skin skin) {
+        return Ring{{x, y, 0}, radius * girth, radius * girth * 1.08f, skin};
+    };
     const Skin upper = Skin::on(thigh(side));
     const Skin lower = Skin::on(shin(side));
     Surface surface;
@@ -169,8 +181,9 @@ Surface handOf(Side side, u32 shape) {
 // An open tube round the body or a limb.
 Surface band(const cVec& top, f32 height, f32 width, f32 depth, const Paint& cover, f32 taper = 1) {
     Surface surface;
-    surface.loft({{top, width, depth, cover.skin}, {top - cVec{0, height, 0}, width * taper, depth * taper, cover.skin}},
-                 kBodySides, cover);
+    surface.loft(
+        {{top, width, depth, cover.skin}, {top - cVec{0, height, 0}, width * taper, depth * taper, cover.skin}},
+        kBodySides, cover);
     return surface.addBackFaces();
 }
 
@@ -178,10 +191,12 @@ void addFighterGear(std::vector<Mesh>& meshes, const Look& look) {
     const f32 wrap = 0.041f * look.limbs;
     const f32 bracer = 0.058f * look.limbs;
     meshes.push_back({"cort", {band({0, 1.585f, -0.025f}, 0.1f, 0.1f, 0.088f, paint(atlas::kJacket, kChest), 0.92f)}});
-    meshes.push_back({"QZ_00", {band({-kShoulderX, 1.1f, 0}, 0.15f, bracer, bracer, paint(atlas::kMetal, forearm(kRight)), 0.82f)}});
+    meshes.push_back(
+        {"QZ_00", {band({-kShoulderX, 1.1f, 0}, 0.15f, bracer, bracer, paint(atlas::kMetal, forearm(kRight)), 0.82f)}});
     for (const Side side : kSides) {
-        meshes.push_back({side == kRight ? "ZglabR" : "ZglabL",
-                          {band({kShoulderX * outward(side), 0.95f, 0}, 0.08f, wrap, wrap, paint(atlas::kWrap, forearm(side)))}});
+        meshes.push_back(
+            {side == kRight ? "ZglabR" : "ZglabL",
+             {band({kShoulderX * outward(side), 0.95f, 0}, 0.08f, wrap, wrap, paint(atlas::kWrap, forearm(side)))}});
     }
 }
 
@@ -199,7 +214,8 @@ const Skeleton& humanSkeleton() {
         run(Skeleton::kModel, {{0, 0.98f, 0}, {0, 1.06f, 0}, {0, 1.25f, 0}, {0, 1.5f, 0}, {0, 1.6f, 0}});
         for (const Side side : kSides) {
             const f32 x = kShoulderX * outward(side);
-            run(kChest, {{x / 4, 1.44f, 0}, {x * 0.8f, 1.44f, 0}, {x, 1.44f, 0}, {x, 1.14f, 0}, {x, 0.88f, 0}, {x, 0.84f, 0}});
+            run(kChest,
+                {{x / 4, 1.44f, 0}, {x * 0.8f, 1.44f, 0}, {x, 1.44f, 0}, {x, 1.14f, 0}, {x, 0.88f, 0}, {x, 0.84f, 0}});
         }
         run(kHips, {{0, 0.98f, 0}});
         for (const Side side : kSides) {
@@ -234,7 +250,8 @@ std::vector<Mesh> humanMeshes(const Look& look) {
         for (u32 shape = 0; shape < 4; ++shape) {
             // A figure that the game only poses shows its first hands.
             const Flags<ScrMeshFlag> flags = shape == 0 ? Flags<ScrMeshFlag>() : ScrMeshFlag::Hidden;
-            meshes.push_back({(side == kRight ? "RH_0" : "LH_0") + std::to_string(shape), {handOf(side, shape)}, {.flags = flags}});
+            meshes.push_back(
+                {(side == kRight ? "RH_0" : "LH_0") + std::to_string(shape), {handOf(side, shape)}, {.flags = flags}});
         }
     }
     if (look.fighter) {

@@ -15,9 +15,10 @@ f32 grain(int x, int y) {
 
 template <typename ColorAt>
 void paintArea(Image& image, const atlas::Area& area, ColorAt colorAt) {
-    image.draw(area.left, area.top, Image::generate(area.width, area.height, [&](int x, int y) {
-                   return colorAt(std::fabs((x + 0.5f) / area.width - 0.5f), (y + 0.5f) / area.height).scaled(grain(x, y));
-               }));
+    image.draw(
+        area.left, area.top, Image::generate(area.width, area.height, [&](int x, int y) {
+            return colorAt(std::fabs((x + 0.5f) / area.width - 0.5f), (y + 0.5f) / area.height).scaled(grain(x, y));
+        }));
 }
 
 bool inOval(f32 u, f32 v, f32 centreU, f32 centreV, f32 radiusU, f32 radiusV) {
@@ -89,7 +90,9 @@ Image humanTexture(const Look& look) {
     paintArea(image, atlas::kLeg, [&](f32 u, f32 v) { return leg(look, u, v); });
     paintArea(image, atlas::kHair, [&](f32 u, f32) { return look.hair.scaled(1 + 0.12f * std::sin(u * 70)); });
     paintArea(image, atlas::kMetal, [](f32, f32 v) { return kBrass.scaled(0.85f + 0.25f * std::cos(v * 19)); });
-    paintArea(image, atlas::kWrap, [](f32, f32 v) { return Rgba{232, 226, 210}.scaled(0.92f + 0.08f * std::cos(v * 25)); });
+    paintArea(image, atlas::kWrap, [](f32, f32 v) {
+        return Rgba{232, 226, 210}.scaled(0.92f + 0.08f * std::cos(v * 25));
+    });
 
     const std::pair<atlas::Area, Rgba> plainAreas[] = {{atlas::kSkin, look.skin},
                                                        {atlas::kShoe, look.shoes},

@@ -125,7 +125,9 @@ Pose Pose::turned(f32 angle) const {
 }
 
 Pose Pose::twist(f32 yaw) const {
-    return body(hipsTurn.x, yaw / 2, hipsTurn.z).torso(torsoTurn.x, yaw / 2, torsoTurn.z).head(headTurn.x, -yaw * 0.85f);
+    return body(hipsTurn.x, yaw / 2, hipsTurn.z)
+        .torso(torsoTurn.x, yaw / 2, torsoTurn.z)
+        .head(headTurn.x, -yaw * 0.85f);
 }
 
 Pose Pose::hand(Side side, const cVec& position) const {
@@ -176,9 +178,11 @@ Pose blend(const Pose& from, const Pose& to, f32 t) {
 Clip keyed(std::vector<PoseKey> keys) {
     const u16 lastFrame = keys.back().frame;
     return {.lastFrame = lastFrame, .poseAt = [keys = std::move(keys)](f32 frame) {
-                const auto to = std::find_if(keys.begin() + 1, keys.end() - 1, [&](const PoseKey& key) { return frame <= key.frame; });
+                const auto to = std::find_if(keys.begin() + 1, keys.end() - 1,
+                                             [&](const PoseKey& key) { return frame <= key.frame; });
                 const PoseKey& from = to[-1];
-                return blend(from.pose, to->pose, eased(to->ease, base::divide(frame - from.frame, to->frame - from.frame)));
+                return blend(from.pose, to->pose,
+                             eased(to->ease, base::divide(frame - from.frame, to->frame - from.frame)));
             }};
 }
 
