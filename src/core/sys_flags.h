@@ -19,7 +19,7 @@ enum class GameFlag : u32 {
     ResetBlocked = 0x4000,
     ResetRequested = 0x8000,
     HeroDataLoaded = 0x10000,
-    Sepia = 0x20000,  // for modules: the picture is toned
+    Sepia = 0x20000,  // for modules: the picture is toned, and the cockpit resets the depth
     SoundStarted = 0x40000,
     Booted = 0x80000,            // game initialisation starts the game directly from now on
     MeshSetupFailed = 0x200000,  // these three say why the last model set-up failed

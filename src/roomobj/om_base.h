@@ -22,7 +22,7 @@ enum class OmAttr : u32 {
     KeepOnBreak = 0x200,
     WideTarget = 0x400,
     StrongOnly = 0x800,
-    Searchable = 0x1000,
+    Searchable = 0x1000,  // and never on a boss bar
     NoLockOn = 0x2000,
 };
 

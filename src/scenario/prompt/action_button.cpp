@@ -26,10 +26,10 @@ struct ButtonRow {
 };
 
 constexpr ButtonRow kButtons[] = {
-    {.type = eActBtnType::Circle, .sign = Sign::Button1, .key = Key::Circle},
-    {.type = eActBtnType::Triangle, .sign = Sign::Button0, .key = Key::Triangle},
-    {.type = eActBtnType::Cross, .sign = Sign::Button3, .key = Key::Cross},
-    {.type = eActBtnType::Square, .sign = Sign::Button2, .key = Key::Square},
+    {.type = eActBtnType::Circle, .sign = Sign::Circle, .key = Key::Circle},
+    {.type = eActBtnType::Triangle, .sign = Sign::Triangle, .key = Key::Triangle},
+    {.type = eActBtnType::Cross, .sign = Sign::Cross, .key = Key::Cross},
+    {.type = eActBtnType::Square, .sign = Sign::Square, .key = Key::Square},
     {.type = eActBtnType::Struggle, .sign = Sign::WiggleStick, .x = 230, .y = 290},
     {.type = eActBtnType::Pummel, .sign = Sign::PushDown, .x = 230, .y = 290},
     {.type = eActBtnType::Stick, .sign = Sign::PushLeft, .x = 230, .y = 290},
@@ -44,7 +44,7 @@ constexpr s16 kResultFrames = 2;
 
 ButtonRow rowOf(eActBtnType type) {
     const auto row = std::ranges::find(kButtons, type, &ButtonRow::type);
-    return row != std::end(kButtons) ? *row : ButtonRow{.type = type, .sign = Sign::Button1};
+    return row != std::end(kButtons) ? *row : ButtonRow{.type = type, .sign = Sign::Circle};
 }
 
 bool mayBeShown(eActType type) {

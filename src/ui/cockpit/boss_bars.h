@@ -7,8 +7,6 @@
 #include "object/obj_ref.h"
 #include "ui/cockpit/widget.h"
 
-class cGameObj;
-
 // A bar's trail: it stands still for a while after each change, and then glides after the value.
 struct BarTrail {
     // True when the value has changed.
@@ -28,7 +26,7 @@ public:
     void init() override;
     void roomInit() override;
     void trans() override;
-    virtual void roomRelease();
+    void roomRelease();
 
     bool isShown() const { return target && visible; }
 
@@ -41,11 +39,13 @@ protected:
     explicit cCockTargetBar(LayoutFile file) : package(file) {}
 
     bool hasTarget() const;
+    // True in the first frame for a target.
+    bool takeNewTarget();
     // How much of the last hit the trail has still to cover.
     u8 trailAlpha(f32 value);
 
     RoomLayoutPackage package;
-    bool setUp = false;
+    ObjRef<cGameObj> setUpFor;
     BarTrail trail;
     f32 snapshot = 0;
     u32 picture = 0;
@@ -59,6 +59,7 @@ public:
 
 private:
     void dress();
+    void flicker(f32 ratio);
     void slideIn();
 };
 
@@ -69,7 +70,6 @@ public:
 
     void move() override;
     void trans() override;
-    void roomRelease() override;
 
 private:
     f32 trailValue = 0;
@@ -89,11 +89,9 @@ public:
     void entryObj(cGameObj* object);
     bool isShown() const { return count != 0 && shown; }
 
-    bool shown = false;
-
-private:
     struct Slot {
         ObjRef<cGameObj> object;
+        bool frozen = false;  // for modules: its bar is left as it is
         bool setUp = false;
         BarTrail trail{.last = 1, .shown = 1};
         UvRect barUv;
@@ -101,6 +99,10 @@ private:
         f32 y = 0;
     };
 
+    bool shown = false;
+    std::array<Slot, kSlotCount> slots;
+
+private:
     void prune();
     void remove(u32 index);
     void focus(u32 index, bool forced);
@@ -109,7 +111,6 @@ private:
     void movePanel();
 
     RoomLayoutPackage package{kMiddleBossFile};
-    std::array<Slot, kSlotCount> slots;
     std::array<cIDBase, kSlotCount> bars;  // bar i shows slot i
     std::array<u8, kSlotCount> drawOrder{};
     u8 count = 0;

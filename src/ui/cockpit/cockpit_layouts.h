@@ -74,6 +74,9 @@ enum class PlayerBarId : s8 {
     Count = 18,
 };
 inline constexpr s32 kEmblemCount = 4;
+// The level ring is drawn by code, so the layouts must fit around it.
+inline constexpr IdPoint kLevelRingCentre{46, 394};
+inline constexpr IdPoint kEuropeanLevelRingCentre{51, 389};
 
 enum class PlayerItemId : s8 { KyrIcons = 0, ReelIcons = 7, KyrBreaks = 13, Count = 19 };
 inline constexpr s32 kItemIconCount = 6;
@@ -110,7 +113,7 @@ enum class CountdownId : s8 { Centre, Hand, Caption };
 
 enum class ActionButtonId : s8 {
     Root = 0,
-    Buttons = 1,
+    Buttons = 1,  // triangle, circle, square, cross
     ButtonPlate = 5,
     ButtonGlow = 6,
     Label = 7,
@@ -131,13 +134,13 @@ enum class RadarArrowId : s8 { Pivot };
 
 enum class GameOverId : s8 {
     Banner = 0,
-    Choices = 1,
+    TitleGlow = 1,
     ContinueMark = 2,
     QuitMark = 3,
     Wipe = 4,
     ContinueChosen = 5,
     QuitChosen = 6,
-    Backdrop = 7,
+    Choices = 7,
     Hint = 8,
     Glow = 9,
     Count = 11,

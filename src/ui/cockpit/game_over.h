@@ -48,7 +48,6 @@ private:
     void showScreen(cCockGameOver& screen);
     void leave(bool continues);
     void endSideGame();
-    bool countDown();
 
     State state = State::Start;
     s16 timer = 0;

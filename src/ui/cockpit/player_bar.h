@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "sound/sound_ids.h"
 #include "ui/cockpit/widget.h"
 
 class cCockPlBar : public cCockBase {
@@ -61,5 +62,5 @@ private:
     f32 shownTension = 0;
     u8 flashAlpha = 0;
     bool flashRising = false;
-    u32 riseSound = 0;
+    eSndId riseSound = 0;
 };

@@ -6,7 +6,7 @@
 // The action prompts write the public fields every frame.
 class cCockActButton : public cCockBase {
 public:
-    enum class Sign : u8 { Button0, Button1, Button2, Button3, WiggleStick, PushDown, PushLeft };
+    enum class Sign : u8 { Triangle, Circle, Square, Cross, WiggleStick, PushDown, PushLeft };
     static constexpr s32 kNoLabel = -1;
 
     void init() override;
@@ -15,7 +15,7 @@ public:
     void trans() override;
 
     bool shown = false;
-    Sign sign = Sign::Button0;
+    Sign sign = Sign::Triangle;
     f32 x = 0;
     f32 y = 0;
     s32 label = kNoLabel;  // a message number

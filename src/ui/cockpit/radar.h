@@ -4,12 +4,8 @@
 
 #include <array>
 
+#include "ui/cockpit/radar_format.h"
 #include "ui/cockpit/widget.h"
-
-class cGameObj;
-
-// Values of cGameObj::raderType.
-enum class RadarKind : s8 { None = -1, Plain, Pulsing, Small, Marked, Blinking, Goal, LargeGoal };
 
 class cCockRader : public cCockBase {
 public:
@@ -33,6 +29,7 @@ public:
 
 private:
     std::optional<Blip> locate(const cGameObj& object, const cGameObj& hero);
+    void pulse();
     void drawBlip(const Blip& blip) const;
     void drawBlips();
 

@@ -51,10 +51,16 @@ private:
     void moveClosing();
     void moveCountdown();
     void decide();
-    void placeRows(bool slide);
-    void showEntries(s32 first);
+    void fadeRows();
+    void fadeBurst();
+    void placeRows();
+    void showIcons(s32 first);
+    void showEntries();
+    void setPlateScales(f32 share);
+    void finish();
     void setIconScale(f32 scale);
     void drawCountdownRing() const;
+    cIDWork& plate(s32 row) const { return rows[row].element(RouletteRowId::Plate); }
     bool sliding() const { return scroll > 1; }
     Entry entryAt(s32 index) const;
 

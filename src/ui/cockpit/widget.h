@@ -1,8 +1,11 @@
 // `cCockBase`: a widget of the cockpit, which is a layout with a little logic of its own.
 #pragma once
 
+#include "object/obj_id.h"
 #include "ui/cockpit/cockpit_layouts.h"
 #include "ui/layout/id_base.h"
+
+class cGameObj;
 
 class cCockBase : public cIDBase {
 public:
@@ -37,6 +40,9 @@ protected:
     // Neither a game over nor the debug switch has put the cockpit away.
     static bool InPlay();
 };
+
+// The id that tells what an object is: for an enemy, its kind.
+eObjId IdentityOf(const cGameObj& object);
 
 // A layout file that a widget keeps in the room heap, from a module's request until room release.
 class RoomLayoutPackage {

@@ -64,4 +64,5 @@ private:
     cIDWork* findIDWork(s32 id) const;
     void linkParents();
     void bindMessPack() const;
+    static void resetTextDrawer();
 };

@@ -21,6 +21,9 @@ struct cIDWork {
     bool finished() const { return flags.has(IdFlag::ColorStopped) || param == &kDefaultIdParam; }
     void markFinished() { flags.set(IdFlag::ColorStopped); }
 
+    // Of a text or window element.
+    u16 message() const;
+
     u8 alpha() const { return AlphaOf(color); }
     void setAlpha(u8 alpha) { color = WithAlpha(color, alpha); }
     void setScale(f32 scale) { scaleX = scaleY = scale; }

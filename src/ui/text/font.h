@@ -37,7 +37,7 @@ public:
     void setDrawEnv(COL runColor, s32 runMode, eOtType runLayer, s32 priority, f32 a, f32 b, f32 c);
     void setOt(eOtType runLayer);
     void setOtPri(s32 priority);
-    void setVertexColor(COL rgba);
+    void setVertexColor(COL rgba) { color = rgba; }
     // Answers the advance in pixels; 0 when nothing was drawn.
     s32 drawChar(u16 code, f32 x, f32 y, f32 z);
     void endText();
@@ -81,3 +81,5 @@ extern cFont Font;
 
 // Japanese and Korean text has other metrics, and ruby.
 bool IsAsianLanguage();
+// UK English to Spanish.
+bool IsEuropeanLanguage();

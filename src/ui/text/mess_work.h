@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "base/flags.h"
 #include "object/obj_ref.h"
+#include "sound/sound_ids.h"
 #include "ui/text/message_format.h"
 
 class cObj;
@@ -35,8 +36,6 @@ public:
     enum class Mode : u8 { Normal, AutoPage, NoFastTyping };
     enum class Tail : s16 { None, TopLeft, TopRight, BottomLeft, BottomRight };
     enum class CameraMode : u8 { Play, Message };
-
-    static constexpr s32 kNoVoiceBlock = -1;
 
     void start(u16 number, cObj* owner, u8 windowGroup);
     void setMessage(u16 number);
@@ -88,6 +87,7 @@ private:
     void speak(u16 character);
     void waitForButton();
     void choose();
+    void moveCursor();
     void shut();
     void setOpenness(s32 frame);
     void nextCode();
@@ -119,7 +119,7 @@ private:
     s32 animCount = 0;
     ObjRef<cObj> speaker;
     Bytes voiceData;
-    s32 voiceBlk = kNoVoiceBlock;
+    eSeBlk voiceBlk = eSeBlk::None;
     s16 hold = 0;  // frames before the button is looked at
     Mode mode = Mode::Normal;
     Style style = Style::Speaker;

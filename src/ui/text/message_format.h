@@ -10,6 +10,10 @@ enum class MessBank : u8 { System, Room, Layout, Cockpit };
 inline constexpr u32 kMessBankCount = 4;
 inline constexpr u16 kNoMessage = 0xffff;
 
+constexpr u16 MessNo(MessBank bank, u16 index) {
+    return base::toNumber(bank) << 12 | index;
+}
+
 constexpr MessBank BankOf(u16 messNo) {
     return static_cast<MessBank>(messNo >> 12);
 }
@@ -31,6 +35,11 @@ struct MessBankEntry {
 
 // A ruby text is a list of {body position, reserved, length, codes}, ended by this position.
 inline constexpr u16 kRubyEnd = 0xffff;
+inline constexpr u32 kRubyHeaderWords = 3;
+
+constexpr u32 RubyEntrySize(const u16* entry) {
+    return kRubyHeaderWords + entry[2];
+}
 
 // Character codes below this are pictures of buttons.
 enum class ButtonIcon : u16 {
@@ -50,6 +59,14 @@ enum class ButtonIcon : u16 {
     LeftRight
 };
 inline constexpr u16 kButtonIconCount = 14;
+
+// Where each lies in the 4 x 4 cells of the system package's button texture.
+struct IconCell {
+    u8 column;
+    u8 row;
+};
+inline constexpr IconCell kButtonIconCells[kButtonIconCount] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 1}, {0, 1}, {3, 1},
+                                                                {1, 1}, {1, 2}, {0, 2}, {3, 2}, {2, 2}, {1, 3}, {0, 3}};
 
 // The high byte of a control code; its low four bits are its length in words. Parameters are named in order.
 enum class MessCommand : u8 {
@@ -109,6 +126,9 @@ enum class MessCommand : u8 {
     HoldToCut = 0xe8,
 };
 
+inline constexpr u16 kMessDefaultParam = 0xffff;  // of a balloon
+inline constexpr u16 kMessCurrentCut = 255;
+
 constexpr u16 ControlWord(MessCommand command, u16 length = 1) {
     return base::toNumber(command) << 8 | length;
 }
@@ -123,6 +143,8 @@ public:
     constexpr bool isIcon() const { return *at_ < kButtonIconCount; }
     constexpr u32 size() const { return isControl() ? *at_ & 0xf : 1; }
     constexpr const u16* next() const { return at_ + size(); }
+    constexpr const u16* at() const { return at_; }
+    constexpr void operator++() { at_ = next(); }
 
     // Below 0x80 for a character. A control code without a length could never be passed, so it ends the text.
     constexpr MessCommand command() const {

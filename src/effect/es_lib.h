@@ -1,0 +1,23 @@
+// Curves that effects and layout animations share.
+#pragma once
+
+#include "base/types.h"
+
+namespace ESLib {
+
+// From p0 to p1, with the tangents m0 and m1.
+constexpr f32 ESHermite(f32 t, f32 p0, f32 p1, f32 m0, f32 m1) {
+    const f32 t2 = t * t;
+    const f32 t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * p1 + (t3 - t2) * m1;
+}
+
+// From p1 to p2.
+constexpr f32 ESCatMullRom(f32 t, f32 p0, f32 p1, f32 p2, f32 p3) {
+    const f32 t2 = t * t;
+    const f32 t3 = t2 * t;
+    return (-0.5f * t3 + t2 - 0.5f * t) * p0 + (1.5f * t3 - 2.5f * t2 + 1) * p1 +
+           (-1.5f * t3 + 2 * t2 + 0.5f * t) * p2 + (0.5f * t3 - 0.5f * t2) * p3;
+}
+
+}  // namespace ESLib
