@@ -15,6 +15,10 @@ class pl01;
 enum class Language : s32 { Japanese, UsEnglish, English, French, German, Italian, Spanish, Korean };
 inline constexpr s32 kLanguageCount = 8;
 
+constexpr bool IsEuropean(Language language) {
+    return language >= Language::English && language <= Language::Spanish;
+}
+
 enum class VideoMode : s32 { Ntsc, Pal };
 
 // The stage in the high byte, the room within it in the low byte.

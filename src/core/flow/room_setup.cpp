@@ -47,10 +47,10 @@
 #include "ui/subscreen/sub_scr.h"
 #include "ui/text/font.h"
 #include "ui/text/message.h"
+#include "ui/text/system_messages.h"
 
 namespace {
 
-constexpr s16 kShowDemoCaption = 0x3101;
 constexpr u32 kRoomTexturesEntry = 3;  // of the core package
 constexpr u16 kRoomDrawParam = 20;
 constexpr s16 kEntryPauseCooldown = 15;
@@ -193,7 +193,7 @@ void LoadRoomData() {
 
 void cGame::roomSetup() {
     clearRoomFlags();
-    setShowDemoCaption(kShowDemoCaption);
+    setShowDemoCaption(system_message::kDemoCaption);
     if (!Sys.gameFlags.has(GameFlag::Continuing)) {
         continueCount = 0;
     }

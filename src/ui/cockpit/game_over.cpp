@@ -7,6 +7,7 @@
 #include "render/screen/fade.h"
 #include "scenario/door/room_jump.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/room_table.h"
 #include "scenario/scenario.h"
 #include "sound/se_numbers.h"
 #include "sound/snd.h"
@@ -23,7 +24,6 @@ constexpr COL kBright = 0x80d0d0d0;
 constexpr s16 kPlayOnFrames = 150;  // for which the world runs on behind the screen
 constexpr s16 kFadeFrames = 30;
 constexpr s16 kSoundFadeFrames = 10;
-constexpr RoomId kCasinoRoom = 0;
 
 // True from the first call that finds the timer run out.
 template <typename Timer>

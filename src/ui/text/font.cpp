@@ -59,7 +59,7 @@ bool IsAsianLanguage() {
 }
 
 bool IsEuropeanLanguage() {
-    return Sys.language >= Language::English && Sys.language <= Language::Spanish;
+    return IsEuropean(Sys.language);
 }
 
 void cFont::systemInit() {

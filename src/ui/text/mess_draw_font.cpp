@@ -19,11 +19,6 @@ constexpr f32 kDigitPitch = 16;
 constexpr f32 kCursorSize = 34;
 constexpr u32 kCursorPriority = 2;
 
-UvRect iconRect(u16 icon) {
-    const IconCell cell = kButtonIconCells[icon];
-    return {cell.column / 4.0f, cell.row / 4.0f, (cell.column + 1) / 4.0f, (cell.row + 1) / 4.0f};
-}
-
 bool isDigit(u16 character) {
     for (s32 digit = 0; digit < 10; ++digit) {
         if (TextMetrics::digitCharacter(digit) == character) {
@@ -128,8 +123,8 @@ void TextPen::writeIcon(u16 icon, const GlyphState& style) {
     if (!isShadow() && env.colorNo != text_color::kBlack) {
         const f32 side = TextMetrics::kIconSize * scale;
         const f32 top = y + metrics.rubyOffset() + (IsAsianLanguage() ? 0.0f : 3.0f);
-        DrawFlatQuad(IDSys->getSysTexAddr(system_texture::kButtons), {x, top, side, side}, iconRect(icon), kPlainColor,
-                     kFlatPriority);
+        DrawFlatQuad(IDSys->getSysTexAddr(system_texture::kButtons), {x, top, side, side},
+                     ButtonIconRect(ButtonIcon{icon}), kPlainColor, kFlatPriority);
     }
     x += TextMetrics::emSize() * scale;
 }

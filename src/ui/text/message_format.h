@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/types.h"
+#include "ui/layout/layout_format.h"
 
 // A message number holds the bank in bits 12 to 15 and the index below.
 enum class MessBank : u8 { System, Room, Layout, Cockpit };
@@ -67,6 +67,11 @@ struct IconCell {
 };
 inline constexpr IconCell kButtonIconCells[kButtonIconCount] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 1}, {0, 1}, {3, 1},
                                                                 {1, 1}, {1, 2}, {0, 2}, {3, 2}, {2, 2}, {1, 3}, {0, 3}};
+
+constexpr UvRect ButtonIconRect(ButtonIcon icon) {
+    const IconCell cell = kButtonIconCells[base::toNumber(icon)];
+    return {cell.column / 4.0f, cell.row / 4.0f, (cell.column + 1) / 4.0f, (cell.row + 1) / 4.0f};
+}
 
 // The high byte of a control code; its low four bits are its length in words. Parameters are named in order.
 enum class MessCommand : u8 {

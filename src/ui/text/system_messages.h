@@ -22,5 +22,6 @@ inline constexpr u16 kReelNames = 0x30d1;  // + the reel command
 inline constexpr u16 kGainNotice = 0x30f0;
 inline constexpr u16 kReelNoticeTitle = 0x30f1;
 inline constexpr u16 kRouletteCaption = 0x30f2;
+inline constexpr u16 kDemoCaption = 0x3101;
 
 }  // namespace system_message
