@@ -55,7 +55,7 @@ void Gp_kage_init(KagePacket& packet) {
                     gs::write(gs::kBlendMix),
                     gs::write(gs::Test{.depth = gs::DepthTest::GEqual}),
                     gs::write(gs::Clamp{}),
-                    gs::write(gs::Zbuf{.page = vram::kDepthPage, .readOnly = true}),
+                    gs::write(gs::Zbuf{.page = kDepthPage, .readOnly = true}),
                     gs::write(kShadowTexture),
                     gs::write(gs::kBilinear)};
     for (KageQuad& quad : packet.quads) {
@@ -64,7 +64,7 @@ void Gp_kage_init(KagePacket& packet) {
             quad.corners[i] = {.st = gs::write(kCorners[i].st), .xyz = gs::write(kCorners[i].reg, 0)};
         }
     }
-    packet.restoreDepthWrites = gs::write(gs::Zbuf{.page = vram::kDepthPage});
+    packet.restoreDepthWrites = gs::write(gs::Zbuf{.page = kDepthPage});
 }
 
 void Gp_kage_setQuad(KageQuad& quad, f32 size, const cVec& position, const cVec& rotation, u8 alpha) {

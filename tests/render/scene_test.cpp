@@ -233,6 +233,28 @@ TEST_F(Programs, EachUnlitOneDrawsItsKindOfPositions) {
     }
 }
 
+TEST_F(Programs, EverySubMeshHasItsOwnTextureAndEveryMeshItsOwnProgram) {
+    const auto tile = [](u8 texture, f32 x, f32 y) {
+        return Surface(texture).grid({x, y, 0}, {1, 0, 0}, {0, 1, 0}, 13, 1);
+    };
+    const std::vector<disc::Mesh> meshes = {{"top", {tile(0, -1, 0), tile(1, 0, 0)}},
+                                            {"left", {tile(1, -1, -1)}, {.highlightPower = 1}},
+                                            {"right", {tile(0, 0, -1)}}};
+    const Bytes textures = loadBlob(disc::writeTm3Block({{Image(8, 8, {255, 0, 0})}, {Image(8, 8, {0, 255, 0})}}));
+    enterRoom({.lights = {.modelAmbient = V1111}});
+    disc::Skeleton bones;
+    for (const char* kind : {"one part", "skinned"}) {
+        SCOPED_TRACE(kind);
+        bones.add({});
+        cObj& model = Actor::create(loadBlob(disc::writeModel(meshes, bones)), textures, {});
+        const Picture picture = drawWith(model, VuProgram::PerMesh);
+        EXPECT_THAT(colorAt(picture, {-0.5f, 0.5f, 0}), IsColor(255, 0, 0, 1));
+        EXPECT_THAT(colorAt(picture, {0.5f, 0.5f, 0}), IsColor(0, 255, 0, 1));
+        EXPECT_THAT(colorAt(picture, {-0.5f, -0.5f, 0}), IsColor(0, 255, 0, 1));
+        EXPECT_THAT(colorAt(picture, {0.5f, -0.5f, 0}), IsColor(255, 0, 0, 1));
+    }
+}
+
 TEST_F(Programs, TexturesScrollTurnOrStickToTheScreen) {
     enterRoom({.scenery = {{"square", {square()}}}, .textures = {{quarters()}}});
     objScroll& model = scenery("square");

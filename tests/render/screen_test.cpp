@@ -1,6 +1,7 @@
 #include <set>
 
 #include "disc/formats/image_writer.h"
+#include "disc/formats/package_writer.h"
 #include "render/packet_area.h"
 #include "render/screen/debug_draw.h"
 #include "render/screen/fade.h"
@@ -9,6 +10,7 @@
 #include "render/shadow_packet.h"
 #include "render/texture/vram_layout.h"
 #include "support/render_test.h"
+#include "ui/layout/id_manager.h"
 
 namespace {
 
@@ -198,6 +200,43 @@ TEST_F(Sprites, TurnAboutTheirPivotAndAreSqueezedTowardTheMiddle) {
         ScrDraw->drawRectLine(99, 99, 40, 20, 0, kRed, 1, eSpriteRot{5});
     });
     EXPECT_EQ(countOtherThan(unknownPivot, 0), 0);
+}
+
+TEST_F(Sprites, NumbersAreLimitedPaddedAndAligned) {
+    // Each cell of the atlas has its number in its red.
+    const disc::Image atlas = disc::Image::generate(32, 32, [](int x, int y) {
+        return disc::Rgba{static_cast<u8>(y / 8 * 4 + x / 8 + 1), 0, 0};
+    });
+    const disc::Blob textures = disc::PackageWriter().set(28, "", disc::writeTim2(atlas)).build();
+    IDManager.setIDData(eIdData::System, loadBlob(disc::PackageWriter().add("TBL", {}).add("TBL", textures).build()));
+
+    constexpr struct {
+        u32 digits;
+        s32 value;
+        bool zeroFill;
+        eSpriteRot alignment;
+        const char* shown;  // in 20 places of 12 pixels; the anchor is at the start of the eleventh
+    } kCases[] = {
+        {3, 1234, false, eSpriteRot::TopLeft, "          999       "},
+        {0, 7, false, eSpriteRot::TopLeft, "          7         "},
+        {4, 42, true, eSpriteRot::TopRight, "      0042          "},
+        {3, 0, false, eSpriteRot::TopRight, "         0          "},
+        {2, -5, false, eSpriteRot::TopLeft, "         -5         "},
+        {12, INT32_MIN, false, eSpriteRot::TopLeft, "         -999999999 "},
+    };
+    for (const auto& each : kCases) {
+        const Picture picture = drawFrame([&] {
+            // That image does not exist, so the standard atlas stands in.
+            ScrDraw->drawNumber(each.digits, each.value, gs::kNeutral, each.zeroFill, each.alignment, 5, 9, 119, 0, 10,
+                                10, 2);
+        });
+        std::string shown;
+        for (int place = 0; place < 20; ++place) {
+            shown += " 0123456789****-"[picture.at(place * 12 + 5, 5) & 0xf];
+        }
+        EXPECT_EQ(shown, each.shown);
+    }
+    IDManager.clearIDData();
 }
 
 // The red of the picture in each of the next frames.

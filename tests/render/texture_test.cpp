@@ -206,7 +206,7 @@ TEST_F(Textures, WhatDoesNotFitGetsTagZeroAndNoUpload) {
     beginFrame();
     cVram_work.tagCount = cVram::kMaxTags;
     EXPECT_EQ(VramEntryTexture(cVram_work, loadBlob(small), VramPool::Default), 0);
-    EXPECT_EQ(VramUploadPixels(cVram_work, ImageUpload::raw(gs::Format::Ct32, 0, 8, 512, 256, 0), VramPool::Default),
+    EXPECT_EQ(VramUploadPixels(cVram_work, Gp_tex_imageBlock(gs::Format::Ct32, 0, 8, 512, 256, 0), VramPool::Default),
               -1);
 }
 

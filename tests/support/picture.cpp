@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/system/display_layout.h"
 #include "platform/gfx/device.h"
 
 namespace gfx = platform::gfx;
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kWidth = 512;
 constexpr int kHeight = 448;
-constexpr int kDrawPage = 0x70;
-constexpr int kDepthPage = 0xf8;
 
 MATCHER_P4(ColorNear, red, green, blue, tolerance, "") {
     const int r = arg & 0xff, g = arg >> 8 & 0xff, b = arg >> 16 & 0xff;

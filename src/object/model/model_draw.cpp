@@ -1,6 +1,7 @@
 // Decides whether and where a model is drawn, and links its packets. A slot of the ordering table is sent in reverse,
 // so what has to arrive first is linked last.
 #include "core/sys.h"
+#include "core/system/display_layout.h"
 #include "core/system/screen.h"
 #include "object/model/mesh.h"
 #include "platform/gfx/packet_writer.h"
@@ -112,7 +113,6 @@ void linkMeshes(cModel& model, s32 depth, bool far, bool skinned) {
 
 // Draws the model's depth ahead of its colour, so that a see-through model does not show its own far side.
 void linkDepthPass(cModel& model, s32 depth, bool far) {
-    constexpr u32 kDrawPage = 0x70;
     constexpr std::size_t kRestoreQuads = 3;
     constexpr std::size_t kSetupQuads = 8;
     const std::span<Quad> memory = GpPacketAllocQuads(kRestoreQuads + kSetupQuads);

@@ -155,7 +155,7 @@ bool setUploads(GpTexturedPacket& packet, const ImageUpload& image, const ImageU
 bool setPictureUploads(GpTexturedPacket& packet, const Texture& texture, const TexturePicture& picture,
                        const ImageUpload& image) {
     const bool wideClut = picture.format == gs::Format::T8;
-    const ImageUpload clut = ImageUpload::clut(texture.clutBlock, wideClut ? 16 : 8, wideClut ? 16 : 2, picture.colors);
+    const ImageUpload clut = Gp_tex_clutBlock(texture.clutBlock, wideClut ? 16 : 8, wideClut ? 16 : 2, picture.colors);
     return setUploads(packet, image, clut, picture.tex0(texture.block, texture.clutBlock));
 }
 
@@ -182,7 +182,7 @@ bool Gp_tex_setBundle(GpTexturedPacket& packet, const Texture& texture) {
 
     // A direct-colour bundle needs no table, but the block has to send something: it gets the first pixels.
     const ImageUpload image = bundle->textureUpload(0, texture.block);
-    const ImageUpload clut = bundle->clutRecords().empty() ? ImageUpload::clut(texture.clutBlock, 8, 2, image.pixels)
+    const ImageUpload clut = bundle->clutRecords().empty() ? Gp_tex_clutBlock(texture.clutBlock, 8, 2, image.pixels)
                                                            : bundle->clutUpload(0, texture.clutBlock);
     return setUploads(packet, image, clut, tex0);
 }

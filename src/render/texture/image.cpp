@@ -127,11 +127,11 @@ gs::Tex0 TexturePicture::tex0(u32 block, u32 clutBlock) const {
 }
 
 ImageUpload TexturePicture::rawUpload(u32 block) const {
-    return ImageUpload::raw(format, block, GetTexBufWidth(format, header.width), header.width, header.height, pixels);
+    return Gp_tex_imageBlock(format, block, GetTexBufWidth(format, header.width), header.width, header.height, pixels);
 }
 
 ImageUpload TexturePicture::swizzledUpload(u32 block) const {
-    return ImageUpload::swizzled(format, block, header.width, header.height, pixels);
+    return Gp_tex_imageBlock32(format, block, header.width, header.height, pixels);
 }
 
 // ---- Packs
@@ -169,7 +169,7 @@ TexturePicture TexturePack::picture(u32 index) const {
 
 ImageUpload TexturePack::upload(u32 block) const {
     const u32 height = header_.pixelBytes / kPageBytes * kPackWidth;
-    return ImageUpload::swizzled(gs::Format::T4, block, kPackWidth, height, pixels());
+    return Gp_tex_imageBlock32(gs::Format::T4, block, kPackWidth, height, pixels());
 }
 
 // ---- Bundles

@@ -83,8 +83,7 @@ private:
     // Gives the picture its tag and its colour table, and moves the cursors past it.
     void addPicture(const TexturePicture& picture, u32 clutWidth, u32 clutHeight) {
         addTag(picture.tex0(cursors_.nextBlock, cursors_.nextClutBlock));
-        VramUploadPixels(vram_, ImageUpload::clut(cursors_.nextClutBlock, clutWidth, clutHeight, picture.colors),
-                         pool_);
+        VramUploadPixels(vram_, Gp_tex_clutBlock(cursors_.nextClutBlock, clutWidth, clutHeight, picture.colors), pool_);
         ++vram_.clutUploads;
         cursors_.nextBlock += picture.blockCount();
         cursors_.nextClutBlock += vram::kClutBlocks;

@@ -2,7 +2,7 @@
 
 #include "render/texture/vram_layout.h"
 
-ImageUpload ImageUpload::raw(gs::Format format, u32 block, u32 bufferWidth, u32 width, u32 height, u32 pixels) {
+ImageUpload Gp_tex_imageBlock(gs::Format format, u32 block, u32 bufferWidth, u32 width, u32 height, u32 pixels) {
     const u64 bytes = u64{width} * GetTexPixelBits(format) / 8 * height;
     return {.destination = {block, bufferWidth, format},
             .size = {width, height},
@@ -10,13 +10,13 @@ ImageUpload ImageUpload::raw(gs::Format format, u32 block, u32 bufferWidth, u32 
             .quadwords = static_cast<u32>((bytes + sizeof(Quad) - 1) / sizeof(Quad))};
 }
 
-ImageUpload ImageUpload::swizzled(gs::Format format, u32 block, u32 width, u32 height, u32 pixels) {
+ImageUpload Gp_tex_imageBlock32(gs::Format format, u32 block, u32 width, u32 height, u32 pixels) {
     const u32 rows = format == gs::Format::T8 ? height / 2 : format == gs::Format::T4 ? height / 4 : height;
-    return raw(gs::Format::Ct32, block, width / 2 / gs::kWidthUnit, width / 2, rows, pixels);
+    return Gp_tex_imageBlock(gs::Format::Ct32, block, width / 2 / gs::kWidthUnit, width / 2, rows, pixels);
 }
 
-ImageUpload ImageUpload::clut(u32 block, u32 width, u32 height, u32 pixels) {
-    return raw(gs::Format::Ct32, block, 1, width, height, pixels);
+ImageUpload Gp_tex_clutBlock(u32 block, u32 width, u32 height, u32 pixels) {
+    return Gp_tex_imageBlock(gs::Format::Ct32, block, 1, width, height, pixels);
 }
 
 void UploadBlock::set(const ImageUpload& upload) {

@@ -10,15 +10,16 @@ struct ImageUpload {
     u32 pixels = 0;  // a bus address: they are streamed from the loaded file
     u32 quadwords = 0;
 
-    // Rows of pixels as they are. A 24-bit row is sent as if it were 32-bit.
-    static ImageUpload raw(gs::Format format, u32 block, u32 bufferWidth, u32 width, u32 height, u32 pixels);
-    // Indexed pixels that are stored in the order of a 32-bit image of half the width.
-    static ImageUpload swizzled(gs::Format format, u32 block, u32 width, u32 height, u32 pixels);
-    static ImageUpload clut(u32 block, u32 width, u32 height, u32 pixels);
-
     // One GIF tag must be able to count it.
     bool fits() const { return quadwords <= gif::kMaxLoops; }
 };
+
+// Rows of pixels as they are. A 24-bit row is sent as if it were 32-bit.
+ImageUpload Gp_tex_imageBlock(gs::Format format, u32 block, u32 bufferWidth, u32 width, u32 height, u32 pixels);
+// Indexed pixels that are stored in the order of a 32-bit image of half the width.
+ImageUpload Gp_tex_imageBlock32(gs::Format format, u32 block, u32 width, u32 height, u32 pixels);
+// A 32-bit colour table.
+ImageUpload Gp_tex_clutBlock(u32 block, u32 width, u32 height, u32 pixels);
 
 // Sets the transfer registers, streams the pixels and flushes the texture cache. The chain goes on right behind it.
 struct UploadBlock {

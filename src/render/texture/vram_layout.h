@@ -2,6 +2,7 @@
 // disc tool uses it too.
 #pragma once
 
+#include "core/system/display_layout.h"
 #include "platform/gfx/registers.h"
 
 namespace vram {
@@ -13,7 +14,6 @@ inline constexpr u32 kPermanentCluts = 7168;
 inline constexpr u32 kFrameCluts = 7200;  // every pool of the texture manager starts here each frame
 inline constexpr u32 kSpriteClut = 7408;
 inline constexpr u32 kFixedSheetClut = 7616;
-inline constexpr u32 kDepthPage = 0xf8;
 inline constexpr u32 kClutsEnd = kDepthPage * gs::kBlocksPerPage;
 inline constexpr u32 kPermanentTextures = 9728;  // the first is the blob shadow
 inline constexpr u32 kFrameTextures = 10240;
