@@ -1,27 +1,16 @@
 // A rasteriser written for plainness: one pixel and one channel at a time, each primitive finished before the next. It
-// states the arithmetic that the device must reproduce exactly, and shares no code with it.
+// states the arithmetic that the device must reproduce exactly, and shares no logic with it.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "platform/gfx/device.h"
+#include "platform/gfx/raster/draw_state.h"
 
 namespace reference {
 
-struct State {
-    gs::Prim prim;
-    gs::Tex0 tex0;
-    gs::Tex1 tex1;
-    gs::Clamp clamp;
-    gs::TexA texA;
-    gs::FogCol fogCol;
-    gs::Alpha alpha;
-    gs::Test test;
-    gs::Frame frame;
-    gs::Zbuf zbuf;
-    gs::Scissor scissor;
-};
+using State = platform::gfx::DrawRegisters;
 
 struct Vertex {
     int x = 0;  // sixteenths of a pixel in the frame

@@ -10,7 +10,7 @@ namespace {
 
 // Transfers round their sizes up and come a frame late, so they may touch memory that is free. Volatile keeps the loop
 // from becoming a library call, which the sanitizer would check.
-PLATFORM_UNCHECKED_MEMORY void copyUnchecked(const volatile Quad* from, Quad* to, std::size_t count) {
+[[maybe_unused]] PLATFORM_UNCHECKED_MEMORY void copyUnchecked(const volatile Quad* from, Quad* to, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         to[i].low = from[i].low;
         to[i].high = from[i].high;
