@@ -13,7 +13,7 @@ void cRelSys::linkRoom(RoomId room) {
     if (!FindRoomEntry(room).hasModule) {
         return;
     }
-    const DiscPath file = RoomModuleFileName(ModuleRoomOf(room));
+    const DiscPath file = RoomModuleFileName(room);
     const bool fromHost = Sys.debug.has(DevelopFlag::HostModules);
     if (load(fromHost ? DiscPath("host0:d:/velnori/localdll/%.32s", file.c_str()) : file, eRelType::Room)) {
         BindRoomEntries(room, *module(eRelType::Room));

@@ -59,7 +59,7 @@ void startFrame() {
     Moji_frame_reset();
 }
 
-void runFrame() {
+void playFrame() {
     VramDebugDisp(cVram_work);
     PadVib.move();
     g_ps2.poll();
@@ -85,17 +85,6 @@ void runFrame() {
     platform::endHostFrame();
 }
 
-void runUntilSoftReset() {
-    for (;;) {
-        startFrame();
-        SoftResetCheck();
-        if (Sys.gameFlags.has(GameFlag::ResetRequested) && !Sys.gameFlags.has(GameFlag::ResetBlocked)) {
-            return;
-        }
-        runFrame();
-    }
-}
-
 void startFirstTasks() {
     const bool languageWanted = platform::settings().selectLanguage && !Sys.gameFlags2.has(GameFlag2::LanguageChosen);
     if (Sys.gameFlags.has(GameFlag::Booted)) {
@@ -108,13 +97,26 @@ void startFirstTasks() {
 }  // namespace
 
 void GameMain() {
+    PowerOn();
+    for (;;) {
+        RunFrame();
+    }
+}
+
+void PowerOn() {
     SysInit();
     SysTaskInit();
-    for (;;) {
-        GameInit();
-        Sys.fieldParity = platform::displayField();
-        runUntilSoftReset();
+    GameInit();
+}
+
+void RunFrame() {
+    startFrame();
+    SoftResetCheck();
+    if (Sys.gameFlags.has(GameFlag::ResetRequested) && !Sys.gameFlags.has(GameFlag::ResetBlocked)) {
         SoftReset();
+        GameInit();
+    } else {
+        playFrame();
     }
 }
 
@@ -170,4 +172,5 @@ void GameInit() {
     std::puts("GAME START");
     startFirstTasks();
     NowLoading->init();
+    Sys.fieldParity = platform::displayField();
 }

@@ -4,6 +4,10 @@
 // The host ends the process, so this never returns.
 [[noreturn]] void GameMain();
 
+// Its two halves: everything before the first frame, and one pass of the frame loop, which may be a soft reset.
+void PowerOn();
+void RunFrame();
+
 void SysInit();
 void SysTaskInit();
 void GameInit();

@@ -152,7 +152,7 @@ void Host::finish() {
     std::_Exit(EXIT_SUCCESS);
 }
 
-Host* host = nullptr;  // lives until the process ends
+Host* host = nullptr;  // lives until the process ends; tests that step the game have none
 
 // The second signal takes its default course, in case the game is stuck.
 void catchSignal(int number) {
@@ -175,11 +175,15 @@ void startHost(GameReport (*describeGame)()) {
 }
 
 void beginHostFrame() {
-    host->beginFrame();
+    if (host) {
+        host->beginFrame();
+    }
 }
 
 void endHostFrame() {
-    host->endFrame();
+    if (host) {
+        host->endFrame();
+    }
 }
 
 }  // namespace platform

@@ -1,0 +1,106 @@
+#include "support/whole_game.h"
+
+#include "core/disc/file_names.h"
+#include "core/flow/game.h"
+#include "core/flow/resident_data.h"
+#include "core/system/main_loop.h"
+#include "disc/formats/collision_writer.h"
+#include "disc/formats/host_files.h"
+#include "disc/formats/image_writer.h"
+#include "disc/formats/model_writer.h"
+#include "disc/sample/sample_disc.h"
+#include "platform/disc/drive.h"
+#include "platform/gfx/device.h"
+#include "platform/host/settings.h"
+#include "scenario/door/door.h"
+#include "scenario/scenario.h"
+
+namespace {
+
+// The parent shows what the child has written to standard error.
+[[noreturn]] void playAndExit(const std::function<void(WholeGame&)>& body) {
+    {
+        WholeGame game;
+        body(game);
+    }
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int index = 0; index < result.total_part_count(); ++index) {
+        std::cerr << result.GetTestPartResult(index);
+    }
+    std::_Exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+}  // namespace
+
+void playWholeGame(const std::function<void(WholeGame&)>& body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(playAndExit(body), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+void WholeGame::powerOn(const disc::FileSet& files, bool draw) {
+    disc::writeDisc(folder_ / "disc", files);
+    platform::insertDisc(folder_ / "disc");
+    if (platform::settings().saveDir.empty()) {
+        platform::settings().saveDir = folder_ / "saves";
+    }
+    platform::gfx::resetDevice({.threads = 1, .draw = draw});
+    PowerOn();
+}
+
+void WholeGame::boot(const disc::FileSet& files, bool draw) {
+    powerOn(files, draw);
+    EXPECT_TRUE(runUntilPlaying(kStartRoom)) << "the title room did not start";
+}
+
+void WholeGame::enterRoom(RoomId room, const cVec& position, f32 yaw) {
+    Sys.eventFlags.clear(EventFlag::Title);
+    cScenario::beginRoomJumpForce(room, position, yaw, kDoorKindDirect, {}, true);
+    EXPECT_TRUE(runUntil([] { return Game.state != cGame::State::GameLoop; }) && runUntilPlaying(room))
+        << "room " << std::hex << room << " did not start";
+}
+
+void WholeGame::run(int frames) {
+    while (frames-- > 0) {
+        RunFrame();
+    }
+}
+
+bool WholeGame::runUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (; !condition(); RunFrame()) {
+        if (maxFrames-- == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WholeGame::runUntilPlaying(RoomId room) {
+    return runUntil([room] { return Sys.currentRoom == room && Game.state == cGame::State::GameLoop; });
+}
+
+void WholeGame::tap(Flags<Button> buttons) {
+    hold({.buttons = buttons});
+    run(1);
+    hold({});
+    run(1);
+}
+
+void addBareRoom(disc::FileSet& files, RoomId room) {
+    disc::LevelCollision level;
+    level.addFloor({-20, 0, -20}, {20, 0, 20});
+    disc::ByteWriter heaps;
+    heaps.put(disc::SampleRoom().heaps);
+    files[RoomFileName(room, Language::UsEnglish).c_str()] =
+        disc::PackageWriter().add("RHT", heaps.take()).add("AKT", disc::writeLevelCollision(level)).build();
+}
+
+void addBareHero(disc::FileSet& files) {
+    disc::Surface body;
+    body.box({-0.3f, 0, -0.2f}, {0.3f, 1.8f, 0.2f});
+    const disc::Blob figure = disc::PackageWriter()
+                                  .add("MD", disc::writeModel({{.name = "body", .surfaces = {body}}}))
+                                  .add("TM3", disc::writeTm3({{.image = disc::Image(16, 16, disc::kWhite)}}))
+                                  .build();
+    files[FileNameFromObjId(kHeroId).c_str()] = figure;
+    files[FileNameFromObjId(kJacketId).c_str()] = figure;
+}

@@ -1,0 +1,53 @@
+// Steps the whole game, frame by frame, with the test looking at its globals in between. The game expects to start from
+// power-on, so the body runs in a process of its own; its failures are the test's.
+//
+//     TEST(Doors, LeadOn) {
+//         playWholeGame([](WholeGame& game) {
+//             game.boot(sampleFiles());
+//             game.enterRoom(0x100);
+//             game.tap(Button::Cross);
+//             ASSERT_TRUE(game.runUntil([] { return Sys.currentRoom == 0x102; }));
+//         });
+//     }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/sys.h"
+#include "platform/pad/controller.h"
+#include "support/program.h"
+
+using platform::Button;
+
+class WholeGame {
+public:
+    // Nothing is rasterised unless `draw` is set. Change `platform::settings()` before this.
+    void powerOn(const disc::FileSet& files, bool draw = false);
+
+    // Powers on and runs until the title room plays.
+    void boot(const disc::FileSet& files, bool draw = false);
+
+    // Jumps there, without a fade or the map, and runs until the room plays.
+    void enterRoom(RoomId room, const cVec& position = {}, f32 yaw = 0);
+
+    void run(int frames);
+    // False when it has not come true after that many frames.
+    bool runUntil(const std::function<bool()>& condition, int maxFrames = 2000);
+    bool runUntilPlaying(RoomId room);
+
+    // Held until the next call.
+    static void hold(const platform::ControllerInput& input) { platform::setControllerInput(input); }
+    // Presses for one frame and lets go for one.
+    void tap(Flags<Button> buttons);
+
+private:
+    TempDir folder_;
+};
+
+void playWholeGame(const std::function<void(WholeGame&)>& body);
+
+// The least files that make a room playable: a floor, and a hero who is one box.
+void addBareRoom(disc::FileSet& files, RoomId room);
+void addBareHero(disc::FileSet& files);
