@@ -63,6 +63,7 @@ TEST_F(DisplayTest, PalShowsTheWholeDrawingWithOrWithoutTheResample) {
             PalResampleDraw();
         }
         const Picture picture = show();
+        savePicture(picture, resample ? "pal" : "pal_plain");
         ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(424, 512));
         EXPECT_THAT(picture.at(215, 260), IsColor(200, 200, 200, 3));
         EXPECT_THAT(picture.at(414, 498), IsColor(200, 200, 200, 3));

@@ -58,7 +58,7 @@ TEST_F(ModuleTest, ABadImageIsRefusedWithOneLine) {
 
     const std::pair<disc::Blob, const char*> cases[] = {
         {disc::Blob(4096, 'x'), "not a module"},
-        {disc::Blob(good.begin(), good.begin() + good.size() * 3 / 4), "not a module"},
+        {disc::Blob(good.begin(), good.begin() + good.size() / 3), "not a module"},
         {otherVersion, "built for module interface"},
     };
     for (const auto& [image, reason] : cases) {

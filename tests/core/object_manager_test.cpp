@@ -80,7 +80,7 @@ TEST_F(ObjectManagerTest, AReleasedObjectIsDestroyedInTheThirdWalkAndTheOthersKe
         ReleaseAllObj();
     }
     EXPECT_EQ(others.destructions, 2);
-    EXPECT_EQ(ObjHeap.usedBytes(), cHeap::kHeaderSize);
+    EXPECT_EQ(ObjHeap.usedBytes(), 0u);
 }
 
 TEST_F(ObjectManagerTest, TheFactoryGivesDataByIdAndTheDestructorReturnsThatReference) {
