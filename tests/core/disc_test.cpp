@@ -36,8 +36,8 @@ TEST_F(FileTableTest, ReadsAnArchiveAndATableWrittenByHand) {
     Dir.open();
 
     const std::pair<std::string, s32> cases[] = {
-        {"d/f", 7},     {"/D\\F", 7}, {"Release/f", 7}, {"d/f/more", 7}, {std::string(60, '/') + "d/f", 7},
-        {"d", -1},      {"//", -1},   {"f", -1},        {"d/g", -1},     {std::string(61, '/') + "d/f", -1},
+        {"d/f", 7}, {"/D\\F", 7}, {"Release/f", 7}, {"d/f/more", 7}, {std::string(60, '/') + "d/f", 7},
+        {"d", -1},  {"//", -1},   {"f", -1},        {"d/g", -1},     {std::string(61, '/') + "d/f", -1},
     };
     for (const auto& [path, entry] : cases) {
         EXPECT_EQ(Dir.getFileIndex(path), entry) << path;

@@ -41,7 +41,8 @@ std::array<u32, 7> heapLevels() {
 
 bool returnsToTitle(WholeGame& game, int maxFrames) {
     return game.runUntil([] { return Sys.gameFlags2.has(GameFlag2::AfterSoftReset); }, maxFrames) &&
-           game.runUntil([] { return !Sys.gameFlags2.has(GameFlag2::AfterSoftReset); }) && Sys.currentRoom == kStartRoom;
+           game.runUntil([] { return !Sys.gameFlags2.has(GameFlag2::AfterSoftReset); }) &&
+           Sys.currentRoom == kStartRoom;
 }
 
 // The clock's time for each of the next frames, in 60ths of a second.

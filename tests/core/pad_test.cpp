@@ -142,10 +142,11 @@ TEST_F(PadTest, RequestsRampAndTheStrongestWins) {
 }
 
 TEST_F(PadTest, SequencesInterpolateLoopAndPulseTheSmallMotor) {
-    const disc::Blob sequences{2, 0, 0, 0,  2, 0, 0, 0,  0, 2, 2, 0,  // the table
-                               0, 0, 0, 0,  200, 0, 4, 0,             // a rise over four units
-                               128, 0, 0, 0,  128, 0, 9, 0};
-    EXPECT_EQ(sequences, disc::writeVibration({{.large = {{0, 0, 0}, {200, 0, 4}}}, {.small = {{128, 0, 0}, {128, 0, 9}}}}));
+    const disc::Blob sequences{2,   0, 0, 0, 2,   0, 0, 0, 0, 2, 2, 0,  // the table
+                               0,   0, 0, 0, 200, 0, 4, 0,              // a rise over four units
+                               128, 0, 0, 0, 128, 0, 9, 0};
+    EXPECT_EQ(sequences,
+              disc::writeVibration({{.large = {{0, 0, 0}, {200, 0, 4}}}, {.small = {{128, 0, 0}, {128, 0, 9}}}}));
     Sys.coreBin = loadBlob(disc::PackageWriter().add("VIB", sequences).build());
     PadVib.init();
 

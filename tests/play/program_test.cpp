@@ -57,8 +57,8 @@ TEST(Program, AnInputFileAndDebugBitsReachTheGame) {
 
 TEST(Program, WritesItsScreenshotAndRecording) {
     const TempDir folder;
-    const ProgramRun run =
-        runProgram({.frames = 29, .options = {"--screenshot", folder / "a.png", "--wav", folder / "a.wav"}, .draw = true});
+    const ProgramRun run = runProgram(
+        {.frames = 29, .options = {"--screenshot", folder / "a.png", "--wav", folder / "a.wav"}, .draw = true});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     disc::Blob png = disc::readHostFile(folder / "a.png");
     EXPECT_TRUE(Bytes(png).startsWith("\x89PNG"));
@@ -115,8 +115,8 @@ TEST(Program, ADamagedArchiveGetsOneLine) {
 
 TEST(Program, AMissingFileIsNamed) {
     const std::pair<const char*, int> cases[] = {
-        {"etc/core.bin", 0},  {"etc/core.dat", 0}, {"etc/core_usa.bin", 0},      {"st0/r020.dat", 0},
-        {"st0/r046.dat", 1},  {"pl/pl00.dat", 1},  {"dll/Release/r020.rel", 0},
+        {"etc/core.bin", 0}, {"etc/core.dat", 0}, {"etc/core_usa.bin", 0},     {"st0/r020.dat", 0},
+        {"st0/r046.dat", 1}, {"pl/pl00.dat", 1},  {"dll/Release/r020.rel", 0},
     };
     for (const auto& [path, exitCode] : cases) {
         disc::FileSet files = playableFiles();

@@ -34,7 +34,7 @@ public:
     void Pause(MovieHandle handle);
     MovieStatus GetStatus(MovieHandle handle) const;
     // Steps the players and answers whether none is left.
-    bool CheckAllEnd();
+    bool CheckAllEnd() { return true; }  // TODO: there are no players yet.
 };
 
 extern cMovie Movie;
