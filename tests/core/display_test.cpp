@@ -1,5 +1,6 @@
 #include "core/system/display.h"
 
+#include "core/system/display_layout.h"
 #include "core/system/screen.h"
 #include "platform/gfx/device.h"
 #include "render/ordering_table.h"
@@ -63,7 +64,6 @@ TEST_F(DisplayTest, PalShowsTheWholeDrawingWithOrWithoutTheResample) {
             PalResampleDraw();
         }
         const Picture picture = show();
-        savePicture(picture, resample ? "pal" : "pal_plain");
         ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(424, 512));
         EXPECT_THAT(picture.at(215, 260), IsColor(200, 200, 200, 3));
         EXPECT_THAT(picture.at(414, 498), IsColor(200, 200, 200, 3));
@@ -71,6 +71,20 @@ TEST_F(DisplayTest, PalShowsTheWholeDrawingWithOrWithoutTheResample) {
             EXPECT_THAT(picture.at(x, y), IsColor(0, 0, 0)) << x << ", " << y;
         }
     }
+}
+
+TEST_F(DisplayTest, TheHalfSizeScreenIsEnlarged) {
+    Sys.gameFlags.set(GameFlag::HalfSizeScreen);
+    const std::vector<u8> grey(128 * 112 * sizeof(u32), 200);
+    DispSwap();
+    platform::gfx::uploadImage(
+        {.block = kDrawPage * gs::kBlocksPerPage, .bufferWidth = 8, .x = 128, .y = 112, .width = 128, .height = 112},
+        grey);
+    DispPacketSend();
+    const Picture picture = bufferPicture(0, 512, 448);
+    EXPECT_THAT(picture.at(257, 226), IsColor(200, 200, 200));
+    EXPECT_THAT(picture.at(509, 445), IsColor(200, 200, 200));
+    EXPECT_THAT(picture.at(253, 300), IsColor(0, 0, 0));
 }
 
 TEST_F(DisplayTest, SkippingTheClearLastsOneSwapAndTheColourStays) {

@@ -15,6 +15,7 @@
 #include "platform/loader/module_loader.h"
 #include "player/pl00.h"
 #include "scenario/progress/core_save.h"
+#include "support/level.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(GameFlow, ARoomRunsItsModuleInOrderAndPutsTheHeroOnTheFloor) {
         game.boot(bareGame());
         game.enterRoom(kProbed, {1, 3, 2}, 4.71f);
         EXPECT_EQ(probeCalls, "PI");
-        EXPECT_EQ(*Sys.player->pos, cVec({1, 0, 2}));
+        EXPECT_THAT(*Sys.player->pos, IsAt({1, 0, 2}));
         EXPECT_EQ(Sys.player->rot.y, 4.71f);
         game.run(2);
         EXPECT_EQ(probeCalls, "PIMM");

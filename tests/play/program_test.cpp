@@ -33,7 +33,7 @@ TEST(Program, BootsIntoTheTitleRoomTheSameWayEveryTime) {
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     EXPECT_EQ(first.report["frames"], 600);
     EXPECT_EQ(first.report["room"], 0x20);
-    EXPECT_GT(first.report["heaps"]["ObjHeap"], 0) << "no room was set up";
+    EXPECT_GT(first.report["heaps"]["RoomHeap"], 0) << "no room was set up";
     EXPECT_TRUE(first.report["hero"].is_null());
     EXPECT_EQ(first.report["stateHash"], second.report["stateHash"]);
     EXPECT_EQ(first.report["pictureHash"], second.report["pictureHash"]);

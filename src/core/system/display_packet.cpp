@@ -48,7 +48,7 @@ void drawStrips(gs::PacketWriter& packet, const Copy& copy, s32 weight, s32 shif
     for (s32 left = 0; left < covered; left += copy.stripWidth) {
         const s32 right = left + copy.stripWidth;
         packet.set(
-            gs::Scissor{.left = left, .right = right - 1, .bottom = copy.height - 1}, gs::Uv{sourceU(left), kHalfTexel},
+            gs::Uv{sourceU(left), kHalfTexel},
             gs::Xyz2{origin.x + left * gs::kSubpixels, origin.y + shiftY, kCopyDepth},
             gs::Uv{sourceU(right), copy.sourceHeight * gs::kSubpixels + kHalfTexel},
             gs::Xyz2{origin.x + right * gs::kSubpixels, origin.y + copy.height * gs::kSubpixels + shiftY, kCopyDepth});
@@ -63,7 +63,8 @@ void writeCopy(gs::PacketWriter& packet, const Copy& copy) {
                         .widthLog2 = kSizeLog2,
                         .heightLog2 = kSizeLog2,
                         .useAlpha = true},
-               gs::centredOffset(copy.width, copy.height));
+               gs::centredOffset(copy.width, copy.height),
+               gs::Scissor{.right = copy.width - 1, .bottom = copy.height - 1});
     drawStrips(packet, copy, copy.weight, 0);
     if (const s32 neighbourWeight = (gs::kFull - copy.weight) / 2) {
         drawStrips(packet, copy, neighbourWeight, -DeflickerOffset);
@@ -99,7 +100,7 @@ Copy displayCopy(bool halfSize, bool resampled) {
             .weight = deflicker ? DeflickerWeight : gs::kFull};
 }
 
-std::array<Quad, 272> displayPacket;
+std::array<Quad, 224> displayPacket;
 std::size_t displayPacketSize = 0;
 bool frameResampled = false;  // the frame being built ends up in the shape of the PAL buffer
 

@@ -60,13 +60,13 @@ void addGameOptions(CLI::App& app, Settings& s) {
     app.add_option("--disc", s.discDir, "The disc's folder (default: disc, beside this program)")->type_name("DIR");
     app.add_option("--save-dir", s.saveDir, "Where saves go (default: your data folder)")->type_name("DIR");
     app.add_option_function<std::string>("--language", setLanguage, "The language (default: en-US)")
-        ->type_name("")
-        ->check(CLI::IsMember(kLanguages));
+        ->type_name("ja|en-US|en|fr|de|it|es|ko")
+        ->check(CLI::IsMember(kLanguages).description(""));
     app.add_flag("--select-language", s.selectLanguage, "Start with the language and display screen");
     app.add_option_function<std::string>(
            "--video", [&s](const std::string& mode) { s.pal = mode == "pal"; }, "The video mode (default: ntsc)")
-        ->type_name("")
-        ->check(CLI::IsMember({"ntsc", "pal"}));
+        ->type_name("ntsc|pal")
+        ->check(CLI::IsMember({"ntsc", "pal"}).description(""));
     app.add_flag("--fullscreen", s.fullscreen, "Fill the screen (Alt+Enter switches)");
     app.add_option_function<std::string>("--room", setRoom, "Start a new game in this room at once")->type_name("HEX");
     app.add_option_function<std::vector<std::string>>("--sound-test", setSoundTest,
