@@ -99,7 +99,7 @@ void cCockGameOver::wipeIn() {
     cIDWork& wipe = element(Id::Wipe);
     wipe.scaleX += kWipeSpeed;
     wipe.uRight += kWipeSpeed * wipe.param->uRight;
-    if (wipe.scaleX < 1) {
+    if (wipe.scaleX < 1 && !wipe.missing()) {
         return;
     }
     wipe.scaleX = wipe.param->scaleX;

@@ -199,7 +199,7 @@ void cCockTutorial::shrink() {
     cIDWork& root = element(TutorialId::Root);
     root.scaleX = std::max(root.scaleX - kPageGrowth, 0.0f);
     root.scaleY = std::max(root.scaleY - kPageGrowth, 0.0f);
-    if (root.scaleX == 0 && root.scaleY == 0) {
+    if ((root.scaleX == 0 && root.scaleY == 0) || root.missing()) {
         state = State::Done;
     }
 }

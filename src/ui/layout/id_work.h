@@ -17,8 +17,10 @@ struct cIDWork {
     void hide() { show(false); }
     bool shown() const { return !flags.has(IdFlag::Hidden); }
 
-    // An animation is over when its colour track has stopped. Nobody has to wait for a missing element.
-    bool finished() const { return flags.has(IdFlag::ColorStopped) || param == &kDefaultIdParam; }
+    // The dummy, to which every screen writes: nobody should wait for its values.
+    bool missing() const { return param == &kDefaultIdParam; }
+    // An animation is over when its colour track has stopped.
+    bool finished() const { return flags.has(IdFlag::ColorStopped) || missing(); }
     void markFinished() { flags.set(IdFlag::ColorStopped); }
 
     // Of a text or window element.

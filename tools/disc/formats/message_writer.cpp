@@ -134,6 +134,10 @@ std::vector<u16> encodeMessage(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char character = text[at];
         if (character == '\n') {
+            // A line takes its height from its characters.
+            if (at == 0 || text[at - 1] == '\n') {
+                codes.push_back(glyphOf(' '));
+            }
             codes.push_back(ControlWord(LineBreak));
         } else if (character == '{' && !text.substr(at).starts_with("{{")) {
             const std::size_t end = text.find('}', at);

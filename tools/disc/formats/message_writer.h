@@ -3,10 +3,11 @@
 //
 //     "{speaker pl00}Locked. It takes {number 0} keys.{button}"
 //     "{choice-down 0}Force it?\n{option 0}Yes\n{option 1}No{button}"
-//     "{balloon 1 200 120}Press {circle} here!{button}{page}Go on.{button}"
+//     "{balloon 1 200 120}Over here!{button}{page}Come on.{button}"
 //
 // The codes that set a window up come first on their page. Without a wait, such as {button}, a window closes as soon as
-// it has been typed. docs/formats.md lists all names. Bad text throws std::invalid_argument.
+// it has been typed. A balloon's frame covers button icons. docs/formats.md lists all names. Bad text throws
+// std::invalid_argument.
 #pragma once
 
 #include <map>

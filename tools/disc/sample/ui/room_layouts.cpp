@@ -117,7 +117,7 @@ Blob tutorialLayout() {
     const Element& root = set.sprite(kPanel, kScreenCentreX, 206, 400, 270).id(Root);
     const Element& title = set.text(0, -112, 1.1f, kGoldText).id(Title).under(root).with(IdFlag::HidesChildren).z(1);
     addShadow(set, title).id(TitleShadow);
-    const Element& text = set.text(-172, 34, 0.9f, kWhiteText).id(Text).under(title).anchor(IdAnchor::TopLeft).z(1);
+    const Element& text = set.text(-172, 36, 0.85f, kWhiteText).id(Text).under(title).anchor(IdAnchor::TopLeft).z(1);
     addShadow(set, text).id(TextShadow);
     addButton(set, ButtonIcon::LeftStick, 150, 4, 34).id(FirstPicture).under(title).z(1);
     addRound(set, art::kOrb, 150, 4, 34).id(SecondPicture).under(title).z(1);

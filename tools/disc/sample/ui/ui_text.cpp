@@ -56,7 +56,7 @@ constexpr TutorialPage kTutorialPages[system_message::kTutorialPageCount] = {
      "{left-stick}Up walks; left and right turn.\n{l1}Turns you around.\n\nThe radar shows what is near:\nred dots are "
      "enemies."},
     {"Fighting",
-     "{square}Press again and again for a combo.\n{triangle}{cross}Single, heavier blows.\n\nStun an enemy, then press "
+     "{square}Again and again: a combo.\n{triangle}{cross}Single, heavier blows.\n\nStun an enemy, then press "
      "{circle}\nto finish the job."},
     {"Dodging",
      "{right-stick}Up ducks a high blow.\n{right-stick}Left or right steps aside.\n{right-stick}Down flips "

@@ -16,7 +16,7 @@ constexpr IdPoint kCountdownCentre{346, 176};
 
 Blob radarFace() {
     ElementSet set;
-    set.sprite(art::kRadarFace, kRadarDisc.x, kRadarDisc.y, 90, 90).id(RadarFaceId::Frame);
+    set.sprite(art::kRadarFace, kRadarDisc.x, kRadarDisc.y, 84, 94).id(RadarFaceId::Frame);
     return set.build();
 }
 
