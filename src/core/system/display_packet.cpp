@@ -55,9 +55,17 @@ void drawStrips(gs::PacketWriter& packet, const Copy& copy, s32 weight, s32 shif
     }
 }
 
+// Filtering must not reach into whatever lies behind the source.
+gs::Clamp edgesOf(const Copy& copy) {
+    if (copy.filter.magnify == gs::Filter::Nearest) {
+        return {};
+    }
+    return {.u = gs::Wrap::Region, .v = gs::Wrap::Region, .maxU = copy.sourceWidth - 1, .maxV = copy.sourceHeight - 1};
+}
+
 void writeCopy(gs::PacketWriter& packet, const Copy& copy) {
     packet.set(gs::Frame{.page = copy.targetPage, .bufferWidth = copy.width / gs::kWidthUnit, .format = DispPsm},
-               gs::TexFlush{}, copy.filter, gs::Clamp{}, gs::Pabe{}, gs::kBlendAdd, gs::Test{},
+               gs::TexFlush{}, copy.filter, edgesOf(copy), gs::Pabe{}, gs::kBlendAdd, gs::Test{},
                gs::Tex0{.block = copy.sourcePage * gs::kBlocksPerPage,
                         .bufferWidth = copy.sourceStride / gs::kWidthUnit,
                         .widthLog2 = kSizeLog2,

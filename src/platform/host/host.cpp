@@ -165,6 +165,7 @@ void catchSignal(int number) {
 }  // namespace
 
 void startHost(GameReport (*describeGame)()) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the game's console, which a script may be following
     catchSignal(SIGINT);
     catchSignal(SIGTERM);
     insertDisc(settings().discDir);
