@@ -11,6 +11,7 @@
 #include "scenario/screen_fades.h"
 #include "sound/se_numbers.h"
 #include "sound/snd.h"
+#include "ui/layout/layout_format.h"
 #include "ui/text/mess_draw_font.h"
 #include "ui/text/message.h"
 
@@ -48,8 +49,8 @@ constexpr Shade kChosenPanel{0x80244c88, 0x80142c5c};
 constexpr Shade kEdge{0x80705444, 0x80503828};
 constexpr Shade kGold{0x8070d0f8, 0x803090d0};
 
-// Priorities within the layer; the larger lies behind.
-enum Depth : u32 { kText = 1, kFace, kFrame, kBand, kBack };
+// Priorities within the layer; the larger lies behind. Button icons are always drawn at the first.
+enum Depth : u32 { kText = kFlatPriority, kFace, kFrame, kBand, kBack };
 
 constexpr f32 kTitleSize = 1.1f;
 constexpr f32 kTextSize = 0.8f;
@@ -80,6 +81,8 @@ enum class Anchor { Left, Centre };
 
 // `y` is the middle of the line.
 void drawText(CardText text, f32 x, f32 y, Anchor anchor, f32 size, const std::array<s32, 4>& numbers = {}) {
+    constexpr f32 kAboveLetters = 5;  // the font's cells have this much more room above than below
+    y -= kAboveLetters * size;
     const auto gameNumbers = std::exchange(Message.numVar, numbers);
     MessDrawFont.setEnvInit();
     MessDrawFont.setMessNo(base::toNumber(MessBank::Layout) << 12 | base::toNumber(text));

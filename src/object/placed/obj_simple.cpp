@@ -98,7 +98,7 @@ void cObjSimple::move() {
     if (parent_) {
         followParent();
     }
-    calcParts();
+    calcPose();  // it may play the motions of a figure whose legs are chains
     KageDraw();
     if (hasCloth_) {
         EmClothMove(clothKind_, this, clothNodes_, &cloth_);

@@ -65,7 +65,7 @@ void cEvent::roomRelease() {
         movePlayQuit();
         releaseWork();
         unlinkModule();
-        Sys.eventFlags.clear(EventFlag::Scene);
+        Sys.eventFlags.clear(EventFlag::Scene | EventFlag::EnemyAiOff);
     }
     preLoadFunc = nullptr;
     reset();

@@ -102,7 +102,7 @@ bool cCoreSave::takeStageClearReq() {
 
 void cCoreSave::setGold(s32 gold) { edit().gold = gold; }
 void cCoreSave::initAddGold() { edit().addGoldNum = 0; }
-s32 cCoreSave::getAddGold(s32 index) const { return elementOr(view().addGold, index); }
+s32 cCoreSave::getAddGold(s32 index) const { return std::clamp(elementOr(view().addGold, index), -kMaxGold, kMaxGold); }
 s32 cCoreSave::getAddGoldNum() const { return std::clamp<s32>(view().addGoldNum, 0, view().addGold.size()); }
 bool cCoreSave::ckMoneyFull() const { return view().gold >= kMaxGold; }
 
@@ -110,7 +110,7 @@ s32 cCoreSave::getGold() {
     if (Sys.debug.has(TestFlag::EndlessMoney)) {
         setGold(kMaxGold);
     }
-    return view().gold;
+    return std::clamp(view().gold, 0, kMaxGold);
 }
 
 void cCoreSave::addGold(s32 gain, bool reset) {
@@ -133,16 +133,16 @@ void cCoreSave::changeGold(s64 change) {
 // Counters of 0..9
 
 void cCoreSave::setKeyCardNum(s32 count) { edit().keyCardNum = digit(count); }
-s32 cCoreSave::getKeyCardNum() const { return view().keyCardNum; }
+s32 cCoreSave::getKeyCardNum() const { return digit(view().keyCardNum); }
 void cCoreSave::addKeyCardNum(s32 count) { setKeyCardNum(digit(getKeyCardNum(), count)); }
 void cCoreSave::setKeyNum(s32 count) { edit().keyNum = digit(count); }
-s32 cCoreSave::getKeyNum() const { return view().keyNum; }
+s32 cCoreSave::getKeyNum() const { return digit(view().keyNum); }
 void cCoreSave::addKeyNum(s32 count) { setKeyNum(digit(getKeyNum(), count)); }
 void cCoreSave::setPickupNum(u32 counter, s32 count) { edit().pickupNum[pickupIndex(counter)] = digit(count); }
-s32 cCoreSave::getPickupNum(u32 counter) const { return view().pickupNum[pickupIndex(counter)]; }
+s32 cCoreSave::getPickupNum(u32 counter) const { return digit(view().pickupNum[pickupIndex(counter)]); }
 void cCoreSave::addPickupNum(u32 counter, s32 count) { setPickupNum(counter, digit(getPickupNum(counter), count)); }
 void cCoreSave::setCasinoTicketNum(s32 count) { edit().casinoTicket = digit(count); }
-s32 cCoreSave::getCasinoTicketNum() const { return view().casinoTicket; }
+s32 cCoreSave::getCasinoTicketNum() const { return digit(view().casinoTicket); }
 void cCoreSave::addCasinoTicket(s32 count) { setCasinoTicketNum(digit(getCasinoTicketNum(), count)); }
 
 // Kyr items and item levels
@@ -177,8 +177,8 @@ void cCoreSave::initTensionItem(u8 level) { edit().tensionItem = capped(level, k
 void cCoreSave::addTensionItem(u8 levels) { initTensionItem(capped(view().tensionItem + levels, kMaxTensionItem)); }
 void cCoreSave::InitReelItem(u8 slots) { edit().reelItem = slots; }
 void cCoreSave::addReelItem(u8 slots) { edit().reelItem += slots; }
-u8 cCoreSave::getVitalItem() { return itemLevel(&ProgressRecord::vitalItem, kMaxVitalItem); }
-u8 cCoreSave::getTensionItem() { return itemLevel(&ProgressRecord::tensionItem, kMaxTensionItem); }
+u8 cCoreSave::getVitalItem() { return capped(itemLevel(&ProgressRecord::vitalItem, kMaxVitalItem), kMaxVitalItem); }
+u8 cCoreSave::getTensionItem() { return capped(itemLevel(&ProgressRecord::tensionItem, kMaxTensionItem), kMaxTensionItem); }
 u8 cCoreSave::getReelItem() { return itemLevel(&ProgressRecord::reelItem, kKyrItemSlots); }
 u8 cCoreSave::getItemNum(s32 item) const { return elementOr(view().itemNum, item); }
 
