@@ -1,6 +1,8 @@
 // The sound manager's start, frame and soft reset.
 #include "sound/snd.h"
 
+#include <cstdio>
+
 #include "core/objects/player_place.h"
 #include "core/sys.h"
 #include "core/system/console.h"
@@ -91,6 +93,7 @@ void cSnd::Reset() {
     resetLevels(BgmAreaHeader::kDefaultLevelStep);
     SpuResidentHeap.Init(kResidentHeapStart, kResidentHeapSize);
 
+    std::puts("Setup HOST file system.");
     platform::audio::setUpStreams(kStreamSettings);
     platform::audio::setMonoStreams(SdeSystemOutModeGet() == SdeOutMode::Mono);
     effectSetting_ = -1;

@@ -2,6 +2,7 @@
 // blocks, the music data slots and the music channels, and drives the sound driver once a frame.
 #pragma once
 
+#include "base/bit_set.h"
 #include "object/math/matrix.h"
 #include "object/obj_id.h"
 #include "sound/active_list.h"
@@ -279,6 +280,8 @@ private:
     std::array<cBgm, 16> channels_{};
     std::array<cSeData, kSeBlockCount> banks_{};
     std::array<cBgmData, 2> bgmData_{};
+
+    BitSet<256> loggedEnemyBanks_;  // every enemy of a kind asks for its bank again
 
     RoomData room_;
     std::array<Level, base::toNumber(SndLevel::Count)> levels_{};

@@ -2,6 +2,7 @@
 
 #include "core/disc/dir.h"
 #include "core/disc/dvd.h"
+#include "core/disc/file_names.h"
 #include "core/memory/heap.h"
 #include "platform/audio/stream_file.h"
 #include "platform/disc/archive.h"
@@ -21,6 +22,8 @@ bool SoundFile::isReading() const {
 void SoundFile::trim(u32 size) {
     cHeap::shrink(bytes_.data(), size);
     bytes_ = bytes_.sub(0, size);
+    // Or the log would forget the name as soon as another file is read into what was given back.
+    platform::nameLoadedFile(bytes_, DiscPath("%s", platform::loadedFileName(bytes_)));
 }
 
 void SoundFile::free() {

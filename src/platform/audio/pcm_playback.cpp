@@ -1,5 +1,7 @@
 #include "platform/audio/pcm_playback.h"
 
+#include <algorithm>
+
 namespace platform::audio {
 
 PcmPlayback::PcmPlayback(u32 rate, u32 channels)

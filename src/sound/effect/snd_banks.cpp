@@ -110,11 +110,14 @@ eSeBlk cSnd::EmSeLoad(s32 kind) {
         return eSeBlk::None;
     }
     const eSeBlk block = findEnemyBlock([this](eSeBlk candidate) { return bank(candidate)->isFree(); });
-    if (IsSeBlock(block) && !SeDataLoadId(block, id)) {
-        platform::log("se/em%02x.ses: cannot be loaded", id & 0xff);
-        return eSeBlk::None;
+    if (!IsSeBlock(block) || SeDataLoadId(block, id)) {
+        return block;
     }
-    return block;
+    if (const u32 number = id & 0xff; !loggedEnemyBanks_.has(number)) {
+        loggedEnemyBanks_.set(number);
+        platform::log("se/em%02x.ses: cannot be loaded", number);
+    }
+    return eSeBlk::None;
 }
 
 eSeBlk cSnd::enemyBlockOf(const cObj* object) const {

@@ -144,7 +144,8 @@ void cBgm::Mute(BgmFlag reason, f32 frames) {
 
 // What was on its way out anyway is not brought back.
 void cBgm::Unmute(BgmFlag reason, f32 frames) {
-    if (flags.take(reason) && !flags.has(BgmFlag::HoldBits) && !isStopping() && !isFadingAway()) {
+    flags.clear(reason);
+    if (!flags.has(BgmFlag::HoldBits) && !isStopping() && !isFadingAway()) {
         FadeIn(frames);
     }
 }

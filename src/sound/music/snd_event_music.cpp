@@ -163,6 +163,8 @@ void cSnd::BgmEvAllSuspend(f32 frames) {
 
 void cSnd::BgmEvAllSignal(f32 frames) {
     for (cBgm& channel : activeChannels) {
-        channel.Unmute(BgmFlag::Suspended, frames);
+        if (channel.flags.has(BgmFlag::Suspended)) {
+            channel.Unmute(BgmFlag::Suspended, frames);
+        }
     }
 }
