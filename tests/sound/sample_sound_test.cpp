@@ -1,6 +1,8 @@
+#include "disc/formats/host_files.h"
 #include "sound/music/room_music_table.h"
 #include "support/audio_test.h"
 #include "support/program.h"
+#include "support/whole_game.h"
 
 namespace {
 
@@ -43,6 +45,31 @@ TEST_F(SampleSoundTest, EveryMusicNumberPlaysAndOnlyJinglesEnd) {
         Snd.BgmFadeOutAll(1, eBgmPt::Music, kNoBgm);
         run(2);
     }
+}
+
+TEST(SampleSoundProgram, ARoomsMusicIsRecordedTheSameEveryTimeUntilASoftReset) {
+    disc::FileSet files = sampleFiles();
+    addBareHero(files);
+    addBareRoom(files, 0x46);
+    const TempDir folder;
+    const auto record = [&](u32 frames) {
+        const ProgramRun run =
+            runProgram({.frames = frames,
+                        .input = "400 l1+l2+r1+r2+select+start\n",
+                        .options = {"--room", "46", "--debug-bits", "4:100000", "--wav", folder / "a.wav"},
+                        .files = &files});
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        disc::Blob wav = disc::readHostFile(folder / "a.wav");
+        const auto samples = Bytes(wav).array<s16>(44, (wav.size() - 44) / 2);
+        return std::vector(samples.begin(), samples.end());
+    };
+    const auto endOf = [](const std::vector<s16>& samples) { return Heard{{samples.end() - 9600, samples.end()}}; };
+
+    const std::vector<s16> playing = record(400);
+    const std::vector<s16> reset = record(425);
+    EXPECT_GT(endOf(playing).peak(), 0.05f);
+    EXPECT_TRUE(std::ranges::equal(playing, std::span(reset).first(playing.size())));
+    EXPECT_EQ(endOf(reset).peak(), 0);
 }
 
 }  // namespace
