@@ -7,15 +7,14 @@
 #include "core/memory/heap.h"
 #include "core/package.h"
 #include "core/task/task.h"
-#include "render/screen/primitives.h"
+#include "menu.h"
 #include "scenario/screen_fades.h"
-#include "sound/se_numbers.h"
-#include "sound/snd.h"
 #include "ui/layout/layout_format.h"
-#include "ui/text/mess_draw_font.h"
 #include "ui/text/message.h"
 
 namespace {
+
+using menu::Anchor, menu::kCentreX, menu::playSe, menu::pressed;
 
 struct Rect {
     f32 x, y, width, height;
@@ -40,7 +39,6 @@ constexpr Rect kYesButton{146, 384, 100, 32};
 constexpr Rect kNoButton{266, 384, 100, 32};
 constexpr f32 kLineY = 358;
 constexpr f32 kKeysY = 402;
-constexpr f32 kCentreX = kScreen.width / 2;
 
 constexpr Shade kBackdrop{0x80341c10, 0x800c0604};
 constexpr Shade kBar{0x80180c08, 0x8020120a};
@@ -63,13 +61,8 @@ Bytes textFile;
 eDvdId textRead = eDvdId::None;
 
 void drawQuad(const Rect& rect, Shade shade, Depth depth) {
-    constexpr f32 kFront = 65535;
-    const f32 right = rect.x + rect.width;
-    const f32 bottom = rect.y + rect.height;
-    const cVec points[] = {
-        {rect.x, rect.y, kFront}, {right, rect.y, kFront}, {rect.x, bottom, kFront}, {right, bottom, kFront}};
-    const u32 colors[] = {shade.top, shade.top, shade.bottom, shade.bottom};
-    Gp_draw_polyG4(points, colors, GpSpace::Screen, eOtType::Hud, depth);
+    menu::drawQuad({rect.x, rect.y, rect.width, rect.height}, {shade.top, shade.top, shade.bottom, shade.bottom},
+                   depth);
 }
 
 void drawPanel(const Rect& rect, bool chosen) {
@@ -77,35 +70,18 @@ void drawPanel(const Rect& rect, bool chosen) {
     drawQuad(rect, chosen ? kChosenPanel : kPanel, kFace);
 }
 
-enum class Anchor { Left, Centre };
-
 // `y` is the middle of the line.
 void drawText(CardText text, f32 x, f32 y, Anchor anchor, f32 size, const std::array<s32, 4>& numbers = {}) {
     constexpr f32 kAboveLetters = 5;  // the font's cells have this much more room above than below
     y -= kAboveLetters * size;
     const auto gameNumbers = std::exchange(Message.numVar, numbers);
-    MessDrawFont.setEnvInit();
-    MessDrawFont.setMessNo(base::toNumber(MessBank::Layout) << 12 | base::toNumber(text));
-    MessDrawFont.setDrawPos(x, y,
-                            anchor == Anchor::Left ? eMessDrawFontPosAttr::CentreY : eMessDrawFontPosAttr::Centre);
-    MessDrawFont.setScale(size, size);
-    MessDrawFont.setColor(text_color::kWindow, 0);
-    MessDrawFont.setOt(eOtType::Hud, kText);
-    MessDrawFont.draw();
+    menu::drawText(base::toNumber(MessBank::Layout) << 12 | base::toNumber(text), x, y, anchor, size, kText);
     Message.numVar = gameNumbers;
 }
 
 void drawButton(const Rect& rect, CardText label, bool chosen) {
     drawPanel(rect, chosen);
     drawText(label, rect.x + rect.width / 2, rect.middleY(), Anchor::Centre, kTextSize);
-}
-
-void playSe(s16 number) {
-    Snd.SeCall(eSeBlk::Core, number);
-}
-
-bool pressed(Flags<Key> keys) {
-    return Sys.pad.key.keysPressed.has(keys);
 }
 
 // True for the decide key, false for the cancel key.
@@ -157,11 +133,7 @@ bool CardScreen::chooseSlot(CardText request) {
         if (const auto answer = readAnswer()) {
             return *answer;
         }
-        const bool down = pressed(Key::Down | Key::LeftStickDown);
-        if (down || pressed(Key::Up | Key::LeftStickUp)) {
-            cursor = (cursor + (down ? 1 : slots->size() - 1)) % slots->size();
-            playSe(CoreSe::Cursor);
-        }
+        cursor = menu::movedCursor(cursor, slots->size());
     }
 }
 

@@ -1,35 +1,93 @@
-// The title room. It leads into a new game.
+// The title room: the logo and the menu, over a slow walk down the street.
+#include "rooms/r020.h"
 
-#include "core/sys.h"
+#include "core/package.h"
+#include "menu.h"
 #include "platform/host/settings.h"
-#include "scenario/door/door.h"
+#include "render/screen/sprite_draw.h"
+#include "room_script.h"
 #include "scenario/door/room_jump.h"
-#include "scenario/scenario.h"
+#include "scenario/screen_fades.h"
+#include "sound/music/room_music_table.h"
+
+using namespace title;
 
 namespace {
 
+constexpr f32 kFirstRowY = 268;
+constexpr f32 kRowPitch = 32;
+constexpr f32 kHintY = 420;
+
+constexpr u32 kShade = 0x50100808;
+constexpr u32 kHighlight = 0x70184890;
+
+// Priorities within the layer; the larger lies behind.
+enum Depth : u32 { kFront = 1, kBehindText, kBack };
+
+u16 chosenRow = kNewGame;
+
+void drawLine(u16 text, f32 y, f32 size) {
+    menu::drawText(Message.getRoomMessNo(text), menu::kCentreX, y, menu::Anchor::Centre, size, kFront);
+}
+
+constexpr f32 rowY(f32 row) {
+    return kFirstRowY + kRowPitch * row;
+}
+
+void drawMenu() {
+    constexpr f32 kRows = kRowCount;
+    ScrDraw->drawTexCentre(SearchData(Sys.roomPackage, kLogoTag), menu::kCentreX, 112, 448, 128, 0, 0, 1, 1,
+                           kPlainColor);
+    menu::drawBand(rowY((kRows - 1) / 2), kRowPitch * (kRows + 0.5f), 230, kShade, kBack);
+    menu::drawBand(rowY(chosenRow), kRowPitch, 170, kHighlight, kBehindText);
+    for (u16 row = 0; row < kRowCount; ++row) {
+        drawLine(row, rowY(row), row == chosenRow ? 1 : 0.85f);
+    }
+    menu::drawBand(kHintY, 28, 400, kShade, kBack);
+    drawLine(kKeysHint, kHintY, 0.7f);
+}
+
 // At the room's first entry in the room jump table.
-void startNewGame(RoomId room, Flags<JumpFlag> fade) {
+void startNewGameIn(RoomId room, JumpFlag fade = JumpFlag::BlackFade) {
     cVec entry;
     cRoomJump().setNextPos(room, 0, &entry);
-    Sys.eventFlags.clear(EventFlag::Title);
-    Sys.gameFlags.set(GameFlag::NewGame);
-    cScenario::beginRoomJump(room, {entry.x, entry.y, entry.z}, entry.w, kDoorKindDirect, fade, true);
+    script::startNewGame(room, {entry.x, entry.y, entry.z}, entry.w, fade);
+}
+
+void chooseRow() {
+    do {
+        script::wait(1);
+        chosenRow = static_cast<u16>(menu::movedCursor(chosenRow, kRowCount));
+    } while (!menu::pressed(Key::Decide | Key::Start));
+    menu::playSe(CoreSe::Decide);
+}
+
+void runMenu() {
+    if (const std::optional<RoomId> room = platform::settings().startRoom) {
+        startNewGameIn(*room, {});
+        return;
+    }
+    Snd.BgmEventStart(Bgm::Title);
+    FadeFromBlack();
+    for (chooseRow(); chosenRow == kLoadGame; chooseRow()) {
+        script::offerLoad();
+    }
+    startNewGameIn(chosenRow == kNewGame         ? kFirstRoom
+                   : chosenRow == kRenderGallery ? kRenderGalleryRoom
+                                                 : kEffectGalleryRoom);
 }
 
 }  // namespace
 
 extern "C" void R020Init() {
     Sys.eventFlags.set(EventFlag::Title);
+    g_Sce->setCam(kCamera);
+    script::start(runMenu);
 }
 
 extern "C" void R020Move() {
-    if (!Sys.eventFlags.has(EventFlag::Title)) {
-        return;
-    }
-    if (const std::optional<RoomId> room = platform::settings().startRoom) {
-        startNewGame(*room, {});
-    } else if (Sys.pad.key.keysPressed.has(Key::Start | Key::Decide)) {
-        startNewGame(kFirstRoom, JumpFlag::BlackFade);
+    Sys.objFlags2.set(HideFlag::Cockpit);
+    if (!Sys.saveFlags.has(SaveFlag::MenuOpen)) {
+        drawMenu();
     }
 }

@@ -1,0 +1,19 @@
+// What the street's package and its module agree on.
+#pragma once
+
+#include "object/math/vec.h"
+
+namespace street {
+
+inline constexpr u16 kRoom = 0x102;
+
+enum Trigger : u16 { kSquareEntrance, kShrine, kCoals, kNoticeBoard };
+enum Text : u16 { kNotice, kGreeting, kAboutCoals, kAboutShrine };
+
+inline constexpr u8 kWelcomeScene = 153;
+inline constexpr u8 kLatecomer = 0;  // the set number of the man whom that scene brings in
+
+inline constexpr cVec kFirePit{4, 0, 15};
+inline constexpr cVec kShrinePlace{-5, 0, 15};
+
+}  // namespace street

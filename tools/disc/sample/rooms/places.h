@@ -1,0 +1,24 @@
+// What the sample rooms know of each other, and have in common.
+#pragma once
+
+#include "disc/sample/rooms/stage_set.h"
+#include "render/camera/area_cam_format.h"
+
+namespace disc {
+
+// The two sides of the gate between the yard and the street, as one comes through it.
+inline constexpr Stance kYardFromStreet{{0, 0, 7}, kPi};
+inline constexpr Stance kStreetFromYard{{0, 0, -19}, 0};
+
+// The hero camera outside every camera area.
+inline constexpr ACD_HEADER kUsualFraming{.distance = 4.6f, .pitch = 0.1f, .easeRate = 0.06f, .lookHeight = 1.2f};
+
+// The title shows it too.
+const StageSet& streetSet();
+
+// The scene in which the hero is welcomed to the square.
+Blob welcomeScene();
+inline constexpr Stance kHostess{{0.6f, 0, 11}, kPi};
+inline constexpr u16 kHostessId = 0x2a3;
+
+}  // namespace disc

@@ -1,0 +1,287 @@
+#include "disc/sample/rooms/props.h"
+
+#include "disc/sample/rooms/noise.h"
+
+namespace disc {
+
+namespace {
+
+using enum Material;
+
+constexpr Finish kIron{Plain, {0.16f, 0.16f, 0.19f}};
+constexpr Finish kTimber{Planks, {0.7f, 0.65f, 0.6f}};
+constexpr Finish kDressedStone{Plaster, {0.86f, 0.84f, 0.8f}};
+constexpr Finish kFlame{Plain, {1, 0.88f, 0.55f}, true};
+
+constexpr f32 kStoreyHeight = 3;
+constexpr f32 kHouseDepth = 6;
+constexpr f32 kWallHeight = 2.8f;
+constexpr f32 kWallThickness = 0.6f;
+
+// Walls reach this high for the collision, so that nothing is thrown over them.
+constexpr f32 kBarrierHeight = 8;
+
+constexpr cVec cornerOf(f32 half, f32 y) {
+    return {half, y, half};
+}
+
+// An upright shape from its outline: radii and heights, from the top down.
+Surface turned(std::initializer_list<std::array<f32, 2>> outline, u32 sides, const TextureRect& texture = {}) {
+    std::vector<Ring> rings;
+    for (const auto [radius, height] : outline) {
+        rings.push_back({V0101 * height, radius, radius});
+    }
+    return Surface().loft(rings, sides, {.texture = texture});
+}
+
+// A pitched roof with its ridge along x, over a box whose top corners are given; the gables are of the walls' finish.
+void addRoof(StageSet& set, const cVec& low, const cVec& high, const Finish& walls) {
+    constexpr f32 kOverhang = 0.45f;
+    constexpr f32 kPitch = 0.55f;
+    const f32 half = (high.z - low.z) / 2;
+    const cVec ridge{0, high.y + half * kPitch, low.z + half};
+    for (const f32 side : {1.0f, -1.0f}) {
+        const cVec slope = cVec{0, kPitch, -side} * (half + kOverhang);
+        const cVec along{(high.x - low.x + kOverhang) * side, 0, 0};
+        const cVec eaves = ridge - slope + V1001 * ((low.x + high.x) / 2) - along * 0.5f;
+        set.panel(RoofTiles, eaves, along, slope).panel(kTimber, eaves + along, -along, slope);
+
+        const f32 x = side > 0 ? high.x : low.x;
+        set.shape(walls, Surface().triangle({x, high.y, ridge.z + half * side}, {x, high.y, ridge.z - half * side},
+                                            ridge + V1001 * x));
+    }
+}
+
+// A box whose front has openings. Only its core casts a shadow, so that daylight reaches into them.
+void addBuilding(StageSet& set, const Finish& walls, const cVec& size, const std::vector<Opening>& openings) {
+    const cVec low{-size.x / 2, 0, -size.z};
+    const cVec high{size.x / 2, size.y, 0};
+    const cVec up = V0101 * size.y;
+    set.panel(walls, {low.x, 0, 0}, V1001 * size.x, up, openings)
+        .panel(walls, low, V0011 * size.z, up)
+        .panel(walls, {high.x, 0, 0}, V0011 * -size.z, up)
+        .shadow(low, high + cVec{0, 0.6f, -0.25f})
+        .solid(low, {high.x, kBarrierHeight, 0});
+    addRoof(set, low, high, walls);
+}
+
+std::vector<Opening> windowsAndDoor(const House& house, int seed) {
+    const int bays = base::toInt(house.width / 2.4f);
+    const f32 bayWidth = house.width / static_cast<f32>(bays);
+    const int doorBay = base::toInt(scatter(seed) * static_cast<f32>(bays));
+    std::vector<Opening> openings;
+    for (int storey = 0; storey < house.storeys; ++storey) {
+        for (int bay = 0; bay < bays; ++bay) {
+            const f32 left = (static_cast<f32>(bay) + 0.5f) * bayWidth - 0.55f;
+            const Finish glass = scatter(bay, storey, seed) < house.litShare ? Finish{LitWindow, V1111, true} : Window;
+            openings.push_back(storey == 0 && bay == doorBay
+                                   ? Opening{left, 0, 1.1f, 2.3f, Door}
+                                   : Opening{left, kStoreyHeight * static_cast<f32>(storey) + 0.9f, 1.1f, 1.4f, glass});
+        }
+    }
+    return openings;
+}
+
+void addLantern(StageSet& set, const cVec& at) {
+    cMatrix there;
+    MtxInitTransVec(there, at);
+    set.shape(kFlame, Surface().add(turned({{0.17f, 0.18f}, {0.11f, -0.18f}, {0, -0.18f}}, 6), there))
+        .shape(kIron, Surface().add(turned({{0, 0.38f}, {0.24f, 0.18f}, {0, 0.18f}}, 6), there));
+}
+
+}  // namespace
+
+void addHouse(StageSet& set, const Stance& place, const House& house) {
+    const f32 half = house.width / 2;
+    const f32 height = kStoreyHeight * static_cast<f32>(house.storeys);
+    set.piece(place);
+    addBuilding(set, house.walls, {house.width, height, kHouseDepth},
+                windowsAndDoor(house, base::toInt(place.pos.x * 7 + place.pos.z * 13)));
+    for (f32 level = kStoreyHeight; level < height; level += kStoreyHeight) {
+        set.block(kTimber, {-half, level - 0.2f, 0}, {half, level, 0.16f});
+    }
+    set.block(Brick, {half - 2, height, -3.4f}, {half - 1.3f, height + 2.5f, -2.6f});
+}
+
+void addYardWall(StageSet& set, const Stance& place, f32 length) {
+    constexpr f32 kPierPitch = 4.5f;
+    const f32 half = length / 2;
+    set.piece(place)
+        .block(Masonry, {-half, 0, -kWallThickness}, {half, kWallHeight, 0})
+        .panel(RoofTiles, {-half, kWallHeight - 0.05f, 0.25f}, V1001 * length, {0, 0.45f, -0.55f})
+        .panel(kTimber, {-half, kWallHeight - 0.05f, 0}, V1001 * length, V0011 * 0.25f)
+        .solid({-half, 0, -kWallThickness}, {half, kBarrierHeight, 0.2f});
+    const int bays = std::max(base::toInt(length / kPierPitch), 1);
+    for (int pier = 1; pier < bays; ++pier) {
+        const f32 x = length * static_cast<f32>(pier) / static_cast<f32>(bays) - half;
+        set.block(Brick, {x - 0.3f, 0, 0}, {x + 0.3f, kWallHeight - 0.05f, 0.22f});
+    }
+}
+
+void addGateHouse(StageSet& set, const Stance& place) {
+    set.piece(place);
+    addBuilding(set, Masonry, {6, 5.6f, 3}, {{1.7f, 0, 2.6f, 3, Door}, {2.5f, 3.9f, 1, 1.1f, Window}});
+    set.block(kTimber, {-1.7f, 3, 0}, {1.7f, 3.3f, 0.25f});
+    for (const f32 x : {-2.1f, 2.1f}) {
+        addLantern(set, {x, 2.4f, 0.25f});
+        set.lamp({x, 2.4f, 0.6f}, kLampLight * 0.5f, 2);
+    }
+}
+
+void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise) {
+    constexpr f32 kTread = 0.5f;
+    const f32 half = width / 2;
+    set.piece(place);
+    for (int step = 0; step < count; ++step) {
+        const cVec high{half, rise * static_cast<f32>(step + 1), -kTread * static_cast<f32>(step)};
+        set.block(kDressedStone, {-half, 0, high.z - kTread}, high)
+            .floor(Flagstones, {-half, high.y, high.z - kTread}, high);
+    }
+    const f32 top = rise * static_cast<f32>(count) + 0.3f;
+    const f32 back = -kTread * static_cast<f32>(count);
+    for (const f32 left : {-half - 0.4f, half}) {
+        set.piece(place)
+            .block(Brick, {left, 0, back}, {left + 0.4f, top, 0})
+            .solid({left, 0, back}, {left + 0.4f, top + 1, 0});
+    }
+}
+
+void addPillar(StageSet& set, const cVec& at, f32 height) {
+    set.piece({at})
+        .shape(kDressedStone, turned({{0.21f, height}, {0.24f, height / 2}, {0.25f, 0}}, 12, {0, 0, 1, 2}))
+        .block(kDressedStone, cornerOf(-0.33f, 0), cornerOf(0.33f, 0.25f))
+        .block(kDressedStone, cornerOf(-0.3f, height - 0.2f), cornerOf(0.3f, height))
+        .shadow(cornerOf(-0.22f, 0), cornerOf(0.22f, height))
+        .solid(cornerOf(-0.3f, 0), cornerOf(0.3f, height));
+}
+
+void addTree(StageSet& set, const cVec& at, f32 height) {
+    constexpr int kBoughs = 7;
+    const int seed = base::toInt(at.x * 5 + at.z * 11);
+    const f32 crown = height * 0.3f;
+    const f32 girth = height * 0.035f;
+    set.piece({at})
+        .shape(kTimber, turned({{girth * 0.6f, height * 0.7f}, {girth, 0.5f}, {girth * 1.5f, 0}}, 8, {0, 0, 2, 1}))
+        .shadow(cornerOf(-crown * 0.55f, height * 0.6f), cornerOf(crown * 0.55f, height * 0.75f))
+        .solid(cornerOf(-girth, 0), cornerOf(girth, height));
+    for (int bough = 0; bough < kBoughs; ++bough) {
+        const f32 angle = kTwoPi * static_cast<f32>(bough) / (kBoughs - 1) + scatter(seed);
+        const f32 out = bough == 0 ? 0 : crown * 0.7f;
+        const cVec centre{out * std::sin(angle), height * (bough == 0 ? 0.8f : 0.58f + 0.12f * scatter(bough, seed)),
+                          out * std::cos(angle)};
+        const f32 radius = crown * (0.55f + 0.2f * scatter(bough, seed, 1));
+        set.shape(Foliage,
+                  Surface().ellipsoid(centre, {radius, radius * 0.85f, radius}, 10, {.texture = {0, 0, 2, 1}}));
+    }
+}
+
+void addCrate(StageSet& set, const Stance& place, f32 size) {
+    const cVec low = cornerOf(-size / 2, 0);
+    const cVec high = cornerOf(size / 2, size);
+    set.piece(place).shape(Crate, Surface().box(low, high)).shadow(low * 0.7f, high * 0.7f).solid(low, high, Crate);
+}
+
+void addBarrel(StageSet& set, const cVec& at) {
+    set.piece({at})
+        .shape(Planks,
+               turned({{0, 1}, {0.33f, 1}, {0.33f, 1}, {0.41f, 0.7f}, {0.41f, 0.3f}, {0.33f, 0}}, 12, {0, 0, 3, 0.5f}))
+        .shadow(cornerOf(-0.22f, 0), cornerOf(0.22f, 0.95f))
+        .solid(cornerOf(-0.36f, 0), cornerOf(0.36f, 1), Planks);
+    for (const f32 y : {0.26f, 0.68f}) {
+        set.shape(kIron, turned({{0.4f, y + 0.07f}, {0.44f, y + 0.06f}, {0.44f, y}}, 12));
+    }
+}
+
+void addSignBoard(StageSet& set, const Stance& place) {
+    set.piece(place)
+        .picture(Notice, {-0.5f, 0.95f, 0}, V1001, V0101 * 0.75f)
+        .picture(kTimber, {0.5f, 0.95f, 0}, -V1001, V0101 * 0.75f)
+        .block(RoofTiles, {-0.68f, 1.7f, -0.14f}, {0.68f, 1.78f, 0.14f})
+        .solid({-0.6f, 0, -0.1f}, {0.6f, 1.8f, 0.1f});
+    for (const f32 left : {-0.6f, 0.5f}) {
+        set.block(kTimber, {left, 0, -0.05f}, {left + 0.1f, 1.7f, 0.05f});
+    }
+}
+
+void addLampPost(StageSet& set, const cVec& at) {
+    set.piece({at})
+        .shape(kIron, turned({{0.04f, 2.85f}, {0.055f, 0.8f}, {0.11f, 0.7f}, {0.14f, 0}}, 8))
+        .lamp({0, 2.6f, 0}, kLampLight, 4.2f)
+        .solid(cornerOf(-0.12f, 0), cornerOf(0.12f, 3));
+    addLantern(set, {0, 3, 0});
+}
+
+void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {
+    constexpr cVec kProduce[] = {{0.95f, 0.5f, 0.1f}, {0.8f, 0.15f, 0.12f}, {0.5f, 0.7f, 0.2f}, {0.95f, 0.8f, 0.2f}};
+    const Finish awning{Canvas, awningTint};
+    const cVec eaves{-1.5f, 2.15f, 0.75f};
+    const cVec slope{0, 0.55f, -2};
+    set.piece(place)
+        .block(Planks, {-1.3f, 0, -0.4f}, {1.3f, 0.85f, 0.4f})
+        .panel(awning, eaves, V1001 * 3, slope)
+        .panel(awning, eaves + slope, V1001 * 3, -slope)
+        .panel(awning, eaves - V0101 * 0.22f, V1001 * 3, V0101 * 0.22f)
+        .solid({-1.35f, 0, -0.4f}, {1.35f, 2.5f, 0.45f});
+    for (const f32 x : {-1.38f, 1.3f}) {
+        set.block(kTimber, {x, 0, 0.35f}, {x + 0.08f, 2.22f, 0.43f})
+            .block(kTimber, {x, 0, -1.2f}, {x + 0.08f, 2.65f, -1.12f});
+    }
+    for (int fruit = 0; fruit < 16; ++fruit) {
+        const cVec centre{0.29f * static_cast<f32>(fruit / 2) - 1, 0.93f, 0.3f * static_cast<f32>(fruit % 2) - 0.12f};
+        set.shape({Plain, kProduce[fruit / 4]}, Surface().ellipsoid(centre, V1111 * 0.11f, 6));
+    }
+}
+
+void addFountain(StageSet& set, const cVec& at) {
+    constexpr Finish kWater{Plaster, {0.42f, 0.66f, 0.9f}};
+    set.piece({at})
+        .shape(Masonry,
+               turned({{1.65f, 0.4f}, {1.65f, 0.6f}, {1.65f, 0.6f}, {2, 0.6f}, {2, 0.6f}, {2, 0}}, 8, {0, 0, 5, 1}))
+        .shape(kWater, turned({{0, 0.45f}, {1.66f, 0.45f}}, 8))
+        .shape(kDressedStone, turned({{0, 2.7f},
+                                      {0.2f, 2.45f},
+                                      {0.1f, 2.2f},
+                                      {0.16f, 1.65f},
+                                      {0.85f, 1.7f},
+                                      {0.7f, 1.45f},
+                                      {0.22f, 1.25f},
+                                      {0.34f, 0.4f}},
+                                     12))
+        .shadow(cornerOf(-1.3f, 0), cornerOf(1.3f, 0.4f));
+    // Four slabs make the octagon.
+    for (const f32 eighths : {1.0f, 3.0f, 5.0f, 7.0f}) {
+        set.moveTo({at, eighths * kPi / 8}).solid({-1.85f, 0, -0.76f}, {1.85f, 0.9f, 0.76f});
+    }
+}
+
+void addShrine(StageSet& set, const Stance& place) {
+    constexpr cVec kLight{0.45f, 0.9f, 1.3f};
+    set.piece(place)
+        .block(Masonry, cornerOf(-0.5f, 0), cornerOf(0.5f, 0.3f))
+        .shape(kDressedStone, turned({{0, 1.05f}, {0.42f, 1.05f}, {0.42f, 1.05f}, {0.18f, 0.8f}, {0.26f, 0.3f}}, 8))
+        .shape(
+            {Plain, kLight, true},
+            turned({{0, kShrineLightHeight + 0.24f}, {0.15f, kShrineLightHeight}, {0, kShrineLightHeight - 0.24f}}, 6))
+        .lamp({0, kShrineLightHeight, 0}, kLight, 2.6f)
+        .solid(cornerOf(-0.5f, 0), cornerOf(0.5f, 1.6f));
+}
+
+void addFirePit(StageSet& set, const cVec& at, f32 size) {
+    constexpr int kLogs = 7;
+    const f32 radius = size / 2;
+    set.piece({at})
+        .shape({Embers, V1111 * 1.1f, true},
+               turned({{0, 0.22f}, {radius * 0.8f, 0.14f}, {radius, -0.02f}}, 12).forEachVertex([](Vertex& vertex) {
+                   vertex.u = vertex.position.x / 2;
+                   vertex.v = vertex.position.z / 2;
+               }))
+        .lamp({0, 0.9f, 0}, {1.7f, 0.75f, 0.2f}, 3.6f);
+    for (int log = 0; log < kLogs; ++log) {
+        const f32 angle = kTwoPi * (static_cast<f32>(log) + scatter(log) / 2) / kLogs;
+        const cVec out{std::sin(angle), 0, std::cos(angle)};
+        set.shape({Planks, V1111 * 0.3f},
+                  Surface().cylinder(out * (radius * 0.75f) + V0101 * 0.15f, out * 0.12f + V0101 * 0.55f, 0.07f, 6));
+    }
+}
+
+}  // namespace disc

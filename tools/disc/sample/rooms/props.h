@@ -1,0 +1,42 @@
+// The buildings and furniture of the sample rooms. Each makes one piece of a set, which stands at `place` and faces its
+// heading.
+#pragma once
+
+#include "disc/sample/rooms/stage_set.h"
+
+namespace disc {
+
+inline constexpr cVec kLampLight{1.25f, 0.85f, 0.4f};
+
+// `place` is the middle of its front.
+struct House {
+    f32 width = 8;
+    int storeys = 2;
+    Finish walls = Material::Plaster;
+    f32 litShare = 0;  // of its windows
+};
+void addHouse(StageSet& set, const Stance& place, const House& house);
+
+// Up to 30 long. `place` is the middle of its face.
+void addYardWall(StageSet& set, const Stance& place, f32 length);
+// A tower with a door, 6 wide, that stands in the line of a wall.
+void addGateHouse(StageSet& set, const Stance& place);
+
+// They rise away from `place`, which is the middle of the lowest edge.
+void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise);
+void addPillar(StageSet& set, const cVec& at, f32 height);
+
+void addTree(StageSet& set, const cVec& at, f32 height);
+void addCrate(StageSet& set, const Stance& place, f32 size = 0.9f);
+void addBarrel(StageSet& set, const cVec& at);
+void addSignBoard(StageSet& set, const Stance& place);
+void addLampPost(StageSet& set, const cVec& at);
+void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
+void addFountain(StageSet& set, const cVec& at);
+// Its light burns at this height.
+inline constexpr f32 kShrineLightHeight = 1.35f;
+void addShrine(StageSet& set, const Stance& place);
+// A bed of coals, `size` across, that can be walked into.
+void addFirePit(StageSet& set, const cVec& at, f32 size);
+
+}  // namespace disc

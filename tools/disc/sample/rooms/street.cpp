@@ -1,0 +1,118 @@
+// Room 0x102: the people of the market street, and what happens there.
+#include "core/disc/file_names.h"
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/path_writer.h"
+#include "disc/formats/placement_writer.h"
+#include "disc/formats/trigger_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
+#include "enemy/bystander/ema2.h"
+#include "enemy/enemy_ids.h"
+#include "rooms/r102.h"
+#include "scenario/room_table.h"
+#include "sound/se_numbers.h"
+
+namespace disc {
+
+namespace {
+
+using namespace street;
+using Start = cEma2::StartType;
+
+constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
+
+Placement standing(eObjId kind, const Stance& at) {
+    return {.objId = EmId::StandingBystander, .kind = kind, .position = at.pos, .angle = at.heading};
+}
+
+Placement roaming(eObjId kind, const Stance& at, Start start) {
+    return {.objId = EmId::Bystander,
+            .kind = kind,
+            .position = at.pos,
+            .angle = at.heading,
+            .pattern = base::toNumber(start)};
+}
+
+std::vector<Placement> people() {
+    std::vector<Placement> all{
+        roaming(0x2a4, {{-2.5f, 0, 17}, kPi}, Start::Watch),
+        roaming(0x2a2, {{6.6f, 0, 16.5f}, -2}, Start::Watch),
+        roaming(0x2a3, {{-4.2f, 0, -4}, kHalfPi}, Start::HideD),
+        roaming(0x2a4, {{3.9f, 0, 2.5f}, -2}, Start::Cower),
+        roaming(0x2a3, {{2.4f, 0, 24}, kPi}, Start::Stand),
+        standing(0x2a5, {{0, 0, -13}, kPi}),
+        standing(0x2a6, {{-4.4f, 0, -12}, kHalfPi}),
+        standing(0x2a7, {{-2.2f, 0, -11.4f}, -kHalfPi}),
+        standing(0x2a9, {{4.4f, 0, -6}, -kHalfPi}),
+        standing(0x2ab, {{2.2f, 0, -5.4f}, kHalfPi}),
+        standing(0x2a2, {{2.1f, 0, -6.7f}, 1.1f}),
+        standing(0x2a3, {{-4.4f, 0, 1}, kHalfPi}),
+        standing(0x2a4, {{-1.9f, 0, 2.4f}, -2.2f}),
+        standing(0x2ab, {{-2.6f, 0, 22.5f}, 2.4f}),
+        {.objId = kHostessId,
+         .kind = 0x2a7,
+         .position = kHostess.pos,
+         .angle = kHostess.heading,
+         .pattern = base::toNumber(Start::Stand)},
+    };
+    for (u8 number = 0; number < all.size(); ++number) {
+        all[number].setNo = number;
+    }
+    all[kLatecomer].flags = EmSetFlag::HeldBack;
+    return all;
+}
+
+// Down the street and round the fountain.
+Blob walkingGraph() {
+    return writePathData({{0, 0, -18}, {0, 0, -4}, {0, 0, 9}, {0, 0, 16}, {-4, 0, 21}, {0, 0, 25.5f}, {4, 0, 21}},
+                         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 3}});
+}
+
+// The camera draws back and up to take in the square.
+Blob cameras() {
+    return writeAreaCameras(kUsualFraming, {{.area = boxArea({0, 0, 19}, 22, 18),
+                                             .keepScale = 1.05f,
+                                             .easeRate = 0.05f,
+                                             .distance = 6.5f,
+                                             .angle = 0.2f}});
+}
+
+Blob triggers() {
+    return writeTriggers({
+        scriptTrigger(kSquareEntrance, boxArea({0, 0, 7}, 10, 2), eAreaTrgType::Enter | eAreaTrgType::Once),
+        promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
+        targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
+        messageTrigger(kNoticeBoard, roundArea(kBoard.pos, 1.3f), kNotice),
+    });
+}
+
+}  // namespace
+
+void addStreet(SampleDisc& disc) {
+    SampleRoom& room = disc.room(kRoom);
+    room.entries = {kStreetFromYard, kStreetFromYard};
+    StageSet set = streetSet();
+    addSignBoard(set, kBoard);
+    set.addTo(room);
+    room.package.add("ACD", cameras())
+        .add("JMP",
+             writeJumps({{.at = {{0, 0, -23}, kPi}, .room = kFirstRoom, .arrival = kYardFromStreet, .entry = 1}}))
+        .add("SCA", triggers())
+        .add("EMS", writePlacements(people()))
+        .add("PFD", walkingGraph());
+    addRoomMessages(
+        room,
+        MessageTexts{
+            {kNotice,
+             "LANTERN MARKET TONIGHT\nBonfire in the square at sundown.\nNo brawling. This means you.{button}"},
+            {kGreeting, "A new face! Welcome to Velnori.{pause 70}"},
+            {kAboutCoals, "Keep clear of the bonfire.\nThose coals have felled bigger men.{pause 70}"},
+            {kAboutShrine, "And touch the blue shrine before you go.\nIt remembers how far you have come.{pause 70}"},
+        });
+    addRoomSound(disc, kRoom, {.emitters = {roomEmitter(RoomSe::Fire, kFirePit, 14)}});
+    disc.addFile(EventFileName(kWelcomeScene).c_str(), welcomeScene());
+}
+
+}  // namespace disc

@@ -1,0 +1,44 @@
+#include "core/flow/resident_data.h"
+#include "disc/formats/event_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "enemy/bystander/bystander_motions.h"
+#include "player/pl_motions.h"
+#include "rooms/r102.h"
+
+namespace disc {
+
+Blob welcomeScene() {
+    using namespace street;
+    constexpr u16 kFrames = 110;
+    constexpr cVec kHeroPlace{-0.3f, 0, 8.4f};
+    constexpr cVec kEyeLevel{0, 1.4f, 0};
+
+    EventWriter scene;
+    const u8 hero = scene.actor({.id = kHeroId});
+    const u8 hostess = scene.actor({.id = kHostessId});
+    const auto loop = [&](u8 actor, MotionWords words, const Stance& at) {
+        scene.play({.actor = actor,
+                    .flags = ActorCutFlag::Loop,
+                    .motionWord = static_cast<u16>(words.motion),
+                    .pos = FileVec::from(at.pos),
+                    .yaw = at.heading});
+    };
+
+    scene.cut({.frames = kFrames, .message = kGreeting},
+              writeCameraShot(kFrames, {{1.9f, 1.6f, 6.2f}, kHostess.pos + kEyeLevel, 32},
+                              {{1.5f, 1.5f, 7.2f}, kHostess.pos + kEyeLevel, 32}));
+    loop(hero, PlMotion::Stand, {kHeroPlace, 0.3f});
+    loop(hostess, Ema2Motion::Thank, kHostess);
+
+    scene.cut({.frames = kFrames, .message = kAboutCoals},
+              writeCameraShot(kFrames, {kFirePit + cVec{2.5f, 1.1f, 4.5f}, kFirePit + V0101 * 0.6f},
+                              {kFirePit + cVec{4, 1.3f, 3.2f}, kFirePit + V0101 * 0.6f}));
+    loop(hostess, Ema2Motion::Stand, kHostess);
+
+    scene.cut({.frames = kFrames, .message = kAboutShrine},
+              writeCameraShot(kFrames, {kShrinePlace + cVec{3.5f, 2, -4}, kShrinePlace + V0101},
+                              {kShrinePlace + cVec{2, 1.5f, -2.6f}, kShrinePlace + V0101}));
+    return scene.build();
+}
+
+}  // namespace disc

@@ -1,0 +1,93 @@
+// The scenery of room 0x102: a market street at sunset, which runs north (+z) from the gate into a square.
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "rooms/r102.h"
+
+namespace disc {
+
+namespace {
+
+using enum Material;
+
+constexpr f32 kGate = -24;
+constexpr f32 kStreetHalfWidth = 5;
+constexpr f32 kSquareSouth = 8;
+constexpr f32 kSquareNorth = 28;
+constexpr f32 kSquareHalfWidth = 11;
+
+constexpr Finish kCream{Plaster, {1, 0.94f, 0.8f}};
+constexpr Finish kOchre{Plaster, {1, 0.8f, 0.5f}};
+constexpr Finish kRose{Plaster, {0.98f, 0.72f, 0.66f}};
+constexpr Finish kSage{Plaster, {0.76f, 0.88f, 0.76f}};
+constexpr Finish kSlateBlue{Plaster, {0.7f, 0.8f, 0.95f}};
+
+// From `start`, left to right as one faces them.
+void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House> houses) {
+    const cVec along{std::cos(start.heading), 0, -std::sin(start.heading)};
+    cVec corner = start.pos;
+    for (House house : houses) {
+        house.litShare = 0.45f;
+        addHouse(set, {corner + along * (house.width / 2), start.heading}, house);
+        corner += along * house.width;
+    }
+}
+
+void addHouses(StageSet& set) {
+    addGateHouse(set, {{0, 0, kGate}});
+    addYardWall(set, {{-4, 0, kGate}}, 2);
+    addYardWall(set, {{4, 0, kGate}}, 2);
+    addTerrace(set, {{-kStreetHalfWidth, 0, kSquareSouth}, kHalfPi},
+               {{8, 2, kOchre}, {8, 1, Brick}, {8, 2, kSlateBlue}, {8, 1, kCream}});
+    addTerrace(set, {{kStreetHalfWidth, 0, kGate}, -kHalfPi},
+               {{8, 2, Brick}, {8, 3, kCream}, {8, 2, kRose}, {8, 2, kSage}});
+    addTerrace(set, {{-kSquareHalfWidth, 0, kSquareNorth}, kHalfPi}, {{10, 2, kRose}, {10, 2, Masonry}});
+    addTerrace(set, {{kSquareHalfWidth, 0, kSquareSouth}, -kHalfPi}, {{10, 3, kOchre}, {10, 2, Brick}});
+    addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 1, Brick}});
+}
+
+void addGround(StageSet& set) {
+    constexpr f32 kMargin = 7;  // for the camera, when it is inside a house
+    for (const f32 side : {-1.0f, 1.0f}) {
+        const auto [left, right] = std::minmax({side * 3, side * (kStreetHalfWidth + kMargin)});
+        set.ground(Flagstones, {left, 0, kGate - kMargin}, {right, 0, 0});
+        const auto [near, far] = std::minmax({side * 3, side * (kSquareHalfWidth + kMargin)});
+        set.ground(Flagstones, {near, 0, 0}, {far, 0, kSquareNorth + kMargin});
+    }
+    set.ground(Cobbles, {-3, 0, kGate - kMargin}, {3, 0, kSquareNorth + kMargin});
+}
+
+void addFurniture(StageSet& set) {
+    for (const cVec& at :
+         {cVec{3.2f, 0, -15}, {-3.2f, 0, -8}, {3.2f, 0, -1}, {-3.2f, 0, 6.5f}, {8, 0, 24}, {-8, 0, 24}}) {
+        addLampPost(set, at);
+    }
+    addStall(set, {{-3.5f, 0, -12}, kHalfPi}, {1.1f, 0.4f, 0.35f});
+    addStall(set, {{3.5f, 0, -6}, -kHalfPi}, {0.45f, 0.75f, 1.1f});
+    addStall(set, {{-3.5f, 0, 1}, kHalfPi}, {0.6f, 1, 0.55f});
+    addCrate(set, {{4.3f, 0, -10}, 0.2f});
+    addCrate(set, {{4.3f, 0.9f, -10}, -0.3f}, 0.6f);
+    addCrate(set, {{9.9f, 0, 10}, 0.4f}, 1.1f);
+    for (const cVec& at : {cVec{4.4f, 0, -11.1f}, {-4.4f, 0, -15}, {4.4f, 0, 4}, {-10.2f, 0, 9}}) {
+        addBarrel(set, at);
+    }
+    addFountain(set, {0, 0, 21});
+    addFirePit(set, street::kFirePit, 2.6f);
+    addShrine(set, {street::kShrinePlace});
+    addTree(set, {-8.5f, 0, 19}, 5.5f);
+    addTree(set, {8.5f, 0, 20}, 5);
+}
+
+}  // namespace
+
+const StageSet& streetSet() {
+    static const StageSet set = [] {
+        StageSet built(kEvening);
+        addGround(built);
+        addHouses(built);
+        addFurniture(built);
+        return built;
+    }();
+    return set;
+}
+
+}  // namespace disc

@@ -1,0 +1,163 @@
+// Room 0x100: a walled training yard on a sunny afternoon. The gate is to the north (+z).
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/placement_writer.h"
+#include "disc/formats/trigger_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
+#include "enemy/enemy_ids.h"
+#include "rooms/r100.h"
+#include "rooms/r102.h"
+#include "scenario/room_table.h"
+#include "sound/se_numbers.h"
+
+namespace disc {
+
+namespace {
+
+using namespace yard;
+using enum Material;
+
+constexpr f32 kHalfWidth = 11;
+constexpr f32 kSouth = -12;
+constexpr f32 kNorth = 12;
+constexpr f32 kTerraceHeight = 1.2f;
+
+constexpr Stance kStart{{0, 0, -6}, 0};
+
+// By trigger number.
+constexpr Stance kBoards[] = {
+    {{10, 0, -2}, -kHalfPi},
+    {{10, 0, 1}, -kHalfPi},
+    {{10, 0, 4}, -kHalfPi},
+    {{10, 0, 7}, -kHalfPi},
+    {{-10, kTerraceHeight, 5}, kHalfPi},
+    {{-2.4f, 0, -1}, kPi - 0.5f},
+};
+
+void addGround(StageSet& set) {
+    constexpr f32 kMargin = 6;  // for the camera, when it is outside the walls
+    constexpr f32 kLeft = -kHalfWidth - kMargin;
+    constexpr f32 kRight = kHalfWidth + kMargin;
+    set.ground(Flagstones, {-1.5f, 0, kSouth - kMargin}, {1.5f, 0, kNorth + kMargin});
+    set.ground(Sand, {1.5f, 0, kSouth - kMargin}, {7.5f, 0, kNorth + kMargin});
+    set.ground(Flagstones, {7.5f, 0, kSouth - kMargin}, {kRight, 0, kNorth + kMargin});
+    set.ground(Grass, {kLeft, 0, kSouth - kMargin}, {-1.5f, 0, 3.5f});
+    set.ground(Flagstones, {kLeft, 0, 3.5f}, {-1.5f, 0, 6.5f});
+    set.ground(Grass, {kLeft, 0, 6.5f}, {-1.5f, 0, kNorth + kMargin});
+}
+
+void addEnclosure(StageSet& set) {
+    addGateHouse(set, {{0, 0, kNorth}, kPi});
+    for (const f32 side : {-1.0f, 1.0f}) {
+        addYardWall(set, {{side * 7.3f, 0, kNorth}, kPi}, 8.6f);
+        addYardWall(set, {{side * kHalfWidth, 0, 0}, -side * kHalfPi}, kNorth - kSouth);
+        addHouse(set, {{side * 7.5f, 0, kSouth}}, {.width = 7, .storeys = 1, .walls = Brick});
+    }
+    addHouse(set, {{0, 0, kSouth}}, {.walls = {Plaster, {1, 0.92f, 0.78f}}});
+
+    // The town beyond.
+    addHouse(set, {{10, 0, 24}, kPi}, {.width = 10, .walls = {Plaster, {1, 0.85f, 0.75f}}});
+    addHouse(set, {{-12, 0, 27}, kPi}, {.width = 9, .walls = Brick});
+    for (const cVec& at : {cVec{-6, 0, 19}, {17.5f, 0, 6}, {18, 0, -7}, {-18, 0, -4}, {-17.5f, 0, 9}}) {
+        addTree(set, at, 7);
+    }
+}
+
+// Up the steps, and down again over the ledge.
+void addTerrace(StageSet& set) {
+    constexpr cVec kLow{-kHalfWidth, 0, 0};
+    constexpr cVec kHigh{-6, kTerraceHeight, kNorth};
+    constexpr int kSteps = 6;
+    const cVec size = kHigh - kLow;
+    set.piece()
+        .panel(Masonry, {kHigh.x, 0, kHigh.z}, V0011 * -size.z, V0101 * size.y)
+        .panel(Masonry, {kHigh.x, 0, kLow.z}, V1001 * -size.x, V0101 * size.y)
+        .panel(Flagstones, {kLow.x, kHigh.y, kHigh.z}, V1001 * size.x, V0011 * -size.z)
+        .shadow(kLow, kHigh);
+    set.piece().solid(kLow, kHigh, Flagstones);
+    addSteps(set, {{-3, 0, 5}, kHalfPi}, 2.2f, kSteps, kTerraceHeight / kSteps);
+    addBarrel(set, {-10, kTerraceHeight, 11});
+    addCrate(set, {{-8.7f, kTerraceHeight, 10.9f}, 0.3f});
+}
+
+// The lessons hang under its roof.
+void addColonnade(StageSet& set) {
+    constexpr f32 kHeight = 3;
+    for (f32 z = -3.5f; z < 9; z += 3) {
+        addPillar(set, {8, 0, z}, kHeight);
+    }
+    set.piece().block({Planks, V1111 * 0.8f}, {7.8f, kHeight, -4.2f}, {8.2f, kHeight + 0.25f, 9.2f});
+    for (f32 z = -4; z < 9.2f; z += 1) {
+        set.block(Planks, {7.4f, kHeight + 0.25f, z - 0.06f}, {kHalfWidth + 0.3f, kHeight + 0.4f, z + 0.06f});
+    }
+}
+
+StageSet yardSet() {
+    StageSet set(kAfternoon);
+    addGround(set);
+    addEnclosure(set);
+    addTerrace(set);
+    addColonnade(set);
+    for (const Stance& board : kBoards) {
+        addSignBoard(set, board);
+    }
+    addTree(set, {-6.5f, 0, -5}, 5.5f);
+    addTree(set, {-4.3f, 0, 10}, 4.2f);
+    addCrate(set, {{4.4f, 0, 11}, 0.15f}, 1.1f);
+    addCrate(set, {{5.6f, 0, 10.9f}, -0.3f});
+    addCrate(set, {{4.5f, 1.1f, 11}, 0.6f}, 0.7f);
+    addBarrel(set, {6.7f, 0, 11.1f});
+    addBarrel(set, {9.9f, 0, -10.9f});
+    addBarrel(set, {9, 0, -11.1f});
+    return set;
+}
+
+std::vector<TriggerRecord> boardTriggers() {
+    std::vector<TriggerRecord> triggers;
+    for (u16 number = 0; number < std::size(kBoards); ++number) {
+        const cArea area = roundArea(kBoards[number].pos, 1.4f);
+        triggers.push_back(number == kControlsBoard ? messageTrigger(number, area, kControls)
+                                                    : promptTrigger(number, area, eActType::Tutorial));
+    }
+    return triggers;
+}
+
+// The greeting turns its own pages, while the player tries them out.
+MessageTexts texts() {
+    constexpr const char* kPages[] = {
+        "{left-stick} W walks, S backs away, A and D turn.\n{l1} Q turns you around.\n{right-stick} T, F, G and H "
+        "dodge.",
+        "{square} J strikes; go on for a combo.\n{triangle} I and {cross} K are heavier blows.\n{circle} L reads signs "
+        "and opens doors.",
+        "Try your fists on the men in the sand.\nThe gate ahead leads into town.",
+    };
+    std::string greeting;
+    std::string board;
+    for (const std::string page : kPages) {
+        greeting += (greeting.empty() ? "" : "{page}") + page + "{pause 170}";
+        board += (board.empty() ? "" : "{page}") + page + "{button}";
+    }
+    return {{kWelcome, greeting}, {kControls, board}};
+}
+
+}  // namespace
+
+void addYard(SampleDisc& disc) {
+    SampleRoom& room = disc.room(kFirstRoom);
+    room.entries = {kStart, kYardFromStreet};
+    yardSet().addTo(room);
+    room.package.add("ACD", writeAreaCameras(kUsualFraming))
+        .add("JMP",
+             writeJumps({{.at = {{0, 0, kNorth - 1}}, .room = street::kRoom, .arrival = kStreetFromYard, .entry = 1}}))
+        .add("SCA", writeTriggers(boardTriggers()))
+        .add("EMS", writePlacements({
+                        {.objId = EmId::StandingBystander, .kind = 0x2a4, .position = {3.2f, 0, 2}, .angle = -2.6f},
+                        {.objId = EmId::StandingBystander, .kind = 0x2a6, .position = {4.6f, 0, 5.5f}, .angle = -2.4f},
+                    }));
+    addRoomMessages(room, texts());
+    addRoomSound(disc, kFirstRoom, {.emitters = {roomEmitter(RoomSe::Wind, {0, 4, 0}, 40)}});
+}
+
+}  // namespace disc
