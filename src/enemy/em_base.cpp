@@ -9,13 +9,13 @@
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "scenario/save/room_save.h"
+#include "ui/cockpit/radar_format.h"
 
 namespace {
 
 constexpr s32 kMaxDamage = 32000;
 constexpr s32 kMaxDamagePoint = 100000;
 constexpr f32 kDamagePointFrames = 90;
-constexpr s8 kEnemyRadarMark = 3;
 
 f32 damageFactorOfStage(u32 stage) {
     constexpr f32 kFactors[] = {1.0f, 1.0f, 1.3f, 1.6f, 2.0f, 2.3f, 2.6f, 3.0f, 3.3f};
@@ -47,7 +47,7 @@ bool cEmBase::initEm(const SET_EM_DATA& order, cEmBase* parent) {
     cGameObj::setPos(order.pos);
     rot.y = order.angle;
     parentEm = parent;
-    raderType = kEnemyRadarMark;
+    raderType = base::toNumber(RadarKind::Enemy);
     lifeGaugeType = LifeGauge::Type::Plain;
     bossGauge = noLifeGauge = notCombatant = hideReq = false;
     heatDmgType = 0;

@@ -1,12 +1,14 @@
 #include "ui/cockpit/cockpit.h"
 
 #include "core/flow/game.h"
+#include "core/flow/now_loading.h"
 #include "core/objects/object_list.h"
 #include "core/package.h"
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "roomobj/om_base.h"
 #include "scenario/progress/core_save.h"
+#include "support/whole_game.h"
 #include "ui/layout/id_manager.h"
 #include "ui/text/message.h"
 #include "ui/ui_test.h"
@@ -40,7 +42,7 @@ protected:
         while (isGreen(x)) {
             ++x;
         }
-        return x - 84;
+        return x - 90;
     }
 
     void openRoulette(s32 count, u16 start) {
@@ -120,12 +122,12 @@ TEST_F(CockpitTest, TheRadarPlotsInTheHerosFrameAndPointsAtWhatIsBeyond) {
     Sys.player = &hero;
     *hero.pos = {10, 0, 10};
     hero.rot.y = kHalfPi;
-    Target ahead(0x200, {27, 0, 10}, RadarKind::Goal);
-    Target leftAndAbove(0x300, {10, 4, 1.5f}, RadarKind::Plain);
-    Target farRight(0x200, {10, 0, 90}, RadarKind::LargeGoal);
-    Target farAndSmall(0x300, {10, 0, 90}, RadarKind::Small);
+    Target ahead(0x200, {27, 0, 10}, RadarKind::Elite);
+    Target leftAndAbove(0x300, {10, 4, 1.5f}, RadarKind::Neutral);
+    Target farRight(0x200, {10, 0, 90}, RadarKind::Boss);
+    Target farWeapon(0x300, {10, 0, 90}, RadarKind::Weapon);
     Target unmarked(0x200, {11, 0, 10});
-    for (cObj* object : {&ahead, &leftAndAbove, &farRight, &farAndSmall, &unmarked}) {
+    for (cObj* object : {&ahead, &leftAndAbove, &farRight, &farWeapon, &unmarked}) {
         objbaseArray.add(object);
     }
     play(1);
@@ -345,6 +347,32 @@ TEST_F(CockpitTest, GameOverLeadsToAContinueOrToTheTitle) {
     press(Key::Right | Key::Decide);
     playUntil([] { return !Sys.gameFlags.has(GameFlag::GameOver); });
     EXPECT_EQ(Sys.nextAngle, 2);
+}
+
+TEST(CockpitInPlay, GameOverLeadsThroughTheLoadingScreenBackIntoPlay) {
+    playWholeGame([](WholeGame& game) {
+        constexpr RoomId kRoom = 0x102;
+        disc::FileSet files = sampleFiles();
+        std::erase_if(files, [](const auto& file) { return file.first.starts_with("movie/"); });
+        addBareRoom(files, kRoom);
+        game.boot(files, true);
+        game.enterRoom(kRoom);
+        const s32 resident = IDSys->workNum;
+
+        Sys.gameFlags.set(GameFlag::GameOver);
+        ASSERT_TRUE(game.runUntil([] { return Cockpit->gameOver.state == cCockGameOver::State::Choosing; }, 60));
+        game.tap(Button::Cross);
+        ASSERT_TRUE(game.runUntil([] { return NowLoading->running; }, 60));
+        game.run(5);
+        savePicture(shownPicture(), "ui_in_loading");
+        EXPECT_GT(countOtherThan(shownPicture(), 0), 1000) << "the loading screen";
+
+        ASSERT_TRUE(game.runUntilPlaying(kRoom));
+        game.run(2);
+        EXPECT_FALSE(Sys.gameFlags.has(GameFlag::GameOver));
+        EXPECT_GT(Cockpit->plBar.element(PlayerBarId::HealthFill).scaleX, 0);
+        EXPECT_EQ(IDSys->workNum, resident);
+    });
 }
 
 TEST_F(CockpitTest, TheLoadingBarGrowsAndSlidesAway) {

@@ -33,12 +33,12 @@ T pulseAt(const PulseKey<T> (&keys)[Count], s32 frame, T (*blend)(T, T, f32)) {
                  static_cast<f32>(frame - from->frame) / static_cast<f32>(to->frame - from->frame));
 }
 
-bool isThreat(RadarKind kind) {
+bool isSignal(RadarKind kind) {
     return kind == RadarKind::Pulsing || kind == RadarKind::Blinking;
 }
 
 bool isFollowed(RadarKind kind) {
-    return isThreat(kind) || kind == RadarKind::Goal || kind == RadarKind::LargeGoal;
+    return isSignal(kind) || kind == RadarKind::Elite || kind == RadarKind::Boss;
 }
 
 bool isListed(const cGameObj& object) {
@@ -60,8 +60,8 @@ COL colorAtHeight(f32 difference) {
 void cCockRader::init() {
     initSystemLayout(system_set::kRadarFace);
     underLayer.initialize(eIdData::System, system_set::kRadarUnderLayer);
-    goalArrow.initialize(eIdData::System, system_set::kRadarGoalArrow);
-    threatArrow.initialize(eIdData::System, system_set::kRadarThreatArrow);
+    bossArrow.initialize(eIdData::System, system_set::kRadarBossArrow);
+    signalArrow.initialize(eIdData::System, system_set::kRadarSignalArrow);
     blipTexture = IDSys->getSysTexAddr(system_texture::kRadarBlips);
     blipCount = 0;
 }
@@ -70,7 +70,7 @@ void cCockRader::roomInit() {
     range = kDefaultRange;
     restartAnim();
     underLayer.restartAnim();
-    for (cIDBase* arrow : {&goalArrow, &threatArrow}) {
+    for (cIDBase* arrow : {&bossArrow, &signalArrow}) {
         arrow->restartAnim();
         arrow->move();
     }
@@ -79,7 +79,7 @@ void cCockRader::roomInit() {
 }
 
 void cCockRader::move() {
-    for (cIDBase* arrow : {&goalArrow, &threatArrow}) {
+    for (cIDBase* arrow : {&bossArrow, &signalArrow}) {
         arrow->element(RadarArrowId::Pivot).hide();
         arrow->stepAnimFrames();
     }
@@ -122,7 +122,7 @@ std::optional<cCockRader::Blip> cCockRader::locate(const cGameObj& object, const
     if (!isFollowed(kind)) {
         return std::nullopt;
     }
-    cIDBase& arrow = isThreat(kind) ? threatArrow : goalArrow;
+    cIDBase& arrow = isSignal(kind) ? signalArrow : bossArrow;
     arrow.element(RadarArrowId::Pivot).show();
     const f32 angle = base::acos(VecUnit(seen).z);
     return Blip{.kind = kind, .arrow = &arrow, .angle = seen.x > 0 ? -angle : angle};
@@ -159,7 +159,7 @@ void cCockRader::drawBlips() {
             }
             if (blip.kind == RadarKind::Blinking) {
                 drawBlip(blip);
-                blip.kind = RadarKind::Marked;
+                blip.kind = RadarKind::Enemy;
             }
             drawBlip(blip);
         }

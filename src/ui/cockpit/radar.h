@@ -34,8 +34,8 @@ private:
     void drawBlips();
 
     cIDBase underLayer;
-    cIDBase goalArrow;
-    cIDBase threatArrow;
+    cIDBase bossArrow;
+    cIDBase signalArrow;
     Bytes blipTexture;
 
     std::array<Blip, 64> blips;

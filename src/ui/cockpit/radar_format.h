@@ -4,7 +4,7 @@
 #include "ui/layout/layout_format.h"
 
 // Values of cGameObj::raderType.
-enum class RadarKind : s8 { None = -1, Plain, Pulsing, Small, Marked, Blinking, Goal, LargeGoal };
+enum class RadarKind : s8 { None = -1, Neutral, Pulsing, Weapon, Enemy, Blinking, Elite, Boss };
 
 inline constexpr IdPoint kRadarCentre{455, 65};  // the hero's place
 inline constexpr f32 kRadarRadius = 38;          // of the plotted disc, which lies ahead of him

@@ -67,9 +67,6 @@ void cMessage::resetWorks() {
 }
 
 void cMessage::bindBank(MessBank number, Bytes data) {
-    if (bank[base::toNumber(number)] != data) {
-        unbindBank(number);
-    }
     bank[base::toNumber(number)] = data;
 }
 

@@ -65,8 +65,8 @@ Blob mainSet(IdPoint centre) {
             .z(7)
             .hidden();
     }
-    addHealth(set, centre.x + 37, centre.y + 3);
-    addTension(set, centre.x + 31, centre.y + 23);
+    addHealth(set, centre.x + 43, centre.y + 3);
+    addTension(set, centre.x + 37, centre.y + 23);
     return set.build();
 }
 
@@ -74,7 +74,7 @@ Blob itemSet(IdPoint centre) {
     using enum PlayerItemId;
     ElementSet set;
     for (s32 i = 0; i < kItemIconCount; ++i) {
-        const f32 x = centre.x + 53 + 19 * static_cast<f32>(i);
+        const f32 x = centre.x + 55 + 19 * static_cast<f32>(i);
         const f32 y = centre.y - 13;
         addRound(set, art::kMedal, x, y, 21).id(Nth(ReelIcons, i));
         addRound(set, art::kOrb, x, y, 18).id(Nth(KyrIcons, i)).z(1);

@@ -65,8 +65,8 @@ constexpr TutorialPage kTutorialPages[system_message::kTutorialPageCount] = {
      "Blows and taunts fill the bar\nunder your health.\n\n{r2}Lets it loose when it is full:\nfor a while, nothing "
      "hurts you."},
     {"The roulette",
-     "{r1}Opens the reel, and rolls it.\n{circle}Takes the highlighted move.\n\nEach move costs the orbs\nshown beside "
-     "its name."},
+     "{r1}Opens the reel, and rolls it.\n{circle}Takes the highlighted move.\n\nMoves cost orbs, which sit\nabove your "
+     "health."},
     {"Weapons", "{circle}Picks up what lies about.\n\n{square}{triangle}Swing it while it lasts.\n{cross}Throws it."},
 };
 

@@ -106,12 +106,10 @@ Blob rouletteRow() {
     ElementSet set;
     const Element& plate = set.sprite(art::kCard, 238, 256, 146, 28).id(Plate);
     set.sprite(art::kGlow, 0, 0, 170, 36).id(Band).under(plate).color(tint(255, 205, 90, 0)).z(1);
-    const Element& iconPlace = set.pivot(-12, 0).under(plate).with(kWithPlate);
+    const Element& iconPlace = set.pivot(-7, 0).under(plate).with(kWithPlate);
     set.sprite(art::kSolid, 0, 0, 108, 25).id(Icon).under(iconPlace).with(IdFlag::InheritsScale).scale(0, 0).z(2);
     set.sprite(art::kGlow, 0, 0, 170, 36).id(Burst).under(plate).color(tint(255, 240, 200, 0.5f)).z(1).hidden();
-    const Element& cost =
-        set.number(1, 60, 0, 11, 16).id(Number).under(plate).with(kWithPlate | IdFlag::HidesChildren).z(3).hidden();
-    addRound(set, art::kOrb, -11, 0, 13).under(cost).with(kWithPlate).z(2);
+    set.number(1, 58, 0, 11, 16).id(Number).under(plate).with(kWithPlate).color(kGoldTint).z(3).hidden();
     return set.build();
 }
 
@@ -204,8 +202,8 @@ void addWidgetSets(LayoutPackage& package) {
     package.sets.insert({
         {kRadarFace, radarFace()},
         {kRadarUnderLayer, radarHero()},
-        {kRadarGoalArrow, radarArrow(kRedTint)},
-        {kRadarThreatArrow, radarArrow(kGoldTint)},
+        {kRadarBossArrow, radarArrow(kRedTint)},
+        {kRadarSignalArrow, radarArrow(kGoldTint)},
         {kGeneralGauge, enemyGauge(-81, 80, 7, false)},
         {kRosterGauge, enemyGauge(-69, 56, 6, false)},
         {kEliteGauge, enemyGauge(-48, 54, 4.5f, true)},
