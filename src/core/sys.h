@@ -57,9 +57,9 @@ struct SysGameState {
     ObjRef<pl00> player;
     ObjRef<pl01> jacket;
 
-    Bytes roomTexList;  // the scenery's "T3L" or "TM3" chunk
-    u8 roomTexFlag = 0;
-    f32 frameRandom = 0;  // -1..1, drawn every frame
+    Bytes roomTexList;         // the scenery's "T3L" or "TM3" chunk
+    bool roomTexFlag = false;  // it is the former, a package of single images
+    f32 frameRandom = 0;       // -1..1, drawn every frame
     Bytes envChunk;
     u32 bgColor = 0;  // red in the low byte
     u32 focusId = 0;  // the id of the item taken in this frame, or kNoFocus

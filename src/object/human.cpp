@@ -19,11 +19,13 @@ void StopAtWalls(cGameObj& figure, Flags<SurfaceKind> passes) {
 }
 
 std::array<s32, 4> AddHumanHurtSpheres(cDamageTake& take, cModel& figure) {
-    const auto addSphere = [&](s32 partNumber) {
+    enum Part { Belly = 1, Chest = 3, FirstKnee = 19, SecondKnee = 23 };
+    constexpr f32 kRadius = 0.25f;
+    const auto addSphere = [&](Part partNumber) {
         const cParts* part = figure.getPart(partNumber);
-        return part ? take.AddDamageCollSphere(part->worldMatrix, {}, 0.25f) : kNoDamageColl;
+        return part ? take.AddDamageCollSphere(part->worldMatrix, {}, kRadius) : kNoDamageColl;
     };
-    return {addSphere(1), addSphere(3), addSphere(19), addSphere(23)};
+    return {addSphere(Belly), addSphere(Chest), addSphere(FirstKnee), addSphere(SecondKnee)};
 }
 
 void HandMeshes::find(const cModel& figure) {

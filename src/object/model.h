@@ -74,6 +74,12 @@ enum class ObjCategory : u32 {
 // cModel::fogMode, for one-part models.
 enum class ModelFog : u8 { Room, Black, White };
 
+// The nearest priority that models and their shadows may take in the depth-sorted layer.
+constexpr s32 ClampSortedDepth(s32 depth) {
+    constexpr s32 kDeepest = 1022;
+    return std::clamp(depth, 1, kDeepest);
+}
+
 class cModel : public cParts {
 public:
     static constexpr u8 kNoLight = 255;

@@ -12,7 +12,7 @@ struct _COBJBASE_SHADOWDATA;
 
 // cObjBase::kageFlag
 enum class KageFlag : u32 {
-    SkyLit = 0x10000000,
+    IgnoresLightAreas = 0x10000000,
     PartShadowAtAnyDistance = 0x20000000,
     Off = 0x80000000,
 };

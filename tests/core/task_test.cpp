@@ -83,7 +83,10 @@ TEST_F(Tasks, AScriptCanKillItselfOrTheFlowThatRunsIt) {
         task->kill();
         note('x');
     });
-    scripts.execute(+[] { GlobalTask.works[0].kill(); });
+    scripts.execute(+[] {
+        GlobalTask.works[0].kill();
+        TaskSleep(1);
+    });
     runFrames(3);
     EXPECT_EQ(trace, "");
     EXPECT_TRUE(GlobalTask.works[0].isFree());

@@ -141,6 +141,22 @@ TEST_F(Models, AFigureShowsItsTexturesAndCastsAShadow) {
     EXPECT_THAT(colorAt(picture, besideToe), IsColor(200, 200, 200));
 }
 
+TEST_F(Models, FromAfarTheShadowIsOneDiscThatFadesWithHeight) {
+    LevelCollision level;
+    level.addFloor({-5, 0, -5}, {5, 0, 5});
+    loadLevel(level);
+    Sys.bgColor = 0xc8c8c8;
+    lookAt({0, 10, 8}, {});
+    figure.calcLights();
+    const auto groundUnderFigureAt = [&](f32 height) {
+        figure.setPos({0, height, 0});
+        return colorAt(drawFrame([&] { figure.KageDraw(); }), {}) & 0xff;
+    };
+    EXPECT_LT(groundUnderFigureAt(0), groundUnderFigureAt(1));
+    EXPECT_LT(groundUnderFigureAt(1), 190u);
+    EXPECT_EQ(groundUnderFigureAt(3), 200u);
+}
+
 TEST_F(Models, ASeeThroughFigureShowsOnlyItsNearestSurface) {
     figure.getPart(LeftArm)->localPos->setXYZ({0, 0.1f, -0.5f});
     figure.alpha() = 0.5f;

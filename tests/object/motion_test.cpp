@@ -1,5 +1,6 @@
 #include "core/package.h"
 #include "scenario/progress/core_save.h"
+#include "support/audio_test.h"
 #include "support/level.h"
 #include "support/render_test.h"
 #include "support/test_figure.h"
@@ -225,6 +226,22 @@ TEST_F(Motions, SequenceSoundsFollowGroundAndWeapon) {
         EXPECT_EQ(choice.number, each.number) << &each - cases;
         EXPECT_EQ(choice.block, each.block) << &each - cases;
     }
+}
+
+using MotionSounds = AudioTest;
+
+TEST_F(MotionSounds, TheWalkIsHeardFromTheFrameOfItsStep) {
+    constexpr f32 kHz = 600;
+    BankWriter bank;
+    bank.setSound(TestFigure::kStepSound, soundEntry(bank.addSample(tone(kHz, 0.2f))));
+    boot({{"se/core.ses", bank.build()}});
+    TestFigure& figure = TestFigure::create(loadBlob(TestFigure::package()));
+    figure.playMotion(Clip::Walk);
+    for (int frame = 0; frame <= TestFigure::kSoundFrame; ++frame) {
+        EXPECT_EQ(run(1).peak(), 0) << frame;
+        figure.move();
+    }
+    EXPECT_GT(run(4).level(kHz), 0.05f);
 }
 
 TEST_F(Motions, CorruptDataCountsAsAbsent) {

@@ -1,6 +1,6 @@
 #include "core/random.h"
 #include "object/physics/cloth.h"
-#include "object/physics/pendulum.h"
+#include "object/physics/garment.h"
 #include "support/game_test.h"
 #include "support/level.h"
 #include "support/test_figure.h"
@@ -80,6 +80,19 @@ TEST_F(Pendulums, StayOutOfASphereByEitherMethod) {
             EXPECT_GT(kelVu0LengthAB(nodes[part].end, centre), 0.119f) << int{part};
         }
     }
+}
+
+TEST_F(Pendulums, AGarmentFindsItsPlaceOnAWearerWhoseModelIsBuiltAgain) {
+    TestFigure& coat = TestFigure::create(figure.motionPack);
+    Garment garment;
+    ASSERT_TRUE(garment.setUp(coat, chain) && garment.attach(coat, &figure, Head, {}));
+    ASSERT_TRUE(figure.setupModel(figure.modelData, nullptr));
+    garment.follow(coat, false);
+    EXPECT_THAT(coat.partPos(Hips), IsAt(figure.partPos(Head)));
+
+    figure.releaseParts();
+    garment.follow(coat, false);
+    EXPECT_EQ(coat.getPart(Hips)->parentParts, &coat);
 }
 
 TEST_F(Pendulums, StayFiniteAndAttachedThroughViolence) {

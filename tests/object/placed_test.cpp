@@ -1,5 +1,6 @@
 #include "core/flow/game.h"
 #include "core/objects/object_list.h"
+#include "disc/formats/image_writer.h"
 #include "disc/formats/package_writer.h"
 #include "disc/formats/path_writer.h"
 #include "object/model/mesh.h"
@@ -74,6 +75,18 @@ TEST_F(Puppets, TheMotionChoosesTheHands) {
         shown.push_back(!mesh.isHidden());
     }
     EXPECT_THAT(shown, testing::ElementsAre(false, false, true, true, false, false));
+}
+
+TEST_F(Puppets, TheirIdSaysWhereTheTextureExchangesLie) {
+    const Blob exchange = writeTextureExchange({{}, {{"face", 0}}});
+    const Blob textures = writeTm3({{.image = Image(8, 8), .name = "coat"}, {.image = Image(8, 8), .name = "face"}});
+    puppet.motionPack = loadBlob(PackageWriter().add("TM3", textures).set(17, "TXE", exchange).build());
+    for (const eObjId id : {0x200, 0x228, 0x227}) {
+        puppet.setId(id);
+        puppet.SetTexChange(1);
+        EXPECT_EQ(puppet.objFlag2.has(ObjFlag2::TextureExchange), id == 0x227);
+    }
+    EXPECT_EQ(puppet.textureExchange[1], 0);
 }
 
 TEST_F(Puppets, SpringsSwingWithinTheirLimits) {

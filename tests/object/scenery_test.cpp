@@ -77,6 +77,18 @@ TEST_F(Scenery, PulsesAndDarkens) {
     EXPECT_THAT(colorAt(frame(), left), IsColor(50, 0, 0, 4));
 }
 
+TEST_F(Scenery, FadesNearTheCameraAndIsPushedByIt) {
+    load({{.nearFadeDistance = F32toF16(4)}, {.position = {3, 0, 0}, .flags = CameraPush}});
+    lookAt({0, 0, 3.05f}, {});
+    frame();
+    EXPECT_EQ(piece(0).nearAlpha, 31) << "halfway into the fade, cubed";
+
+    lookAt({3, 0, 50}, {3, 0, 0});
+    frame();
+    EXPECT_EQ(piece(0).nearAlpha, 255);
+    EXPECT_THAT(*piece(1).pos, IsAt({3, 0, 0.5f}));
+}
+
 TEST_F(Scenery, TakesItsRangeTestAndProgramFromItsEntry) {
     load({{.farDistance = 50},
           {.flags = NightOnly | SkipClearTexels},

@@ -229,7 +229,7 @@ TEST_F(WorldLight, ObjectsGetTheGroupOfTheirLightArea) {
     } kCases[] = {{0x200, 10, {}, 3},
                   {0x200, 0, {}, 0},
                   {0x500, 10, {}, 0},
-                  {0x200, 10, KageFlag::SkyLit, 0},
+                  {0x200, 10, KageFlag::IgnoresLightAreas, 0},
                   {0x1200, 10, {}, 9}};
     for (const auto& each : kCases) {
         Dummy object({each.x, 0, 0});

@@ -87,7 +87,7 @@ Blob TestFigure::walk() {
 }
 
 Blob TestFigure::package() {
-    const Sequence events{.sounds = {{.frame = kSoundFrame, .number = 0x1e}},
+    const Sequence events{.sounds = {{.frame = kSoundFrame, .number = kStepSound}},
                           .windows = {{kWindowFrames[0], kWindowFrames[1], base::toNumber(Window::Step)}},
                           .effects = {{.frame = kEffectFrame, .id = 5}}};
     return PackageWriter()

@@ -30,6 +30,7 @@ struct TestFigure : cGameObj {
 
     // The walk covers 0.05 a frame. Its sequence has a sound, a window and an effect.
     static constexpr u16 kWalkFrames = 30;
+    static constexpr u16 kStepSound = 0x1e;
     static constexpr u16 kSoundFrame = 7;
     static constexpr u16 kWindowFrames[] = {10, 12};
     static constexpr u16 kEffectFrame = 20;

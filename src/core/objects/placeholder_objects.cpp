@@ -7,7 +7,7 @@ bool objDummy::Initialize() {
 
 bool dbObj::Initialize() {
     objFlag2.set(ObjFlag2::OwnLights);
-    kageFlag.set(KageFlag::SkyLit);
+    kageFlag.set(KageFlag::IgnoresLightAreas);
     return true;
 }
 

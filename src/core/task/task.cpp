@@ -187,9 +187,9 @@ void cTaskManager::killAll() {
     }
 }
 
-void cSceTaskManager::sleepFlow(u16 frames) {
+void cSceTaskManager::sleepFlow(cTaskWork& task, u16 frames) {
     mainSleep = frames;
-    current->sleep(1);
+    task.sleep(1);
 }
 
 void GlobalTaskInit() {
@@ -203,5 +203,5 @@ void TaskSleep(u16 frames) {
     if (!runningTask) {
         platform::panic("TaskSleep was called outside any task");
     }
-    runningTask->manager->sleepFlow(frames);
+    runningTask->manager->sleepFlow(*runningTask, frames);
 }

@@ -116,7 +116,7 @@ private:
     friend class cTaskWork;
     friend void TaskSleep(u16 frames);
 
-    virtual void sleepFlow(u16 frames) { current->sleep(frames); }
+    virtual void sleepFlow(cTaskWork& task, u16 frames) { task.sleep(frames); }
     void endRun();
 
     platform::Fibre* fibres_ = nullptr;  // host memory, one for each record
@@ -128,7 +128,7 @@ public:
     int getFreeSlot(int wish) const override { return findFreeSlot(wish, 2); }
 
 private:
-    void sleepFlow(u16 frames) override;
+    void sleepFlow(cTaskWork& task, u16 frames) override;
 };
 
 extern cTaskManager GlobalTask;

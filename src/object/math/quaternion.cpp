@@ -12,10 +12,6 @@ Quaternion rotationOf(const cMatrix& m, const cVec& scale) {
     return fromAxes(m[0] * base::divide(1, scale.x), m[1] * base::divide(1, scale.y), m[2] * base::divide(1, scale.z));
 }
 
-cVec anyPerpendicular(const cVec& v) {
-    return VecUnit(VecCross(v, std::fabs(v.x) < std::fabs(v.z) ? V1001 : V0011));
-}
-
 }  // namespace
 
 void Quaternion::SetRotationAxis(const cVec& axis, f32 theta) {
@@ -53,7 +49,7 @@ void Quaternion::SetVectorRotation(const cVec& from, const cVec& to) {
     constexpr f32 kOpposite = 1e-3f;
     const f32 s = base::sqrt(2 * (1 + base::clamp(VecDot(from, to), -1, 1)));
     if (s < kOpposite) {
-        SetRotationAxis(anyPerpendicular(from), kPi);
+        SetRotationAxis(VecPerpendicular(from), kPi);
         return;
     }
     const cVec axis = VecCross(from, to) * (1 / s);

@@ -60,6 +60,11 @@ inline cVec VecUnit(const cVec& v) {
     return length > 0 ? v * (1 / length) : V0001;
 }
 
+// Some unit vector at right angles to `v`.
+inline cVec VecPerpendicular(const cVec& v) {
+    return VecUnit(VecCross(v, std::fabs(v.x) < std::fabs(v.z) ? V1001 : V0011));
+}
+
 constexpr cVec VecSaturate(const cVec& v) {
     return {base::saturate(v.x), base::saturate(v.y), base::saturate(v.z)};
 }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr s32 kDepthsPerUnit = 10;
 constexpr s32 kDepthMargin = 50;  // lets a model that is a little behind the camera be drawn
-constexpr s32 kDeepest = 1022;
 constexpr u32 kOpaquePriority = 13;
 constexpr u32 kHudPriority = 4;
 constexpr u32 kScreenPriority = 5;
@@ -231,7 +230,7 @@ bool cModel::limitDepth(s32& depth) {
         }
         depth = drawDistance;
     }
-    depth = std::clamp(depth, 1, kDeepest);
+    depth = ClampSortedDepth(depth);
     return true;
 }
 

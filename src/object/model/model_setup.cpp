@@ -84,7 +84,7 @@ bool cModel::setupModel(Bytes data, Bytes textures, bool, bool rawTextures) {
         hasFarDetail |= source.entry->flags.has(ScrMeshFlag::FarDetail);
     }
     objFlag.set(ObjFlag::NoFarDetail, !hasFarDetail);
-    return setupPackets(firstMesh->isLit()) || fail(GameFlag::MeshSetupFailed);
+    return (firstMesh->isLit() ? setupPacketsSkinned() : setupPacketsOnePart()) || fail(GameFlag::MeshSetupFailed);
 }
 
 bool cModel::setupParts(Bytes geometry) {

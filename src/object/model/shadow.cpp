@@ -128,6 +128,6 @@ void cObjBase::KageDraw() {
     for (KageQuad& quad : std::span(packet.quads).subspan(used)) {
         Gp_kage_clearQuad(quad);
     }
-    OtLinkPacket(Ot_work, eOtType::Sorted, std::clamp(depthPriority + depthBias + kJustBehindModel, 1, 1022),
+    OtLinkPacket(Ot_work, eOtType::Sorted, ClampSortedDepth(depthPriority + depthBias + kJustBehindModel),
                  &packet.head);
 }

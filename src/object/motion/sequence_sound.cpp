@@ -1,4 +1,5 @@
 // The rules that turn a sequence's sound record into the sound that is heard.
+#include "collision/level/hit_info.h"
 #include "core/random.h"
 #include "object/game_obj.h"
 #include "scenario/progress/core_save.h"
@@ -14,7 +15,8 @@ struct Sound {
 };
 
 // A step or a landing, and what it becomes on the grounds that have a sound of their own.
-constexpr std::array<u16, 4> kSoundingGrounds{2, 3, 4, 6};
+constexpr std::array kSoundingGrounds{GroundMaterial::Wood, GroundMaterial::Iron, GroundMaterial::StoneTile,
+                                      GroundMaterial::Carpet};
 
 struct GroundRow {
     s32 number;
@@ -103,7 +105,7 @@ const Row* findRow(std::span<const Row> rows, Key Row::*column, std::type_identi
 }
 
 s32 onGround(const GroundRow& row, u16 ground) {
-    const auto column = std::ranges::find(kSoundingGrounds, ground);
+    const auto column = std::ranges::find(kSoundingGrounds, GroundMaterial{ground});
     return column == kSoundingGrounds.end() ? row.number : row.onGround[column - kSoundingGrounds.begin()];
 }
 

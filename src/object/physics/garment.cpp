@@ -4,7 +4,10 @@
 #include "object/obj.h"
 
 bool Garment::setUp(cObj& self, const CLOTH_INFO& chains) {
-    if (!self.setupModel(PackageWord(self.motionPack, 1), PackageWord(self.motionPack, 2))) {
+    constexpr u32 kModelWord = 1;
+    constexpr u32 kTextureWord = 2;
+    constexpr f32 kLoneLinkLength = 0.1f;
+    if (!self.setupModel(PackageWord(self.motionPack, kModelWord), PackageWord(self.motionPack, kTextureWord))) {
         return false;
     }
     self.objFlag.set(ObjFlag::NeverClipped);
@@ -15,7 +18,7 @@ bool Garment::setUp(cObj& self, const CLOTH_INFO& chains) {
     }
     self.calcParts();
     info = chains;
-    PenInit(&self, &info, nodes, 0.1f, 0);
+    PenInit(&self, &info, nodes, kLoneLinkLength, 0);
     return true;
 }
 
@@ -35,8 +38,9 @@ bool Garment::attach(cObj& self, cObj* newWearer, s32 part, std::span<const PEN_
 
 void Garment::follow(cObj& self, bool turnWithPart) {
     cParts* root = self.getPart(0);
-    const cParts* anchor = wearer ? wearer->getPart(wearerPart) : nullptr;
-    if (anchor) {
+    // Looked up every frame, since a wearer that builds its model again gets new parts.
+    if (cParts* anchor = wearer ? wearer->getPart(wearerPart) : nullptr) {
+        root->parentParts = anchor;
         if (self.swingFlag.has(SwingFlag::Shift)) {
             const cVec offset = *anchor->pos - *root->pos;
             for (cParts& part : self.parts()) {
@@ -50,8 +54,8 @@ void Garment::follow(cObj& self, bool turnWithPart) {
         self.alpha() = wearer->alpha();
         const Flags<ObjFlag> shared = ObjFlag::Translucent | ObjFlag::NeverClipped;
         self.objFlag = self.objFlag.without(shared) | (wearer->objFlag & shared);
-    } else if (wearer.expired()) {
-        // The part that the root hung from is about to be freed.
+    } else if (wearer || wearer.expired()) {
+        // The part that the root hung from is gone, or about to be.
         root->parentParts = &self;
         self.pos->setXYZ(*root->pos);
         info.colliders = {};

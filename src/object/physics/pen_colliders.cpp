@@ -13,7 +13,7 @@ cVec placed(const cVec& offset, const cParts& part) {
 Body capsuleBetween(const cVec& a, const cVec& b, f32 radius) {
     Body body{.isCapsule = true, .point = a, .radius = radius, .length = kelVu0LengthAB(a, b)};
     const cVec y = body.length > 0 ? VecUnit(b - a) : V0101;
-    const cVec x = VecUnit(VecCross(y, std::fabs(y.x) < std::fabs(y.z) ? V1001 : V0011));
+    const cVec x = VecPerpendicular(y);
     body.frame[0].setXYZ(x);
     body.frame[1].setXYZ(y);
     body.frame[2].setXYZ(VecUnit(VecCross(x, y)));
@@ -87,8 +87,7 @@ bool crosses(const Body& sphere, const cVec& anchor, const cVec& end) {
 cVec TurnToward(const cVec& from, const cVec& toward, f32 angle) {
     const cVec start = VecUnit(from);
     const cVec axis = VecCross(start, toward);
-    const cVec anyAxis = VecCross(start, std::fabs(start.x) < std::fabs(start.z) ? V1001 : V0011);
-    const cVec side = VecUnit(VecCross(kelVu0LengthSq(axis) > 0 ? axis : anyAxis, start));
+    const cVec side = VecUnit(VecCross(kelVu0LengthSq(axis) > 0 ? axis : VecPerpendicular(start), start));
     return start * kelVu0Cos(angle) + side * kelVu0Sin(angle);
 }
 

@@ -38,8 +38,10 @@ private:
 };
 
 // Angles this close to none or to a half turn have no usable axis.
+inline constexpr f32 kLeastTurn = 0.01f;
+
 constexpr bool IsTurnable(f32 angle) {
-    return angle > 0.01f && angle < kPi - 0.01f;
+    return angle > kLeastTurn && angle < kPi - kLeastTurn;
 }
 
 // The unit vector `angle` away from the direction `from`, on the way to the direction `toward`.

@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr f32 kPhaseStep = 1.2f;       // the most that the wind's phase moves on in a frame
+constexpr f32 kExcessKept = 0.2f;      // of the angle by which a segment is past its limit
+constexpr f32 kContactDamping = 0.3f;  // for a segment that has touched a collider
+constexpr f32 kPushBias = 0.8f;        // makes the hero's push, which flutters with the wind, mostly outward
+
 // Shared by all chains, and rebuilt for each.
 PenColliders colliders;
 
@@ -116,7 +121,7 @@ private:
         colliders.build(wearer, has(PenFlag::NoColliders) ? std::span<const PEN_COLL>() : info_.colliders);
 
         if (!has(PenFlag::SteadyPhase)) {
-            info_.windPhase = Adjust_theta(info_.windPhase + fRand0_1() * 1.2f);
+            info_.windPhase = Adjust_theta(info_.windPhase + fRand0_1() * kPhaseStep);
         }
         if (has(PenFlag::OwnWind)) {
             info_.windPhase = Adjust_theta(info_.windPhase + fRand0_1() * info_.phaseJitter);
@@ -190,7 +195,7 @@ private:
         }
         if (hero_ && hero_->frameScratch > 0) {
             const cVec away = VecUnit((node.end - *hero_->pos) * cVec{1, 0, 1});
-            node.end += away * (hero_->frameScratch * (wave ? *wave + 0.8f : 1));
+            node.end += away * (hero_->frameScratch * (wave ? *wave + kPushBias : 1));
         }
         keepAboveFloor(node, entry.parent);
         pin(node);
@@ -210,9 +215,9 @@ private:
         const cVec direction = directionOr(run, node.restDirection);
         const f32 angle = kelVu0Acos(VecDot(reference, direction));
         const f32 limit = listed(info_.angleLimits, entry.index, kPi);
-        if (angle > limit && angle < kPi - 0.01f) {
-            node.end =
-                entry.start() + TurnToward(reference, direction, 0.2f * angle + 0.8f * limit) * kelVu0Length(run);
+        if (angle > limit && angle < kPi - kLeastTurn) {
+            node.end = entry.start() +
+                       TurnToward(reference, direction, base::lerp(limit, angle, kExcessKept)) * kelVu0Length(run);
         }
     }
 
@@ -268,7 +273,7 @@ private:
         keepAboveFloor(node, entry.parent);
         pin(node);
 
-        const f32 damping = listed(info_.dampings, entry.index, info_.damping) * (node.contact ? 0.3f : 1);
+        const f32 damping = listed(info_.dampings, entry.index, info_.damping) * (node.contact ? kContactDamping : 1);
         node.velocity = VecSaturate((node.end - node.prevEnd) * damping);
         aim(*entry.part, node);
     }

@@ -9,7 +9,7 @@ bool cObjTestSet::isClip() {
 
 bool cObjTestSet::Initialize() {
     objFlag2.set(ObjFlag2::OwnLights);
-    kageFlag.set(KageFlag::SkyLit);
+    kageFlag.set(KageFlag::IgnoresLightAreas);
     motionStopped = false;
     return true;
 }

@@ -13,13 +13,13 @@ namespace {
 
 constexpr eObjId kSceneryId = 0;
 
-void createScenery(const MeshEntry& source, u32 index, bool rawTextures) {
+void createScenery(const MeshEntry& source, u32 index) {
     auto* object = static_cast<objScroll*>(CreateObj(kSceneryId));
     if (!object) {
         return;
     }
     object->param = index;
-    if (!object->setupEntry(*source.entry, source.geometry, rawTextures)) {
+    if (!object->setupEntry(*source.entry, source.geometry, Sys.roomTexFlag)) {
         scrArray.remove(object);
         objArray.remove(object);
         delObj(object);
@@ -34,11 +34,12 @@ void SetupScrollObj() {
     const Bytes scenery = SearchData(Sys.roomPackage, "SCP");
     const Bytes rawTextures = SearchData(scenery, "T3L");
     Sys.roomTexList = rawTextures ? rawTextures : SearchData(scenery, "TM3");
+    Sys.roomTexFlag = static_cast<bool>(rawTextures);
     for (u32 occurrence = 0; const Bytes chunk = SearchData(scenery, "SCR", occurrence); ++occurrence) {
         const u32 count = MeshEntryCount(chunk);
         for (u32 i = 0; i < count; ++i) {
             if (const MeshEntry source = GetMeshEntry(chunk, i)) {
-                createScenery(source, i, static_cast<bool>(rawTextures));
+                createScenery(source, i);
             }
         }
     }

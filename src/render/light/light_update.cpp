@@ -27,7 +27,7 @@ u8 areaIdAt(Bytes records, const cVec& position) {
 
 bool ignoresLightAreas(const cObj& object) {
     const auto* shadowed = dynamic_cast<const cObjBase*>(&object);
-    return KindOf(object.objId) == ObjKind::Effect || (shadowed && shadowed->kageFlag.has(KageFlag::SkyLit));
+    return KindOf(object.objId) == ObjKind::Effect || (shadowed && shadowed->kageFlag.has(KageFlag::IgnoresLightAreas));
 }
 
 u8 fadeByte(u8 from, u8 to, f32 progress) {
