@@ -1,7 +1,9 @@
+#include "collision/body/solid_manage.h"
 #include "collision/damage/damage_manage.h"
 #include "collision/shape/collision_manager.h"
 #include "support/game_test.h"
 #include "support/level.h"
+#include "support/whole_game.h"
 
 namespace {
 
@@ -188,6 +190,22 @@ TEST_F(Damage, FullPoolsAreHarmlessAndARoomChangeFreesThem) {
     g_DmgManage.RoomInit();
     EXPECT_EQ(fill(newGive), 160);
     EXPECT_EQ(fill(newTake), 240);
+}
+
+TEST(DamageInGame, ARoomTakesItsUnitsAndBodiesWithIt) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x102);
+        game.run(30);
+        EXPECT_LT(g_CollisionManager.freeCount(), kUnits);
+        EXPECT_GT(g_CollSolidManage.unitCount(), 0u);
+        const cDamageGive* const forgotten = g_DmgManage.CreateDamageGive(DMG_KIND::All, nullptr);
+
+        game.enterRoom(kStartRoom);
+        EXPECT_EQ(g_CollisionManager.freeCount(), kUnits);
+        EXPECT_EQ(g_CollSolidManage.unitCount(), 0u);
+        EXPECT_FALSE(forgotten->inUse());
+    });
 }
 
 TEST_F(Damage, WithoutMemoryThereAreNoCollisions) {

@@ -9,18 +9,20 @@ namespace {
 constexpr u32 kWallColor = 0x80ff0000;
 constexpr u32 kFloorColor = 0x80ffffff;
 constexpr u32 kCeilingColor = 0x8000ffff;
+constexpr u32 kOtherPolygonColor = 0x800000ff;
+constexpr u32 kOtherSolidColor = 0x80808080;
 
 u32 polygonColor(Flags<SurfaceCategory> category) {
     return category.has(SurfaceCategory::Floor)     ? kFloorColor
            : category.has(SurfaceCategory::Wall)    ? kWallColor
            : category.has(SurfaceCategory::Ceiling) ? kCeilingColor
-                                                    : 0x800000ff;
+                                                    : kOtherPolygonColor;
 }
 
 u32 solidColor(Flags<SurfaceCategory> category) {
     return category.has(SurfaceCategory::Wall)  ? kWallColor
            : category.has(SurfaceCategory::All) ? polygonColor(category)
-                                                : 0x80808080;
+                                                : kOtherSolidColor;
 }
 
 void drawOutline(std::span<const cVec> corners, u32 color) {

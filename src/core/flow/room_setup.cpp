@@ -96,7 +96,7 @@ void forgetLastRoom() {
     Sys.jacket = nullptr;
     WorldTime.roomInit();
     g_Sce->roomSet();
-    CamManager.reset();
+    ResetCamera(pCamWork);
     Snd.RoomInit();
     SaveLoad->roomInit();
     while (!Movie.CheckAllEnd()) {

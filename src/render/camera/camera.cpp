@@ -6,6 +6,10 @@ namespace {
 
 constexpr s32 kScreenCentre = 2048;
 constexpr f32 kVirtualWidth = 640;
+// How far the clip spaces reach to each side, in virtual pixels.
+constexpr f32 kGuardBandX = 512;
+constexpr f32 kGuardBandY = 448;
+constexpr f32 kWideGuardBand = 1600;
 constexpr f32 kNear = CameraView::kNear;
 constexpr f32 kFar = CameraView::kFar;
 
@@ -78,9 +82,9 @@ void cCamera::update() {
     viewMatrix[3] += {shakeX.offset(), shakeY.offset(), 0};
 
     screenMatrix = viewMatrix * viewScreenMatrix;
-    clipMatrix1 = viewMatrix * viewToClip(screenDistance, 512, 448);
+    clipMatrix1 = viewMatrix * viewToClip(screenDistance, kGuardBandX, kGuardBandY);
     clipMatrix2 = clipMatrix1;
-    clipMatrix3 = viewMatrix * viewToClip(screenDistance, 1600, 1600);
+    clipMatrix3 = viewMatrix * viewToClip(screenDistance, kWideGuardBand, kWideGuardBand);
 }
 
 void cCamera::calcViewMatrix() {

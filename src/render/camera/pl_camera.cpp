@@ -34,6 +34,7 @@ f32 riseAhead(const pl00& hero, f32 probeHeight) {
 f32 wantedLookHeight(const pl00& hero, cGameObj* lockOn) {
     constexpr f32 kNearby = 3;
     constexpr f32 kHipHeightInView = 1.5f;
+    constexpr f32 kHighest = 3;
     f32 height = 0;
     if (lockOn && kelVu0MagnitudeSqXZ(*lockOn->getLockOnPos(), *hero.pos) < kNearby * kNearby) {
         height = 0.5f * (lockOn->getLockOnPos()->y - hero.pos->y);
@@ -41,7 +42,7 @@ f32 wantedLookHeight(const pl00& hero, cGameObj* lockOn) {
     if (const cParts* const hips = hero.getPart(0)) {
         height = std::max(height, hips->pos->y - kHipHeightInView - hero.pos->y);
     }
-    return base::clamp(height, 0, 3);
+    return base::clamp(height, 0, kHighest);
 }
 
 f32 fovToFitHero(f32 distance) {
@@ -149,16 +150,22 @@ void cPlCamera::steerTurnYaw(const pl00& hero, f32 followYaw) {
 }
 
 void cPlCamera::follow(const pl00& hero, const cGameObj& object, const cVec& angles, f32 probeHeight) {
+    // The eye sinks as the view rises.
+    constexpr f32 kSinkPerRise = 1.5f;
+    constexpr f32 kSinkPerLookHeight = 0.6f;
+    constexpr f32 kSlopeEase = 0.2f;
     const f32 inertia = hero.stickTurnRate;
     const cVec point = lookPoint(object);
-    slopeOffset_ = base::lerp(slopeOffset_, -1.5f * riseAhead(hero, probeHeight), 0.2f);
+    slopeOffset_ = base::lerp(slopeOffset_, -kSinkPerRise * riseAhead(hero, probeHeight), kSlopeEase);
+    const f32 eyeLift = slopeOffset_ - kSinkPerLookHeight * lookHeight_;
     target = VecLerp(point + V0101 * lookHeight_, target, inertia);
-    position = VecLerp(eyeBehind(point, angles) + V0101 * (slopeOffset_ - 0.6f * lookHeight_), position, inertia);
+    position = VecLerp(eyeBehind(point, angles) + V0101 * eyeLift, position, inertia);
 }
 
 void cPlCamera::easeFov(f32 atLeast) {
     constexpr f32 kDegreesPerLookHeight = 15;
-    fov = base::lerp(fov, base::clamp(kDefaultFov + kDegreesPerLookHeight * lookHeight_, atLeast, kWidestFov), 0.1f);
+    constexpr f32 kEase = 0.1f;
+    fov = base::lerp(fov, base::clamp(kDefaultFov + kDegreesPerLookHeight * lookHeight_, atLeast, kWidestFov), kEase);
 }
 
 cVec cPlCamera::lookPoint(const cGameObj& object) const {

@@ -12,6 +12,7 @@ using enum CameraPreset;
 
 // For which a preset outlasts its cause.
 constexpr u32 kHoldFrames = 15;
+constexpr f32 kFramingInertia = 0.9f;
 
 // By CameraPreset.
 constexpr struct {
@@ -72,8 +73,9 @@ bool hasSecondEnemyNear(const pl00& hero) {
 
 // With an enemy in sight the camera looks past the hero's shoulder, unless he is on the move.
 f32 shoulderYaw(const pl00& hero) {
+    constexpr f32 kPastShoulder = 0.21f;
     const bool facesEnemy = hero.ckStandAct() || hero.isNormalAct3() || hero.isNormalAct6() || hero.ckDamageMode();
-    return hero.idleVariant && facesEnemy ? 0.21f : 0;
+    return hero.idleVariant && facesEnemy ? kPastShoulder : 0;
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ void cPlCamera::updateFraming(const pl00& hero) {
         goal.angleOffset.y += shoulderYaw(hero);
     }
 
-    const f32 inertia = snap ? 0 : 0.9f;
+    const f32 inertia = snap ? 0 : kFramingInertia;
     currentFraming.lookOffset = VecLerp(goal.lookOffset, currentFraming.lookOffset, inertia);
     currentFraming.angleOffset = VecLerp(goal.angleOffset, currentFraming.angleOffset, inertia);
     currentFraming.distance = base::lerp(goal.distance, currentFraming.distance, inertia);
@@ -105,7 +107,7 @@ void cPlCamera::choosePreset(const pl00& hero) {
     if (const cGameObj* const lockOn = lockOnOf(hero)) {
         chooseFightPreset(hero, *lockOn);
         if (hero.ckLowPose()) {
-            hold(HeroLow, 0);
+            hold(HeroLow, 0);  // held for no frame, so the normal framing takes over
         }
     }
     if (hero.ckThrowing()) {

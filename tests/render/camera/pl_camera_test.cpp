@@ -37,6 +37,7 @@ TEST_F(HeroCamera, TheOpponentAndTheHerosStateChooseThePreset) {
         {0x228, {}, 4.38f},
         {0x223, {}, 4.5f},
         {0x260, {}, 5.31f},
+        {0x264, {}, 4.5f},
         {0x265, {}, 5},
         {0x26a, {}, 6},
         {0x310, {}, 4.38f},
