@@ -18,8 +18,8 @@ constexpr f32 kFirstRowY = 268;
 constexpr f32 kRowPitch = 32;
 constexpr f32 kHintY = 420;
 
-constexpr u32 kShade = 0x50100808;
-constexpr u32 kHighlight = 0x70184890;
+constexpr u32 kShade = 0x68100808;
+constexpr u32 kHighlight = 0x802028c0;
 
 // Priorities within the layer; the larger lies behind.
 enum Depth : u32 { kFront = 1, kBehindText, kBack };

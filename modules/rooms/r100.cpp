@@ -20,7 +20,10 @@ template <u16 Lesson>
 void showLesson() {
     using State = cCockTutorial::State;
     g_Sce->endMess();
-    g_Sce->startSoftEvent(eSoftEventType::Freeze);
+    g_Sce->startSoftEvent(eSoftEventType::Message);
+    // The page is part of the cockpit.
+    Sys.objFlags.clear(StopFlag::Cockpit);
+    Sys.objFlags2.clear(HideFlag::Cockpit);
     cCockTutorial& page = Cockpit->tutorial;
     page.TutorialON(system_message::kTutorialPages + Lesson);
     script::waitUntil([&] {

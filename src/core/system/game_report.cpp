@@ -1,4 +1,5 @@
 #include "core/system/game_report.h"
+#include "core/flow/resident_data.h"
 
 #include "base/hash.h"
 #include "core/memory/heap.h"
@@ -33,10 +34,10 @@ u64 hashState() {
     return hash.value();
 }
 
-// The title room's hero is only a stand-in.
+// The title room's hero is only a stand-in, without an id; he lasts until the next room's set-up.
 std::optional<platform::GameReport::Hero> describeHero() {
     const pl00* hero = Sys.player;
-    if (!hero || Sys.currentRoom == kStartRoom) {
+    if (!hero || hero->objId != kHeroId) {
         return std::nullopt;
     }
     return {{hero->pos->x, hero->pos->y, hero->pos->z, hero->vital, hero->mode.number(), hero->action.number()}};

@@ -152,7 +152,7 @@ f32 LightBaker::openShare(const cVec& point, const cVec& normal) const {
 }
 
 RoomLights LightBaker::roomLights() const {
-    constexpr f32 kShadowStrength = 0.55f;
+    constexpr f32 kShadowStrength = 0.3f;
     const LightColor haze{daylight.horizon.r, daylight.horizon.g, daylight.horizon.b, gs::kFull};
     const cVec bounce = VecUnit({-daylight.sunDirection.x, -0.2f, -daylight.sunDirection.z});
     RoomLights room{.modelAmbient = daylight.skyColor * 0.85f,

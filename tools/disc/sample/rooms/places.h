@@ -11,7 +11,7 @@ inline constexpr Stance kYardFromStreet{{0, 0, 7}, kPi};
 inline constexpr Stance kStreetFromYard{{0, 0, -19}, 0};
 
 // The hero camera outside every camera area.
-inline constexpr ACD_HEADER kUsualFraming{.distance = 4.6f, .pitch = 0.1f, .easeRate = 0.06f, .lookHeight = 1.2f};
+inline constexpr ACD_HEADER kUsualFraming{.distance = 5.6f, .pitch = 0.13f, .easeRate = 0.06f, .lookHeight = 1.35f};
 
 // The title shows it too.
 const StageSet& streetSet();

@@ -194,7 +194,7 @@ void addBarrel(StageSet& set, const cVec& at) {
 
 void addSignBoard(StageSet& set, const Stance& place) {
     set.piece(place)
-        .picture(Notice, {-0.5f, 0.95f, 0}, V1001, V0101 * 0.75f)
+        .picture({Notice, V1111 * 0.85f, true}, {-0.5f, 0.95f, 0}, V1001, V0101 * 0.75f)
         .picture(kTimber, {0.5f, 0.95f, 0}, -V1001, V0101 * 0.75f)
         .block(RoofTiles, {-0.68f, 1.7f, -0.14f}, {0.68f, 1.78f, 0.14f})
         .solid({-0.6f, 0, -0.1f}, {0.6f, 1.8f, 0.1f});

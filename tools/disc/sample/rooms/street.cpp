@@ -75,7 +75,7 @@ Blob cameras() {
     return writeAreaCameras(kUsualFraming, {{.area = boxArea({0, 0, 19}, 22, 18),
                                              .keepScale = 1.05f,
                                              .easeRate = 0.05f,
-                                             .distance = 6.5f,
+                                             .distance = 7.5f,
                                              .angle = 0.2f}});
 }
 
@@ -105,8 +105,7 @@ void addStreet(SampleDisc& disc) {
     addRoomMessages(
         room,
         MessageTexts{
-            {kNotice,
-             "LANTERN MARKET TONIGHT\nBonfire in the square at sundown.\nNo brawling. This means you.{button}"},
+            {kNotice, "LANTERN MARKET TONIGHT\nNo brawling. This means you.{button}"},
             {kGreeting, "A new face! Welcome to Velnori.{pause 70}"},
             {kAboutCoals, "Keep clear of the bonfire.\nThose coals have felled bigger men.{pause 70}"},
             {kAboutShrine, "And touch the blue shrine before you go.\nIt remembers how far you have come.{pause 70}"},

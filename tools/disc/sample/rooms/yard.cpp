@@ -124,22 +124,24 @@ std::vector<TriggerRecord> boardTriggers() {
     return triggers;
 }
 
-// The greeting turns its own pages, while the player tries them out.
+// The greeting turns its own pages, while the player tries them out. One pause lasts at most 72 frames.
 MessageTexts texts() {
-    constexpr const char* kPages[] = {
-        "{left-stick} W walks, S backs away, A and D turn.\n{l1} Q turns you around.\n{right-stick} T, F, G and H "
-        "dodge.",
-        "{square} J strikes; go on for a combo.\n{triangle} I and {cross} K are heavier blows.\n{circle} L reads signs "
-        "and opens doors.",
-        "Try your fists on the men in the sand.\nThe gate ahead leads into town.",
-    };
-    std::string greeting;
-    std::string board;
-    for (const std::string page : kPages) {
-        greeting += (greeting.empty() ? "" : "{page}") + page + "{pause 170}";
-        board += (board.empty() ? "" : "{page}") + page + "{button}";
-    }
-    return {{kWelcome, greeting}, {kControls, board}};
+    return {{kWelcome,
+             "{balloon 0 28 28}{scale 75}"
+             "Move: W, A, S, D (left stick)\n"
+             "Strike: J, I, K (square, triangle, cross)\n"
+             "Dodge: T, F, G, H (right stick)\n"
+             "Read and open: L (circle)"
+             "{pause 70}{pause 70}{pause 70}{pause 70}{pause 70}{close}"
+             "{balloon 0 28 28}{scale 75}"
+             "Try your fists on the two men.\n"
+             "The gate leads into town."
+             "{pause 70}{pause 70}"},
+            {kControls,
+             "{left-stick}W walks, S backs away, A and D turn.\n{l1}Q turns you around.{button}{page}"
+             "{square}J strikes, again and again.\n{triangle}I and {cross}K hit harder.{button}{page}"
+             "{right-stick}T, F, G and H dodge.\n{circle}L reads signs and opens doors.{button}{page}"
+             "There are more lessons\non the boards along the walls.{button}"}};
 }
 
 }  // namespace
