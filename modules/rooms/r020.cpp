@@ -63,8 +63,9 @@ void chooseRow() {
 }
 
 void runMenu() {
-    if (const std::optional<RoomId> room = platform::settings().startRoom) {
-        startNewGameIn(*room, {});
+    // A jump to the title itself would be one soft reset after another.
+    if (const RoomId room = platform::settings().startRoom.value_or(kStartRoom); room != kStartRoom) {
+        startNewGameIn(room, {});
         return;
     }
     Snd.BgmEventStart(Bgm::Title);

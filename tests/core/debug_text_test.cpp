@@ -1,5 +1,6 @@
 #include "core/debug/debug_text.h"
 
+#include "core/debug/draw_2d.h"
 #include "core/disc/file_names.h"
 #include "render/ordering_table.h"
 #include "render/packet_area.h"
@@ -47,6 +48,18 @@ TEST_F(DebugTextTest, DrawsCellsOrGlyphsAndStopsAtTheEdge) {
                     }
                 }),
                 "debug_text");
+}
+
+TEST_F(DebugTextTest, LinesAndQuadsTakeRedInTheHighByte) {
+    const Picture picture = draw([] {
+        Draw_Line_2d(160, 28, 376, 28, 0x805c0000, 0);
+        Draw_LineStrip_2d(std::array<POINT_2D, 3>{{{10, 100}, {50, 100}, {50, 140}}}, 0x80005c00, 0);
+        Draw_Poly4_2d(std::array<POINT_2D, 4>{{{200, 200}, {220, 200}, {200, 210}, {220, 210}}}, 0x8000005c, 0);
+    });
+    EXPECT_THAT(picture.at(300, 28), IsColor(0x5c, 0, 0));
+    EXPECT_THAT(picture.at(50, 120), IsColor(0, 0x5c, 0));
+    EXPECT_THAT(picture.at(210, 205), IsColor(0, 0, 0x5c));
+    EXPECT_NEAR(countOtherThan(picture, kBackground), 216 + 80 + 200, 2);
 }
 
 }  // namespace

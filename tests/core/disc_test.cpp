@@ -4,9 +4,11 @@
 
 #include "core/disc/data_manager.h"
 #include "core/disc/dir.h"
+#include "core/disc/file_names.h"
 #include "core/task/task.h"
 #include "disc/formats/host_files.h"
 #include "platform/disc/archive.h"
+#include "support/audio_test.h"
 
 namespace {
 
@@ -201,6 +203,37 @@ TEST_F(DataCacheTest, PermanentPackagesSurviveReleaseAndClear) {
     g_DataManager.clear();
     EXPECT_EQ(g_DataManager.seeDataAddress(kId), loaded);
     EXPECT_EQ(g_DataManager.seeDataAddress(0x302), own);
+}
+
+using EnemyDataTest = AudioTest;
+
+TEST_F(EnemyDataTest, AKindsSoundsComeAndGoWithItsPackage) {
+    constexpr eObjId kKind = 0x264;  // also needs the sounds of 0x263
+    disc::FileSet files{{"em/em64.dat", Blob(64)}};
+    for (const eObjId kind : {0x227, 0x250, 0x263}) {
+        const s32 bank = cSnd::EmSeBankId(kind);
+        files[DiscPath("se/em%02x.ses", bank & 0xff).c_str()] = disc::BankWriter(bank).build();
+    }
+    boot(files);
+    enterRoom(0x504);
+    const auto isHeld = [](eObjId kind) { return Snd.EmSeCheck(kind) != eSeBlk::None; };
+
+    runInTask([&] {
+        EXPECT_FALSE(g_EmdManager.loadSubWait(kKind, 0x227, 0)) << "its package comes first";
+        g_EmdManager.loadWait(kKind, RoomHeap, true);
+        EXPECT_TRUE(g_EmdManager.loadSubWait(kKind, 0x250, 0));
+        EXPECT_FALSE(isHeld(0x250) || isHeld(0x263)) << "not in this room";
+        EXPECT_TRUE(g_EmdManager.loadSubWait(kKind, 0x200, cDataManager::kAlternativeSound));
+    });
+    EXPECT_TRUE(isHeld(0x227) && isHeld(0x263));
+
+    g_EmdManager.release(kKind);
+    for (int frame = 0; frame < 3; ++frame) {
+        g_EmdManager.move();
+        run(1);
+    }
+    EXPECT_TRUE(g_EmdManager.isUnload(kKind));
+    EXPECT_FALSE(isHeld(0x227) || isHeld(0x263));
 }
 
 }  // namespace

@@ -196,6 +196,30 @@ TEST(DemoLimits, EndThePlayWithAFadeAndASoftReset) {
     });
 }
 
+TEST(DemoLimits, TheMenusEditTheirSettingsWithinBounds) {
+    Sys.clear();
+    cShow show;
+    cE3 e3;
+    const auto hold = [&](PadButton direction) {
+        Sys.pad.port[1].repeatB = direction;
+        for (int frame = 0; frame < 200; ++frame) {
+            show.menu();
+            e3.menu();
+        }
+        return std::array<int, 3>{show.timeLimit, show.bossVital, e3.timeLimit};
+    };
+    Sys.debug.boot = BootFlag::TestStart;
+    EXPECT_THAT(hold(PadButton::Right), testing::ElementsAre(20, 1000, 15)) << "no second controller";
+    Sys.pad.port[1].ready = true;
+    EXPECT_THAT(hold(PadButton::Right), testing::ElementsAre(20, 1500, 15));
+    EXPECT_THAT(hold(PadButton::Left), testing::ElementsAre(20, 100, 15));
+    Sys.debug.boot.set(BootFlag::DebugStart);
+    Sys.debug.test = TestFlag::ShowDemo;
+    EXPECT_THAT(hold(PadButton::Right), testing::ElementsAre(120, 100, 120));
+    EXPECT_THAT(hold(PadButton::Left), testing::ElementsAre(0, 100, 0));
+    Sys.clear();
+}
+
 TEST(LanguageScreen, SetsTheLanguageTheVideoModeAndThePositionAndThenBoots) {
     playWholeGame([](WholeGame& game) {
         platform::settings().selectLanguage = true;

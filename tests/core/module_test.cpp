@@ -3,6 +3,7 @@
 #include "core/disc/file_names.h"
 #include "core/disc/rel_sys.h"
 #include "core/modules/probe.h"
+#include "core/system/console.h"
 #include "disc/formats/host_files.h"
 #include "platform/loader/module_interface.h"
 #include "platform/loader/module_loader.h"
@@ -70,6 +71,29 @@ TEST_F(ModuleTest, ABadImageIsRefusedWithOneLine) {
                     testing::MatchesRegex(std::string("velnori: ") + kProbePath + ": " + reason + "[^\n]*\n"));
         EXPECT_FALSE(FindRoomEntry(0x100).Init);
         EXPECT_EQ(RoomHeap.usedBytes(), heapBefore);
+    }
+}
+
+TEST_F(ModuleTest, AnIoModuleComesFromThePackOrElseFromTheDisc) {
+    disc::ByteWriter pack;
+    pack.putAll(std::vector<u32>{0, 0, 2, 0});
+    pack.putText("sio2man.irx", 16);
+    pack.putAll(std::vector<u32>{80, 16, 0, 0});
+    pack.putText("padman.irx", 16);
+    pack.putAll(std::vector<u32>{80, 17, 0, 0});  // past the end, so the I/O processor refuses it
+    pack.putZeros(16);
+    classPS2 console;
+    console.modulePack = loadBlob(pack.take());
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"cdrom0:\\MODULES\\SIO2MAN.IRX;1", ""},
+        {"cdrom0:\\MODULES\\PADMAN.IRX;1", "iopload.cpp : sceSifAllocIopHeap Faild!\n"},
+        {"cdrom0:\\MODULES\\OTHER.IRX;1", ""},
+    };
+    for (const auto& [path, message] : cases) {
+        testing::internal::CaptureStdout();
+        EXPECT_GE(console.loadModule(path), 0) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), message);
     }
 }
 

@@ -81,6 +81,8 @@ TEST(Program, WrongUsageAndBadHostFilesGetOneLine) {
         {{"--language", "xx"}, 2, "--language"},
         {{"--room", "10000"}, 2, "--room"},
         {{"--frames", "-1"}, 2, "--frames"},
+        {{"--frames", ""}, 2, "--frames"},
+        {{"--report", ""}, 2, "--report"},
         {{"--debug-bits", "5:1"}, 2, "--debug-bits"},
         {{"--headless", "--input", folder / "button"}, 1, "button:3: "},
         {{"--headless", "--input", folder / "stick"}, 1, "stick:1: "},
@@ -88,13 +90,14 @@ TEST(Program, WrongUsageAndBadHostFilesGetOneLine) {
         {{"--headless", "--input", folder / "none"}, 1, "none: cannot be read"},
         {{"--headless", "--report", folder / "none/r.json"}, 1, "r.json: cannot be written"},
         {{"--headless", "--frames", "1", "--screenshot", "/dev/full"}, 1, "/dev/full: cannot be written"},
-        {{"--headless", "--disc", folder / "none"}, 1, "no disc"},
+        {{"--disc", folder / "none"}, 1, "no disc"},
     };
     for (const auto& row : cases) {
         expectOneLine(runBuilt("velnori", row.arguments), row.exitCode, row.text);
     }
     expectOneLine(runBuilt("velnori", {"--frames", "1"}, {"DISPLAY=:4999", "SDL_VIDEODRIVER=x11"}), 1, "--headless");
     expectOneLine(runBuilt("velnori-disc", {"pack", folder / "none", folder / "disc"}), 1, "no such folder");
+    expectOneLine(runBuilt("velnori-disc", {"pack", folder.path(), ""}), 2, "DISC");
     expectOneLine(runBuilt("velnori-disc", {"burn"}), 2, "velnori-disc: ");
 }
 

@@ -22,8 +22,15 @@ void generate(const fs::path& folder) {
     disc::writeFolder(folder, files);
 }
 
+// An empty path, as from a script's unset variable, would mean the current folder.
+void addFolder(CLI::App& command, const char* name, std::string& target, const char* help) {
+    command.add_option(name, target, help)->required()->check([](const std::string& path) {
+        return path.empty() ? "the path is empty" : "";
+    });
+}
+
 int fail(const std::exception& error, int exitCode) {
-    std::fprintf(stderr, "velnori-disc: %s\n", error.what());
+    std::fprintf(stderr, "velnori-disc: %s%s\n", error.what(), exitCode == kExitUsage ? " (see --help)" : "");
     return exitCode;
 }
 
@@ -36,12 +43,12 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     CLI::App* generateCommand = app.add_subcommand("generate", "Write the sample content as loose files");
-    generateCommand->add_option("FILES", files, "The folder to write to")->required();
+    addFolder(*generateCommand, "FILES", files, "The folder to write to");
     generateCommand->callback([&] { generate(files); });
 
     CLI::App* packCommand = app.add_subcommand("pack", "Build a disc folder from loose files");
-    packCommand->add_option("FILES", files, "The folder of loose files")->required();
-    packCommand->add_option("DISC", discFolder, "The disc folder to write")->required();
+    addFolder(*packCommand, "FILES", files, "The folder of loose files");
+    addFolder(*packCommand, "DISC", discFolder, "The disc folder to write");
     packCommand->callback([&] { disc::writeDisc(discFolder, disc::readFolder(files)); });
 
     try {

@@ -45,8 +45,8 @@ bool readEntryAndWait(s32 entry, Bytes sectors) {
 void cDir::open() {
     loadPartition(kArchiveName);
     if (!bind(readWhole(kFileTableEntry))) {
-        platform::fatal("%s: its file table %s is damaged", platform::discFilePath(kArchiveName).c_str(),
-                        kFileTableName);
+        platform::fatal("%s: its file table %s is damaged or does not fit in memory",
+                        platform::discFilePath(kArchiveName).c_str(), kFileTableName);
     }
 }
 

@@ -1,10 +1,11 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <filesystem>
 
+#include "platform/host/input_script.h"
 #include "platform/host/keyboard_map.h"
+#include "platform/host/parse_number.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/log.h"
 
@@ -23,9 +24,28 @@ std::optional<T> parseHex(std::string_view text) {
     if (text.starts_with("0x") || text.starts_with("0X")) {
         text.remove_prefix(2);
     }
-    T value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    return parseNumber<T>(text, 16);
+}
+
+// Always decimal: the parser's own conversion takes "010" for octal and "" for 0.
+template <typename Target>
+void addCount(CLI::App& app, const char* name, Target& target, u32 lowest, u32 highest, const char* help) {
+    const auto set = [=, &target](const std::string& text) {
+        const std::optional<u32> count = parseNumber<u32>(text);
+        if (!count || *count < lowest || *count > highest) {
+            throw CLI::ValidationError(name, "'" + text + "' is not a number from " + std::to_string(lowest) + " to " +
+                                                 std::to_string(highest));
+        }
+        target = *count;
+    };
+    app.add_option_function<std::string>(name, set, help)->type_name("N");
+}
+
+// An empty path, as from a script's unset variable, must not pass for the default.
+void addPath(CLI::App& app, const char* name, const char* typeName, std::string& target, const char* help) {
+    app.add_option(name, target, help)->type_name(typeName)->check([](const std::string& path) {
+        return path.empty() ? "the path is empty" : "";
+    });
 }
 
 void setLanguage(const std::string& code) {
@@ -57,8 +77,8 @@ void setSoundTest(const std::vector<std::string>& folders) {
 
 void addGameOptions(CLI::App& app, Settings& s) {
     app.option_defaults()->group("Game");
-    app.add_option("--disc", s.discDir, "The disc's folder (default: disc, beside this program)")->type_name("DIR");
-    app.add_option("--save-dir", s.saveDir, "Where saves go (default: your data folder)")->type_name("DIR");
+    addPath(app, "--disc", "DIR", s.discDir, "The disc's folder (default: disc, beside this program)");
+    addPath(app, "--save-dir", "DIR", s.saveDir, "Where saves go (default: your data folder)");
     app.add_option_function<std::string>("--language", setLanguage, "The language (default: en-US)")
         ->type_name("ja|en-US|en|fr|de|it|es|ko")
         ->check(CLI::IsMember(kLanguages).description(""));
@@ -81,19 +101,14 @@ void addGameOptions(CLI::App& app, Settings& s) {
 void addRunOptions(CLI::App& app, Settings& s) {
     app.option_defaults()->group("Scripted runs");
     app.add_flag("--headless", s.headless, "No window or devices; runs as fast as it can, the same way every time");
-    app.add_option_function<u32>(
-           "--frames", [&s](u32 count) { s.frameLimit = count; }, "End after this many frames")
-        ->type_name("N");
-    app.add_option("--input", s.inputPath, "Work the controller from lines of FRAME BUTTONS [LX LY RX RY]")
-        ->type_name("FILE");
+    addCount(app, "--frames", s.frameLimit, 0, UINT32_MAX, "End after this many frames");
+    addPath(app, "--input", "FILE", s.inputPath, "Work the controller from lines of FRAME BUTTONS [LX LY RX RY]");
     app.add_flag_callback(
         "--no-draw", [&s] { s.draw = false; }, "Walk the packets but rasterise nothing");
-    app.add_option("--threads", s.threads, "Rasteriser threads (default: by the machine)")
-        ->type_name("N")
-        ->check(CLI::Range(1u, kMaxThreads).description(""));
-    app.add_option("--screenshot", s.screenshotPath, "Save the last displayed frame")->type_name("PNG");
-    app.add_option("--wav", s.wavPath, "Record the sound")->type_name("FILE");
-    app.add_option("--report", s.reportPath, "Write the final state and the frame times")->type_name("JSON");
+    addCount(app, "--threads", s.threads, 1, kMaxThreads, "Rasteriser threads (default: by the machine)");
+    addPath(app, "--screenshot", "PNG", s.screenshotPath, "Save the last displayed frame");
+    addPath(app, "--wav", "FILE", s.wavPath, "Record the sound");
+    addPath(app, "--report", "JSON", s.reportPath, "Write the final state and the frame times");
 }
 
 std::string takeSdlPath(char* path) {
@@ -116,7 +131,7 @@ void fillDefaults(Settings& s) {
 std::optional<int> parseCommandLine(int argc, const char* const* argv) {
     CLI::App app("Velnori, a close-combat action game.", "velnori");
     app.set_version_flag("--version", "velnori " VELNORI_VERSION);
-    app.footer(kKeyboardHelp);
+    app.footer(std::string(kInputFileHelp) + "\n\n" + kKeyboardHelp);
     addGameOptions(app, settings());
     addRunOptions(app, settings());
     try {

@@ -43,13 +43,7 @@ std::optional<InputScript> loadScript(const std::string& path) {
 
 class Host final : public ClockHost {
 public:
-    explicit Host(GameReport (*describeGame)()) : describeGame_(describeGame) {
-        if (!settings().headless) {
-            window_.emplace(settings().fullscreen);
-            audio_.emplace();
-        }
-        powerOn_ = WallClock::now();
-    }
+    explicit Host(GameReport (*describeGame)()) : describeGame_(describeGame) {}
 
     Nanoseconds sleepUntil(Nanoseconds due) override;
     void onTick(Nanoseconds now) override;
@@ -58,6 +52,7 @@ public:
     void closeDevices();
 
 private:
+    void openDevices();
     [[noreturn]] void finish();
 
     GameReport (*describeGame_)();
@@ -106,7 +101,17 @@ void Host::onTick(Nanoseconds now) {
     }
 }
 
+// This waits for the first frame, so that a disc that cannot be used gets its one line and no window.
+void Host::openDevices() {
+    window_.emplace(settings().fullscreen);
+    audio_.emplace();
+    powerOn_ = WallClock::now() - clockTime();
+}
+
 void Host::beginFrame() {
+    if (frames_ == 0 && !settings().headless) {
+        openDevices();
+    }
     const WallClock::time_point now = WallClock::now();
     if (report_ && frames_ != 0) {
         times_.frame.push_back(now - frameStart_);

@@ -32,7 +32,8 @@ struct GameReport {
     u64 stateHash = 0;
 };
 
-// Opens what `settings()` asks for. Whatever cannot be opened ends the program with a message.
+// Opens the files that `settings()` names; the window follows at the first frame. Whatever cannot be opened ends the
+// program with a message.
 void startHost(GameReport (*describeGame)());
 
 // For the frame loop, once the finished picture is on display: shows it and takes the next input. It does not return

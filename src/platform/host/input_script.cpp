@@ -1,9 +1,10 @@
 #include "platform/host/input_script.h"
 
-#include <charconv>
 #include <iterator>
 #include <sstream>
 #include <vector>
+
+#include "platform/host/parse_number.h"
 
 namespace platform {
 
@@ -22,13 +23,6 @@ const std::map<std::string_view, Button> kButtonNames{
 
 constexpr std::array kAxes{&ControllerInput::leftX, &ControllerInput::leftY, &ControllerInput::rightX,
                            &ControllerInput::rightY};
-
-template <typename T>
-std::optional<T> parseNumber(std::string_view text) {
-    T value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
 
 std::optional<Flags<Button>> parseButtons(const std::string& text) {
     Flags<Button> buttons;

@@ -10,6 +10,12 @@
 
 namespace platform {
 
+inline constexpr char kInputFileHelp[] =
+    "Input files:\n"
+    "  Each line is held until the next, and # starts a comment. BUTTONS is - or names joined by +:\n"
+    "  up down left right start select square cross circle triangle l1 l2 l3 r1 r2 r3\n"
+    "  Sticks run from -127 to 127, up and right positive. For example: 120 cross+r1 0 127 0 0";
+
 class InputScript {
 public:
     // Answers "LINE: what is wrong", or nothing.
