@@ -49,6 +49,9 @@ struct ItemEnemy {
 constexpr ItemEnemy kItemEnemies[] = {{0x202, 0x20f}, {0x208, 0x20f}, {0x278, 0x20f}, {0x207, 0x210},
                                       {0x20d, 0x210}, {0x270, 0x210}, {0x21d, 0x226}, {0x276, 0x226}};
 
+constexpr auto kItemEnemySetFlags = Flags<EmSetFlag>::fromWord(0x44000000);
+constexpr u8 kItemEnemyPattern = 8;
+
 eObjId draw(std::span<const Odds> table) {
     const f32 value = fRand0_1();
     return std::ranges::find_if(table, [&](const Odds& odds) { return value < odds.upTo; })->item;
@@ -195,7 +198,7 @@ eObjId cEmManage::GetEmVariantId(SET_EM_DATA* order) {
 }
 
 void cEmManage::EntryItemEm(const cVec& point) {
-    SET_EM_DATA order{.pos = point, .flags = Flags<EmSetFlag>::fromWord(0x44000000), .pattern = 8};
+    SET_EM_DATA order{.pos = point, .flags = kItemEnemySetFlags, .pattern = kItemEnemyPattern};
     if (Sys.player) {
         order.angle = VecHeading(point, *Sys.player->pos);
     }

@@ -27,6 +27,8 @@ inline constexpr eObjId FirstPartner = 0x270;  // five who attack in formation
 inline constexpr eObjId PartnerLeader = 0x274;
 inline constexpr eObjId Bystander = 0x2a2;
 inline constexpr eObjId StandingBystander = 0x2a5;
+inline constexpr eObjId WomanA = 0x2a7;  // kinds of bystander
+inline constexpr eObjId WomanB = 0x2ab;
 
 constexpr bool isFighter(s32 id) {
     return id >= First && id < FirstCreature;

@@ -23,6 +23,9 @@ namespace {
 // Every flag that is not raised anew in each frame.
 constexpr auto kLastingFlags = Flags<PlFlag>::fromWord(0xfe000076);
 
+// Running and heat do not blow these two costumes about.
+constexpr s32 kStiffCostumePair = 2;
+
 // How far the body is lowered on a slope, smoothed over the frames.
 f32 slopeSink = 0;
 
@@ -65,7 +68,7 @@ void pl00::setUpModel() {
     const Bytes pack = SearchData(motionPack, "TM3");
     const Bytes list = pack ? Bytes() : SearchData(motionPack, "T3L");
     const Bytes textures = pack ? pack : list ? list : SearchData(motionPack, "T32");
-    if (!setupModel(SearchData(motionPack, "MD"), textures, static_cast<bool>(list))) {
+    if (!setupModel(SearchData(motionPack, "MD"), textures, false, static_cast<bool>(list))) {
         platform::logBadData(motionPack, "hero model");
     }
     Sys.player = this;
@@ -124,6 +127,7 @@ void pl00::move() {
     SetSeqEffect();
     fitToGround();
     calcPose();
+    fadeNearCamera();
 
     moveDelta = *pos - prevPos;
     prevPos2 = prevPos;
@@ -137,7 +141,7 @@ void pl00::move() {
     if ((heldWeapon || heldObject) && Cockpit) {
         Cockpit->printData.captionWanted = true;
     }
-    if (CoreSave.getCostumeNo() / 2 == 2) {
+    if (CoreSave.getCostumeNo() / 2 == kStiffCostumePair) {
         frameScratch = 0;
     }
 }
@@ -202,7 +206,7 @@ void pl00::fitToGround() {
         return;
     }
     groundNormal = VecUnit(groundNormal);
-    const bool offHisFeet = inWindow(PlWindow::Airborne | PlWindow::Lying);
+    const bool offHisFeet = inWindow(PlWindow::Airborne | PlWindow::Lying) || mode == PlMode::Death;
     const f32 sink = offHisFeet ? 0 : std::min((1 - groundNormal.y) * 0.6f, 0.06f);
     slopeSink = std::max(0.85f * slopeSink + 0.15f * sink, 0.0f);
     root->localPos->y -= slopeSink;

@@ -272,6 +272,8 @@ private:
     void updateHeatAndAura();
     void updateStars();
     void updateMeshes();
+    void fadeNearCamera();
+    static bool inFirstPerson();
     void startReaction(s32 attackKind);
     void playHurtCues(s32 attackKind, cGameObj* attacker);
 
@@ -407,5 +409,6 @@ private:
     void runDamageAction();
     void runDeathAction();
 
+    bool fadedByCamera = false;
     GP_KAGE_WORK kageWork;
 };

@@ -92,6 +92,8 @@ constexpr EnemyCue kEnemyCues[] = {
     {.kind = 77, .effectOwner = 0x65, .effect = 4, .sound = 37},
 };
 
+constexpr eObjId kBladeWeapons[] = {0x363, 0x3b7};
+
 constexpr s32 kDizzyStagger = 130;
 constexpr s32 kStaggerFrames = 150;
 // From this much vital, no single hit kills.
@@ -105,7 +107,7 @@ HurtRow hurtRowOf(s32 kind) {
 bool wieldsBlade(const cGameObj* attacker) {
     const auto* enemy = dynamic_cast<const cEm00*>(attacker);
     const cObj* weapon = enemy ? enemy->weaponInHand() : nullptr;
-    return weapon && (weapon->objId == 0x363 || weapon->objId == 0x3b7);
+    return weapon && std::ranges::count(kBladeWeapons, weapon->objId) != 0;
 }
 
 f32 damageFactor() {

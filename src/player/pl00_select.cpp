@@ -4,7 +4,6 @@
 #include "player/context_actions.h"
 #include "player/heat.h"
 #include "player/pl00.h"
-#include "render/camera/cam_manager.h"
 #include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
@@ -19,10 +18,6 @@ constexpr RoomId kPullRoom = 0x700;
 
 bool pressed(PadButton button) {
     return Sys.pad.port[0].pressed.has(button);
-}
-
-bool isLookingAround() {
-    return CamManager.isCk_CamClass(CamClass::Player) && CamManager.plCamera.cameraMode == PlCameraMode::Eye;
 }
 
 }  // namespace
@@ -202,7 +197,7 @@ pl00::Choice pl00::selectDodge() {
     if (!rstickOn) {
         return std::nullopt;
     }
-    if (isLookingAround()) {
+    if (inFirstPerson()) {
         return false;
     }
     if (rstickAngleAbs < kPi / 4) {

@@ -1,10 +1,11 @@
-// What shows on the hero whatever he does: his aura, the stars, his hands and his textures.
+// What shows on the hero whatever he does: his aura, the stars, his hands, his textures and his opacity.
 #include "core/package.h"
 #include "core/sys.h"
 #include "effect/effect.h"
 #include "object/model/mesh.h"
 #include "player/heat.h"
 #include "player/pl00.h"
+#include "render/camera/cam_manager.h"
 #include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
 
@@ -125,4 +126,20 @@ void pl00::updateMeshes() {
 
     const auto shape = [&](PlWindow a, PlWindow b) { return (inWindow(a) ? 1u : 0u) + (inWindow(b) ? 2u : 0u); };
     hands.show(shape(PlWindow::RightHandA, PlWindow::RightHandB), shape(PlWindow::LeftHandA, PlWindow::LeftHandB));
+}
+
+bool pl00::inFirstPerson() {
+    return CamManager.isCk_CamClass(CamClass::Player) && CamManager.plCamera.cameraMode == PlCameraMode::Eye;
+}
+
+// In first person the camera moves into his head, so he fades away as it comes close.
+void pl00::fadeNearCamera() {
+    constexpr f32 kGoneWithin = 0.5f;
+    const f32 opacity =
+        inFirstPerson() ? base::clamp(kelVu0MagnitudeXZ(pCamWork->position, *pos) - kGoneWithin, 0, 1) : 1;
+    // Otherwise his opacity is left to the room's scripts.
+    if (std::exchange(fadedByCamera, opacity < 1) || fadedByCamera) {
+        alpha() = opacity;
+        objFlag.set(ObjFlag::Translucent, opacity > 0 && opacity < 1);
+    }
 }

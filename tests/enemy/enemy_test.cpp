@@ -7,7 +7,6 @@
 #include "enemy/em00/em00.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
-#include "object/model/pools.h"
 #include "player/heat.h"
 #include "roomobj/om_ids.h"
 #include "scenario/progress/core_save.h"
@@ -118,8 +117,6 @@ TEST_F(Enemies, WhatCannotBePlacedIsPassedOver) {
     }
     EXPECT_EQ(g_EmManage.activeCount, 0);
 
-    PartsPoolInit(4096);
-    MeshPoolInit(1024);
     enterRoom(disc::writePlacements(std::vector<disc::Placement>(70, {kStander, kRoamer, {5, 0, 5}})));
     EXPECT_EQ(g_EmManage.activeCount, 64);
     EXPECT_EQ(spawn({.kind = kStander, .variant = kRoamer}), nullptr);
@@ -164,6 +161,20 @@ TEST_F(Enemies, EveryStartTypeRestsAndEveryScriptEnds) {
     bystander = start(14);
     fighterAt({5, 0, 5});
     EXPECT_TRUE(playUntil([&] { return bystander->inAction(EmMode::Normal, Action::Cower); }));
+}
+
+TEST_F(Enemies, AFarBystanderFadesOutAndBackIn) {
+    const cEmBase* bystander = spawn({.kind = kStander, .pos = {0, 0, 35}, .variant = kRoamer});
+    play(4);
+    EXPECT_NEAR(bystander->alpha(), 0.6f, 0.01f);
+    play(6);
+    EXPECT_TRUE(bystander->alpha() == 0 && bystander->objFlag.has(ObjFlag::Hidden));
+
+    hero->setPos({0, 0, 10});
+    play(4);
+    EXPECT_NEAR(bystander->alpha(), 0.4f, 0.01f);
+    play(7);
+    EXPECT_TRUE(bystander->alpha() == 1 && !bystander->objFlag.has(ObjFlag::Hidden | ObjFlag::Translucent));
 }
 
 TEST_F(Enemies, SearchTakesTheSmallestTurnThatIsInSight) {
@@ -246,6 +257,21 @@ TEST_F(Enemies, RandomDropsFollowTheOdds) {
     Game.continueCount = 4;
     EXPECT_EQ(shareOf(DropSource::Enemy, EnemyMoney), 0);
     Game.continueCount = 0;
+}
+
+TEST_F(Enemies, EveryMissMakesTheNextDropLikelier) {
+    SeedRandom();
+    s32 mostMisses = 0;
+    for (int drop = 0; drop < 500; ++drop) {
+        g_EmManage.CreateItem({}, kNoObjId, DropSource::Enemy);
+        mostMisses = std::max(mostMisses, g_EmManage.dropLuck);
+    }
+    EXPECT_THAT(mostMisses, testing::AllOf(testing::Ge(3), testing::Le(5)))
+        << "at level 1, five misses outweigh the highest roll";
+
+    g_EmManage.lastDropItem = 0;
+    g_EmManage.CreateItem({}, kNoObjId, DropSource::Certain);
+    EXPECT_NE(g_EmManage.lastDropItem, 0);
 }
 
 TEST_F(Enemies, EachGarmentSwingsOnItsWearerAndOutlivesHim) {

@@ -1,6 +1,7 @@
 #include "collision/damage/damage_unit.h"
 #include "player/heat.h"
 #include "player/pl01.h"
+#include "render/camera/cam_manager.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
 
@@ -223,6 +224,20 @@ TEST_F(Hero, AHealthyHeroSurvivesOneHugeHitButNotTheNext) {
     strike(*hero->pos, 1, 62);
     EXPECT_TRUE(hero->inAction(PlMode::Death, PlDeathAction::KnockedDown));
     EXPECT_TRUE(playUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 50));
+}
+
+TEST_F(Hero, InFirstPersonHeIsUnseenAndTheRightStickOnlyLooks) {
+    CamManager.reset();
+    CamManager.plCamera.cameraMode = PlCameraMode::Eye;
+    CamManager.plCamera.position = {0, 1.6f, 0.1f};
+    play(1, {.rightY = -127});
+    EXPECT_TRUE(hero->isIn(PlAction::Stand));
+    EXPECT_EQ(hero->alpha(), 0);
+    EXPECT_EQ(hero->costumePart->alpha(), 0);
+
+    CamManager.plCamera.cameraMode = PlCameraMode::Follow;
+    play(1);
+    EXPECT_EQ(hero->alpha(), 1);
 }
 
 TEST_F(Hero, EverySkillAndActionReachesItsEnd) {

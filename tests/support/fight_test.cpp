@@ -5,6 +5,7 @@
 #include "core/objects/object_manager.h"
 #include "core/task/task.h"
 #include "enemy/placement.h"
+#include "object/model/pools.h"
 #include "player/heat.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/prompt/action_button.h"
@@ -18,6 +19,9 @@ FightTest::FightTest() {
                   [](const auto& file) { return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/"); });
     mountDisc(files);
     resetRendering();
+    // Enough for a full house of enemies.
+    PartsPoolInit(4096);
+    MeshPoolInit(1024);
 
     disc::LevelCollision level;
     level.addRoom({{-12, 0, -12}, {12, 8, 12}});

@@ -13,6 +13,7 @@
 #include "platform/gfx/device.h"
 #include "platform/host/settings.h"
 #include "scenario/door/door.h"
+#include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 
 namespace {
@@ -53,7 +54,10 @@ void WholeGame::boot(const disc::FileSet& files, bool draw) {
 }
 
 void WholeGame::enterRoom(RoomId room, const cVec& position, f32 yaw) {
-    Sys.eventFlags.clear(EventFlag::Title);
+    // The title's check point leaves the hero with one hit point, which only the start of a new game makes good.
+    if (Sys.eventFlags.take(EventFlag::Title)) {
+        CoreSave.setVital(CoreSave.getVitalMax());
+    }
     cScenario::beginRoomJumpForce(room, position, yaw, kDoorKindDirect, {}, true);
     EXPECT_TRUE(runUntil([] { return Game.state != cGame::State::GameLoop; }) && runUntilPlaying(room))
         << "room " << std::hex << room << " did not start";

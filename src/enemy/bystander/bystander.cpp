@@ -90,12 +90,14 @@ bool cBystander::isFar() const {
 }
 
 void cBystander::fadeWithDistance() {
+    constexpr f32 kFaintest = 0.15f;
     if (!isFar()) {
-        alpha() = std::min(alpha() + kFadeStep, 1.0f);
-    } else if ((alpha() = std::min(alpha(), 1.0f) - kFadeStep) <= 0.15f) {
-        alpha() = 0;
+        distanceOpacity = std::min(distanceOpacity + kFadeStep, 1.0f);
+    } else if ((distanceOpacity -= kFadeStep) <= kFaintest) {
+        distanceOpacity = 0;
         objFlag.set(ObjFlag::Hidden);
     }
+    alpha() = std::min(alpha() + kFadeStep, distanceOpacity);
     objFlag.set(ObjFlag::Translucent, alpha() > 0 && alpha() < 1);
 }
 

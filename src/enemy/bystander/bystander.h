@@ -6,6 +6,7 @@
 
 #include "enemy/bystander/bystander_motions.h"
 #include "enemy/em_base.h"
+#include "enemy/enemy_ids.h"
 #include "object/human.h"
 #include "render/shadow_packet.h"
 
@@ -55,7 +56,7 @@ protected:
     bool isFar() const;
     void moveBody();
 
-    bool isWoman() const { return kind == 0x2a7 || kind == 0x2ab; }
+    bool isWoman() const { return kind == EmId::WomanA || kind == EmId::WomanB; }
     void setSolid(bool solid);
     void playVoice(s16 number);
     // Out of reach for this frame: neither solid nor hurt.
@@ -78,6 +79,7 @@ private:
     void swingHair();
     void fall();
 
+    f32 distanceOpacity = 1;  // kept apart from `alpha`, which the camera fade rewrites in every frame
     HandMeshes hands;
     cVec swingTip;
     f32 swingSpeed = 0;

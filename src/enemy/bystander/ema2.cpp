@@ -46,6 +46,7 @@ constexpr StartRow kStarts[] = {
 };
 
 constexpr f32 kEnemyMemoryFrames = 150;
+constexpr u32 kOtherClothesParam = 0x1;
 constexpr RoomId kStrongBlowRoom = 0x501;
 
 // Each package's sound bank holds three voices.
@@ -98,7 +99,7 @@ bool cEma2::initEm(const SET_EM_DATA& order, cEmBase* parent) {
     if (!setUpModel(order)) {
         return false;
     }
-    if (kind == 0x2a7 && (order.param & 1) != 0) {
+    if (kind == EmId::WomanA && (order.param & kOtherClothesParam) != 0) {
         exchangeTextures(Ema2Motion::kTextureExchangeWord, 0);
     }
     cEmBase::initEm(order, parent);

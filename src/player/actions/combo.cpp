@@ -17,6 +17,8 @@ struct pl00::ChargeRule {
     PlEffect chargeEffect = PlEffect::None;  // with the charge
     PlEffect releaseEffect = PlEffect::None;
     Payoff payoff = Payoff::None;
+
+    void applyPayoff(AtkSet& set, f32 level) const;
 };
 
 namespace {
@@ -36,15 +38,35 @@ constexpr f32 kReach = 1.1f;
 constexpr s32 kFullChargeFrames = 40;
 constexpr s32 kFramesPerLevel = 20;
 constexpr s32 kChargeSoundFrame = 2;
+constexpr f32 kWeakCharge = 1.5f;
 constexpr f32 kStrongCharge = 2.5f;
 
+// What charging turns an attack into.
+constexpr s32 kSmashKind = 13;
+constexpr s32 kLaunchShape = 10;
+constexpr s32 kWeakLaunchKind = 8;
+constexpr s32 kLaunchKind = 10;
+constexpr s32 kStrongLaunchKind = 9;
+
 }  // namespace
+
+void pl00::ChargeRule::applyPayoff(AtkSet& set, f32 level) const {
+    if (payoff == Payoff::Smash && level >= kStrongCharge) {
+        set.atkKind = kSmashKind;
+        set.atkSeNo = CoreSe::HeavyHit;
+    } else if (payoff == Payoff::Launch) {
+        const bool weak = level < kWeakCharge;
+        set.atkShape = kLaunchShape;
+        set.atkKind = weak ? kWeakLaunchKind : level > kStrongCharge ? kStrongLaunchKind : kLaunchKind;
+        set.atkSeNo = weak ? CoreSe::Hit : CoreSe::HeavyHit;
+    }
+}
 
 const pl00::ChargeRule* pl00::chargeRuleOf(PL_SKILL skill) {
     using enum PlEffect;
     using Payoff = ChargeRule::Payoff;
     static constexpr ChargeRule kSmash{.chargeEffect = Charge, .releaseEffect = ChargeRelease, .payoff = Payoff::Smash};
-    static constexpr ChargeRule kGreatBlow{.holdRate = 0.1f, .startEffect = GreatCharge};
+    static constexpr ChargeRule kGreatBlow{.holdRate = 0.1f, .startEffect = GreatCharge, .chargeEffect = Charge};
     static constexpr ChargeRule kLaunch{
         .fuel = 4, .holdRate = 0.1f, .startEffect = Charge, .releaseEffect = ChargeRelease, .payoff = Payoff::Launch};
     static constexpr ChargeRule kGreatLaunch{
@@ -80,17 +102,9 @@ void pl00::actCombo() {
     }
 
     powerScale = chargeLevel;
-    const ChargeRule* rule = chargeRuleOf(skillNo);
-    for (AtkSet* set : {&atkSetA, &atkSetB}) {
-        if (rule && rule->payoff == ChargeRule::Payoff::Smash && chargeLevel >= kStrongCharge) {
-            set->atkKind = 13;
-            set->atkSeNo = CoreSe::HeavyHit;
-        } else if (rule && rule->payoff == ChargeRule::Payoff::Launch) {
-            const bool weak = chargeLevel < 1.5f;
-            set->atkShape = 10;
-            set->atkKind = weak ? 8 : chargeLevel > kStrongCharge ? 9 : 10;
-            set->atkSeNo = weak ? CoreSe::Hit : CoreSe::HeavyHit;
-        }
+    if (const ChargeRule* rule = chargeRuleOf(skillNo)) {
+        rule->applyPayoff(atkSetA, chargeLevel);
+        rule->applyPayoff(atkSetB, chargeLevel);
     }
     setAtkCollision();
     countComboHits();

@@ -41,7 +41,11 @@ void pl00::actDodge() {
         if (subStep != DodgeVariant::Dash && lockedOnEnemy()) {
             CoreSave.addGameLevelPoint(8);
         }
-        dodge.circles ? void(searchLockTarget(LockSearch::Dodge)) : clearLockTarget();
+        if (dodge.circles) {
+            searchLockTarget(LockSearch::Dodge);
+        } else {
+            clearLockTarget();
+        }
         playMotion(dodge.motion, {.blend = 3});
         playEffect(dodge.effect);
         if (dodge.sound) {
