@@ -19,6 +19,8 @@ public:
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
 
+    // True when it was given this very object, whether or not that has gone since.
+    bool wasGiven(const T* object) const { return pointer_ == object; }
     // True when it was given an object and that object has gone.
     bool expired() const { return pointer_ && !life_.alive(); }
 

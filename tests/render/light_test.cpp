@@ -6,6 +6,7 @@
 #include "render/light/world_light.h"
 #include "support/game_test.h"
 #include "support/level.h"
+#include "support/test_figure.h"
 
 namespace {
 
@@ -170,6 +171,35 @@ TEST_F(WorldLight, LightsGoByIdAndOwnerOrWhenTheirTimeIsUp) {
     EXPECT_THAT(table(), ElementsAre(9, 1, 2));
     fogAfter(1);
     EXPECT_THAT(table(), ElementsAre(2, 1));
+}
+
+TEST_F(WorldLight, ALightCanStillBeRemovedAfterItsOwnersRelease) {
+    enter({});
+    Dummy rider;
+    light.Init_SatanLight(&rider);
+    rider.markReleased();
+    light.Del_LightData(1, &rider);
+    light.Del_LightData(2, nullptr);
+    EXPECT_THAT(table(), ElementsAre(2));
+}
+
+TEST_F(WorldLight, AttachedSetLightsBelongToTheHerosPartOrElseToHisFirst) {
+    pl00& hero = *ObjHeap.create<pl00>();
+    ASSERT_TRUE(hero.setupModel(loadBlob(TestFigure::model()), {}));
+    Sys.player = &hero;
+    const auto attached = [](s32 part, u32 allGroups) {
+        return LightRecord{
+            .type = LightType::Point, .group = part, .allGroups = allGroups, .flags = LightFlag::Attached};
+    };
+    const disc::Blob chunk =
+        disc::writeLights({{.lights = {attached(TestFigure::Head, 1), attached(TestFigure::PartCount, 1),
+                                       attached(-1, 1), attached(2, 0)}}});
+    enter(disc::PackageWriter().add("LI3", chunk));
+
+    const cParts* const owners[] = {hero.getPart(TestFigure::Head), hero.getPart(0), hero.getPart(0), nullptr};
+    for (u32 i = 0; i < std::size(owners); ++i) {
+        EXPECT_EQ(light.getLightWork(i)->owner.get(), owners[i]) << i;
+    }
 }
 
 TEST_F(WorldLight, AFullTableRefusesMoreLights) {

@@ -1,4 +1,5 @@
 #include "object/model/mesh.h"
+#include "platform/gfx/device.h"
 #include "platform/gfx/packet_writer.h"
 #include "render/camera/camera.h"
 #include "render/light/world_light.h"
@@ -274,6 +275,23 @@ TEST_F(Programs, TexturesScrollTurnOrStickToTheScreen) {
     model.scale = V1111 * 0.01f;
     model.pos->x = 1;
     EXPECT_THAT(topLeft(VuProgram::Projected), IsColor(0, 255, 0));
+}
+
+TEST_F(Programs, TheFixedSheetIsReadFromItsOwnPlaceInMemory) {
+    namespace gfx = platform::gfx;
+    const auto fill = [](const gfx::ImageArea& area, u32 word) {
+        std::vector<u32> words(area.width * area.height, word);
+        gfx::uploadImage(area, Bytes(words.data(), words.size() * sizeof(u32)).span());
+    };
+    fill({.block = 15136, .bufferWidth = 8, .format = gs::Format::T4, .width = 512, .height = 512}, 0x11111111);
+    fill({.block = 7616, .bufferWidth = 1, .x = 1, .width = 1, .height = 1}, 0x8000ff00);
+    // A texture of its own would replace the fixed one each frame.
+    enterRoom({.scenery = {{"square", {Surface(kNoTexture).grid({-1, -1, 0}, {2, 0, 0}, {0, 2, 0}, 1, 1)}}}});
+    objScroll& model = scenery("square");
+    MESH_WORK& mesh = *model.firstMesh;
+    mesh.flags.set(MeshFlag::FixedTexture32 | MeshFlag::FixedTexture4);  // with both, the sheet wins
+    MeshPacketInitUnlit(mesh, loadBlob(disc::Blob(MeshPacketSizeUnlit(mesh))).data());
+    EXPECT_THAT(colorAt(drawWith(model, VuProgram::Unlit), {}), IsColor(0, 255, 0, 1));
 }
 
 TEST_F(Programs, AMeshTakesTheFogThatItsFlagsName) {

@@ -266,6 +266,13 @@ TEST_F(Textures, CorruptImagesNeverStopTheFrame) {
         cHeap::free(permanent.data());
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("bad texture"));
+
+    // A wrong size in a pack must not use up the pool.
+    const Bytes pack = loadBlob(disc::writeTm3Block(list));
+    GetTm3Image(pack, 0).at<Tm3Record>()->picture.imageSize = 0x1000000;
+    beginFrame();
+    VramEntryTexture(cVram_work, pack, VramPool::Default);
+    EXPECT_EQ(cVram_work.pools[0].nextBlock, vram::kFrameTextures);
 }
 
 TEST(Quantising, StaysCloseAndKeepsOpaqueAndClearPixels) {

@@ -14,6 +14,7 @@ inline constexpr int kWidthUnit = 64;        // buffer widths count this many pi
 inline constexpr int kSubpixels = 16;        // positions and texel coordinates are 12.4 fixed point
 inline constexpr int kScreenCentre = 2048;   // of the primitive coordinate space, in pixels
 inline constexpr int kFull = 0x80;           // 1.0 as an alpha, a blend factor or a modulating colour
+inline constexpr int kClearAir = 255;        // the fog value that leaves a colour as it is
 inline constexpr u32 kNeutral = 0x80808080;  // the vertex colour that leaves a texture as it is
 
 // Registers that exist once per context are listed by their first address; the second context's follows it.
@@ -92,6 +93,17 @@ constexpr int clutPosition(int index) {
 
 constexpr u32 rgba(u32 r, u32 g, u32 b, u32 a) {
     return (r & 0xff) | (g & 0xff) << 8 | (b & 0xff) << 16 | a << 24;
+}
+
+// Step `step` of `count` on the way from one colour to another, each byte truncated toward the first.
+constexpr u32 colorBetween(u32 from, u32 to, int step, int count) {
+    u32 color = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int first = from >> shift & 0xff;
+        const int last = to >> shift & 0xff;
+        color |= static_cast<u32>(first + (last - first) * step / count) << shift;
+    }
+    return color;
 }
 
 // ---- Primitives and vertices

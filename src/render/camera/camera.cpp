@@ -16,7 +16,7 @@ constexpr f32 kFar = CameraView::kFar;
 // `screenDistance` is that of the virtual screen from the eye, in its own pixels.
 cMatrix viewToScreen(f32 screenDistance, f32 fov) {
     constexpr f32 kFarDepth = 1;
-    const f32 nearDepth = base::divide(65535 * CameraView::kDefaultFov, fov);
+    const f32 nearDepth = CameraView::nearDepthAt(fov);
     const f32 depthScale = kFar * kNear * (nearDepth - kFarDepth) / (kFar - kNear);
     const f32 depthOffset = (kFarDepth * kFar - nearDepth * kNear) / (kFar - kNear);
     return {{

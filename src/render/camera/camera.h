@@ -22,6 +22,9 @@ struct CameraView {
     static constexpr f32 kNear = 0.1f;
     static constexpr f32 kFar = 600;
 
+    // The depth value of the near plane; that of the far plane is 1.
+    static f32 nearDepthAt(f32 fieldOfView) { return base::divide(0xffff * kDefaultFov, fieldOfView); }
+
     enum class eMode : u32 { Normal = 0, Motion = 3 };
 
     // World to screen: x and y in GS coordinates, centred on 2048; larger z is nearer; w is the depth.

@@ -16,7 +16,7 @@ constexpr std::size_t kRestoreQuads = 7;
 constexpr u32 kPriority = 4;
 
 constexpr gs::XyOffset kCorner = gs::centredOffset(kFull.width, kFull.height);
-constexpr gs::Zbuf kDepthBuffer{.page = kDepth / gs::kBlocksPerPage};
+constexpr gs::Zbuf kDepthBuffer{.page = kDepthPage};
 
 // What the jitter adds to the texel coordinates, in sixteenths.
 constexpr int kJitterStart = 16;
@@ -46,8 +46,8 @@ void classCFILTER_TAG::sendPacket() {
 
 void classCFILTER_TAG::setUpDrawing() {
     beginTag(false);
-    addReg(gs::TexA{.alpha1 = gs::kFull}, gs::ColClamp{}, kCorner,
-           gs::Zbuf{.page = kDepthBuffer.page, .readOnly = true}, gs::Rgbaq{gs::kNeutral});
+    addReg(gs::TexA{.alpha1 = gs::kFull}, gs::ColClamp{}, kCorner, gs::Zbuf{.page = kDepthPage, .readOnly = true},
+           gs::Rgbaq{gs::kNeutral});
 }
 
 void classCFILTER_TAG::restoreDrawing() {

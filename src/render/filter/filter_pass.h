@@ -4,15 +4,16 @@
 #include <optional>
 
 #include "render/filter/filter.h"
+#include "render/texture/vram_layout.h"
 
 namespace filter {
 
 // Video memory, in blocks.
-inline constexpr int kShown = 0;  // the displayed buffer; its alpha holds the depth image
-inline constexpr int kDrawn = 0xe00;
-inline constexpr int kDepth = 0x1f00;
-inline constexpr int kClut = 0x1c04;
-inline constexpr int kWork = 0x2800;  // one full-size buffer, or four of half the size
+inline constexpr int kShown = DispFbp * gs::kBlocksPerPage;  // the displayed buffer; its alpha holds the depth image
+inline constexpr int kDrawn = kDrawPage * gs::kBlocksPerPage;
+inline constexpr int kDepth = kDepthPage * gs::kBlocksPerPage;
+inline constexpr int kClut = VramClutBlock(1);
+inline constexpr int kWork = kWorkPage * gs::kBlocksPerPage;  // one full-size buffer, or four of half the size
 
 constexpr int WorkBlock(int buffer) {
     return kWork + 0x400 * buffer;

@@ -14,17 +14,6 @@ f32 FieldOfView() {
     return pCamWork ? pCamWork->fov : cCamera::kDefaultFov;
 }
 
-// Step `step` of `count` on the way between two values, byte by byte.
-u32 Between(u32 from, u32 to, int step, int count) {
-    u32 result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const int start = from >> shift & 0xff;
-        const int end = to >> shift & 0xff;
-        result |= static_cast<u32>(start + (end - start) * step / count) << shift;
-    }
-    return result;
-}
-
 class RampPainter {
 public:
     RampPainter(FilterClut& table, RampIndex index, u32 fill)
@@ -62,7 +51,7 @@ private:
             if (byDepth_ && index % 8 == 0) {
                 table_[index++] = fill_;
             }
-            table_[index] = (table_[index] & ~mask) | (Between(from.value, to.value, step, count) & mask);
+            table_[index] = (table_[index] & ~mask) | (gs::colorBetween(from.value, to.value, step, count) & mask);
         }
     }
 
@@ -74,17 +63,18 @@ private:
 
 // The view depth that a step of the depth image stands for: the camera's projection, undone.
 f32 ViewDepthOf(u32 step) {
-    constexpr f32 kDepthRangeByFov = 2031585, kNearTimesFar = 60, kFar = 600, kFarLessNear = 599.9f;
+    constexpr f32 kNear = CameraView::kNear, kFar = CameraView::kFar;
     constexpr int kSteps = 224, kDepthPerStep = 32;
-    const f32 range = base::divide(kDepthRangeByFov, 2 * FieldOfView());
-    return base::divide((2 * range - 1) * kNearTimesFar / kFarLessNear,
-                        (kSteps - static_cast<int>(step)) * kDepthPerStep + (0.2f * range - kFar) / kFarLessNear);
+    const f32 nearDepth = CameraView::nearDepthAt(FieldOfView());
+    return base::divide(
+        (nearDepth - 1) * (kNear * kFar) / (kFar - kNear),
+        (kSteps - static_cast<int>(step)) * kDepthPerStep + (kNear * nearDepth - kFar) / (kFar - kNear));
 }
 
 }  // namespace
 
 void classCFILTER_TAG::buildRampClut(const FilterRamp& ramp, FilterClut& table, RampIndex index, u32 fill) {
-    table.fill(0x80ffffff);
+    table.fill(gs::rgba(255, 255, 255, gs::kFull));
     RampPainter painter(table, index, fill);
     painter.paint(ramp.colors, ramp.colorCount, gs::kKeepColor);
     painter.paint(ramp.alphas, ramp.alphaCount, gs::kKeepAlpha);

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr f32 kClearAir = 255;
-
 cVec clampedColor(const cVec& color, f32 alpha) {
     return {base::clamp(color.x, 0, 1), base::clamp(color.y, 0, 1), base::clamp(color.z, 0, 1),
             base::clamp(alpha, 0, 1)};
@@ -35,8 +33,8 @@ void cWorldLight::calcAmbientMatrix(cMatrix& normalLight, cMatrix& lightColor, c
 
 void SetFogCoeff(cMatrix& block, const FogRange& range) {
     const f32 span = range.farZ - range.nearZ;
-    block[0].w = base::divide(kClearAir * range.farZ, span);
-    block[1].w = base::divide(-kClearAir, span);
+    block[0].w = base::divide(gs::kClearAir * range.farZ, span);
+    block[1].w = base::divide(-gs::kClearAir, span);
 }
 
 void cWorldLight::calcFogCoeff(cMatrix& block, u32& fogColor) const {
@@ -47,7 +45,7 @@ void cWorldLight::calcFogCoeff(cMatrix& block, u32& fogColor) const {
 void cWorldLight::calcFogValue(cMatrix& block, u32& fogColor, f32 depth) const {
     fogColor = easedFogColor();
     const f32 clearness = base::divide(fog_.range.farZ - depth, fog_.range.farZ - fog_.range.nearZ);
-    block[1].w = depth <= 0 ? kClearAir : base::clamp(clearness, 0, 1) * kClearAir;
+    block[1].w = depth <= 0 ? gs::kClearAir : base::clamp(clearness, 0, 1) * gs::kClearAir;
 }
 
 u32 cWorldLight::easedFogColor() const {

@@ -47,8 +47,9 @@ constexpr LightRecord kSubScreenLight{
     .allGroups = 1,
     .flags = LightFlag::LightsPlayer | LightFlag::Attached | LightFlag::GroupScaled | LightFlag::TurnsWithCamera};
 
+// A light is often removed after its owner's release, when the caller has either the old pointer or null.
 bool matches(const LIGHT_DATA_TBL& light, u16 id, const cParts* owner) {
-    return light.type != LightType::Empty && light.id == id && light.owner == owner;
+    return light.type != LightType::Empty && light.id == id && (light.owner == owner || light.owner.wasGiven(owner));
 }
 
 void attachToHero(LIGHT_DATA_TBL& light) {

@@ -12,8 +12,6 @@ cMatrix ScreenMatrix;
 
 namespace {
 
-constexpr f32 kClearAir = 255;
-
 // In the order in which they are tried.
 constexpr struct {
     MeshFlag flag;
@@ -139,7 +137,7 @@ void fillLitFog(cModel& model, const MESH_WORK& mesh, MeshConstants& constants) 
     constexpr f32 kUnitsPerPriority = 0.1f;
     u32 color = 0;
     if (isFogless(mesh)) {
-        constants.fogValue() = kClearAir;
+        constants.fogValue() = gs::kClearAir;
     } else {
         World_light_work.calcFogValue(constants.first, color, model.depthPriority * kUnitsPerPriority);
     }
@@ -217,7 +215,7 @@ void Trans_Clipmatrix_set() {
     constexpr f32 kGuardWidth = 512;  // of clip matrix 1, in virtual pixels
     constexpr f32 kGuardHeight = 448;
     constexpr f32 kCentre = gs::kScreenCentre;
-    const f32 nearestDepth = base::divide(0xffff * cCamera::kDefaultFov, pCamWork->fov);
+    const f32 nearestDepth = CameraView::nearDepthAt(pCamWork->fov);
 
     ClipMatrix = pCamWork->clipMatrix1;
     ScreenMatrix = {{{kGuardWidth * static_cast<f32>(DISPLAY_W) / kVirtualWidth, 0, 0, 0},

@@ -24,7 +24,7 @@ Quad* skinBlock(ModelPackets& packets, u32 parity) {
 struct DepthPassPacket {
     Quad head = dma::cnt(kQuadsOf<MeshMatrixBlock>);
     MeshMatrixBlock block{.unpack = UnpackConstants(vu::kLit.constants, MeshConstants::kQuads),
-                          .constants = {.first = {{{1, 1, 1, 0}, {0, 0, 0, 255}, {0, 0, 0, 0}, V0001}},
+                          .constants = {.first = {{{1, 1, 1, 0}, {0, 0, 0, gs::kClearAir}, {0, 0, 0, 0}, V0001}},
                                         .second = {{V0001, V0001, V0001, V1111}}}};
     Quad programUpload;
     Quad programStart;

@@ -17,16 +17,6 @@ constexpr gs::Alpha kBlends[] = {
     {BlendColor::Dest, BlendColor::Source, BlendFactor::Fixed, BlendColor::Zero, gs::kFull},
 };
 
-u32 mixColors(u32 from, u32 to, s32 elapsed, s32 length) {
-    u32 color = 0;
-    for (u32 shift = 0; shift < 32; shift += 8) {
-        const s32 first = from >> shift & 0xff;
-        const s32 last = to >> shift & 0xff;
-        color |= static_cast<u32>(first + (last - first) * elapsed / length) << shift;
-    }
-    return color;
-}
-
 }  // namespace
 
 void classFADE::start(u32 depth, Flags<FadeFlag> options, FadeBlend blend, u32 fromColor, u32 toColor, u32 frames) {
@@ -50,7 +40,7 @@ void classFADE::setOt(eOtType layer, u32 priority) {
 // Answers this frame's colour.
 u32 classFADE::advance() {
     if (elapsed_ != length_) {
-        return mixColors(fromColor_, toColor_, elapsed_++, length_);
+        return gs::colorBetween(fromColor_, toColor_, elapsed_++, length_);
     }
     if (flags_.has(FadeFlag::Hold)) {
         flags_.set(FadeFlag::Reached);

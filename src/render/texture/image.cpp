@@ -147,6 +147,7 @@ std::optional<TexturePack> TexturePack::bind(Bytes image) {
     }
 
     std::size_t colors = first + pack.records_.size_bytes() + pack.header_.pixelBytes;
+    u64 pixelBytes = 0;
     for (const Tm3Record& record : pack.records_) {
         const Tim2Picture& picture = record.picture;
         if (!describesPicture(picture) || !isQuadAligned(picture.clutSize) ||
@@ -154,6 +155,11 @@ std::optional<TexturePack> TexturePack::bind(Bytes image) {
             return badImage(image);
         }
         colors += picture.clutSize;
+        pixelBytes += picture.imageSize;
+    }
+    // The pictures' sizes move the pool's cursor, so a wrong one would leave no room for the rest of the frame.
+    if (pixelBytes > pack.header_.pixelBytes) {
+        return badImage(image);
     }
     return pack;
 }

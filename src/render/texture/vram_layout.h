@@ -9,7 +9,7 @@ namespace vram {
 
 inline constexpr u32 kClutBlocks = 4;  // that one colour table takes
 
-inline constexpr u32 kCapturedImage = 5120;  // 256 x 256, 32-bit
+inline constexpr u32 kCapturedImage = 5120;  // 256 x 256, 32-bit; it lies inside the buffer being drawn
 inline constexpr u32 kPermanentCluts = 7168;
 inline constexpr u32 kFrameCluts = 7200;  // every pool of the texture manager starts here each frame
 inline constexpr u32 kSpriteClut = 7408;

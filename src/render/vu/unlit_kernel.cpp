@@ -59,6 +59,12 @@ SurfacePoint waterPoint(MeshConstants& constants, Float4 local, Float4 color) {
     return {position, color, reflectionTexCoords(normal, toEye)};
 }
 
+// (u, v, 1, 0): from 0 to 1 across the full-size picture.
+Float4 placeInPicture(Float4 screen) {
+    constexpr f32 kLeft = 1791.5f, kTop = 1824, kWidth = 512, kHeight = 448;
+    return Float4{(screen[0] - kLeft) / kWidth, (screen[1] - kTop) / kHeight, 1, 0};
+}
+
 template <Options kOptions>
 class UnlitKernel final : public Kernel {
 public:
@@ -118,8 +124,7 @@ private:
         const Float4 screen = projected * q;
         Float4 stq = texCoords * q;
         if constexpr (kOptions.texturing == Texturing::Projected) {
-            const Float4 inPicture{(screen[0] - 1791.5f) / 512, (screen[1] - 1824) / 448, 1, 0};
-            stq = Matrix::from(constants.first).direction(inPicture) + lanes(constants.unlitScroll());
+            stq = Matrix::from(constants.first).direction(placeInPicture(screen)) + lanes(constants.unlitScroll());
         }
         putVertex(vu, address, stq, color, screen, constants.fogBase() + constants.fogSlope() * projected[3], draws);
     }
