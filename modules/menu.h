@@ -12,6 +12,7 @@
 namespace menu {
 
 inline constexpr f32 kCentreX = 256;
+inline constexpr u32 kShade = 0x68100808;  // behind text
 
 // The colours are those of the top corners, then of the bottom ones. A negative width extends to the left.
 inline void drawQuad(const ScreenRect& rect, const std::array<u32, 4>& colors, u32 priority) {
@@ -43,6 +44,12 @@ inline void drawText(u16 message, f32 x, f32 middleY, Anchor anchor, f32 size, u
     MessDrawFont.setColor(text_color::kWindow, 0);
     MessDrawFont.setOt(eOtType::Hud, static_cast<s32>(priority));
     MessDrawFont.draw();
+}
+
+// A centred line on a dark band.
+inline void drawCaption(u16 message, f32 middleY, f32 size) {
+    drawBand(middleY, 40 * size, 400, kShade, kFlatPriority + 1);
+    drawText(message, kCentreX, middleY, Anchor::Centre, size, 1);
 }
 
 inline void playSe(s16 number) {

@@ -18,7 +18,6 @@ constexpr f32 kFirstRowY = 268;
 constexpr f32 kRowPitch = 32;
 constexpr f32 kHintY = 420;
 
-constexpr u32 kShade = 0x68100808;
 constexpr u32 kHighlight = 0x802028c0;
 
 // Priorities within the layer; the larger lies behind.
@@ -38,13 +37,12 @@ void drawMenu() {
     constexpr f32 kRows = kRowCount;
     ScrDraw->drawTexCentre(SearchData(Sys.roomPackage, kLogoTag), menu::kCentreX, 112, 448, 128, 0, 0, 1, 1,
                            kPlainColor);
-    menu::drawBand(rowY((kRows - 1) / 2), kRowPitch * (kRows + 0.5f), 230, kShade, kBack);
+    menu::drawBand(rowY((kRows - 1) / 2), kRowPitch * (kRows + 0.5f), 230, menu::kShade, kBack);
     menu::drawBand(rowY(chosenRow), kRowPitch, 170, kHighlight, kBehindText);
     for (u16 row = 0; row < kRowCount; ++row) {
         drawLine(row, rowY(row), row == chosenRow ? 1 : 0.85f);
     }
-    menu::drawBand(kHintY, 28, 400, kShade, kBack);
-    drawLine(kKeysHint, kHintY, 0.7f);
+    menu::drawCaption(Message.getRoomMessNo(kKeysHint), kHintY, 0.7f);
 }
 
 // At the room's first entry in the room jump table.

@@ -38,6 +38,7 @@ Blob welcomeScene() {
     scene.cut({.frames = kFrames, .message = kAboutShrine},
               writeCameraShot(kFrames, {kShrinePlace + cVec{3.5f, 2, -4}, kShrinePlace + V0101},
                               {kShrinePlace + cVec{2, 1.5f, -2.6f}, kShrinePlace + V0101}));
+    scene.cue(0, FilterCue{.effects = base::toNumber(FilterEffect::EventBlur), .blurStart = 700, .blurEnd = 3000});
     return scene.build();
 }
 
