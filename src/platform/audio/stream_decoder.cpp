@@ -1,10 +1,7 @@
 #include "platform/audio/stream_decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
 #include "base/bytes.h"
+#include "platform/audio/libav.h"
 #include "platform/audio/stream_format.h"
 
 namespace platform::audio {
@@ -91,11 +88,7 @@ bool StreamDecoder::openCodec() {
     std::memcpy(codec_->extradata, file_.data(), headerSize_);
     codec_->extradata_size = static_cast<int>(headerSize_);
     codec_->sample_rate = static_cast<int>(info_.rate);
-#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(59, 24, 100)
-    av_channel_layout_default(&codec_->ch_layout, static_cast<int>(info_.channels));
-#else
-    codec_->channels = static_cast<int>(info_.channels);
-#endif
+    libav::setChannels(*codec_, static_cast<int>(info_.channels));
     // A header too short for the codec's taste is passed over in silence, so ask for the first block as proof.
     if (avcodec_open2(codec_.get(), codec, nullptr) != 0 || !decodeBlocks(0, 1)) {
         return false;

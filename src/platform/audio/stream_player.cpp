@@ -54,6 +54,10 @@ void setMonoStreams(bool mono) {
     monoOutput = mono;
 }
 
+bool monoStreams() {
+    return monoOutput;
+}
+
 StreamPlayer* StreamPlayer::create(bool positional) {
     StreamPlayer* player = addTo(singlePlayers);
     player->positional_ = positional;

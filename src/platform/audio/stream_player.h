@@ -19,8 +19,9 @@ void shutDownStreams();
 // Once a frame: this is where the players' statuses advance.
 void runStreamServer();
 
-// One switch for all players.
+// One switch for all players, those of movies included.
 void setMonoStreams(bool mono);
+bool monoStreams();
 
 enum class StreamPlayerStatus : s32 { Stop, HeaderDecoded, Preparing, Playing, DecodeEnd, PlayEnd, Error };
 

@@ -1,7 +1,7 @@
 // `Movie` plays the full-motion movies, up to three at once. The frame loop steps it.
 #pragma once
 
-#include "base/types.h"
+#include "sound/movie/movie_play.h"
 
 // 0 is none.
 using MovieHandle = u32;
@@ -12,10 +12,6 @@ enum class MovieStatus : s32 {
     Playing,
     Ended,
 };
-
-// The numbers run from 0 to kMovieCount - 1; their files depend on the language.
-inline constexpr s32 kLogoMovie = 0;
-inline constexpr s32 kMovieCount = 6;
 
 class cMovie {
 public:
@@ -34,7 +30,24 @@ public:
     void Pause(MovieHandle handle);
     MovieStatus GetStatus(MovieHandle handle) const;
     // Steps the players and answers whether none is left.
-    bool CheckAllEnd() { return true; }  // TODO: there are no players yet.
+    bool CheckAllEnd();
+
+private:
+    struct Slot {
+        cMoviePlay player;
+        MovieHandle handle = 0;  // outlasts the player by one step
+        bool busy = false;
+    };
+
+    void releaseHandle(Slot& slot);
+
+    std::array<Slot, platform::movie::MoviePlayer::kMaxPlayers> slots_;
+    MovieHandle lastHandle_ = 0;
+    bool serverNeeded_ = false;
 };
 
 extern cMovie Movie;
+
+// The platform players' memory: from the room heap, or else the sound heap. Null when neither has room.
+void* MovieAlloc(std::size_t size);
+void MovieFree(void* memory);

@@ -1,12 +1,8 @@
 #include "disc/formats/stream_writer.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
-#include <memory>
 #include <stdexcept>
 
+#include "platform/audio/libav.h"
 #include "platform/audio/stream_format.h"
 
 namespace disc {
@@ -21,15 +17,6 @@ constexpr u32 kFramesPerBlock = StreamHeader::kFramesPerBlock;
 // replay that moment as a click.
 constexpr u32 kRunIn = 2 * kFramesPerBlock;
 
-struct CodecDeleter {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-
-template <typename T>
-using Owned = std::unique_ptr<T, CodecDeleter>;
-
 void require(bool success) {
     if (!success) {
         throw std::runtime_error("the stream encoder failed");
@@ -39,20 +26,16 @@ void require(bool success) {
 // `samples` fills whole blocks.
 Blob encode(std::span<const s16> samples, u32 rate, u32 channels) {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_ADPCM_ADX);
-    const Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
-    const Owned<AVFrame> frame(av_frame_alloc());
-    const Owned<AVPacket> packet(av_packet_alloc());
+    const libav::Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
+    const libav::Owned<AVFrame> frame(av_frame_alloc());
+    const libav::Owned<AVPacket> packet(av_packet_alloc());
     require(codec && context && frame && packet);
 
     context->sample_rate = static_cast<int>(rate);
     frame->format = context->sample_fmt = AV_SAMPLE_FMT_S16;
     frame->nb_samples = kFramesPerBlock;
-#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(59, 24, 100)
-    av_channel_layout_default(&context->ch_layout, static_cast<int>(channels));
-    av_channel_layout_default(&frame->ch_layout, static_cast<int>(channels));
-#else
-    frame->channels = context->channels = static_cast<int>(channels);
-#endif
+    libav::setChannels(*context, static_cast<int>(channels));
+    libav::setChannels(*frame, static_cast<int>(channels));
     require(avcodec_open2(context.get(), codec, nullptr) == 0 && av_frame_get_buffer(frame.get(), 0) == 0);
 
     ByteWriter out;
