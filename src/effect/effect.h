@@ -8,7 +8,6 @@
 #include "object/obj_ref.h"
 
 class cObj;
-struct EspLink;
 
 // They become the group bits of all that the request starts.
 enum class EffectFlag : u32 {
@@ -18,6 +17,19 @@ enum class EffectFlag : u32 {
     EventGroup = 0x20,
     AreaDriven = 0x40,
     Mirror = 0x80,
+};
+
+enum class EspLinkFlag : u32 { Scale = 0x1, Alpha = 0x2 };
+
+// Lets the requester change a running effect's size and alpha. It must last as long as the effect or as its owner.
+struct EspLink {
+    static constexpr u32 kValid = 0xcdcdcdcd;
+
+    u32 marker = kValid;
+    f32 scale = 1;
+    f32 alpha = 1;
+    ObjRef<cObj> owner;
+    Flags<EspLinkFlag> flags;
 };
 
 struct tagEFF_PARAM {
@@ -36,7 +48,7 @@ struct tagEFF_PARAM {
     cVec reserved2;          // and the offset
     s16 emitterLife = 0;     // 0: no limit
     u8 variant = 0;
-    EspLink* link = nullptr;  // scales the particles' size and alpha from outside
+    const EspLink* link = nullptr;
 };
 
 enum class eEspEraseMode : u32 { Emitters, Particles, Both };

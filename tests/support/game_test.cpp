@@ -8,6 +8,8 @@
 #include "core/objects/object_manager.h"
 #include "core/random.h"
 #include "core/task/task.h"
+#include "effect/effect_system.h"
+#include "effect/esp_sys.h"
 #include "object/model/pools.h"
 #include "render/camera/cam_manager.h"
 #include "render/light/world_light.h"
@@ -46,6 +48,9 @@ void resetGameState() {
     cVram_work = {};
     TextureSlots = {};
     Fade = {};
+    InitEspWork();
+    InitEmitterWork();
+    EspSys.init();
     SeedRandom();
     GlobalTaskInit();
 }

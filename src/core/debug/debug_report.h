@@ -10,7 +10,7 @@ public:
 
 extern dbClass Debug;
 
-// A base of the effect classes, which keep their origin here.
+// Reports for one effect.
 class dbEffErr : public dbClass {
 public:
     // The message is not expanded. Answers the length of the line.

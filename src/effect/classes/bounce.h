@@ -1,0 +1,26 @@
+// Particles that collide with the level: they bounce, come to rest, and can start another effect at each impact.
+#pragma once
+
+#include "effect/core/esp_base.h"
+#include "effect/data/class_params.h"
+
+class esp02 : public espBase {
+protected:
+    bool setup(const tagEFF_PARAM& param) override;
+    void update() override;
+
+private:
+    enum class Surface { Ground, Wall };
+
+    bool hasHitEffect(Surface surface) const;
+    void meetGround(f32 height);
+    void meetLevel();
+    // True when the particle goes on.
+    bool hit(Surface surface, const cVec& point);
+    void rebound(const cVec& newVelocity, f32 slowest);
+
+    BounceParams bounce;
+    std::optional<f32> groundY;
+    bool landed = false;
+    bool fadesOnLanding = false;
+};

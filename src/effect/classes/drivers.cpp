@@ -1,0 +1,221 @@
+#include "effect/classes/drivers.h"
+
+#include "effect/classes/placed.h"
+#include "effect/core/esp_pool.h"
+#include "object/math/half_float.h"
+#include "object/obj.h"
+#include "render/camera/camera.h"
+
+namespace {
+
+Flags<LightFlag> lightFlagsOf(const LightParams& source) {
+    Flags<LightFlag> flags;
+    flags.set(LightFlag::LightsPlayer, source.lightsPlayer != 0);
+    flags.set(LightFlag::LightsEnemies, source.lightsEnemies != 0);
+    flags.set(LightFlag::LightsRoomObjects, source.lightsRoomObjects != 0);
+    flags.set(LightFlag::LightsEffects, source.lightsEffects != 0);
+    flags.set(LightFlag::AlwaysStrongest, source.alwaysStrongest != 0);
+    flags.set(LightFlag::Attached | LightFlag::TurnsWithCamera, source.fixed != 0 && source.orbits == 0);
+    flags.set(LightFlag::Animated, static_cast<s8>(source.animated - 1) >= 0);
+    flags.set(LightFlag::OwnerOnly, source.orbits != 0);
+    return flags;
+}
+
+CameraShake& shakeChannel(u32 index) {
+    return index == 0 ? pCamWork->shakeX : pCamWork->shakeY;
+}
+
+void loadShake(u32 index, const ShakeParams& shake) {
+    const ShakeParams::Channel& values = shake.channels[index];
+    CameraShake& channel = shakeChannel(index);
+    channel = {values.amplitude, values.phaseStep, values.decay, values.phase, channel.frames};
+}
+
+}  // namespace
+
+// ---- Light
+
+esp05::~esp05() {
+    if (hasLight) {
+        World_light_work.Del_LightData(light.id, lightOwner);
+    }
+}
+
+bool esp05::setup(const tagEFF_PARAM&) {
+    if (const char* problem = fillLight()) {
+        errors().print(problem);
+        return false;
+    }
+    hasLight = true;
+    registerLight();
+    return true;
+}
+
+// Answers what is wrong with the record, or null.
+const char* esp05::fillLight() {
+    const auto source = params<LightParams>();
+    const bool carried = source.orbits != 0 || source.follows != 0;
+    if (!carried &&
+        (source.lightsPlayer | source.lightsEnemies | source.lightsRoomObjects | source.lightsEffects) == 0) {
+        return "esp05: flag invalid.";
+    }
+    light.id = source.takesFreeId != 0 ? World_light_work.getFreeLightId() : static_cast<u16>(source.id);
+    if (light.id == 0) {
+        return "esp05: DelCode is invalid.";
+    }
+    if (carried && !origin.owner) {
+        return "esp05: Parent is NULL.";
+    }
+    if (source.orbits != 0 && !origin.ownerPart(0)) {
+        return "esp05: parts(0) ptr is NULL.";
+    }
+    if (carried) {
+        lightOwner = origin.owner;
+        light.setOwner(origin.owner);
+    }
+    light.type = source.orbits != 0 ? LightType::Point : static_cast<LightType>(source.type);
+    light.flags = lightFlagsOf(source);
+    light.position = light.flags.has(LightFlag::Attached) ? cVec(record->translation) : getLocalTranslation();
+    light.direction = source.direction;
+    light.color.setXYZ(color);
+    light.a = source.intensity;
+    light.group = source.group;
+    light.allGroups = source.allGroups;
+    light.speedBase = F32toF16(source.speed);
+    light.speedSpread = F32toF16(source.speedSpread);
+    light.amplitudeBase = static_cast<u16>(base::toInt(source.amplitude * 100));
+    light.amplitudeSpread = static_cast<u8>(base::toInt(source.amplitudeSpread * 100));
+    return nullptr;
+}
+
+// It takes the place of any light with the same id and owner.
+void esp05::registerLight() const {
+    World_light_work.Del_LightData(light.id, lightOwner);
+    World_light_work.Set_LightData(light);
+}
+
+void esp05::update() {
+    espBase::update();
+    const auto source = params<LightParams>();
+    if (source.orbits != 0) {
+        orbit();
+    } else if (source.follows != 0 && IsEspAlive(this)) {
+        light.position = getWorldTranslation();
+        registerLight();
+    }
+}
+
+void esp05::orbit() {
+    LIGHT_DATA_TBL* registered = World_light_work.Get_LightData2(light.id, lightOwner);
+    const cParts* centre = origin.ownerPart(0);
+    if (!registered || !centre) {
+        return;
+    }
+    const u8 degrees = std::max<u8>(params<LightParams>().orbitDegrees, 1);
+    lightOrbitAngle = Adjust_theta(lightOrbitAngle + base::radians(degrees));
+    cVec arm;
+    VecRotY(arm, record->translation, lightOrbitAngle);
+    registered->position = *centre->pos + arm;
+    setLocalTranslation(arm);
+}
+
+void esp05::draw() {
+    if (params<LightParams>().drawsSprite != 0) {
+        espBase::draw();
+    }
+}
+
+// ---- Spawner
+
+bool esp16::setup(const tagEFF_PARAM& param) {
+    const auto spawner = params<SpawnerParams>();
+    requestSize = param.size;
+    return std::max({spawner.onScreen, spawner.dropsToGround, spawner.keepsSize}) <= 1;
+}
+
+void esp16::update() {
+    const auto spawner = params<SpawnerParams>();
+    if (spawner.interval == 0 || lifeLimit.timer.whole() % spawner.interval == 0) {
+        request(spawner);
+    }
+    if (spawner.interval == 0) {
+        espEnd();
+    }
+    espBase::update();
+}
+
+void esp16::request(const SpawnerParams& spawner) {
+    tagEFF_PARAM param;
+    param.color = color;
+    param.pos = getWorldTranslation();
+    if (spawner.onScreen != 0) {
+        const cVec onScreen = pCamWork->getScreenPos(param.pos);
+        param.pos = {onScreen.x, onScreen.y, 0};
+    } else {
+        if (spawner.dropsToGround != 0) {
+            param.pos = FindGroundUnder(param.pos).value_or(param.pos);
+        }
+        if (spawner.keepsRotation == 0) {
+            MtxGetRotVec(param.rot, getWorldMatrix());
+        }
+    }
+    param.emitterLife = spawner.emitterLife;
+    param.flags = origin.groupFlags;
+    if (spawner.keepsSize == 0) {
+        param.size = base::saturate(requestSize * getLocalScale().x);
+    }
+    if (spawner.type != kOwnEffect) {
+        SetEffect(eEffDataType{spawner.type}, spawner.number + 1, nullptr, &param);
+    } else if (spawner.number != 0) {
+        param.variant = spawner.number;
+        SetEffect(origin.dataType, origin.effectId, nullptr, &param);
+    }
+}
+
+// ---- Camera shake
+
+bool esp24::isInRange() {
+    const f32 range = params<ShakeParams>().range;
+    return range == 0 || kelVu0LengthAB(getWorldTranslation(), pCamWork->position) <= range;
+}
+
+bool esp24::setup(const tagEFF_PARAM&) {
+    const auto shake = params<ShakeParams>();
+    for (const u32 i : {0, 1}) {
+        loadShake(i, shake);
+    }
+    for (const u32 i : {0, 1}) {
+        if (shake.frames[i] < ShakeParams::kHeld) {
+            errors().print("ESP_ID[%d] : c%d[%d] invalid.", classId, i, shake.frames[i]);
+            return false;
+        }
+    }
+    if (isInRange()) {
+        for (const u32 i : {0, 1}) {
+            shakeChannel(i).frames = static_cast<u8>(std::max<s8>(shake.frames[i], 0));
+        }
+    }
+    return true;
+}
+
+// A held channel is topped up to two frames. If the camera has not left exactly one of them, it had stopped.
+void esp24::update() {
+    espBase::update();
+    const auto shake = params<ShakeParams>();
+    const auto isHeld = [&](u32 i) { return shake.frames[i] == ShakeParams::kHeld; };
+    if (!isHeld(0) && !isHeld(1)) {
+        espEnd();
+        return;
+    }
+    bool restarts = false;
+    for (const u32 i : {0, 1}) {
+        if (isHeld(i) && isInRange()) {
+            restarts |= std::exchange(shakeChannel(i).frames, 2) != 1;
+        }
+    }
+    for (const u32 i : {0, 1}) {
+        if (restarts && isHeld(i)) {
+            loadShake(i, shake);
+        }
+    }
+}

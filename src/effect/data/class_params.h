@@ -1,0 +1,321 @@
+// What each particle class reads in `EST_EMITTER::classParams`, which is twelve floats, eight words and sixteen bytes.
+// Shared with the disc tool.
+#pragma once
+
+#include "effect/data/effect_format.h"
+
+inline constexpr std::size_t kClassFloatCount = 12;
+inline constexpr std::size_t kClassWords = 48;  // where they start
+inline constexpr std::size_t kClassBytes = 80;
+
+// In place of a data type: a variant of the particle's own effect.
+inline constexpr s8 kOwnEffect = -1;
+
+struct ShadedSpriteParams {
+    std::array<f32, 4> cornerFactor{1, 1, 1, 1};
+    Gap<32> gap{};
+    u32 cornerAlpha = 0;
+};
+static_assert(offsetof(ShadedSpriteParams, cornerAlpha) == kClassWords);
+
+enum class GroundMode : u32 { FindOnce, FindAlways, Collide };
+enum class HitAction : u32 { Bounce, EffectAndEnd, EffectAndBounce, End };
+
+// Both hit effects must be valid, whether or not they are ever started.
+struct BounceParams {
+    struct HitEffect {
+        s8 type = kOwnEffect;
+        u8 number = 0;  // the id - 1
+    };
+
+    f32 horizontal = 0;  // tenths of the speed that are kept
+    f32 vertical = 0;
+    Gap<40> gap0{};
+    GroundMode groundMode = GroundMode::FindOnce;
+    HitAction hitAction = HitAction::Bounce;
+    u8 reservedByte = 0;
+    Gap<23> gap1{};
+    HitEffect groundEffect{};
+    HitEffect wallEffect{};
+    u8 landFadeFrames = 0;
+    u8 groundVariant = 1;
+    u8 wallVariant = 1;
+};
+static_assert(offsetof(BounceParams, groundEffect) == kClassBytes);
+
+struct LimbTubeParams {
+    Gap<kClassBytes + 2> gap{};
+    s8 limb = 0;  // 1: the left arm
+};
+
+struct LightParams {
+    f32 intensity = 0;  // the light's factor a: the larger, the shorter its reach
+    f32 amplitude = 0;
+    f32 speed = 0;
+    FileVec direction{};
+    f32 amplitudeSpread = 0;
+    f32 speedSpread = 0;
+    Gap<16> gap0{};
+    u32 type = 1;
+    u32 id = 0;
+    s32 group = 0;
+    u32 allGroups = 0;
+    Gap<16> gap1{};
+    u8 lightsPlayer = 0;
+    u8 lightsEnemies = 0;
+    u8 lightsRoomObjects = 0;
+    u8 lightsEffects = 0;
+    u8 alwaysStrongest = 0;
+    u8 fixed = 0;
+    u8 orbits = 0;
+    u8 follows = 0;
+    u8 animated = 0;  // 1 to 128
+    u8 takesFreeId = 0;
+    u8 orbitDegrees = 0;
+    u8 drawsSprite = 0;
+};
+static_assert(offsetof(LightParams, type) == kClassWords && offsetof(LightParams, lightsPlayer) == kClassBytes);
+
+// In all three, 0 stands for a default.
+struct GlowParams {
+    f32 spread = 0;
+    f32 tapStep = 0;
+    Gap<40> gap{};
+    u32 viewMode = 0;  // not 0: shows the work images
+    s32 tapCount = 0;
+};
+static_assert(offsetof(GlowParams, viewMode) == kClassWords);
+
+struct RadialPushParams {
+    f32 fadeDistance = 0;
+    Gap<4> gap0{};
+    f32 push = 0;  // hundredths of the picture
+    Gap<40> gap1{};
+    u8 extraPasses = 0;
+};
+static_assert(offsetof(RadialPushParams, extraPasses) == kClassWords + 4);
+
+struct GridParams {
+    f32 scrollU = 0;  // tenths
+    f32 scrollV = 0;
+    Gap<72> gap{};
+    s8 extraCells = 0;
+    s8 scaleU = 0;  // tenths above 1
+    s8 scaleV = 0;
+    u8 edgeFade = 0;  // 1 to 3: the border is clear, and the vertices next to it full, half or quarter
+};
+static_assert(offsetof(GridParams, extraCells) == kClassBytes);
+
+struct TrailParams {
+    Gap<kClassBytes> gap{};
+    u8 extraSamples = 0;  // for each step of the history
+    s8 pointCount = 0;
+    u8 tapers = 0;
+};
+
+struct SpawnerParams {
+    Gap<kClassWords> gap0{};
+    s32 type = kOwnEffect;
+    u8 number = 0;  // the id - 1, or the variant
+    Gap<27> gap1{};
+    u8 onScreen = 0;
+    u8 emitterLife = 0;
+    u8 interval = 0;  // 0: once
+    u8 dropsToGround = 0;
+    u8 keepsSize = 0;
+    Gap<6> gap2{};
+    u8 keepsRotation = 0;
+};
+static_assert(offsetof(SpawnerParams, onScreen) == kClassBytes);
+
+enum class HazeAlpha : u8 { FadedCorners, FixedCentre, Even };
+enum class HazeSource : u8 { Shown, FreshCopy, ShownThenCopy };
+
+// For the centre's x and y, and the corners.
+struct HazeParams {
+    FileVec swing{};  // hundredths of the picture
+    FileVec speed{};  // tenths of a radian
+    Gap<56> gap{};
+    HazeAlpha alphaMode = HazeAlpha::FadedCorners;
+    u8 alphaValue = 0;
+    HazeSource source = HazeSource::Shown;
+};
+static_assert(offsetof(HazeParams, alphaMode) == kClassBytes);
+
+// Names the effect whose records are the flare's elements.
+struct FlareParams {
+    Gap<kClassWords> gap0{};
+    u8 type = 0;
+    Gap<3> gap1{};
+    u8 number = 0;  // the id - 1
+};
+
+struct ScrollingModelParams {
+    struct Axis {
+        f32 scroll = 0;  // hundredths
+        f32 wobble = 0;
+        f32 wobbleStep = 0;  // tenths of a radian
+    };
+
+    Axis u{};
+    Axis v{};
+    Gap<56> gap0{};
+    s8 modelType = 0;  // odd: it takes `texture`
+    u8 texture = 0;
+    s8 motion = 0;  // its number + 1
+    u8 attachedVariant = 0;
+    s8 scaleU = 0;  // tenths above 1
+    s8 scaleV = 0;
+    s8 angle = 0;  // pi / 100
+    s8 spin = 0;   // 0.005 radians
+    Gap<2> gap1{};
+    s8 depthBias = 0;
+    u8 far = 0;
+};
+static_assert(offsetof(ScrollingModelParams, modelType) == kClassBytes);
+
+enum class CopyMode : s32 { Ring, Line, LineOrNothing };
+enum class CopyAxis : s32 { Y, Z };
+
+struct CopiesParams {
+    f32 heightJitter = 0;
+    Gap<8> gap0{};
+    FileVec lineExtent{};
+    Gap<24> gap1{};
+    CopyMode mode = CopyMode::Ring;
+    CopyAxis ringAxis = CopyAxis::Y;
+    Gap<24> gap2{};
+    u8 count = 0;  // a ring has one more
+    u8 randomAngles = 0;
+};
+static_assert(offsetof(CopiesParams, mode) == kClassWords && offsetof(CopiesParams, count) == kClassBytes);
+
+struct ScatterParams {
+    f32 boxScale = 0;  // the box is 65.536 x (this + 0.5) units wide
+    f32 boxBack = 0;   // its centre lies 100 x (0.7 - this) x (boxScale + 0.5) units ahead
+    Gap<72> gap{};
+    u8 extraCopies = 0;
+};
+static_assert(offsetof(ScatterParams, extraCopies) == kClassBytes);
+
+struct ShakeParams {
+    static constexpr s8 kHeld = -1;
+
+    struct Channel {
+        f32 amplitude = 0;
+        f32 phaseStep = 0;
+        f32 decay = 1;
+        f32 phase = 0;
+    };
+
+    std::array<Channel, 2> channels{};
+    f32 range = 0;  // 0: everywhere
+    Gap<44> gap{};
+    std::array<s8, 2> frames{};
+};
+static_assert(offsetof(ShakeParams, frames) == kClassBytes);
+
+struct MotionModelParams {
+    f32 speed = 0;
+    f32 accel = 0;  // tenths
+    f32 startFrame = 0;
+    f32 extraSpeed = 0;
+    f32 extraAccel = 0;
+    f32 startRandom = 0;
+    Gap<58> gap{};
+    s8 motion = 0;  // its number + 1
+    u8 attachedVariant = 0;
+};
+static_assert(offsetof(MotionModelParams, motion) == kClassBytes + 2);
+
+struct OnGroundParams {
+    Gap<4> gap{};
+    f32 height = 0;
+    f32 depth = 0;
+};
+
+struct HomingParams {
+    FileVec targetOffset{};
+    Gap<68> gap{};
+    s8 arrivalFrame = 0;
+    s8 arrivalRandom = 0;
+    u8 lineStartFrame = 0;
+    s8 lineSpeedStep = 0;  // fortieths
+    s8 lineSpeedBase = 0;  // halves
+};
+static_assert(offsetof(HomingParams, arrivalFrame) == kClassBytes);
+
+struct BetweenPartsParams {
+    Gap<kClassBytes> gap{};
+    s8 secondPart = 0;
+};
+
+struct WhipParams {
+    f32 maxSegment = 0;  // 0: no limit
+    f32 spring = 0;
+    f32 damping = 0;
+    FileVec gravity{};
+    Gap<57> gap0{};
+    s8 pointCount = 0;
+    u8 extraSwirlPoints = 0;
+    s8 swirlAmplitude = 0;  // 0.03
+    s8 swirlSpeed = 0;      // hundredths of a radian
+    s8 tiltY = 0;           // 128 is pi
+    s8 tiltZ = 0;
+    s8 tiltYRandom = 0;
+    s8 tiltZRandom = 0;
+    Gap<2> gap1{};
+    u8 swirls = 0;
+};
+static_assert(offsetof(WhipParams, pointCount) == kClassBytes + 1);
+
+struct RibbonParams {
+    FileVec railOffset{};  // hundredths
+    f32 lag = 0;
+    Gap<32> gap0{};
+    u32 usesPart = 0;
+    s32 part = 0;
+    Gap<24> gap1{};
+    u8 extraSamples = 0;
+    s8 pointCount = 0;
+};
+static_assert(offsetof(RibbonParams, usesPart) == kClassWords && offsetof(RibbonParams, extraSamples) == kClassBytes);
+
+struct TowardCameraParams {
+    Gap<kClassBytes> gap{};
+    u8 percent = 0;
+};
+
+struct WeatherParams {
+    f32 boxHalf = 0;
+    f32 fadeBand = 0;
+    Gap<72> gap{};
+    u8 startsAtTarget = 0;
+};
+static_assert(offsetof(WeatherParams, startsAtTarget) == kClassBytes);
+
+// The pairs are for the start and the far end.
+struct TubeParams {
+    static constexpr s8 kOwner = -1;
+
+    FileVec start{};
+    FileVec far{};
+    FileVec growth{};
+    Gap<12> gap0{};
+    std::array<s32, 4> radii{};  // x and y of each ring, in hundredths
+    Gap<16> gap1{};
+    std::array<u8, 2> bound{};
+    std::array<s8, 2> part{};
+};
+static_assert(offsetof(TubeParams, radii) == kClassWords && offsetof(TubeParams, bound) == kClassBytes);
+
+struct BlobShadowParams {
+    f32 depth = 0;
+    f32 height = 0;
+    Gap<4> gap0{};
+    f32 fadeStart = 0;
+    f32 fadeRange = 0;
+    Gap<60> gap1{};
+    s8 part = 0;
+};
+static_assert(offsetof(BlobShadowParams, part) == kClassBytes);
