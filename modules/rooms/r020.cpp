@@ -60,12 +60,11 @@ void chooseRow() {
     menu::playSe(CoreSe::Decide);
 }
 
+void startInWantedRoom() {
+    startNewGameIn(*platform::settings().startRoom, {});
+}
+
 void runMenu() {
-    // A jump to the title itself would be one soft reset after another.
-    if (const RoomId room = platform::settings().startRoom.value_or(kStartRoom); room != kStartRoom) {
-        startNewGameIn(room, {});
-        return;
-    }
     Snd.BgmEventStart(Bgm::Title);
     FadeFromBlack();
     for (chooseRow(); chosenRow == kLoadGame; chooseRow()) {
@@ -81,7 +80,10 @@ void runMenu() {
 extern "C" void R020Init() {
     Sys.eventFlags.set(EventFlag::Title);
     g_Sce->setCam(kCamera);
-    script::start(runMenu);
+    // `--room` holds for the first start only, so that the title can be reached.
+    const RoomId wanted = platform::settings().startRoom.value_or(kStartRoom);
+    const bool skipsMenu = wanted != kStartRoom && !Sys.gameFlags2.has(GameFlag2::AfterSoftReset);
+    script::start(skipsMenu ? startInWantedRoom : runMenu);
 }
 
 extern "C" void R020Move() {

@@ -51,7 +51,7 @@ enum ExtraTexture : u8 { kRainbow = base::toNumber(Material::Count) + 1, kSpiral
 
 Image rainbow() {
     return Image::generate(
-        64, 64, [](int x, int y) { return paint::hue(static_cast<f32>(y) / 64).scaled((x ^ y) & 16 ? 1 : 0.8f); });
+        64, 64, [](int x, int y) { return paint::hue(static_cast<f32>(y) / 64).scaled((x ^ y) & 16 ? 0.78f : 0.62f); });
 }
 
 std::vector<Texture> extraTextures() {
@@ -65,7 +65,7 @@ std::vector<Texture> extraTextures() {
     return {
         {rainbow()},
         {polar([](f32 radius, f32 angle) {
-            return paint::kCrimson.mixedWith(kWhite, 0.5f + 2 * std::sin(angle * 2 + radius * 12));
+            return paint::kCrimson.mixedWith({220, 196, 170}, 0.5f + 2 * std::sin(angle * 2 + radius * 12));
         })},
         {Image::generate(64, 64,
                          [](int x, int y) {
@@ -85,7 +85,7 @@ Image environment() {
     return Image::generate(64, 64, [](int x, int y) {
         const f32 down = static_cast<f32>(y) / 32;
         const f32 ripple = mottle(static_cast<f32>(x) / 64, down / 2, 4, 4) - 0.5f;
-        return down < 1 ? kAfternoon.zenith.mixedWith(kWhite, down + ripple)
+        return down < 1 ? kAfternoon.zenith.mixedWith(kAfternoon.horizon, down + ripple)
                         : Rgba{60, 80, 70}.mixedWith({200, 170, 120}, down - 1 + ripple);
     });
 }
@@ -193,7 +193,8 @@ StageSet gallerySet() {
         }
     }
     addHouse(set, {{0, 0, kSouth}}, {.width = 2 * kHalfWidth, .storeys = 1, .walls = Material::Brick});
-    addHouse(set, {{0, 0, kNorth}, kPi}, {.width = 2 * kHalfWidth, .litShare = 0.5f});
+    addHouse(set, {{0, 0, kNorth}, kPi},
+             {.width = 2 * kHalfWidth, .walls = {Material::Plaster, {0.85f, 0.76f, 0.62f}}, .litShare = 0.5f});
     for (u16 exhibit = 0; exhibit < kExhibitCount; ++exhibit) {
         constexpr cVec kLow{-0.4f, 0, -0.4f};
         set.piece({placeOf(exhibit) - V0101 * kPlinthHeight})
@@ -236,7 +237,7 @@ FilterRecord filterSettings() {
                                           {{0, 0}, {0, 222}, {0x70000000, 250}, {0x70000000, 255}}),
                   .tone = FilterRamp::make({{0xc07050, 0}, {0x788080, 128}, {0x608098, 255}}, {}),
                   .tint = FilterRamp::make({{0x808080, 0}, {0x808080, 222}, {0xc060a0, 248}, {0xc060a0, 255}}, {}),
-                  .glow = FilterRamp::make({{0x808080, 0}, {0x808080, 255}}, {{0, 0}, {0, 200}, {0x30000000, 255}})},
+                  .glow = FilterRamp::make({{0x808080, 0}, {0x808080, 255}}, {{0, 0}, {0, 150}, {0x70000000, 255}})},
         .blurStart = 8,
         .blurEnd = 18,
         .glowIterations = 2,
