@@ -98,7 +98,8 @@ inline void cutscene(Script body, Script after = nullptr, eSoftEventType type = 
     detail::endCutscene(nullptr);
 }
 
-// Plays an event file. False when the disc has none of that number.
+// Plays an event file. False when the disc has none of that number. It waits for any soft event to end, so it cannot be
+// part of a `cutscene`.
 inline bool playScene(s32 number) {
     g_Sce->waitEventStartOk();
     return Event.playStartWait(number);

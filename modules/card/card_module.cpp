@@ -35,8 +35,8 @@ class cMcSys : public CardMenu {
 protected:
     explicit cMcSys(CardText title) : screen(title) {}
 
-    // Chooses slots until one has worked or the player gives up.
-    virtual void run() = 0;
+    // Chooses slots until one has worked or the player gives up. True when a game has been loaded.
+    virtual bool run() = 0;
 
     CardScreen screen;
 
@@ -53,8 +53,8 @@ private:
         const auto firstSaved = static_cast<u32>(std::ranges::find_if(slots, isSaved) - slots.begin());
         screen.cursor = (Mc.lastSlot >= 0 ? Mc.lastSlot : firstSaved) % slots.size();
         screen.open();
-        run();
-        screen.close(Sys.gameFlags.has(GameFlag::SaveLoaded));
+        const bool loaded = run();
+        screen.close(loaded);
 
         Sys.eventFlags.set(EventFlag::PauseBlocked, wasPauseBlocked_);
         Sys.saveFlags.clear(SaveFlag::CardTaskRunning);
@@ -68,7 +68,7 @@ public:
     cMcSave() : cMcSys(CardText::SaveTitle) {}
 
 private:
-    void run() override {
+    bool run() override {
         while (screen.chooseSlot(CardText::ChooseToSave)) {
             const bool isEmpty = (*screen.slots)[screen.cursor].state == SlotInfo::State::Empty;
             if (!isEmpty && !screen.askYesNo(CardText::Overwrite)) {
@@ -79,9 +79,10 @@ private:
             screen.tell(saved ? CardText::Saved : CardText::SaveFailed);
             if (saved) {
                 Mc.lastSlot = static_cast<s32>(screen.cursor);
-                return;
+                break;
             }
         }
+        return false;
     }
 };
 
@@ -90,18 +91,19 @@ public:
     cMcLoad() : cMcSys(CardText::LoadTitle) {}
 
 private:
-    void run() override {
+    bool run() override {
         if (std::ranges::none_of(*screen.slots, isSaved)) {
             screen.tell(CardText::NothingToLoad);
-            return;
+            return false;
         }
         while (screen.chooseSlot(CardText::ChooseToLoad)) {
             if (LoadGame(screen.cursor)) {
                 Mc.lastSlot = static_cast<s32>(screen.cursor);
-                return;
+                return true;
             }
             screen.tell(CardText::LoadFailed);
         }
+        return false;
     }
 };
 

@@ -49,8 +49,9 @@ void takeFullCheckPoint() {
         g_SaveManager->setCheckPoint(true, nullptr, nullptr);
         return;
     }
-    // At the map the hero has not left the old room yet; the save belongs to where the door leads.
-    const DoorJump& arrival = Door.returnJump;
+    // At the map the hero has not left the old room yet; the save belongs to where the door leads. On the way into a
+    // loaded game the return jump is still that of the save, which may have been made anywhere.
+    const DoorJump& arrival = Sys.gameFlags.has(GameFlag::SaveLoaded) ? Door.pending : Door.returnJump;
     const cVec pos = arrival.pos();
     const cVec rot{0, arrival.yaw, 0};
     g_SaveManager->setCheckPoint(true, &pos, &rot);

@@ -56,6 +56,11 @@ bool isAmong(std::span<const u16> rooms, u16 room) {
     return std::ranges::find(rooms, room) != rooms.end();
 }
 
+// One room's entry goes by its neighbour's name.
+u16 preInitRoomOf(u16 room) {
+    return room == 0x202 ? 0x203 : room;
+}
+
 SceRoomEntry::Func findEntry(const platform::Module& module, u16 room, const char* entry) {
     char name[16];
     std::snprintf(name, sizeof name, "R%03x%s", room, entry);
@@ -77,7 +82,7 @@ void BindRoomEntries(u16 room, const platform::Module& module) {
     }
     const u16 named = ModuleRoomOf(room);
     if (isAmong(kRoomsWithPreInit, named)) {
-        entry.PreInit = findEntry(module, named == 0x202 ? 0x203 : named, "PreInit");
+        entry.PreInit = findEntry(module, preInitRoomOf(named), "PreInit");
     }
     entry.Init = findEntry(module, named, "Init");
     if (StageOf(room) != kToolStage || isAmong(kToolRoomsWithMove, room)) {

@@ -156,9 +156,12 @@ bool cScenario::checkSkip() {
     if (Sys.eventFlags.has(EventFlag::Skipping)) {
         return true;
     }
-    if (!skipEnable || !Sys.pad.key.keysPressed.has(Key::Skip) || skipSlot <= kSkipTaskSlot || skipSlot >= kTaskCount ||
-        taskExec(
-            +[] { g_Sce->runSkip(); }, kSkipTaskSlot) == cTaskManager::kNoSlot) {
+    const bool skippable = skipEnable && skipSlot > kSkipTaskSlot && skipSlot < kTaskCount;
+    if (!skippable || !Sys.pad.key.keysPressed.has(Key::Skip)) {
+        return false;
+    }
+    const auto body = +[] { g_Sce->runSkip(); };
+    if (taskExec(body, kSkipTaskSlot) == cTaskManager::kNoSlot) {
         return false;
     }
     // It has to run during the script's soft event, and so has `skipFunc`, which inherits the mark.

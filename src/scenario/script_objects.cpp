@@ -1,6 +1,7 @@
 // How scripts name, place and ask about objects.
 #include <cstdio>
 
+#include "core/flow/resident_data.h"
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "object/model/model_format.h"
@@ -13,7 +14,6 @@ namespace {
 
 // By ObjKind, from the hero's on.
 constexpr std::string_view kPrefixes[] = {"pl", "em", "om", "ol", "ef", "el"};
-constexpr eObjId kHeroId = 0x100;
 
 s32 hexDigit(std::string_view name, std::size_t index) {
     const char digit = index < name.size() ? name[index] : '\0';

@@ -192,9 +192,10 @@ void cScenario::setUpCut(u16 message, Bytes camera, bool inOwnTask, bool noWait,
     upCutNoWait = noWait;
     if (!inOwnTask) {
         runUpCut();
-    } else if (const int taken = taskExec(
-                   +[] { g_Sce->runUpCut(); }, slot);
-               taken != cTaskManager::kNoSlot) {
+        return;
+    }
+    const auto body = +[] { g_Sce->runUpCut(); };
+    if (const int taken = taskExec(body, slot); taken != cTaskManager::kNoSlot) {
         taskMgr.works[taken].flags.set(TaskFilter::SoftEvent);
     }
 }

@@ -130,7 +130,10 @@ TEST_F(TriggerTest, AMessagePromptFreezesTheGameUntilItHasBeenRead) {
 
     walkTo({});
     frames(1);  // the prompt that he has left lasts one frame more
-    press(kCircle);
+    Sys.pad.key.keysPressed = kCircle | Key::Decide;
+    g_Sce->moveAt();
+    EXPECT_TRUE(Sys.pad.key.keysPressed.none()) << "the prompt uses the press up";
+    g_Sce->move();
     EXPECT_EQ(g_Sce->messNo, 0x1005);
     EXPECT_TRUE(Sys.objFlags.has(StopFlag::Hero));
     g_Sce->endMess();

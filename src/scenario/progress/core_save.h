@@ -177,11 +177,20 @@ private:
     u8 itemLevel(u8 ProgressRecord::*level, u8 full);
     bool isGameLevelFixed() const;
     std::span<SaveItem> saveItems() const;
+
+    // The steps of a new game, which have a record to work on.
     void initCombo();
     void initReelSlot();
     void clearSaveItem();
     void clearStageTallies();
-    void clearWholeGameTallies();
+    void clearClearStage() { record->clearStage = 0; }
+    void clearEventWork() { record->eventWork = {}; }
+    void clearPhotoView() { record->photoView = 0; }
+    void clearRingClear() { record->ringClear = {}; }
+    void clearAllContinueNum() { record->allContinueNum = 0; }
+    void clearAllKillEmNum() { record->allKillEmNum = {}; }
+    void clearAllKillNpcNum() { record->allKillNpcNum = 0; }
+    void clearAllStageTime() { record->allStageTime = 0; }
     void giveDebugStartItems();
 };
 

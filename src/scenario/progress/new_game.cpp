@@ -46,12 +46,15 @@ void cCoreSave::gameInit() {
     setClearNum(0);
     clearStageTallies();
     initAddGold();
-    record->clearStage = 0;
+    clearClearStage();
     initCostumeNo(0);
-    record->eventWork = {};
-    record->photoView = 0;
-    record->ringClear = {};
-    clearWholeGameTallies();
+    clearEventWork();
+    clearPhotoView();
+    clearRingClear();
+    clearAllContinueNum();
+    clearAllKillEmNum();
+    clearAllKillNpcNum();
+    clearAllStageTime();
 
     InitReelItem(2);
     if (Sys.debug.has(BootFlag::DebugStart)) {
@@ -104,13 +107,6 @@ void cCoreSave::clearStageTallies() {
     clearKillEmNum();
     clearKillNpcNum();
     initContinueNum();
-}
-
-void cCoreSave::clearWholeGameTallies() {
-    record->allContinueNum = 0;
-    record->allKillEmNum = {};
-    record->allKillNpcNum = 0;
-    record->allStageTime = 0;
 }
 
 void cCoreSave::clearSaveItem() {

@@ -91,6 +91,7 @@ void accept(const cActionButtonUnit& unit) {
         return;
     }
     classPAD_WORK::Pad_key_clear(Sys.pad.key);
+    Sys.pad.key.keysPressed.reset();  // or the press would also answer what it opens
     if (unit.actFunc == eActFunc::Task) {
         g_Sce->taskExec(unit.callback, unit.arg, cScenario::kAnySlot);
     } else {
