@@ -109,6 +109,10 @@ void SdeTestEfxInfo(const SdeTestWork& work) {
     kLeftColumn(25, "{      : EFX OFF");
 }
 
+bool SdeTestVolCursor(SdeTestWork& work) {
+    return SdeTestCursor(work.pad, work.volumeCursor, SdeTestVolumeParams());
+}
+
 void SdeTestVolEdit(SdeTestWork& work) {
     SdeSystemVolGet(work.volumes);
     const SDE_TEST_PARAM& param = SdeTestVolumeParams()[work.volumeCursor];
@@ -122,7 +126,7 @@ void SdeTestVolEdit(SdeTestWork& work) {
 void SdeTestVolInput(SdeTestWork& work) {
     if (!SdeTestStep(work)) {
         SdeTestWithRecord(work, [](SdeTestWork& same) {
-            if (!SdeTestCursor(same.pad, same.volumeCursor, SdeTestVolumeParams())) {
+            if (!SdeTestVolCursor(same)) {
                 SdeTestVolEdit(same);
             }
         });

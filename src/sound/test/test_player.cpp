@@ -51,27 +51,33 @@ void TestFree(Bytes& memory) {
     MemFree(std::exchange(memory, {}).data());
 }
 
-TestError TestPlayer::create(bool multiTrack) {
-    release();
-    work_ = multiTrack ? TestAllocate(kMultiWorkSize, "aixp_work") : TestAllocate(kSingleWorkSize, "adxt_work");
+TestError TestPlayer::CreateAdx() {
+    work_ = TestAllocate(kSingleWorkSize, "adxt_work");
+    single_ = work_ ? StreamPlayer::create() : nullptr;
+    return checkCreated("ADXT_Create");
+}
+
+TestError TestPlayer::CreateAix() {
+    work_ = TestAllocate(kMultiWorkSize, "aixp_work");
+    multi_ = work_ ? MultiTrackPlayer::create(MultiTrackPlayer::kMaxTracks) : nullptr;
+    return checkCreated("AIXP_Create");
+}
+
+TestError TestPlayer::checkCreated(const char* what) {
+    if (*this) {
+        return TestError::None;
+    }
     if (!work_) {
         return TestError::Memory;
     }
-    if (multiTrack) {
-        multi_ = MultiTrackPlayer::create(MultiTrackPlayer::kMaxTracks);
-    } else {
-        single_ = StreamPlayer::create();
-    }
-    if (!*this) {
-        platform::log(multiTrack ? "Error:AIXP_Create Error!!" : "Error:ADXT_Create Error!!");
-        release();
-        return TestError::Create;
-    }
-    return TestError::None;
+    platform::log("Error:%s Error!!", what);
+    release();
+    return TestError::Create;
 }
 
 TestError TestPlayer::start(const StreamFile& file, bool multiTrack) {
-    const TestError error = create(multiTrack);
+    release();
+    const TestError error = multiTrack ? CreateAix() : CreateAdx();
     fileMissing_ = file.bytes.empty();
     if (multi_) {
         multi_->start(file);

@@ -45,7 +45,9 @@ public:
     TestProgress progress() const;
 
 private:
-    TestError create(bool multiTrack);
+    TestError CreateAdx();
+    TestError CreateAix();
+    TestError checkCreated(const char* what);
 
     platform::audio::StreamPlayer* single_ = nullptr;
     platform::audio::MultiTrackPlayer* multi_ = nullptr;
