@@ -75,10 +75,10 @@ TEST_F(DisplayTest, PalShowsTheWholeDrawingWithOrWithoutTheResample) {
 
 TEST_F(DisplayTest, TheHalfSizeScreenIsEnlarged) {
     Sys.gameFlags.set(GameFlag::HalfSizeScreen);
-    const std::vector<u8> grey(128 * 112 * sizeof(u32), 200);
+    const std::vector<u8> grey(256 * 112 * sizeof(u32), 200);
     DispSwap();
     platform::gfx::uploadImage(
-        {.block = kDrawPage * gs::kBlocksPerPage, .bufferWidth = 8, .x = 128, .y = 112, .width = 128, .height = 112},
+        {.block = kDrawPage * gs::kBlocksPerPage, .bufferWidth = 8, .x = 256, .y = 112, .width = 256, .height = 112},
         grey);
     DispPacketSend();
     const Picture picture = bufferPicture(0, 512, 448);

@@ -88,8 +88,9 @@ void beginCopies(gs::PacketWriter& packet) {
 
 Copy displayCopy(bool halfSize, bool resampled) {
     if (halfSize) {
+        // Cameras and sprites halve only the height, so the drawing keeps its width.
         return {.sourceStride = kDrawWidth,
-                .sourceWidth = DrawW,
+                .sourceWidth = kDrawWidth,
                 .sourceHeight = DISPLAY_H,
                 .width = kDrawWidth,
                 .height = kDrawHeight,

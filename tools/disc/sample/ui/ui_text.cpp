@@ -88,11 +88,12 @@ MessageTexts systemMessages() {
     return {{system_message::kDigits, "0123456789"}};
 }
 
-MessageTexts cockpitMessages() {
+MessageTexts cockpitMessages(Language language) {
     using namespace system_message;
+    const std::string confirm = language == Language::Japanese ? "{circle}" : "{cross}";
     MessageTexts texts{
         {kDefaultText, "Velnori"},
-        {kNoController, "Connect a controller, and press {circle}"},
+        {kNoController, "Connect a controller, and press " + confirm},
         {kCarryCaption, "{cross}Throw"},
         {kSkillNoticeTitle, "NEW TECHNIQUE"},
         {kReelNoticeTitle, "NEW ROULETTE MOVE"},

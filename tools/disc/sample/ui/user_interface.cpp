@@ -35,7 +35,7 @@ void addLanguageFiles(SampleDisc& disc) {
         }
         addPlayerBarSets(system, IsEuropean(language) ? kEuropeanLevelRingCentre : kLevelRingCentre);
         file.add("IDD", writeLayoutPackage(system)).add("MST", font.sheet).add("MSA", font.attributes);
-        file.add("MSD", writeMessageBank(systemMessages())).add("MSD", writeMessageBank(cockpitMessages()));
+        file.add("MSD", writeMessageBank(systemMessages())).add("MSD", writeMessageBank(cockpitMessages(language)));
     }
 }
 
