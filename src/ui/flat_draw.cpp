@@ -13,19 +13,26 @@ cVec corner(const ScreenRect& rect, f32 across, f32 down) {
     return {rect.x + rect.width * across, rect.y + rect.height * down, kFrontDepth};
 }
 
-}  // namespace
-
-void DrawFlatQuad(Bytes image, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority) {
-    const cVec corners[] = {corner(rect, 0, 0), corner(rect, 1, 0), corner(rect, 0, 1), corner(rect, 1, 1)};
-    const GP_INFO info = textureRect(uv);
-    Gp_draw_polyFT4(corners, color, GpSpace::Screen, image, STENCIL_COCKPIT_ADDR, vram::kSpriteClut, &info,
-                    eOtType::Hud, priority);
+std::array<cVec, 4> cornersOf(const ScreenRect& rect) {
+    return {corner(rect, 0, 0), corner(rect, 1, 0), corner(rect, 0, 1), corner(rect, 1, 1)};
 }
 
-void DrawFlatSprite(Bytes image, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority) {
+}  // namespace
+
+void DrawFlatQuad(Bytes image, u32 block, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority) {
+    const GP_INFO info = textureRect(uv);
+    Gp_draw_polyFT4(cornersOf(rect), color, GpSpace::Screen, image, block, vram::kSpriteClut, &info, eOtType::Hud,
+                    priority);
+}
+
+void DrawFlatSprite(Bytes image, u32 block, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority) {
     const cVec corners[] = {corner(rect, 0, 0), corner(rect, 1, 1)};
     const GP_INFO info = textureRect(uv);
-    Gp_draw_spriteFT4(corners, color, image, STENCIL_COCKPIT_ADDR, vram::kSpriteClut, &info, eOtType::Hud, priority);
+    Gp_draw_spriteFT4(corners, color, image, block, vram::kSpriteClut, &info, eOtType::Hud, priority);
+}
+
+void DrawFlatFill(const ScreenRect& rect, COL color, u32 priority) {
+    Gp_draw_poly4(cornersOf(rect), color, GpMode::Screen, nullptr, eOtType::Hud, priority);
 }
 
 void DrawFlatFan(Bytes image, const FlatFan& fan) {

@@ -15,8 +15,10 @@ struct ScreenRect {
     f32 height = 0;
 };
 
-void DrawFlatQuad(Bytes image, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority);
-void DrawFlatSprite(Bytes image, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority);
+// `block` is where the image goes in the graphics device's memory.
+void DrawFlatQuad(Bytes image, u32 block, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority);
+void DrawFlatSprite(Bytes image, u32 block, const ScreenRect& rect, const UvRect& uv, COL color, u32 priority);
+void DrawFlatFill(const ScreenRect& rect, COL color, u32 priority);
 
 // A slice of an ellipse, as a fan of 32 rim points.
 struct FlatFan {

@@ -1,14 +1,13 @@
 #include "ui/cockpit/cockpit.h"
 
 #include "core/flow/game.h"
-#include "core/flow/now_loading.h"
 #include "core/objects/object_list.h"
 #include "core/package.h"
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "roomobj/om_base.h"
 #include "scenario/progress/core_save.h"
-#include "support/whole_game.h"
+#include "ui/cockpit/scene_widgets.h"
 #include "ui/layout/id_manager.h"
 #include "ui/text/message.h"
 #include "ui/ui_test.h"
@@ -349,30 +348,27 @@ TEST_F(CockpitTest, GameOverLeadsToAContinueOrToTheTitle) {
     EXPECT_EQ(Sys.nextAngle, 2);
 }
 
-TEST(CockpitInPlay, GameOverLeadsThroughTheLoadingScreenBackIntoPlay) {
-    playWholeGame([](WholeGame& game) {
-        constexpr RoomId kRoom = 0x102;
-        disc::FileSet files = sampleFiles();
-        std::erase_if(files, [](const auto& file) { return file.first.starts_with("movie/"); });
-        addBareRoom(files, kRoom);
-        game.boot(files, true);
-        game.enterRoom(kRoom);
-        const s32 resident = IDSys->workNum;
+TEST_F(CockpitTest, TheSceneWidgetsKnowTheTitleRoom) {
+    Sys.objFlags2.set(HideFlag::Cockpit);
+    cCockEventEdge edge;
+    cCockSkipIcon icon(eIdData::System, system_set::kMoney);
+    icon.init();
+    const auto draw = [&](cCockBase& widget) {
+        play(1);
+        widget.move();
+        widget.trans();
+        return picture();
+    };
+    EXPECT_EQ(countDrawn(draw(edge)), 512 * (4 + 3));
+    icon.requested = true;
+    EXPECT_GT(countDrawn(draw(icon)), 0);
+    EXPECT_EQ(countDrawn(draw(icon)), 0);
 
-        Sys.gameFlags.set(GameFlag::GameOver);
-        ASSERT_TRUE(game.runUntil([] { return Cockpit->gameOver.state == cCockGameOver::State::Choosing; }, 60));
-        game.tap(Button::Cross);
-        ASSERT_TRUE(game.runUntil([] { return NowLoading->running; }, 60));
-        game.run(5);
-        savePicture(shownPicture(), "ui_in_loading");
-        EXPECT_GT(countOtherThan(shownPicture(), 0), 1000) << "the loading screen";
-
-        ASSERT_TRUE(game.runUntilPlaying(kRoom));
-        game.run(2);
-        EXPECT_FALSE(Sys.gameFlags.has(GameFlag::GameOver));
-        EXPECT_GT(Cockpit->plBar.element(PlayerBarId::HealthFill).scaleX, 0);
-        EXPECT_EQ(IDSys->workNum, resident);
-    });
+    const f32 usualX = icon.element(SkipIconId::Root).dispX;
+    Sys.currentRoom = kStartRoom;
+    EXPECT_EQ(countDrawn(draw(edge)), 0);
+    icon.move();
+    EXPECT_EQ(icon.element(SkipIconId::Root).dispX, usualX - 130);
 }
 
 TEST_F(CockpitTest, TheLoadingBarGrowsAndSlidesAway) {

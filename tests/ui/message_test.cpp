@@ -178,6 +178,8 @@ TEST_F(MessageTest, MeasuresLinesFromTheirGlyphs) {
     EXPECT_EQ(print("WW\nW{page}WWWW"), std::pair(2 * w + 2, 44.0f - 10 + 44));
     EXPECT_EQ(print("{scale 150}W"), std::pair(1.5f * w, 48.0f + 12));
     EXPECT_EQ(print("{option 0}{circle}"), std::pair(40.0f + 32, 44.0f));
+    Sys.language = Language::Korean;
+    EXPECT_EQ(print("{circle}"), std::pair(26.0f, 26.0f + 12));
 }
 
 TEST_F(MessageTest, InsertsDrawLikeTheTextThatTheyStandFor) {

@@ -17,6 +17,7 @@ inline constexpr u32 kFixedSheetClut = 7616;
 inline constexpr u32 kClutsEnd = kDepthPage * gs::kBlocksPerPage;
 inline constexpr u32 kPermanentTextures = 9728;  // the first is the blob shadow
 inline constexpr u32 kFrameTextures = 10240;
+inline constexpr u32 kTextImages = 15104;  // a font's sheet, an icon or a balloon, just before it is drawn
 inline constexpr u32 kFixedSheet = 15136;  // 512 x 512, 4-bit
 
 }  // namespace vram

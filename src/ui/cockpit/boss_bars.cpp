@@ -22,6 +22,10 @@ constexpr eObjId kFramelessObject = 0x359;
 constexpr s16 kMiddleHoldFrames = 30;
 constexpr u8 kFocusCoolDown = 10;
 constexpr u8 kUnfocusedAlpha = 32;
+// The stack of bars starts here (y counts from the panel), and steps right and down within its height.
+constexpr IdPoint kStackStart{75, 14};
+constexpr IdPoint kStackStep{6, 14};
+constexpr f32 kStackHeight = 36;
 
 f32 vitalRatio(const cGameObj& object) {
     return base::divide(object.vital, object.vitalMax);
@@ -252,7 +256,7 @@ void cCockMiddleBoss::move() {
     }
     prune();
     if (package) {
-        const f32 spacing = std::min(base::divide(36, count), 14.0f);
+        const f32 spacing = std::min(base::divide(kStackHeight, count), kStackStep.y);
         for (u32 i = 0; i < count; ++i) {
             moveSlot(i, spacing);
         }
@@ -326,8 +330,8 @@ void cCockMiddleBoss::moveSlot(u32 index, f32 spacing) {
     }
 
     const auto place = static_cast<f32>(index);
-    slot.y = base::lerp(slot.y, element(MiddleBossPanelId::Root).param->y + spacing * place + 14, 0.5f);
-    bar.element(MiddleBossSlotId::Root).setPos(6 * place + 75, slot.y);
+    slot.y = base::lerp(slot.y, element(MiddleBossPanelId::Root).param->y + spacing * place + kStackStart.y, 0.5f);
+    bar.element(MiddleBossSlotId::Root).setPos(kStackStep.x * place + kStackStart.x, slot.y);
     if (!shown) {
         slot.y = kOffScreen;
     }

@@ -124,6 +124,7 @@ enum class ActionButtonId : s8 {
     PushLeft = 12,
 };
 
+enum class SkipIconId : s8 { Root };
 enum class AlertId : s8 { Icons };
 enum class MessageLineId : s8 { Text, Shadow, Backdrop };
 enum class NoticeId : s8 { Root, Band, Text, Title, Count };

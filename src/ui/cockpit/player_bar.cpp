@@ -34,10 +34,11 @@ u16 currentLevelIndex() {
 COL tensionColor() {
     constexpr COL kCharging = 0x80744042;
     constexpr COL kReadyOnce = 0x804e6060;
-    if (g_HeatSys.GetHeatLv() != 1 || g_HeatSys.heatGage < 120) {
+    constexpr f32 kOneCharge = 120;
+    if (g_HeatSys.GetHeatLv() != 1 || g_HeatSys.heatGage < kOneCharge) {
         return kCharging;
     }
-    return g_HeatSys.heatGage >= 240 ? kPlainColor : kReadyOnce;
+    return g_HeatSys.heatGage >= 2 * kOneCharge ? kPlainColor : kReadyOnce;
 }
 
 }  // namespace

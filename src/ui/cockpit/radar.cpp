@@ -3,6 +3,7 @@
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "player/pl00.h"
+#include "render/texture/vram_layout.h"
 #include "ui/flat_draw.h"
 #include "ui/layout/id_manager.h"
 
@@ -177,5 +178,6 @@ void cCockRader::drawBlip(const Blip& blip) const {
     const COL color = pulses                             ? pulseColor
                       : blip.kind == RadarKind::Blinking ? WithAlpha(kPlainColor, blinkAlpha)
                                                          : blip.color;
-    DrawFlatQuad(blipTexture, {blip.x - half, blip.y - half, 2 * half, 2 * half}, look.uv, color, kFlatPriority);
+    DrawFlatQuad(blipTexture, STENCIL_COCKPIT_ADDR, {blip.x - half, blip.y - half, 2 * half, 2 * half}, look.uv, color,
+                 kFlatPriority);
 }

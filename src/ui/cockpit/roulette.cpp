@@ -14,6 +14,7 @@ constexpr f32 kRowScales[] = {0, 1.2f, 1, 0.8f, 0};
 constexpr s32 kHighlightedRow = 1;
 constexpr s32 kLastRow = 4;
 constexpr f32 kRowPitch = 32;
+constexpr IdPoint kReelOffset{155, -59};  // of the first row, from its layout position
 
 constexpr s16 kEntryNumbers[] = {1, 0, 2, 1, 0, 2, 2, 3, 2, 1};
 
@@ -102,8 +103,8 @@ void cCockRoulette::layOut() {
 
         cIDWork& work = plate(row);
         const auto place = static_cast<f32>(std::min(row, kLastRow - 1));
-        rowPos[row] = {work.param->x + 155 + (work.sizeX * kRowScales[row] - work.sizeX) / 2,
-                       work.param->y - 59 + kRowPitch * place};
+        rowPos[row] = {work.param->x + kReelOffset.x + (work.sizeX * kRowScales[row] - work.sizeX) / 2,
+                       work.param->y + kReelOffset.y + kRowPitch * place};
         work.setPos(rowPos[row].x, rowPos[row].y);
         work.setScale(0);
         if (row != kHighlightedRow) {

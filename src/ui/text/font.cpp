@@ -15,7 +15,6 @@ cFont Font;
 
 namespace {
 
-constexpr u32 kSheetBlock = 0x3b00;
 constexpr u32 kGlyphQuads = 9;
 constexpr f32 kFullHeight = 448;
 
@@ -162,7 +161,7 @@ bool cFont::loadTexture(const Kind& font) {
         return false;
     }
     auto& setUp = *::new (memory.data()) SheetPacket;
-    setUp.image.set(sheet->textureUpload(0, kSheetBlock));
+    setUp.image.set(sheet->textureUpload(0, vram::kTextImages));
     setUp.palettes.set(sheet->clutUpload(0, vram::kSpriteClut));
     gs::PacketWriter writer(setUp.registers);
     writer.beginDirect();
@@ -192,7 +191,7 @@ s32 cFont::drawChar(u16 code, f32 x, f32 y, f32 z) {
     const s32 trim = IsEuropeanLanguage() || base::toNumber(Sys.language) < 0 ? 1 : 0;
 
     auto tex0 = gs::decode<gs::Tex0>(font->tex0);
-    tex0.block += kSheetBlock;
+    tex0.block += vram::kTextImages;
     tex0.useAlpha = true;
     tex0.clutBlock = vram::kSpriteClut + glyphIndex(code) % 2;
 

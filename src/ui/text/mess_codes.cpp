@@ -157,8 +157,8 @@ void cMessWork::setSpeaker(MessCode code) {
 void cMessWork::setBalloon(MessCode code) {
     setWindow(Kind::Balloon, Style::NoSpeaker, nullptr);
     tail = static_cast<Tail>(paramOr(code, 1, 0));
-    winX = paramOr(code, 2, 256);
-    winY = paramOr(code, 3, 224);
+    winX = paramOr(code, 2, static_cast<s16>(kScreenCentreX));
+    winY = paramOr(code, 3, static_cast<s16>(kScreenCentreY));
 }
 
 cMessWork::Result cMessWork::delay(u16 frames) {

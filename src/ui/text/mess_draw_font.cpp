@@ -2,6 +2,7 @@
 
 #include "core/sys.h"
 #include "render/ordering_table.h"
+#include "render/texture/vram_layout.h"
 #include "ui/flat_draw.h"
 #include "ui/layout/id_manager.h"
 #include "ui/text/font.h"
@@ -34,7 +35,12 @@ bool isDigit(u16 character) {
 class TextPen {
 public:
     TextPen(const cMessDrawFont& drawer, f32 left, f32 top)
-        : env(drawer), metrics(drawer), state(metrics.firstState()), lineStartX(left), y(top) {}
+        : env(drawer),
+          metrics(drawer),
+          state(metrics.firstState()),
+          reading(drawer.rubyFrom),
+          lineStartX(left),
+          y(top) {}
 
     void write();
 
@@ -44,6 +50,7 @@ private:
     void writeGlyph(u16 character, const GlyphState& style);
     void writeIcon(u16 icon, const GlyphState& style);
     void writeChoiceMark(u16 choice);
+    void stepRuby(MessCode code);
     f32 advanceOf(u16 character, const GlyphState& style) const;
     bool isShadow() const { return env.flags.has(MessDrawFlag::ShadowPass); }
 
@@ -51,6 +58,7 @@ private:
     const TextMetrics metrics;
     GlyphState state;
     LineMetrics line;
+    const u16* reading;  // the next ruby entry; only its line is reserved, no ruby is printed
     const f32 lineStartX;
     f32 x = 0;
     f32 y = 0;
@@ -64,7 +72,14 @@ void TextPen::write() {
             return;
         }
         writeCode(code, units);
+        stepRuby(code);
         units += cMessCommon::getCodeTime(code.at());
+    }
+}
+
+void TextPen::stepRuby(MessCode code) {
+    if (reading && !code.isControl() && *reading == code.at() - env.body) {
+        reading += RubyEntrySize(reading);
     }
 }
 
@@ -123,7 +138,7 @@ void TextPen::writeIcon(u16 icon, const GlyphState& style) {
     if (!isShadow() && env.colorNo != text_color::kBlack) {
         const f32 side = TextMetrics::kIconSize * scale;
         const f32 top = y + metrics.rubyOffset() + (IsAsianLanguage() ? 0.0f : 3.0f);
-        DrawFlatQuad(IDSys->getSysTexAddr(system_texture::kButtons), {x, top, side, side},
+        DrawFlatQuad(IDSys->getSysTexAddr(system_texture::kButtons), vram::kTextImages, {x, top, side, side},
                      ButtonIconRect(ButtonIcon{icon}), kPlainColor, kFlatPriority);
     }
     x += TextMetrics::emSize() * scale;
@@ -133,7 +148,7 @@ void TextPen::writeChoiceMark(u16 choice) {
     if (choice == env.cursor && !isShadow()) {
         const IdPoint centreLeft = IsAsianLanguage() ? IdPoint{8, 13} : IdPoint{4, 17};
         const f32 top = y + metrics.rubyOffset() + centreLeft.y - kCursorSize / 2;
-        DrawFlatQuad(IDSys->getSysTexAddr(system_texture::kChoiceCursor),
+        DrawFlatQuad(IDSys->getSysTexAddr(system_texture::kChoiceCursor), vram::kTextImages,
                      {x + centreLeft.x, top, kCursorSize, kCursorSize}, {}, kPlainColor, kCursorPriority);
     }
     x += metrics.choiceMarkWidth(state);

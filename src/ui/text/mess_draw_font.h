@@ -51,7 +51,7 @@ private:
 
     Flags<MessDrawFlag> flags;
     const u16* body = nullptr;
-    const u16* ruby = nullptr;  // only its line is reserved
+    const u16* ruby = nullptr;
     const u16* bodyFrom = nullptr;
     const u16* bodyTo = nullptr;
     const u16* rubyFrom = nullptr;

@@ -1,5 +1,6 @@
 #include "core/package.h"
 #include "core/sys.h"
+#include "render/texture/vram_layout.h"
 #include "ui/flat_draw.h"
 #include "ui/text/font.h"
 #include "ui/text/mess_draw_font.h"
@@ -7,6 +8,7 @@
 
 namespace {
 
+constexpr auto kCentreX = static_cast<s16>(kScreenCentreX);
 constexpr u32 kBalloonPriority = 2;
 constexpr f32 kBalloonMargin = 12;
 constexpr f32 kBalloonCorner = 21;
@@ -24,7 +26,7 @@ std::array<f32, 4> frameEdges(f32 start, f32 size) {
 }  // namespace
 
 void cMessWork::placeWindow() {
-    const auto centreAt = [this](s16 y, s16 height) { winX = 256, winY = y, winW = 480, winH = height; };
+    const auto centreAt = [this](s16 y, s16 height) { winX = kCentreX, winY = y, winW = 480, winH = height; };
     switch (kind) {
         case Kind::Subtitle: return centreAt(IsEuropeanLanguage() ? 376 : 386, 136);
         case Kind::ChoiceAcross: return centreAt(368, 120);
@@ -87,9 +89,9 @@ void cMessWork::drawBalloon(f32 textWidth, f32 textHeight) const {
     const auto ys = frameEdges(winY - kBalloonMargin, textHeight + 2 * kBalloonMargin * openY);
     for (u32 row = 0; row < 3; ++row) {
         for (u32 column = 0; column < 3; ++column) {
-            DrawFlatSprite(image, {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
-                           {kFrameU[column], kFrameV[row], kFrameU[column + 1], kFrameV[row + 1]}, kPlainColor,
-                           kBalloonPriority);
+            DrawFlatSprite(
+                image, vram::kTextImages, {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
+                {kFrameU[column], kFrameV[row], kFrameU[column + 1], kFrameV[row + 1]}, kPlainColor, kBalloonPriority);
         }
     }
     if (tail < Tail::TopLeft || tail > Tail::BottomRight) {
@@ -101,5 +103,5 @@ void cMessWork::drawBalloon(f32 textWidth, f32 textHeight) const {
                           .y = atTop ? ys[1] : ys[2],
                           .width = (onLeft ? kTailSize : -kTailSize) * openX,
                           .height = (atTop ? kTailSize : -kTailSize) * openY};
-    DrawFlatSprite(image, rect, kTailUv, kPlainColor, kBalloonPriority);
+    DrawFlatSprite(image, vram::kTextImages, rect, kTailUv, kPlainColor, kBalloonPriority);
 }
