@@ -90,6 +90,7 @@ TEST(Program, WrongUsageAndBadHostFilesGetOneLine) {
         {{"--headless", "--input", folder / "none"}, 1, "none: cannot be read"},
         {{"--headless", "--report", folder / "none/r.json"}, 1, "r.json: cannot be written"},
         {{"--headless", "--frames", "1", "--screenshot", "/dev/full"}, 1, "/dev/full: cannot be written"},
+        {{"--headless", "--sound-test", folder / "none"}, 1, "none: no such folder"},
         {{"--disc", folder / "none"}, 1, "no disc"},
     };
     for (const auto& row : cases) {

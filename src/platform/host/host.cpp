@@ -41,6 +41,13 @@ std::optional<InputScript> loadScript(const std::string& path) {
     return script;
 }
 
+void checkSoundTestFolder() {
+    const std::optional<std::string>& folder = settings().soundTestDir;
+    if (std::error_code error; folder && !std::filesystem::is_directory(*folder, error)) {
+        fatal("%s: no such folder", folder->c_str());
+    }
+}
+
 class Host final : public ClockHost {
 public:
     explicit Host(GameReport (*describeGame)()) : describeGame_(describeGame) {}
@@ -173,6 +180,7 @@ void startHost(GameReport (*describeGame)()) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the game's console, which a script may be following
     catchSignal(SIGINT);
     catchSignal(SIGTERM);
+    checkSoundTestFolder();
     insertDisc(settings().discDir);
     gfx::resetDevice({.threads = static_cast<int>(settings().threads), .draw = settings().draw});
     host = new Host(describeGame);
