@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "collision/level/collision_scroll.h"
 #include "disc/formats/sound_area_writer.h"
 #include "enemy/bystander/ema5.h"
 #include "platform/audio/iop_memory.h"
@@ -186,6 +187,25 @@ TEST_F(SoundEffectTest, RingsOnInsideAMarkedArea) {
         run(6);
         EXPECT_EQ(run(6).peak() > 0.002f, x > 0);
     }
+}
+
+TEST_F(SoundEffectTest, AWallMufflesOrRefusesOnlyTheSoundsThatAskForIt) {
+    disc::LevelCollision level;
+    level.addBox({{-5, 0, 2}, {5, 5, 3}});
+    loadLevel(level);
+    const auto loudness = [&](const cVec& point, Flags<SeFlag> flags) {
+        const eSndId id = Snd.SeCall(eSeBlk::Core, Loop, &point, flags);
+        const f32 heard = run(6).level(kHz);
+        Snd.SeFadeOut(id, 0);
+        run(3);
+        return heard;
+    };
+    const cVec behindWall{0, 0, 5};
+    const f32 open = loudness(behindWall, {});
+    EXPECT_NEAR(loudness(behindWall, SeFlag::MuffledWhenOccluded) / open, 0.3f, 0.02f);
+    EXPECT_LT(loudness(behindWall, SeFlag::RefusedWhenOccluded), 0.001f);
+    EXPECT_NEAR(loudness({0, 0, -5}, SeFlag::MuffledWhenOccluded | SeFlag::RefusedWhenOccluded), open, 0.02f);
+    g_CollScr.Release();
 }
 
 TEST_F(SoundEffectTest, AnEmitterSoundsWhileTheHeroIsNear) {

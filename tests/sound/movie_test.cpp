@@ -5,7 +5,7 @@
 #include "core/memory/heap.h"
 #include "disc/formats/movie_writer.h"
 #include "platform/host/audio_output.h"
-#include "support/disc_test.h"
+#include "support/audio_test.h"
 #include "support/picture.h"
 #include "support/render_test.h"
 #include "support/whole_game.h"
@@ -40,6 +40,7 @@ protected:
         resetRendering();
         platform::resetClock();
         Movie.Init();
+        listenToMixer(2 * platform::audio::kBlockFrames);
     }
     ~MovieTest() override { Movie.Finish(); }
 

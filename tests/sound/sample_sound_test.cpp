@@ -1,4 +1,5 @@
 #include "disc/formats/host_files.h"
+#include "enemy/em_manage.h"
 #include "sound/music/room_music_table.h"
 #include "support/audio_test.h"
 #include "support/program.h"
@@ -45,6 +46,26 @@ TEST_F(SampleSoundTest, EveryMusicNumberPlaysAndOnlyJinglesEnd) {
         Snd.BgmFadeOutAll(1, eBgmPt::Music, kNoBgm);
         run(2);
     }
+}
+
+TEST(SampleSoundGame, ABossBringsItsMusicAndTheRoomsComesBackAfterIt) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x102, {0, 0, -19});
+        cEmBase& enemy = *g_EmManage.enemies().begin();
+        const auto ownKind = enemy.kind;
+        for (const auto& [kind, music] : {std::pair{0x209, Bgm::BossB}, {0x221, Bgm::BossA}, {0x223, Bgm::BossC}}) {
+            enemy.kind = kind;
+            game.run(10);
+            EXPECT_TRUE(Snd.IsBgmReqPlay(music)) << kind;
+            enemy.kind = ownKind;
+            game.run(60);
+            EXPECT_FALSE(Snd.IsBgmReqPlay(music)) << kind;
+            EXPECT_TRUE(Snd.activeChannels.find([](const cBgm& channel) {
+                return channel.playsMusic(Bgm::FirstStage) && !channel.IsPaused() && !channel.IsSilenced();
+            })) << kind;
+        }
+    });
 }
 
 TEST(SampleSoundProgram, ARoomsMusicIsRecordedTheSameEveryTimeUntilASoftReset) {

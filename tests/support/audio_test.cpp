@@ -65,7 +65,7 @@ AudioTest::AudioTest() {
     // What earlier tests left behind points into heaps that are gone.
     Snd = {};
     Snd.Init();
-    listenToMixer(platform::audio::kBlockFrames);
+    listenToMixer(2 * platform::audio::kBlockFrames);
     Sys.player = hero = SystemHeap.create<pl00>();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/audio/mixer.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/float_math.h"
@@ -11,6 +12,7 @@ namespace {
 struct Mixer {
     std::vector<Source*> sources;
     StereoBlock block;
+    StereoBlock tails;  // what the next block starts from
     u32 framesTaken = kBlockFrames;
 };
 
@@ -30,11 +32,18 @@ Source::~Source() {
     std::erase(mixer().sources, this);
 }
 
+void Source::leaveTail() {
+    StereoBlock last;
+    mixInto(last);
+    addPanned(mixer().tails, last.left, {.left = 1}, {});
+    addPanned(mixer().tails, last.right, {.right = 1}, {});
+}
+
 void mix(std::span<s16> output) {
     Mixer& m = mixer();
     for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
         if (m.framesTaken == kBlockFrames) {
-            m.block = {};
+            m.block = std::exchange(m.tails, {});
             m.framesTaken = 0;
             for (Source* source : m.sources) {
                 source->mixInto(m.block);

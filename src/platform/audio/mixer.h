@@ -51,6 +51,10 @@ public:
 
     // Adds the next block to `output`.
     virtual void mixInto(StereoBlock& output) = 0;
+
+protected:
+    // Before it stops: the mixer takes one more block and lets it die away, since cutting a waveform off would click.
+    void leaveTail();
 };
 
 }  // namespace platform::audio

@@ -20,7 +20,10 @@ Player* addTo(Players<Player>& players) {
 }
 
 template <typename Player>
-void removeFrom(Players<Player>& players, const Player* player) {
+void removeFrom(Players<Player>& players, Player* player) {
+    if (player) {
+        player->stop();
+    }
     std::erase_if(players, [player](const auto& held) { return held.get() == player; });
 }
 
@@ -82,6 +85,9 @@ void StreamPlayer::start(const StreamFile& file) {
 }
 
 void StreamPlayer::stop() {
+    if (running_) {
+        leaveTail();
+    }
     status_ = StreamPlayerStatus::Stop;
     decoder_.reset();
     playback_ = {};

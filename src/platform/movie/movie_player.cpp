@@ -82,6 +82,9 @@ void MoviePlayer::fail() {
 }
 
 void MoviePlayer::stop() {
+    if (decoder_) {
+        leaveTail();
+    }
     status_ = PlayerStatus::Stop;
     decoder_.reset();
 }

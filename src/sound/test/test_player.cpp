@@ -88,9 +88,16 @@ TestError TestPlayer::start(const StreamFile& file, bool multiTrack) {
     return error;
 }
 
-void TestPlayer::release() {
+void TestPlayer::StopAdx() {
     StreamPlayer::destroy(std::exchange(single_, nullptr));
+}
+
+void TestPlayer::StopAix() {
     MultiTrackPlayer::destroy(std::exchange(multi_, nullptr));
+}
+
+void TestPlayer::release() {
+    isMultiTrack() ? StopAix() : StopAdx();
     TestFree(work_);
     paused_ = false;
 }

@@ -47,6 +47,8 @@ public:
 private:
     TestError CreateAdx();
     TestError CreateAix();
+    void StopAdx();
+    void StopAix();
     TestError checkCreated(const char* what);
 
     platform::audio::StreamPlayer* single_ = nullptr;

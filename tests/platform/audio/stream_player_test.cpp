@@ -11,7 +11,10 @@ using Status = StreamPlayerStatus;
 
 class StreamPlayerTest : public testing::Test {
 protected:
-    StreamPlayerTest() { setUpStreams({}); }
+    StreamPlayerTest() {
+        setUpStreams({});
+        listenToMixer(2 * kBlockFrames);
+    }
     ~StreamPlayerTest() override { shutDownStreams(); }
 
     static StreamPlayer& play(disc::Blob file) {
@@ -83,6 +86,17 @@ TEST_F(StreamPlayerTest, LoopsAndPausesWithoutAClick) {
     const u64 position = player.framesPlayed();
     EXPECT_EQ(listenToMixer(1024).peak(), 0);
     EXPECT_EQ(player.framesPlayed(), position);
+}
+
+TEST_F(StreamPlayerTest, DiesAwayWithoutAClickWhenDestroyedInMidWave) {
+    for (const u32 frames : {0, 128, 256}) {
+        StreamPlayer& player = play(disc::writeStream(tone(100, 1)));
+        Heard heard = listenToMixer(frames + 1024);
+        StreamPlayer::destroy(&player);
+        std::ranges::copy(listenToMixer(2 * kBlockFrames).samples, std::back_inserter(heard.samples));
+        EXPECT_LT(heard.largestStep(), 0.01f);
+        EXPECT_EQ(listenToMixer(kBlockFrames).peak(), 0);
+    }
 }
 
 TEST_F(StreamPlayerTest, TracksStayInStepWithTheirOwnVolumes) {
