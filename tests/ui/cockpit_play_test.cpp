@@ -33,10 +33,11 @@ void startInStreet(WholeGame& game, bool draw = true) {
 }
 
 struct Edition {
-    const char* name;
-    Language language;
-    bool pal;
-    bool crossDecides;
+    const char* name = "";
+    Language language{};
+    bool pal = false;
+    bool crossDecides = false;
+    bool drawn = false;  // rasterising is slow under the sanitizer
 };
 
 class CockpitEditions : public testing::TestWithParam<Edition> {};
@@ -44,12 +45,15 @@ class CockpitEditions : public testing::TestWithParam<Edition> {};
 TEST_P(CockpitEditions, TheRouletteAnswersAndGameOverLeadsBackIntoPlay) {
     playWholeGame([](WholeGame& game) {
         const Edition& edition = GetParam();
-        const auto keep = [&](const char* what) {
-            savePicture(shownPicture(), std::string("ui_in_") + what + "_" + edition.name);
+        const auto expectShown = [&](const std::string& what) {
+            if (edition.drawn) {
+                savePicture(shownPicture(), "ui_in_" + what);
+                EXPECT_GT(countOtherThan(shownPicture(), 0), 1000) << what;
+            }
         };
         platform::settings().language = base::toNumber(edition.language);
         platform::settings().pal = edition.pal;
-        startInStreet(game);
+        startInStreet(game, edition.drawn);
         const s32 resident = IDSys->workNum;
 
         const COMMAND_LIST commands[] = {
@@ -59,7 +63,7 @@ TEST_P(CockpitEditions, TheRouletteAnswersAndGameOverLeadsBackIntoPlay) {
         game.run(15);
         game.tap(Button::R1);
         game.run(15);
-        keep("roulette");
+        expectShown("roulette");
         game.tap(Button::Cross);
         EXPECT_EQ(list.resultReady, edition.crossDecides);
         if (!list.resultReady) {
@@ -70,12 +74,11 @@ TEST_P(CockpitEditions, TheRouletteAnswersAndGameOverLeadsBackIntoPlay) {
         Sys.gameFlags.set(GameFlag::GameOver);
         ASSERT_TRUE(game.runUntil([] { return Cockpit->gameOver.state == cCockGameOver::State::Choosing; }, 60));
         game.run(20);
-        keep("game_over");
+        expectShown("game_over");
         game.tap(Button::Circle);
         ASSERT_TRUE(game.runUntil([] { return NowLoading->running; }, 60));
         game.run(5);
-        keep("loading");
-        EXPECT_GT(countOtherThan(shownPicture(), 0), 1000) << "the loading screen";
+        expectShown("loading");
 
         ASSERT_TRUE(game.runUntilPlaying(kStreet));
         game.run(2);
@@ -85,11 +88,13 @@ TEST_P(CockpitEditions, TheRouletteAnswersAndGameOverLeadsBackIntoPlay) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, CockpitEditions,
-                         testing::Values(Edition{"Japanese", Language::Japanese, false, false},
-                                         Edition{"Korean", Language::Korean, false, false},
-                                         Edition{"GermanPal", Language::German, true, true}),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , CockpitEditions,
+    testing::Values(
+        Edition{.name = "Japanese", .language = Language::Japanese},
+        Edition{.name = "Korean", .language = Language::Korean},
+        Edition{.name = "GermanPal", .language = Language::German, .pal = true, .crossDecides = true, .drawn = true}),
+    [](const auto& each) { return each.param.name; });
 
 TEST(CockpitInPlay, AnEnemyShowsOnTheRadarAndCarriesItsGauge) {
     playWholeGame([](WholeGame& game) {
