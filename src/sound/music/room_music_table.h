@@ -17,6 +17,8 @@ enum : eBgmReqNo {
     Fanfare = 50,
     Defeat = 51,
     Found = 52,
+
+    Scene = 53,  // for an event scene's music cue: unlike the rooms' music, it plays on during the scene
 };
 }  // namespace Bgm
 

@@ -4,6 +4,7 @@
 #include "enemy/bystander/bystander_motions.h"
 #include "player/pl_motions.h"
 #include "rooms/r102.h"
+#include "sound/music/room_music_table.h"
 
 namespace disc {
 
@@ -27,6 +28,7 @@ Blob welcomeScene() {
     scene.cut({.frames = kFrames, .message = kGreeting},
               writeCameraShot(kFrames, {{1.9f, 1.6f, 6.2f}, kHostess.pos + kEyeLevel, 32},
                               {{1.5f, 1.5f, 7.2f}, kHostess.pos + kEyeLevel, 32}));
+    scene.cue(0, BgmCue{.request = Bgm::Scene});
     loop(hero, PlMotion::Stand, {kHeroPlace, 0.3f});
     loop(hostess, Ema2Motion::Thank, kHostess);
 

@@ -98,6 +98,7 @@ Piece pieceFor(eBgmReqNo number) {
         case Bgm::Fanfare: return Fanfare;
         case Bgm::Defeat: return Defeat;
         case Bgm::Found: return Found;
+        case Bgm::Scene:
         case kFirstLounge:
         case kLastLounge: return Lounge;
         default: return number >= Bgm::FirstStage && number < Bgm::HeatMode ? Street : Battle;
@@ -124,6 +125,7 @@ void addMusic(SampleDisc& disc) {
     for (eBgmReqNo number = 0; number < kBgmCount; ++number) {
         table.push_back(pieces[pieceFor(number)]);
     }
+    table[Bgm::Scene].stopAtEvents = 0;
     disc.addFile("bgm/bgm00.afd", writeStreamTable(table));
     disc.addFile("bgm/bgm00.afs", writeArchive(streams));
 }
