@@ -4,6 +4,7 @@
 #include "core/sys.h"
 #include "effect/effect.h"
 #include "enemy/em_manage.h"
+#include "enemy/enemy_effects.h"
 #include "object/math/steering.h"
 #include "player/pl00.h"
 #include "render/light/world_light.h"
@@ -14,12 +15,9 @@
 
 namespace {
 
-constexpr eEffId kBigHitEffect = 15;
 constexpr s16 kWarningSe = 164;
 
 constexpr eObjId kDemonKinds[] = {0x209, 0x220, 0x221, 0x222, 0x223, 0x260, 0x263, 0x266};
-constexpr eEffId kDarkWorldEffect = 9;
-constexpr eEffId kDarkWorldEndEffect = 10;
 constexpr s32 kDarkWorldKey = 1;
 constexpr s32 kDawnFrames = 60;
 constexpr u32 kDayLights = 0;
@@ -31,9 +29,9 @@ bool isArenaRoom(RoomId room) {
 
 void showDarkWorld(bool dark, s32 fadeFrames) {
     if (dark) {
-        SetEffect(eEffDataType::Core, kDarkWorldEffect, nullptr, nullptr, kDarkWorldKey);
+        SetEffect(eEffDataType::Core, EmEffect::DarkWorld, nullptr, nullptr, kDarkWorldKey);
     } else {
-        SetEffect(eEffDataType::Core, kDarkWorldEndEffect);
+        SetEffect(eEffDataType::Core, EmEffect::DarkWorldEnd);
     }
     scrArray.darkened = dark;
     scrArray.fadeLength = scrArray.fadeCounter = fadeFrames;
@@ -43,7 +41,7 @@ void showDarkWorld(bool dark, s32 fadeFrames) {
 
 void cEmManage::SetBigHitEffect() {
     if (!Sys.debug.has(DevelopFlag::NoBigHitEffect) && !CkBigHitEffWait()) {
-        SetEffect(eEffDataType::Core, kBigHitEffect);
+        SetEffect(eEffDataType::Core, EmEffect::BigHit);
         SetBigHitEffWait(2);
     }
 }

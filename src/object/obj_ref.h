@@ -24,9 +24,6 @@ public:
     // True when it was given an object and that object has gone.
     bool expired() const { return pointer_ && !life_.alive(); }
 
-    // Whether it was given that object, be it gone or not.
-    bool refersTo(const T* object) const { return pointer_ == object; }
-
 private:
     T* pointer_ = nullptr;
     Lifetime life_;

@@ -16,6 +16,7 @@ enum class PlEffect : eEffId {
     ReadyAura = 37,
     Charge = 38,
     ChargeRelease = 39,
+    Landing = 45,
     NormalAura = 46,
     ChargeAttack = 49,
     ChargeAttackRelease = 50,

@@ -47,7 +47,7 @@ bool esp29::setup(const tagEFF_PARAM& param) {
     if (homing.arrivalRandom != 0) {
         arrivalFrame = std::max(arrivalFrame - static_cast<s32>(irand() % std::abs(homing.arrivalRandom)), 0);
     }
-    if (!param.reserved1.refersTo(nullptr)) {
+    if (!param.reserved1.wasGiven(nullptr)) {
         targetObj = param.reserved1;
         targetPart = param.reserved0;
         targetOffset.setXYZ(param.reserved2);
@@ -63,7 +63,7 @@ bool esp29::setup(const tagEFF_PARAM& param) {
 
 // Nothing when the target has gone, or lacks the part.
 std::optional<cVec> esp29::targetPoint() const {
-    if (targetObj.refersTo(nullptr)) {
+    if (targetObj.wasGiven(nullptr)) {
         return targetOffset;
     }
     const cParts* part = targetObj ? targetObj->getPart(targetPart) : nullptr;

@@ -47,8 +47,9 @@ bool isPlausible(const EST_EMITTER& record) {
 bool holdsSoundEffects(const OffsetTable& table) {
     for (u32 i = 0; i < table.size(); ++i) {
         const EstData effect(table[i]);
-        if (effect.hasMagic() && (effect.emitters().size() != table[i].read<EffectListHeader>().count ||
-                                  !std::ranges::all_of(effect.emitters(), isPlausible))) {
+        const auto header = table[i].tryRead<EffectListHeader>();
+        const bool whole = header && effect.emitters().size() == header->count;
+        if (effect.hasMagic() && !(whole && std::ranges::all_of(effect.emitters(), isPlausible))) {
             return false;
         }
     }

@@ -8,6 +8,7 @@
 #include "core/sys.h"
 #include "enemy/appearance.h"
 #include "enemy/em_manage.h"
+#include "enemy/enemy_effects.h"
 #include "object/model/shadow.h"
 #include "player/pl00.h"
 #include "scenario/progress/core_save.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr f32 kFarDistance = 30;
 constexpr f32 kFadeStep = 0.1f;
 constexpr s32 kDamageScale = 5;
-constexpr eEffId kHitEffect = 16;
 constexpr s32 kTurnFrames = 10;
 
 }  // namespace
@@ -79,7 +79,7 @@ bool cBystander::takeHit() {
     vital = static_cast<s16>(base::clamp(vital - kDamageScale * static_cast<f32>(dmgTake->damage), 0, vitalMax));
     Snd.SeCall(eSeBlk::Core, CoreSe::Hit, *this);
     if (const cParts* head = getPart(kHumanHeadPart)) {
-        SetEffectPos(eEffDataType::Enemy, kHitEffect, nullptr, *head->pos);
+        SetEffectPos(eEffDataType::Enemy, EmEffect::BystanderHit, nullptr, *head->pos);
     }
     return vital > 0;
 }

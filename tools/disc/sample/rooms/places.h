@@ -15,6 +15,8 @@ inline constexpr ACD_HEADER kUsualFraming{.distance = 5.6f, .pitch = 0.13f, .eas
 
 // The title shows it too.
 const StageSet& streetSet();
+// Its "SSD" chunk: the bonfire, the shrine and the fountain.
+Blob streetEffects();
 
 // The scene in which the hero is welcomed to the square.
 Blob welcomeScene();

@@ -101,6 +101,7 @@ void addStreet(SampleDisc& disc) {
              writeJumps({{.at = {{0, 0, -23}, kPi}, .room = kFirstRoom, .arrival = kYardFromStreet, .entry = 1}}))
         .add("SCA", triggers())
         .add("EMS", writePlacements(people()))
+        .add("SSD", streetEffects())
         .add("PFD", walkingGraph());
     addRoomMessages(
         room,

@@ -1,4 +1,5 @@
 // The scenery of room 0x102: a market street at sunset, which runs north (+z) from the gate into a square.
+#include "disc/sample/effects/room_effects.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "rooms/r102.h"
@@ -22,6 +23,8 @@ constexpr Finish kSage{Plaster, {0.76f, 0.88f, 0.76f}};
 constexpr Finish kSlateBlue{Plaster, {0.7f, 0.8f, 0.95f}};
 
 // From `start`, left to right as one faces them.
+constexpr cVec kFountain{0, 0, 21};
+
 void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House> houses) {
     const cVec along{std::cos(start.heading), 0, -std::sin(start.heading)};
     cVec corner = start.pos;
@@ -70,7 +73,7 @@ void addFurniture(StageSet& set) {
     for (const cVec& at : {cVec{4.4f, 0, -11.1f}, {-4.4f, 0, -15}, {4.4f, 0, 4}, {-10.2f, 0, 9}}) {
         addBarrel(set, at);
     }
-    addFountain(set, {0, 0, 21});
+    addFountain(set, kFountain);
     addFirePit(set, street::kFirePit, 2.6f);
     addShrine(set, {street::kShrinePlace});
     addTree(set, {-8.5f, 0, 19}, 5.5f);
@@ -78,6 +81,12 @@ void addFurniture(StageSet& set) {
 }
 
 }  // namespace
+
+Blob streetEffects() {
+    return writeAreaEffects({{{.number = 0}, fireAt(street::kFirePit + V0101 * 0.15f, 1.6f)},
+                             {{.number = 1}, shrineGlowAt(street::kShrinePlace + V0101 * kShrineLightHeight)},
+                             {{.number = 2}, sprayAt(kFountain + V0101 * 2.7f)}});
+}
 
 const StageSet& streetSet() {
     static const StageSet set = [] {

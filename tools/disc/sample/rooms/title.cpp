@@ -24,6 +24,7 @@ void addTitleRoom(SampleDisc& disc) {
     constexpr u16 kWalkFrames = 1800;
     SampleRoom& room = disc.room(kStartRoom);
     streetSet().addTo(room);
+    room.package.add("SSD", streetEffects());
     const Blob walk = writeCameraShot(kWalkFrames, {{-1, 1.5f, -20}, {1, 4, 0}, 48}, {{1, 1.7f, 5}, {-1, 4, 25}, 48});
     room.package.add("CMP", PackageWriter().add(kCamera, walk).build()).add(kLogoTag, writeTim2(logo()));
     addRoomMessages(room, MessageTexts{{kNewGame, "New game"},
