@@ -6,7 +6,7 @@
 namespace yard {
 
 // The boards with the lessons are numbered like their tutorial pages.
-enum Trigger : u16 { kLessonCount = 5, kControlsBoard = kLessonCount };
+enum Trigger : u16 { kLessonCount = 4, kControlsBoard = kLessonCount };
 enum Text : u16 { kWelcome, kControls };
 
 }  // namespace yard

@@ -11,7 +11,10 @@ enum Trigger : u16 { kSquareEntrance, kShrine, kCoals, kNoticeBoard };
 enum Text : u16 { kNotice, kGreeting, kAboutCoals, kAboutShrine };
 
 inline constexpr u8 kWelcomeScene = 153;
-inline constexpr u8 kLatecomer = 0;  // the set number of the man whom that scene brings in
+
+// Set numbers
+inline constexpr u8 kLatecomer = 0;  // the scene brings him in
+inline constexpr u8 kChampion = 5;
 
 inline constexpr cVec kFirePit{4, 0, 15};
 inline constexpr cVec kShrinePlace{-5, 0, 15};

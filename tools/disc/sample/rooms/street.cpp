@@ -42,8 +42,8 @@ std::vector<Placement> people() {
         roaming(0x2a3, {{-4.2f, 0, -4}, kHalfPi}, Start::HideD),
         roaming(0x2a4, {{3.9f, 0, 2.5f}, -2}, Start::Cower),
         roaming(0x2a3, {{2.4f, 0, 24}, kPi}, Start::Stand),
-        standing(0x2a5, {{0, 0, -13}, kPi}),
-        standing(0x2a6, {{-4.4f, 0, -12}, kHalfPi}),
+        standing(0x2a6, {{0, 0, -13}, kPi}),  // the champion
+        standing(0x2a5, {{-4.4f, 0, -12}, kHalfPi}),
         standing(0x2a7, {{-2.2f, 0, -11.4f}, -kHalfPi}),
         standing(0x2a9, {{4.4f, 0, -6}, -kHalfPi}),
         standing(0x2ab, {{2.2f, 0, -5.4f}, kHalfPi}),
@@ -106,7 +106,7 @@ void addStreet(SampleDisc& disc) {
     addRoomMessages(
         room,
         MessageTexts{
-            {kNotice, "LANTERN MARKET TONIGHT\nNo brawling. This means you.{button}"},
+            {kNotice, "TONIGHT: our champion takes all comers!\nHe has never struck back, and never lost.{button}"},
             {kGreeting, "A new face! Welcome to Velnori.{pause 70}"},
             {kAboutCoals, "Keep clear of the bonfire.\nThose coals have felled bigger men.{pause 70}"},
             {kAboutShrine, "And touch the blue shrine before you go.\nIt remembers how far you have come.{pause 70}"},

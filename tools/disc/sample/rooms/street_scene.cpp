@@ -26,15 +26,15 @@ Blob welcomeScene() {
     };
 
     scene.cut({.frames = kFrames, .message = kGreeting},
-              writeCameraShot(kFrames, {{1.9f, 1.6f, 6.2f}, kHostess.pos + kEyeLevel, 32},
-                              {{1.5f, 1.5f, 7.2f}, kHostess.pos + kEyeLevel, 32}));
+              writeCameraShot(kFrames, {{0.45f, 1.75f, 6}, kHostess.pos + kEyeLevel, 32},
+                              {{0.45f, 1.65f, 6.7f}, kHostess.pos + kEyeLevel, 32}));
     scene.cue(0, BgmCue{.request = Bgm::Scene});
     loop(hero, PlMotion::Stand, {kHeroPlace, 0.3f});
     loop(hostess, Ema2Motion::Thank, kHostess);
 
     scene.cut({.frames = kFrames, .message = kAboutCoals},
-              writeCameraShot(kFrames, {kFirePit + cVec{2.5f, 1.1f, 4.5f}, kFirePit + V0101 * 0.6f},
-                              {kFirePit + cVec{4, 1.3f, 3.2f}, kFirePit + V0101 * 0.6f}));
+              writeCameraShot(kFrames, {kFirePit + cVec{-2.6f, 1.2f, -4.2f}, kFirePit + V0101 * 0.6f},
+                              {kFirePit + cVec{-0.5f, 1.4f, -4.6f}, kFirePit + V0101 * 0.6f}));
     loop(hostess, Ema2Motion::Stand, kHostess);
 
     scene.cut({.frames = kFrames, .message = kAboutShrine},

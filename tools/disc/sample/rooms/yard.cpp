@@ -28,11 +28,7 @@ constexpr Stance kStart{{0, 0, -6}, 0};
 
 // By trigger number.
 constexpr Stance kBoards[] = {
-    {{10, 0, -2}, -kHalfPi},
-    {{10, 0, 1}, -kHalfPi},
-    {{10, 0, 4}, -kHalfPi},
-    {{10, 0, 7}, -kHalfPi},
-    {{-10, kTerraceHeight, 5}, kHalfPi},
+    {{10, 0, -2}, -kHalfPi},      {{10, 0, 1}, -kHalfPi}, {{10, 0, 4}, -kHalfPi}, {{-10, kTerraceHeight, 5}, kHalfPi},
     {{-2.4f, 0, -1}, kPi - 0.5f},
 };
 
