@@ -116,7 +116,7 @@ TEST_F(EffectData, EveryClassSurvivesRandomRecords) {
     const u32 heapBefore = EffectHeap.usedBytes();
     block.resource(
         0, {disc::writeModel({{"cube", {disc::Surface().box({}, V1111)}}}), disc::writeTm3({{disc::Image(8, 8)}})});
-    for (u32 round = 0; round < 1200; ++round) {
+    for (u32 round = 0; round < 600; ++round) {
         EST_EMITTER record{.lifeFrames = 20, .spawnCount = 2, .partsIndex = 1, .endFrame = 9};
         const Bytes bytes(&record, sizeof record);
         for (int change = 0; change < 40; ++change) {

@@ -98,7 +98,7 @@ void esp07::draw() {
     Fan fan{.centre = EspVertex::onScreen(screenX, screenY),
             .corners = {EspVertex::onScreen(0, 0), EspVertex::onScreen(DisplayWf, 0), EspVertex::onScreen(0, DisplayHf),
                         EspVertex::onScreen(DisplayWf, DisplayHf)},
-            .cornerPull = push.push * 0.01f,
+            .cornerPull = push.pushAmount * 0.01f,
             .centreColor = tint,
             .cornerColor = tint};
     for (s32 pass = static_cast<s8>(push.extraPasses + 1) - 1; pass >= 0; --pass) {
@@ -147,8 +147,8 @@ void esp18::draw() {
                   .cornerPull = offset.z,
                   .centreColor = haze.alphaMode == HazeAlpha::FixedCentre ? WithAlpha(tint, haze.alphaValue) : tint,
                   .cornerColor = haze.alphaMode == HazeAlpha::FadedCorners ? fadedTint : tint,
-                  .fromCopy = haze.source == HazeSource::FreshCopy};
-    const bool copiesAfter = haze.source == HazeSource::ShownThenCopy;
+                  .fromCopy = haze.sourceMode == HazeSource::FreshCopy};
+    const bool copiesAfter = haze.sourceMode == HazeSource::ShownThenCopy;
     fan.draw(*this, plane.depth(),
              fan.fromCopy  ? ScreenCopy::Before
              : copiesAfter ? ScreenCopy::After

@@ -130,7 +130,7 @@ void esp05::draw() {
 bool esp16::setup(const tagEFF_PARAM& param) {
     const auto spawner = params<SpawnerParams>();
     requestSize = param.size;
-    return std::max({spawner.onScreen, spawner.dropsToGround, spawner.keepsSize}) <= 1;
+    return std::max({spawner.screenMode, spawner.groundDrop, spawner.keepSize}) <= 1;
 }
 
 void esp16::update() {
@@ -148,20 +148,20 @@ void esp16::request(const SpawnerParams& spawner) {
     tagEFF_PARAM param;
     param.color = color;
     param.pos = getWorldTranslation();
-    if (spawner.onScreen != 0) {
+    if (spawner.screenMode != 0) {
         const cVec onScreen = pCamWork->getScreenPos(param.pos);
         param.pos = {onScreen.x, onScreen.y, 0};
     } else {
-        if (spawner.dropsToGround != 0) {
+        if (spawner.groundDrop != 0) {
             param.pos = FindGroundUnder(param.pos).value_or(param.pos);
         }
         if (spawner.keepsRotation == 0) {
             MtxGetRotVec(param.rot, getWorldMatrix());
         }
     }
-    param.emitterLife = spawner.emitterLife;
+    param.emitterLife = spawner.spawnLife;
     param.flags = origin.groupFlags;
-    if (spawner.keepsSize == 0) {
+    if (spawner.keepSize == 0) {
         param.size = base::saturate(requestSize * getLocalScale().x);
     }
     if (spawner.type != kOwnEffect) {

@@ -156,14 +156,14 @@ bool esp20::setup(const tagEFF_PARAM& param) {
         return fail(*this, "TYPE invalid.");
     }
     const bool takesTexture = (look.modelType & 1) != 0;
-    const Bytes textures = takesTexture ? EspSys.getEffT32Addr(blocks.texture, look.texture) : Bytes();
+    const Bytes textures = takesTexture ? EspSys.getEffT32Addr(blocks.texture, look.effectTexNo) : Bytes();
     if (takesTexture && !textures) {
         return fail(*this, "EFF_TEX setup failed.");
     }
     if (!model.create(*this, true, textures)) {
         return false;
     }
-    model.attachEffect(*this, look.attachedVariant, param.size);
+    model.attachEffect(*this, look.subVariant, param.size);
     if (look.depthBias != 0) {
         model->depthBias = look.depthBias;
     }
@@ -174,9 +174,9 @@ bool esp20::setup(const tagEFF_PARAM& param) {
     if (!model.takeLook(*this)) {
         return false;
     }
-    model.takeMotion(*this, look.motion);
+    model.takeMotion(*this, look.motionNo);
     uvAngle = look.angle * (kPi / 100);
-    uvMatrixOn = look.scaleU != 0 || look.scaleV != 0 || look.angle != 0 || look.spin != 0;
+    uvMatrixOn = look.uvScaleU != 0 || look.uvScaleV != 0 || look.angle != 0 || look.uvSpin != 0;
     if (uvMatrixOn) {
         model->setDrawTypeFromMesh();
     }
@@ -221,9 +221,9 @@ void esp20::moveTextures() {
 cMatrix esp20::stepUvMatrix(f32 u, f32 v) {
     const auto look = params<ScrollingModelParams>();
     cMatrix matrix;
-    MtxInitScale2D(matrix, 1 + look.scaleU * 0.1f, 1 + look.scaleV * 0.1f);
-    if (uvAngle != 0 || look.spin != 0) {
-        uvAngle = Adjust_theta(uvAngle + look.spin * 0.005f);
+    MtxInitScale2D(matrix, 1 + look.uvScaleU * 0.1f, 1 + look.uvScaleV * 0.1f);
+    if (uvAngle != 0 || look.uvSpin != 0) {
+        uvAngle = Adjust_theta(uvAngle + look.uvSpin * 0.005f);
         cMatrix toPivot;
         cMatrix turn;
         cMatrix back;
@@ -243,12 +243,12 @@ bool esp25::setup(const tagEFF_PARAM& param) {
     if (!model.create(*this, false)) {
         return false;
     }
-    model.attachEffect(*this, play.attachedVariant, param.size);
+    model.attachEffect(*this, play.subVariant, param.size);
     if (!model.takeLook(*this)) {
         return false;
     }
-    model.takeMotion(*this, play.motion);
-    model->motionStopped = play.motion != 0;
+    model.takeMotion(*this, play.motionNo);
+    model->motionStopped = play.motionNo != 0;
 
     const f32 frames = std::max<f32>(model->ownMotion.read<MTB3_HEADER>().frameCount, 1);
     lastFrame = frames - 1;

@@ -34,7 +34,7 @@ bool esp26::setup(const tagEFF_PARAM&) {
     const auto drop = params<OnGroundParams>();
     detachStep();
     const cVec birth = getWorldTranslation();
-    const std::optional<cVec> ground = FindGroundUnder(birth, orDefault(drop.depth, 10));
+    const std::optional<cVec> ground = FindGroundUnder(birth, orDefault(drop.groundDepth, 10));
     setLocalTranslation(ground ? *ground + cVec{0, drop.height, 0} : birth);
     return true;
 }
@@ -131,7 +131,7 @@ bool esp35::setup(const tagEFF_PARAM&) {
     fadeBand = std::fabs(weather.fadeBand);
     u32 boxSeed = seed;
     const auto inBox = [&] { return frandSeed(boxSeed, -boxHalf, boxHalf); };
-    const cVec& centre = weather.startsAtTarget != 0 ? pCamWork->target : pCamWork->position;
+    const cVec& centre = weather.centreMode != 0 ? pCamWork->target : pCamWork->position;
     setWorldTranslation(centre + cVec{inBox(), inBox(), inBox()});
     return true;
 }
@@ -173,7 +173,7 @@ void esp38::draw() {
     if (!part) {
         return;
     }
-    const std::optional<cVec> ground = FindGroundUnder(*part->pos, orDefault(shadow.depth, 30));
+    const std::optional<cVec> ground = FindGroundUnder(*part->pos, orDefault(shadow.groundDepth, 30));
     setLocalTranslation(ground ? *ground + cVec{0, shadow.height, 0} : V0001);
     const f32 overStart = part->pos->y - getLocalTranslation().y - orDefault(shadow.fadeStart, 3);
     drawFaded(overStart < 0 ? 0.9f : 1 - overStart / orDefault(shadow.fadeRange, 40));

@@ -64,7 +64,7 @@ bool esp08::setup(const tagEFF_PARAM&) {
         return false;
     }
     uvSpeed = cVec{grid.scrollU, grid.scrollV} * 0.1f;
-    uvScale = {1 + grid.scaleU * 0.1f, 1 + grid.scaleV * 0.1f};
+    uvScale = {1 + grid.uvScaleU * 0.1f, 1 + grid.uvScaleV * 0.1f};
     edgeFade = grid.edgeFade;
     // A fade needs an inner vertex.
     gridN = std::clamp(grid.extraCells + 2, edgeFade != 0 ? 3 : 2, kLargestGrid);
@@ -123,16 +123,16 @@ void esp08::drawSprite() {
 
 bool esp21::setup(const tagEFF_PARAM&) {
     const auto copies = params<CopiesParams>();
-    if (copies.mode > CopyMode::LineOrNothing) {
-        errors().print(" esp21: I0[%d] invalid.", copies.mode);
+    if (copies.copyMode > CopyMode::LineOrNothing) {
+        errors().print(" esp21: I0[%d] invalid.", copies.copyMode);
         return false;
     }
-    copyCount = copies.count + (copies.mode == CopyMode::Ring ? 1 : 0);
+    copyCount = copies.count + (copies.copyMode == CopyMode::Ring ? 1 : 0);
     basePos = detachFrame == -1 ? getLocalTranslation() : getWorldTranslation();
     if (copies.randomAngles != 0) {
         copySeed = irandSeed(seed);
     }
-    if (copies.mode == CopyMode::Line && copyCount == 0) {
+    if (copies.copyMode == CopyMode::Line && copyCount == 0) {
         errors().print(" esp21: c0[%d] is invalid!", 0);
         copyCount = 1;
     }
@@ -140,7 +140,7 @@ bool esp21::setup(const tagEFF_PARAM&) {
 }
 
 void esp21::draw() {
-    const CopyMode mode = params<CopiesParams>().mode;
+    const CopyMode mode = params<CopiesParams>().copyMode;
     if (mode == CopyMode::Ring) {
         drawRing();
     } else if (mode == CopyMode::Line || mode == CopyMode::LineOrNothing) {

@@ -76,7 +76,7 @@ struct LightParams {
 };
 static_assert(offsetof(LightParams, type) == kClassWords && offsetof(LightParams, lightsPlayer) == kClassBytes);
 
-// In all three, 0 stands for a default.
+// A spread, step or count of 0 stands for a default.
 struct GlowParams {
     f32 spread = 0;
     f32 tapStep = 0;
@@ -89,7 +89,7 @@ static_assert(offsetof(GlowParams, viewMode) == kClassWords);
 struct RadialPushParams {
     f32 fadeDistance = 0;
     Gap<4> gap0{};
-    f32 push = 0;  // hundredths of the picture
+    f32 pushAmount = 0;  // hundredths of the picture
     Gap<40> gap1{};
     u8 extraPasses = 0;
 };
@@ -100,8 +100,8 @@ struct GridParams {
     f32 scrollV = 0;
     Gap<72> gap{};
     s8 extraCells = 0;
-    s8 scaleU = 0;  // tenths above 1
-    s8 scaleV = 0;
+    s8 uvScaleU = 0;  // tenths above 1
+    s8 uvScaleV = 0;
     u8 edgeFade = 0;  // 1 to 3: the border is clear, and the vertices next to it full, half or quarter
 };
 static_assert(offsetof(GridParams, extraCells) == kClassBytes);
@@ -118,11 +118,11 @@ struct SpawnerParams {
     s32 type = kOwnEffect;
     u8 number = 0;  // the id - 1, or the variant
     Gap<27> gap1{};
-    u8 onScreen = 0;
-    u8 emitterLife = 0;
+    u8 screenMode = 0;
+    u8 spawnLife = 0;
     u8 interval = 0;  // 0: once
-    u8 dropsToGround = 0;
-    u8 keepsSize = 0;
+    u8 groundDrop = 0;
+    u8 keepSize = 0;
     Gap<6> gap2{};
     u8 keepsRotation = 0;
 };
@@ -138,7 +138,7 @@ struct HazeParams {
     Gap<56> gap{};
     HazeAlpha alphaMode = HazeAlpha::FadedCorners;
     u8 alphaValue = 0;
-    HazeSource source = HazeSource::Shown;
+    HazeSource sourceMode = HazeSource::Shown;
 };
 static_assert(offsetof(HazeParams, alphaMode) == kClassBytes);
 
@@ -160,14 +160,14 @@ struct ScrollingModelParams {
     Axis u{};
     Axis v{};
     Gap<56> gap0{};
-    s8 modelType = 0;  // odd: it takes `texture`
-    u8 texture = 0;
-    s8 motion = 0;  // its number + 1
-    u8 attachedVariant = 0;
-    s8 scaleU = 0;  // tenths above 1
-    s8 scaleV = 0;
-    s8 angle = 0;  // pi / 100
-    s8 spin = 0;   // 0.005 radians
+    s8 modelType = 0;  // odd: it takes `effectTexNo`
+    u8 effectTexNo = 0;
+    s8 motionNo = 0;  // its number + 1
+    u8 subVariant = 0;
+    s8 uvScaleU = 0;  // tenths above 1
+    s8 uvScaleV = 0;
+    s8 angle = 0;   // pi / 100
+    s8 uvSpin = 0;  // 0.005 radians
     Gap<2> gap1{};
     s8 depthBias = 0;
     u8 far = 0;
@@ -182,13 +182,13 @@ struct CopiesParams {
     Gap<8> gap0{};
     FileVec lineExtent{};
     Gap<24> gap1{};
-    CopyMode mode = CopyMode::Ring;
+    CopyMode copyMode = CopyMode::Ring;
     CopyAxis ringAxis = CopyAxis::Y;
     Gap<24> gap2{};
     u8 count = 0;  // a ring has one more
     u8 randomAngles = 0;
 };
-static_assert(offsetof(CopiesParams, mode) == kClassWords && offsetof(CopiesParams, count) == kClassBytes);
+static_assert(offsetof(CopiesParams, copyMode) == kClassWords && offsetof(CopiesParams, count) == kClassBytes);
 
 struct ScatterParams {
     f32 boxScale = 0;  // the box is 65.536 x (this + 0.5) units wide
@@ -223,15 +223,15 @@ struct MotionModelParams {
     f32 extraAccel = 0;
     f32 startRandom = 0;
     Gap<58> gap{};
-    s8 motion = 0;  // its number + 1
-    u8 attachedVariant = 0;
+    s8 motionNo = 0;  // its number + 1
+    u8 subVariant = 0;
 };
 static_assert(offsetof(MotionModelParams, motion) == kClassBytes + 2);
 
 struct OnGroundParams {
     Gap<4> gap{};
     f32 height = 0;
-    f32 depth = 0;
+    f32 groundDepth = 0;
 };
 
 struct HomingParams {
@@ -290,9 +290,9 @@ struct WeatherParams {
     f32 boxHalf = 0;
     f32 fadeBand = 0;
     Gap<72> gap{};
-    u8 startsAtTarget = 0;
+    u8 centreMode = 0;
 };
-static_assert(offsetof(WeatherParams, startsAtTarget) == kClassBytes);
+static_assert(offsetof(WeatherParams, centreMode) == kClassBytes);
 
 // The pairs are for the start and the far end.
 struct TubeParams {
@@ -310,7 +310,7 @@ struct TubeParams {
 static_assert(offsetof(TubeParams, radii) == kClassWords && offsetof(TubeParams, bound) == kClassBytes);
 
 struct BlobShadowParams {
-    f32 depth = 0;
+    f32 groundDepth = 0;
     f32 height = 0;
     Gap<4> gap0{};
     f32 fadeStart = 0;

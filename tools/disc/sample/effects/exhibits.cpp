@@ -94,12 +94,12 @@ EmitterList glowingStar() {
 EmitterList spawner() {
     return {orb(kBlue, 1)
                 .orbiting({1, 0, 1}, 0.12f)
-                .as(Spawner, SpawnerParams{.number = 1, .interval = 3, .dropsToGround = 1, .keepsRotation = 1}),
+                .as(Spawner, SpawnerParams{.number = 1, .interval = 3, .groundDrop = 1, .keepsRotation = 1}),
             trail(16, 0.2f, 8).variant(1).count(2).thrown(V0101, 0.12f, 0.1f).tint(kBlue).fading(1.5f)};
 }
 
 EmitterList heatHaze() {
-    const HazeParams haze{.swing = {1.5f, 2, 0}, .speed = {6, 8, 0}, .source = HazeSource::FreshCopy};
+    const HazeParams haze{.swing = {1.5f, 2, 0}, .speed = {6, 8, 0}, .sourceMode = HazeSource::FreshCopy};
     return {Recipe(Art::Solid, 25)
                 .every(6)
                 .at({0, 1, 0}, {0.3f, 0, 0})
@@ -198,7 +198,7 @@ std::array<Exhibit, effect_gallery::kExhibitCount> exhibits() {
               .at(kMiddle)
               .mixed()
               .fading(0.55f, 0.3f)
-              .as(RadialPush, RadialPushParams{.push = 4, .extraPasses = 2})}},
+              .as(RadialPush, RadialPushParams{.pushAmount = 4, .extraPasses = 2})}},
         {"8: grid",
          {Recipe(Art::Energy, kEndless)
               .at(kMiddle)
@@ -221,7 +221,7 @@ std::array<Exhibit, effect_gallery::kExhibitCount> exhibits() {
          {model(kColumnModel, kEndless)
               .tint(kBlue)
               .with(SpawnFlag::WritesDepth)
-              .as(ScrollingModel, ScrollingModelParams{.v = {.scroll = 3}, .scaleU = 10})
+              .as(ScrollingModel, ScrollingModelParams{.v = {.scroll = 3}, .uvScaleU = 10})
               .edit([](EST_EMITTER& record) { record.blendId = EspBlend::Add; })}},
         {"21: ring of copies",
          {Recipe(Art::Star, 30)
@@ -251,7 +251,7 @@ std::array<Exhibit, effect_gallery::kExhibitCount> exhibits() {
               .at({0, 0.6f, 0})
               .size(1.3f)
               .spinning({0, 0.02f, 0})
-              .as(MotionModel, MotionModelParams{.speed = 0.7f, .motion = 1})}},
+              .as(MotionModel, MotionModelParams{.speed = 0.7f, .motionNo = 1})}},
         {"26: dropped onto the ground",
          {Recipe(Art::Sigil, kEndless)
               .at(kMiddle)
