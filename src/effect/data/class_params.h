@@ -126,7 +126,7 @@ struct SpawnerParams {
     Gap<6> gap2{};
     u8 keepsRotation = 0;
 };
-static_assert(offsetof(SpawnerParams, onScreen) == kClassBytes);
+static_assert(offsetof(SpawnerParams, screenMode) == kClassBytes);
 
 enum class HazeAlpha : u8 { FadedCorners, FixedCentre, Even };
 enum class HazeSource : u8 { Shown, FreshCopy, ShownThenCopy };
@@ -226,7 +226,7 @@ struct MotionModelParams {
     s8 motionNo = 0;  // its number + 1
     u8 subVariant = 0;
 };
-static_assert(offsetof(MotionModelParams, motion) == kClassBytes + 2);
+static_assert(offsetof(MotionModelParams, motionNo) == kClassBytes + 2);
 
 struct OnGroundParams {
     Gap<4> gap{};
