@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kTimeLimit[] = "600s";
-
 std::string readText(const fs::path& path) {
     const disc::Blob bytes = disc::readHostFile(path);
     return {bytes.begin(), bytes.end()};
@@ -52,9 +50,9 @@ disc::FileSet sampleFiles() {
 }
 
 ProgramRun runBuilt(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::vector<std::string>& environment) {
+                    const std::vector<std::string>& environment, int secondsAllowed) {
     // A sanitizer's report must not pass for the program's own exit code 1.
-    std::vector<std::string> command{"timeout", "--signal=KILL", kTimeLimit, "env"};
+    std::vector<std::string> command{"timeout", "--signal=KILL", std::to_string(secondsAllowed), "env"};
     command.insert(command.end(), environment.begin(), environment.end());
     command.insert(command.end(), {"ASAN_OPTIONS=exitcode=99", "UBSAN_OPTIONS=exitcode=99", buildFolder() / program});
     command.insert(command.end(), arguments.begin(), arguments.end());

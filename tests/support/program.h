@@ -32,7 +32,7 @@ ProgramRun runProgram(const ProgramSetup& setup);
 
 // Runs one of the built programs with exactly these arguments. `environment` is as for env(1).
 ProgramRun runBuilt(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::vector<std::string>& environment = {});
+                    const std::vector<std::string>& environment = {}, int secondsAllowed = 600);
 
 // Where the build has left its programs, "disc" and "disc-files".
 std::filesystem::path buildFolder();

@@ -39,7 +39,11 @@ void playWholeGame(const std::function<void(WholeGame&)>& body) {
 }
 
 void WholeGame::powerOn(const disc::FileSet& files, bool draw) {
-    disc::writeDisc(folder_ / "disc", files);
+    powerOnWithArchive(disc::writeDiscArchive(files), draw);
+}
+
+void WholeGame::powerOnWithArchive(const disc::Blob& archive, bool draw) {
+    disc::writeHostFile(folder_ / "disc" / kArchiveName, archive);
     platform::insertDisc(folder_ / "disc");
     if (platform::settings().saveDir.empty()) {
         platform::settings().saveDir = folder_ / "saves";
@@ -63,14 +67,21 @@ void WholeGame::enterRoom(RoomId room, const cVec& position, f32 yaw) {
         << "room " << std::hex << room << " did not start";
 }
 
+void WholeGame::runFrame() {
+    const bool loadsPermanentTextures =
+        Game.state == cGame::State::SystemData || Game.state == cGame::State::StageClear;
+    platform::gfx::skipChains(!loadsPermanentTextures && Sys.frameCount % framesPerPicture != 0);
+    RunFrame();
+}
+
 void WholeGame::run(int frames) {
     while (frames-- > 0) {
-        RunFrame();
+        runFrame();
     }
 }
 
 bool WholeGame::runUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (; !condition(); RunFrame()) {
+    for (; !condition(); runFrame()) {
         if (maxFrames-- == 0) {
             return false;
         }

@@ -25,6 +25,7 @@ class WholeGame {
 public:
     // Nothing is rasterised unless `draw` is set. Change `platform::settings()` before this.
     void powerOn(const disc::FileSet& files, bool draw = false);
+    void powerOnWithArchive(const disc::Blob& archive, bool draw = false);
 
     // Powers on and runs until the title room plays.
     void boot(const disc::FileSet& files, bool draw = false);
@@ -42,7 +43,12 @@ public:
     // Presses for one frame and lets go for one.
     void tap(Flags<Button> buttons);
 
+    // The graphics device takes nearly all of the time. It gets one frame in this many.
+    u32 framesPerPicture = 1;
+
 private:
+    void runFrame();
+
     TempDir folder_;
 };
 

@@ -37,7 +37,9 @@ cVec finiteVector(const f32 (&v)[3]) {
     const DiscPath roomFile = RoomFileName(Sys.currentRoom, Sys.language);
     const DiscPath heroFile = FileNameFromObjId(HeroFileId(CoreSave.getCostumeNo()));
     if (!Sys.roomPackage) {
-        platform::fatal("room %x: %s is missing or too large", Sys.currentRoom, roomFile.c_str());
+        // The fault may as well lie with the door that led here.
+        platform::fatal("room %x, entered from %s: %s is missing or too large", Sys.currentRoom,
+                        RoomFileName(Sys.prevRoom, Sys.language).c_str(), roomFile.c_str());
     }
     if (!ResidentData[0]) {
         platform::fatal("room %x: the hero's file %s is missing", Sys.currentRoom, heroFile.c_str());

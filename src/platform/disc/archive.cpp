@@ -11,6 +11,7 @@ struct Partition {
 };
 
 std::array<Partition, kPartitionCount> partitions;
+EntryWatcher entryWatcher = nullptr;
 
 Partition* findPartition(s32 partition) {
     return partition >= 0 && partition < kPartitionCount ? &partitions[partition] : nullptr;
@@ -63,8 +64,15 @@ FileRange partitionEntry(s32 partition, s32 entry) {
     if (static_cast<u32>(entry) >= partitionEntryCount(partition)) {
         return {};
     }
+    if (entryWatcher) {
+        entryWatcher(partition, entry);
+    }
     const ArchiveRecord& record = partitions[partition].records[entry];
     return partitions[partition].archive.sub(record.offset, record.size);
+}
+
+void watchEntries(EntryWatcher watcher) {
+    entryWatcher = watcher;
 }
 
 void unloadAllPartitions() {

@@ -22,6 +22,10 @@ u32 partitionEntryCount(s32 partition);
 // Absent for a number outside the partition.
 FileRange partitionEntry(s32 partition, s32 entry);
 
+// The watcher hears of every entry that is opened, which tells a test what a run has used.
+using EntryWatcher = void (*)(s32 partition, s32 entry);
+void watchEntries(EntryWatcher watcher);
+
 void unloadAllPartitions();
 
 // Sector reads that do not block: a read is started, and ends while its status is polled.

@@ -11,6 +11,7 @@ namespace {
 Machine* current = nullptr;
 
 std::chrono::nanoseconds timeSpent{0};
+bool chainsSkipped = false;
 
 class CallTimer {
 public:
@@ -63,6 +64,9 @@ void resetDevice(const Settings& settings) {
 }
 
 void sendVif1Chain(BusAddress address) {
+    if (chainsSkipped) {
+        return;
+    }
     const CallTimer timer;
     Machine& device = machine();
     DmaChain chain(address, device.faults);
@@ -74,6 +78,9 @@ void sendVif1Chain(BusAddress address) {
 }
 
 void sendGifChain(BusAddress address) {
+    if (chainsSkipped) {
+        return;
+    }
     const CallTimer timer;
     Machine& device = machine();
     DmaChain chain(address, device.faults);
@@ -81,6 +88,10 @@ void sendGifChain(BusAddress address) {
         device.gif.feed(link->data);
     }
     endChain(device);
+}
+
+void skipChains(bool skip) {
+    chainsSkipped = skip;
 }
 
 void sendGifPacket(std::span<const Quad> packet) {

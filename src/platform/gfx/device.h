@@ -31,6 +31,9 @@ void resetDevice(const Settings& settings = {});
 void sendVif1Chain(BusAddress address);
 void sendGifChain(BusAddress address);
 
+// While this is on, those two return at once. Long unattended runs use it to pay for only some of their frames.
+void skipChains(bool skip);
+
 // Hands GIF data, from any memory, straight to the GIF.
 void sendGifPacket(std::span<const Quad> packet);
 

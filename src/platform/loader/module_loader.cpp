@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <list>
 #include <string>
 
@@ -64,7 +65,9 @@ const char* map(Module& module, Bytes image) {
         write(module.descriptor, image.data(), image.size()) != static_cast<ssize_t>(image.size())) {
         return std::strerror(errno);
     }
-    const std::string path = "/proc/self/fd/" + std::to_string(module.descriptor);
+    // A debugger opens this path too, and would hang on a descriptor of its own if the path said "self".
+    std::error_code showsInTheOpen;
+    const auto path = std::filesystem::canonical("/proc/self/fd", showsInTheOpen) / std::to_string(module.descriptor);
     module.library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     return module.library ? nullptr : dlerror();
 }

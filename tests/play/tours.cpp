@@ -1,0 +1,377 @@
+#include "play/tours.h"
+
+#include <fnmatch.h>
+
+#include "core/debug/debug_text.h"
+#include "core/disc/file_names.h"
+#include "core/flow/game.h"
+#include "core/flow/resident_data.h"
+#include "core/objects/object_list.h"
+#include "core/objects/object_manager.h"
+#include "disc/formats/placement_writer.h"
+#include "enemy/appearance.h"
+#include "enemy/cloth/em_cloth.h"
+#include "enemy/placement.h"
+#include "platform/host/settings.h"
+#include "play/random_player.h"
+#include "player/pl00.h"
+#include "rooms/r003.h"
+#include "rooms/r102.h"
+#include "scenario/door/door.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/scenario.h"
+#include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
+
+using platform::settings;
+
+// The steps that tours are made of.
+class Tourist {
+public:
+    struct Stuck {};
+
+    Tourist(const std::string& path, const disc::Blob& archive, u32 seed)
+        : path(path), seed(seed), archive_(archive), player_(seed) {
+        game.framesPerPicture = draws() ? 499 : 37;
+        player_.shunned = Button::Start;
+        for (s32 index = 0; index < kLanguageCount; ++index) {
+            const Language language{index};
+            if (path == LanguageFileName(language).c_str() || (language == Language::Korean && has("_ko/"))) {
+                settings().language = index;
+            }
+        }
+    }
+
+    bool has(const char* text) const { return path.find(text) != path.npos; }
+
+    // For an object's file.
+    eObjId objId() const {
+        eObjId id = 0;
+        while (FileNameFromObjId(id) != std::string_view(path)) {
+            ++id;
+        }
+        return id;
+    }
+
+    void powerOn() { game.powerOnWithArchive(archive_, draws()); }
+
+    void startIn(RoomId room) {
+        settings().startRoom = room;
+        powerOn();
+        regainControl();
+        game.runUntil([&] { return Sys.currentRoom == room; }, 100);
+        regainControl();
+        if (Sys.currentRoom != room) {
+            jumpTo(room);
+        }
+    }
+
+    void jumpTo(RoomId room) {
+        cScenario::beginRoomJumpForce(room, {}, 0, kDoorKindDirect, {}, true);
+        game.runUntil([] { return Game.state != cGame::State::GameLoop; }, 100);
+        regainControl();
+    }
+
+    // Confirms and skips whatever holds the game up.
+    void regainControl() {
+        constexpr Button kButtons[] = {Button::Circle, Button::Cross, Button::Circle, Button::Start, Button::Triangle};
+        for (u32 tap = 0; isHeldUp(); ++tap) {
+            if (tap == kMostTaps) {
+                throw Stuck();
+            }
+            game.tap(kButtons[tap / 8 % std::size(kButtons)]);
+        }
+    }
+
+    void standAt(const cVec& place, f32 heading = 0) {
+        game.runUntil([] { return !Sys.player || Sys.player->isIn(PlAction::Stand); }, 90);
+        if (Sys.player) {
+            cScenario::moveObjPos(Sys.player, place.x, place.y, place.z, heading);
+        }
+    }
+
+    // Presses the action button there, and looks at what comes of it.
+    void use(const cVec& place, f32 heading = 0) {
+        standAt(place, heading);
+        game.run(3);
+        game.tap(Button::Circle);
+        look(20);
+        regainControl();
+    }
+
+    // The last of these frames is drawn.
+    void look(int frames) {
+        game.run(frames - 1);
+        const u32 usual = std::exchange(game.framesPerPicture, 1);
+        game.run(1);
+        game.framesPerPicture = usual;
+    }
+
+    void playAtRandom(int frames) {
+        for (; frames > 0; --frames) {
+            WholeGame::hold(player_.nextInput());
+            game.run(1);
+        }
+        WholeGame::hold({});
+    }
+
+    void fightAt(const cVec& place, f32 heading) {
+        standAt(place, heading);
+        for (int tap = 0; tap < 25; ++tap) {
+            game.tap(tap < 15 ? Button::Square : seed % 2 == 0 ? Button::Triangle : Button::Cross);
+        }
+        look(1);
+        playAtRandom(120);
+        regainControl();
+    }
+
+    // Whatever loads a file has to run in a task.
+    void runScript(std::function<void()> script) {
+        script_ = std::move(script);
+        g_Sce->taskExec([](void* self) { static_cast<Tourist*>(self)->script_(); }, this, cScenario::kAnySlot);
+        look(20);
+    }
+
+    const std::string path;
+    const u32 seed;
+    WholeGame game;
+
+private:
+    static constexpr u32 kMostTaps = 1500;
+
+    // The sanitizer makes one rasterised picture cost as much as a whole tour.
+    bool draws() const { return seed % 7 == 0; }
+
+    static bool isHeldUp() {
+        return Game.state != cGame::State::GameLoop || Sys.gameFlags.has(GameFlag::GameOver) ||
+               Sys.saveFlags.has(SaveFlag::MenuOpen) ||
+               Sys.eventFlags.has(EventFlag::Running | EventFlag::RoomJump | EventFlag::SubScreenOpen);
+    }
+
+    const disc::Blob& archive_;
+    RandomPlayer player_;
+    std::function<void()> script_;
+};
+
+namespace {
+
+constexpr RoomId kYard = 0x100;
+constexpr cVec kBeforeSparringPartner{3.2f, 0, 0.9f};
+
+void watchMovie(Tourist& tourist) {
+    tourist.powerOn();
+    tourist.look(40);
+    tourist.game.runUntil([] { return Game.state == cGame::State::GameLoop; }, 90);
+    tourist.regainControl();
+}
+
+void chooseLanguage(Tourist& tourist) {
+    settings().selectLanguage = true;
+    settings().startRoom = kStartRoom;
+    tourist.powerOn();
+    tourist.game.runUntil([] { return Sys.pad.port[0].stickAsPad && Sys.pad.port[0].ready; }, 300);
+    tourist.game.run(2);
+    for (const Button button : {Button::Down, Button::Cross, Button::Down, Button::Cross, Button::Up, Button::Cross,
+                                Button::Triangle, Button::Triangle, Button::Up, Button::Cross}) {
+        tourist.game.tap(button);
+        tourist.look(2);
+    }
+    tourist.regainControl();
+}
+
+void useTitle(Tourist& tourist) {
+    tourist.startIn(kStartRoom);
+    tourist.look(90);
+    tourist.game.tap(Button::Down);
+    tourist.use({});
+    tourist.game.tap(Button::Up);
+    tourist.use({});
+    tourist.look(20);
+}
+
+void spar(Tourist& tourist) {
+    tourist.startIn(kYard);
+    tourist.fightAt(kBeforeSparringPartner, 0);
+}
+
+void visitYard(Tourist& tourist) {
+    spar(tourist);
+    tourist.use({9.2f, 0, -2.0f + 3 * static_cast<f32>(tourist.seed % 3)}, kHalfPi);
+    tourist.use({-2.4f, 0, -2});
+    tourist.use({0, 0, 11});
+}
+
+void watchScene(Tourist& tourist) {
+    tourist.standAt({0, 0, 7});
+    tourist.game.runUntil([] { return Sys.eventFlags.has(EventFlag::Scene); }, 100);
+    tourist.game.runUntil([] { return !Sys.eventFlags.has(EventFlag::Scene); }, tourist.has("event/") ? 400 : 40);
+    tourist.regainControl();
+}
+
+void save(Tourist& tourist) {
+    tourist.use(street::kShrinePlace + cVec{0, 0, -1.3f});
+}
+
+void die(Tourist& tourist) {
+    if (Sys.player) {
+        CoreSave.setVital(1);
+        Sys.player->vital = 1;
+    }
+    tourist.standAt(street::kFirePit);
+    tourist.game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 200);
+    tourist.look(40);
+    tourist.regainControl();
+}
+
+template <auto... Steps>
+void inStreet(Tourist& tourist) {
+    tourist.startIn(street::kRoom);
+    (Steps(tourist), ...);
+}
+
+void brawl(Tourist& tourist) {
+    tourist.fightAt(tourist.seed % 2 == 0 ? cVec{2.2f, 0, -4.3f} : cVec{0, 0, -11.9f}, kPi);
+    tourist.fightAt({3.9f, 0, 1.4f}, 0);
+}
+
+void leaveStreet(Tourist& tourist) {
+    tourist.use({0, 0, -23}, kPi);
+}
+
+void wearCostume(Tourist& tourist) {
+    tourist.startIn(kYard);
+    u8 costume = 0;
+    while (HeroFileId(costume) != tourist.objId() && HeroSecondFileId(HeroFileId(costume)) != tourist.objId()) {
+        ++costume;
+    }
+    CoreSave.setCostumeNo(costume);
+    tourist.jumpTo(kYard);
+    tourist.fightAt(kBeforeSparringPartner, 0);
+}
+
+void meetBystander(Tourist& tourist) {
+    tourist.startIn(kYard);
+    tourist.runScript([&] {
+        const auto& list = *std::ranges::find(kAppearanceLists, tourist.objId(), &AppearanceList::objId);
+        std::vector<disc::Placement> people;
+        for (const eObjId kind : list.kinds) {
+            const auto number = static_cast<u8>(people.size());
+            if (kind != 0) {
+                people.push_back({.objId = list.objId,
+                                  .kind = kind,
+                                  .position = {0.9f * number, 0, -5},
+                                  .setNo = number,
+                                  .pattern = static_cast<u8>((tourist.seed + number) % 8)});
+            }
+        }
+        static disc::Blob placements = disc::writePlacements(people);
+        g_EmSet.rewriteDataSet(placements);
+        g_EmSet.setEmAll();
+    });
+    tourist.fightAt({0, 0, -6}, 0);
+}
+
+void wearGarment(Tourist& tourist) {
+    tourist.startIn(kYard);
+    tourist.runScript([&] {
+        auto* garment = static_cast<cEmGarment*>(CreateObj(tourist.objId()));
+        if (garment && garment->Initialize()) {
+            garment->SetParent(Sys.player, 2);
+        } else {
+            ReleaseObj(garment);
+        }
+    });
+    tourist.playAtRandom(100);
+}
+
+void showRoomWidgets(Tourist& tourist) {
+    tourist.startIn(kYard);
+    cCockpit& hud = *Cockpit;
+    hud.bossBar.roomInit();
+    hud.middleBoss.roomInit();
+    hud.lastBossBar.roomInit();
+    hud.item.LoadTicket();
+    hud.item.ticketCount = 12;
+    for (cObj* object : objArray) {
+        if (KindOf(object->objId) == ObjKind::Enemy) {
+            hud.bossBar.target = hud.lastBossBar.target = static_cast<cGameObj*>(object);
+            hud.middleBoss.entryObj(hud.bossBar.target);
+        }
+    }
+    hud.bossBar.visible = hud.lastBossBar.visible = hud.middleBoss.shown = true;
+    tourist.fightAt(kBeforeSparringPartner, 0);
+}
+
+void printDebugText(Tourist& tourist) {
+    settings().debugBits[2] = tourist.path == kSecondDebugFontPath + 1 ? base::toNumber(TestFlag::SecondDebugFont) : 0;
+    tourist.startIn(kStartRoom);
+    tourist.runScript([] {
+        for (MojiColor color = 0; color < 30; ++color) {
+            printf(2, 2, color % 16, "The quick brown fox");
+            cScenario::sleep();
+        }
+    });
+}
+
+void visitRenderingGallery(Tourist& tourist) {
+    tourist.startIn(0x002);
+    for (int stop = 0; stop < 10; ++stop) {
+        tourist.standAt({0, 0, 3.0f * stop});
+        tourist.game.tap(stop % 4 == 1 ? Button::Up | Button::Right : Button::Right);
+        tourist.playAtRandom(20);
+    }
+}
+
+void visitEffectGallery(Tourist& tourist) {
+    tourist.startIn(0x003);
+    tourist.standAt(effect_gallery::kBrazier + V0011);
+    for (u32 exhibit = 0; exhibit < effect_gallery::kExhibitCount; ++exhibit) {
+        tourist.game.run((exhibit + tourist.seed) % 8 == 0 ? effect_gallery::kShownFrames : 12);
+        tourist.game.tap(Button::Right);
+    }
+}
+
+}  // namespace
+
+const std::vector<Tour>& allTours() {
+    static const std::vector<Tour> tours{
+        {"movie/*", 4, watchMovie},
+        {"id/idSelectLang.idd", 3, chooseLanguage},
+        {"id/idTutorial.idd", 3, visitYard},
+        {"id/*", 5, showRoomWidgets},
+        {"*/r020*", 5, useTitle},
+        {"*/r002*", 8, visitRenderingGallery},
+        {"*/r003*", 14, visitEffectGallery},
+        {"el/*", 2, visitRenderingGallery},
+        {"*/r100*", 9, visitYard},
+        {"*/r102*", 14, inStreet<brawl, watchScene, save, leaveStreet>},
+        {"@(event/*|*/Event.rel)", 6, inStreet<watchScene>},
+        {"@(etc/card.dat|*/McPort.rel)", 2, inStreet<save, save>},
+        {"etc/core_*", 10, inStreet<brawl, save, die>},
+        {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
+        {"etc/moji*", 1, printDebugText},
+        {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},
+        {"pl/pl0[01].dat", 8, inStreet<brawl, die>},
+        {"pl/*", 4, wearCostume},
+        {"em/ema*", 7, meetBystander},
+        {"em/*", 3, wearGarment},
+    };
+    return tours;
+}
+
+const Tour* tourFor(const std::string& path) {
+    const auto found = std::ranges::find_if(
+        allTours(), [&](const Tour& tour) { return fnmatch(tour.files, path.c_str(), FNM_EXTMATCH) == 0; });
+    return found != allTours().end() ? &*found : nullptr;
+}
+
+bool takeTour(const std::string& path, const disc::Blob& archive, u32 seed) {
+    Tourist tourist(path, archive, seed);
+    try {
+        tourFor(path)->play(tourist);
+        tourist.regainControl();
+    } catch (const Tourist::Stuck&) {
+        return false;
+    }
+    return true;
+}
