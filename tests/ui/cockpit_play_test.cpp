@@ -106,15 +106,22 @@ TEST(CockpitInPlay, AnEnemyShowsOnTheRadarAndCarriesItsGauge) {
             enemy = enemy ? enemy : dynamic_cast<cEma2*>(object);
         }
         ASSERT_TRUE(enemy);
-        enemy->setPos(kStreetStart + cVec{1, 0, 2.5f});
+        enemy->setPos(kStreetStart + cVec{-1, 0, 2.5f});
         game.run(30);
         EXPECT_EQ(Cockpit->rader.plotted().size(), blips + 1);
 
         enemy->noLifeGauge = true;
         const auto goldPixels = [&] {
             game.run(3);
-            return std::ranges::count_if(shownPicture().pixels,
-                                         [](u32 pixel) { return testing::Value(pixel, IsColor(230, 190, 60, 30)); });
+            // The bonfire flickers in the left half.
+            const Picture picture = shownPicture();
+            int count = 0;
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = picture.width / 2; x < picture.width; ++x) {
+                    count += testing::Value(picture.at(x, y), IsColor(230, 190, 60, 30));
+                }
+            }
+            return count;
         };
         const auto without = goldPixels();
         enemy->noLifeGauge = false;

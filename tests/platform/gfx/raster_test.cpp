@@ -243,4 +243,18 @@ TEST(LocalMemory, AnIndexedImageUploadedAs32BitReadsBack) {
     }
 }
 
+TEST(LocalMemory, An8BitImageReadsBackWhetherOrNotItFillsWholeTiles) {
+    gfx::resetDevice({.threads = 1});
+    for (const auto [x, y, width, height] :
+         {std::array{0, 0, 256, 128}, {16, 2, 144, 71}, {8, 4, 32, 8}, {0, 0, 24, 8}}) {
+        const gfx::ImageArea area{
+            .block = 9729, .bufferWidth = 4, .format = Format::T8, .x = x, .y = y, .width = width, .height = height};
+        std::vector<u8> image(width * height);
+        std::ranges::generate(image, std::mt19937(width));
+        std::vector<u8> back(image.size());
+        ASSERT_TRUE(gfx::uploadImage(area, image) && gfx::downloadImage(area, back));
+        EXPECT_EQ(back, image) << width;
+    }
+}
+
 }  // namespace

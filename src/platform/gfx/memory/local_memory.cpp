@@ -55,6 +55,42 @@ void walkRow(const Surface& surface, int x, int y, int count, std::size_t first,
     }
 }
 
+// Sixteen by four 8-bit pixels are sixteen consecutive words, which a few rounds of interleaving put in order.
+constexpr int kTileWidth = 16;
+using TileRow [[gnu::vector_size(kTileWidth)]] = u8;
+
+// Takes turns between the first or second halves of two rows, kRun bytes at a time.
+template <std::size_t kRun, std::size_t kHalf>
+TileRow interleaved(TileRow a, TileRow b) {
+    return [&]<std::size_t... kByte>(std::index_sequence<kByte...>) {
+        return __builtin_shufflevector(a, b,
+                                       (kByte / kRun % 2 * 16 + kHalf * 8 + kByte / kRun / 2 * kRun + kByte % kRun)...);
+    }
+    (std::make_index_sequence<kTileWidth>());
+}
+
+void writeTile(u32* words, const u8* pixels, std::size_t stride, bool upperRowsTwisted) {
+    TileRow rows[LocalMemory::kStripeRows];
+    for (std::size_t y = 0; y < std::size(rows); ++y) {
+        TileRow& row = rows[y];
+        std::memcpy(&row, pixels + y * stride, sizeof row);
+        if ((y < 2) == upperRowsTwisted) {
+            row = __builtin_shufflevector(row, row, 4, 5, 6, 7, 0, 1, 2, 3, 12, 13, 14, 15, 8, 9, 10, 11);
+        }
+    }
+    TileRow left[2];
+    TileRow right[2];
+    for (const int y : {0, 1}) {
+        const TileRow low = interleaved<1, 0>(rows[y], rows[y + 2]);
+        const TileRow high = interleaved<1, 1>(rows[y], rows[y + 2]);
+        left[y] = interleaved<2, 0>(low, high);
+        right[y] = interleaved<2, 1>(low, high);
+    }
+    const TileRow tile[] = {interleaved<8, 0>(left[0], left[1]), interleaved<8, 1>(left[0], left[1]),
+                            interleaved<8, 0>(right[0], right[1]), interleaved<8, 1>(right[0], right[1])};
+    std::memcpy(words, tile, sizeof tile);
+}
+
 // The rows and columns of pages that an area touches.
 Rect pageGrid(Format format, const Rect& area) {
     const int xShift = swizzleOf(format).x.pageLog2;
@@ -128,6 +164,19 @@ void LocalMemory::writeRow(const Surface& surface, int x, int y, int count, cons
     walkRow(surface, x, y, count, first, [=](auto format, u32 address, std::size_t packed) {
         copyPixel<format()>(memory, address, pixels, packed);
     });
+}
+
+bool LocalMemory::writeStripe(const Surface& surface, int x, int y, int count, const u8* pixels) {
+    if (surface.format != Format::T8 || (x | count) % kTileWidth != 0 || y % kStripeRows != 0 ||
+        x + count > kCoordinateLimit) {
+        return false;
+    }
+    const u32 row = surface.row(y);
+    for (int i = 0; i < count; i += kTileWidth) {
+        const u32 address = kSwizzle8.join(kColumns<kSwizzle8>[x + i], row);
+        writeTile(words() + ((address & ~kTwistBit) >> kWordShift), pixels + i, count, address & kTwistBit);
+    }
+    return true;
 }
 
 void LocalMemory::readRow(const Surface& surface, int x, int y, int count, u8* pixels, std::size_t first) const {

@@ -71,6 +71,11 @@ public:
     void writeRow(const Surface& surface, int x, int y, int count, const u8* pixels, std::size_t first);
     void readRow(const Surface& surface, int x, int y, int count, u8* pixels, std::size_t first) const;
 
+    // The usual upload, much faster: kStripeRows rows of `count` 8-bit pixels each. False, and nothing is written,
+    // unless they fill whole cache lines of local memory.
+    static constexpr int kStripeRows = 4;
+    bool writeStripe(const Surface& surface, int x, int y, int count, const u8* pixels);
+
     void copyPages(const LocalMemory& from, const PageSet& pages);
 
 private:

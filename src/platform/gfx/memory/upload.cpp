@@ -21,6 +21,15 @@ void Upload::feed(LocalMemory& memory, std::span<const u8> bytes) {
 
 void Upload::store(LocalMemory& memory, const u8* pixels, std::size_t count) {
     for (std::size_t done = 0; done < count && open();) {
+        constexpr int kRows = LocalMemory::kStripeRows;
+        const int width = area_.right - area_.left;
+        const std::size_t stripe = kRows * width;
+        if (x_ == area_.left && y_ + kRows <= area_.bottom && count - done >= stripe &&
+            memory.writeStripe(surface_, x_, y_, width, pixels + done)) {
+            done += stripe;
+            y_ += kRows;
+            continue;
+        }
         const int run = static_cast<int>(std::min<std::size_t>(count - done, area_.right - x_));
         memory.writeRow(surface_, x_, y_, run, pixels, done);
         done += run;

@@ -196,6 +196,8 @@ Mesh StageSet::bake(const Piece& piece) const {
     return mesh;
 }
 
+// The game draws the last mesh first, and what is hidden by then costs next to nothing. So the sky comes first, then
+// the ground, then the rest from north to south, since the rooms are mostly seen looking north.
 std::vector<Mesh> StageSet::bakedMeshes() const {
     std::vector<Mesh> meshes;
     for (const Piece& each : pieces_) {
@@ -203,7 +205,11 @@ std::vector<Mesh> StageSet::bakedMeshes() const {
             meshes.push_back(bake(each));
         }
     }
-    meshes.push_back(skyMesh(light_.daylight, kSkyTexture, base::toNumber(Material::Plain)));
+    std::ranges::stable_sort(meshes, std::greater(), [](const Mesh& mesh) {
+        const Vertex& first = mesh.surfaces.front().strips.front().front();
+        return std::pair(first.position.y == 0 && first.normal.y > 0.99f, first.position.z);
+    });
+    meshes.insert(meshes.begin(), skyMesh(light_.daylight, kSkyTexture, base::toNumber(Material::Plain)));
     return meshes;
 }
 

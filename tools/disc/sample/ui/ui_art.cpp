@@ -111,10 +111,10 @@ Image radarFace() {
 Image blips() {
     constexpr Rgba kColors[] = {kLeaf, kGold, kSky, kCoral, kPaleGold, kCrimson, kPink};
     static_assert(std::size(kColors) == std::size(kBlipLooks));
-    Canvas sheet(64, 128);
+    Canvas sheet(32, 64);  // small, since every layer of every blip sends it
     for (std::size_t kind = 0; kind < std::size(kColors); ++kind) {
         const UvRect& uv = kBlipLooks[kind].uv;
-        const Shape spot = circle((uv.left + uv.right) * 32, (uv.top + uv.bottom) * 64, (uv.right - uv.left) * 34);
+        const Shape spot = circle((uv.left + uv.right) * 16, (uv.top + uv.bottom) * 32, (uv.right - uv.left) * 17);
         const bool isHalo = kBlipLooks[kind].halfSize >= 10;
         sheet.fill(isHalo ? outline(grown(spot, -0.5f), 1) : spot, kColors[kind]);
     }
