@@ -74,7 +74,7 @@ TEST_F(Emitters, PassTheirLifeLimitOn) {
     run(1);
     EXPECT_TRUE(particles().empty());
 
-    EspLifeLimit limit{.frames = 110, .timer = 10};
+    EspLifeLimit limit{.frames = 110, .lifeTimer = 10};
     limit.extend(60, LifeExtension::AtLeast);
     EXPECT_EQ(limit.left(), 100);
     limit.extend(60, LifeExtension::Exactly);

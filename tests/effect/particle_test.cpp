@@ -58,7 +58,7 @@ TEST_F(Particles, SlowMotionDoesNotDrift) {
     run(1);
     EspSys.speedRate = 0.1f;
     run(100);
-    EXPECT_EQ(particle().now.age.value(), 11);
+    EXPECT_EQ(particle().now.ageTimer.value(), 11);
     EXPECT_THAT(particle().getWorldTranslation(), IsAt({std::sin(1.1f), 11, std::cos(1.1f)}));
 }
 
@@ -111,11 +111,27 @@ TEST_F(Particles, AnOwnersFadeTakesThePlaceOfTheirOwn) {
     EXPECT_NEAR(brightness(), 128, 8);
 }
 
+TEST_F(Particles, AHaloLiesUnderItsSpriteOrOverIt) {
+    for (const bool haloFirst : {true, false}) {
+        EST_EMITTER record{.moveFlags = MoveFlag::Halo,
+                           .espId = eEspId::ShadedSprite,
+                           .classParams = ShadedSpriteParams{},
+                           .haloColor = {255, 0, 0, 0},
+                           .haloSize = 20};
+        record.moveFlags.set(MoveFlag::HaloFirst, haloFirst);
+        start({record});
+        run(1);
+        const Picture drawn = picture();
+        EXPECT_THAT(colorAt(drawn, {0.9f, 0, 0}), IsColor(255, 0, 0));
+        EXPECT_THAT(colorAt(drawn, {}), haloFirst ? IsColor(255, 255, 255) : IsColor(255, 0, 0));
+    }
+}
+
 TEST_F(Particles, BounceStartTheirHitEffectAndLand) {
     disc::LevelCollision level;
     level.addFloor({-5, 0, -5}, {5, 0, 5});
     loadLevel(level);
-    const BounceParams bounce{.vertical = 5, .hitAction = HitAction::EffectAndBounce, .landFadeFrames = 3};
+    const BounceParams bounce{.bounceFactor = {0, 5}, .hitAction = HitAction::EffectAndBounce, .landFadeFrames = 3};
     start({{.translation = {0, 1, 0},
             .velocity = {0, -1, 0},
             .speed = 0.3f,
@@ -136,16 +152,16 @@ TEST_F(Particles, ClassesRefuseImpossibleRecords) {
     const std::pair<eEspId, Overlay<96>> cases[] = {
         {eEspId{10}, {}},
         {Bouncing, BounceParams{.wallVariant = 0}},
-        {Bouncing, BounceParams{.groundEffect = {1, 9}}},
+        {Bouncing, BounceParams{.groundEffectType = 1, .groundEffectId = 9}},
         {BouncingModel, BounceParams{}},
-        {Light, LightParams{.id = 1, .alwaysStrongest = 1}},
-        {Light, LightParams{.id = 1, .follows = 1}},
+        {Light, LightParams{.lightId = 1, .alwaysStrongest = 1}},
+        {Light, LightParams{.lightId = 1, .follows = 1}},
         {Grid, GridParams{.edgeFade = 4}},
-        {Spawner, SpawnerParams{.interval = 1, .keepSize = 2}},
+        {Spawner, SpawnerParams{.spawnInterval = 1, .keepSize = 2}},
         {Flare, FlareParams{.number = 9}},
         {ScrollingModel, {}},
         {Copies, CopiesParams{.copyMode = CopyMode{3}}},
-        {CameraShake, ShakeParams{.frames = {-1, -2}}},
+        {CameraShake, ShakeParams{.framesA = -1, .framesB = -2}},
         {BetweenParts, {}},
         {Ribbon, RibbonParams{.usesPart = 1}},
         {Tube, TubeParams{.bound = {1, 0}}},
@@ -169,7 +185,7 @@ TEST_F(Particles, ALightOutlivesItsOwnerOnlyUntilItsSlotIsFreed) {
     start({{.partsIndex = 0,
             .detachFrame = -1,
             .espId = eEspId::Light,
-            .classParams = LightParams{.id = 4, .follows = 1}}},
+            .classParams = LightParams{.lightId = 4, .follows = 1}}},
           &owner);
     run(2);
     ASSERT_EQ(World_light_work.getLightCount(), 1);
@@ -193,7 +209,8 @@ TEST_F(Particles, AHomingOneArrivesAtTheEndOfItsLife) {
 TEST_F(Particles, AHeldShakeLastsAsLongAsItsParticle) {
     start({{.lifeFrames = 20,
             .espId = eEspId::CameraShake,
-            .classParams = ShakeParams{.channels = {{{1, 1, 1}, {1, 1, 1}}}, .frames = {5, ShakeParams::kHeld}}}});
+            .classParams =
+                ShakeParams{.channels = {{{1, 1, 1}, {1, 1, 1}}}, .framesA = 5, .framesB = ShakeParams::kHeld}}});
     std::array<int, 2> shaken{};
     for (int frame = 0; frame < 30; ++frame) {
         run(1);

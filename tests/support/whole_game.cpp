@@ -93,6 +93,13 @@ bool WholeGame::runUntilPlaying(RoomId room) {
     return runUntil([room] { return Sys.currentRoom == room && Game.state == cGame::State::GameLoop; });
 }
 
+Picture WholeGame::photograph() {
+    platform::gfx::setDrawing(true);
+    run(3);
+    platform::gfx::setDrawing(false);
+    return shownPicture();
+}
+
 void WholeGame::tap(Flags<Button> buttons) {
     hold({.buttons = buttons});
     run(1);

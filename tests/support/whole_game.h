@@ -17,6 +17,7 @@
 
 #include "core/sys.h"
 #include "platform/pad/controller.h"
+#include "support/picture.h"
 #include "support/program.h"
 
 using platform::Button;
@@ -37,6 +38,9 @@ public:
     // False when it has not come true after that many frames.
     bool runUntil(const std::function<bool()>& condition, int maxFrames = 2000);
     bool runUntilPlaying(RoomId room);
+
+    // Runs three frames, rasterised, and answers what the screen then shows. For a game that started without drawing.
+    Picture photograph();
 
     // Held until the next call.
     static void hold(const platform::ControllerInput& input) { platform::setControllerInput(input); }

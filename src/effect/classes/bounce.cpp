@@ -26,11 +26,15 @@ bool esp02::setup(const tagEFF_PARAM&) {
     return true;
 }
 
+esp02::HitEffect esp02::hitEffectOf(Surface surface) const {
+    return surface == Surface::Ground ? HitEffect{bounce.groundEffectType, bounce.groundEffectId, bounce.groundVariant}
+                                      : HitEffect{bounce.wallEffectType, bounce.wallEffectId, bounce.wallVariant};
+}
+
 bool esp02::hasHitEffect(Surface surface) const {
     const bool ground = surface == Surface::Ground;
-    const auto [type, number] = ground ? bounce.groundEffect : bounce.wallEffect;
+    const auto [type, number, variant] = hitEffectOf(surface);
     if (type == kOwnEffect) {
-        const u8 variant = ground ? bounce.groundVariant : bounce.wallVariant;
         const int byte = ground ? 5 : 6;
         if (variant == 0) {
             errors().print("esp%02d:[C%d] is invalid( C%d:%d )", classId, byte, byte, variant);
@@ -77,7 +81,8 @@ void esp02::meetGround(f32 height) {
     if (place.y - radius >= height || !hit(Surface::Ground, {place.x, height + kEffectHeight, place.z})) {
         return;
     }
-    rebound(velocity * cVec{bounce.horizontal, -bounce.vertical, bounce.horizontal} * 0.1f, kSlowest);
+    const auto [horizontal, vertical] = bounce.bounceFactor;
+    rebound(velocity * cVec{horizontal, -vertical, horizontal} * 0.1f, kSlowest);
     setWorldTranslation({place.x, height + radius, place.z});
 }
 
@@ -103,20 +108,19 @@ void esp02::meetLevel() {
         // The outgoing speed goes with the square of the incoming one.
         const cVec mirrored = velocity - normal * (2 * VecDot(normal, velocity));
         spin *= kSpinFactor;
-        rebound(mirrored * (VecLength(velocity) * bounce.vertical * 0.1f), kSlowest);
+        rebound(mirrored * (VecLength(velocity) * bounce.bounceFactor.vertical * 0.1f), kSlowest);
     }
 }
 
 bool esp02::hit(Surface surface, const cVec& point) {
     const HitAction action = bounce.hitAction;
     if (action == HitAction::EffectAndEnd || action == HitAction::EffectAndBounce) {
-        const bool ground = surface == Surface::Ground;
-        const auto [type, number] = ground ? bounce.groundEffect : bounce.wallEffect;
+        const auto [type, number, variant] = hitEffectOf(surface);
         tagEFF_PARAM request;
         request.rot.y = kelVu0Atan2(velocity.x, velocity.z);
         request.pos = point;
         if (type == kOwnEffect) {
-            request.variant = ground ? bounce.groundVariant : bounce.wallVariant;
+            request.variant = variant;
             SetEffect(origin.dataType, origin.effectId, nullptr, &request);
         } else {
             SetEffect(eEffDataType{type}, number + 1, nullptr, &request);

@@ -12,6 +12,13 @@ protected:
 private:
     enum class Surface { Ground, Wall };
 
+    struct HitEffect {
+        s8 type = kOwnEffect;
+        u8 number = 0;  // the id - 1
+        u8 variant = 0;
+    };
+
+    HitEffect hitEffectOf(Surface surface) const;
     bool hasHitEffect(Surface surface) const;
     void meetGround(f32 height);
     void meetLevel();

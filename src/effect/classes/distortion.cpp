@@ -2,6 +2,7 @@
 #include "core/system/display_layout.h"
 #include "core/system/screen.h"
 #include "effect/classes/screen.h"
+#include "effect/classes/texture_motion.h"
 #include "effect/data/class_params.h"
 #include "effect/draw/esp_quad.h"
 #include "render/camera/camera.h"
@@ -101,7 +102,8 @@ void esp07::draw() {
             .cornerPull = push.pushAmount * 0.01f,
             .centreColor = tint,
             .cornerColor = tint};
-    for (s32 pass = static_cast<s8>(push.extraPasses + 1) - 1; pass >= 0; --pass) {
+    const auto passCount = static_cast<s8>(push.extraPasses + 1);
+    for (s32 pass = passCount - 1; pass >= 0; --pass) {
         fan.fromCopy = pass != 0;
         fan.draw(*this, 1, ScreenCopy::Before);
     }
@@ -114,21 +116,18 @@ bool esp18::setup(const tagEFF_PARAM&) {
     if (haze.alphaMode > HazeAlpha::Even) {
         errors().print("ESP_ID[%d] : c0[%d] invalid.", classId, haze.alphaMode);
     }
-    offset = cVec(haze.swing) * 0.01f;
+    offsetX = haze.ampX * 0.01f;
+    offsetY = haze.ampY * 0.01f;
+    offsetZ = haze.ampZ * 0.01f;
     return true;
 }
 
 void esp18::update() {
     espBase::update();
     const auto haze = params<HazeParams>();
-    const cVec amplitude = cVec(haze.swing) * 0.01f;
-    const cVec speed = cVec(haze.speed) * 0.1f;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (speed[axis] != 0) {
-            offset[axis] = amplitude[axis] * (axis == 0 ? kelVu0Sin(phase[axis]) : kelVu0Cos(phase[axis]));
-            phase[axis] = Adjust_theta(phase[axis] + speed[axis]);
-        }
-    }
+    offsetX = StepWave(kelVu0Sin, phaseX, haze.ampX, haze.speedX).value_or(offsetX);
+    offsetY = StepWave(kelVu0Cos, phaseY, haze.ampY, haze.speedY).value_or(offsetY);
+    offsetZ = StepWave(kelVu0Cos, phaseZ, haze.ampZ, haze.speedZ).value_or(offsetZ);
 }
 
 void esp18::draw() {
@@ -143,8 +142,8 @@ void esp18::draw() {
     const u32 fadedTint = WithAlpha(tint, AlphaOf(tint) * haze.alphaValue / 255);
     const Fan fan{.centre = plane.project(0, 0),
                   .corners = *corners,
-                  .centreShift = offset,
-                  .cornerPull = offset.z,
+                  .centreShift = {offsetX, offsetY},
+                  .cornerPull = offsetZ,
                   .centreColor = haze.alphaMode == HazeAlpha::FixedCentre ? WithAlpha(tint, haze.alphaValue) : tint,
                   .cornerColor = haze.alphaMode == HazeAlpha::FadedCorners ? fadedTint : tint,
                   .fromCopy = haze.sourceMode == HazeSource::FreshCopy};

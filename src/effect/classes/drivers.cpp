@@ -59,7 +59,7 @@ const char* esp05::fillLight() {
         (source.lightsPlayer | source.lightsEnemies | source.lightsRoomObjects | source.lightsEffects) == 0) {
         return "esp05: flag invalid.";
     }
-    light.id = source.takesFreeId != 0 ? World_light_work.getFreeLightId() : static_cast<u16>(source.id);
+    light.id = source.takesFreeId != 0 ? World_light_work.getFreeLightId() : static_cast<u16>(source.lightId);
     if (light.id == 0) {
         return "esp05: DelCode is invalid.";
     }
@@ -73,18 +73,18 @@ const char* esp05::fillLight() {
         lightOwner = origin.owner;
         light.setOwner(origin.owner);
     }
-    light.type = source.orbits != 0 ? LightType::Point : static_cast<LightType>(source.type);
+    light.type = source.orbits != 0 ? LightType::Point : static_cast<LightType>(source.lightGroup);
     light.flags = lightFlagsOf(source);
     light.position = light.flags.has(LightFlag::Attached) ? cVec(record->translation) : getLocalTranslation();
     light.direction = source.direction;
     light.color.setXYZ(color);
-    light.a = source.intensity;
-    light.group = source.group;
-    light.allGroups = source.allGroups;
-    light.speedBase = F32toF16(source.speed);
-    light.speedSpread = F32toF16(source.speedSpread);
-    light.amplitudeBase = static_cast<u16>(base::toInt(source.amplitude * 100));
-    light.amplitudeSpread = static_cast<u8>(base::toInt(source.amplitudeSpread * 100));
+    light.a = source.lightIntensity;
+    light.group = source.lightWordA;
+    light.allGroups = source.lightWordB;
+    light.speedBase = F32toF16(source.lightValueB);
+    light.speedSpread = F32toF16(source.lightValueD);
+    light.amplitudeBase = static_cast<u16>(base::toInt(source.lightValueA * 100));
+    light.amplitudeSpread = static_cast<u8>(base::toInt(source.lightValueC * 100));
     return nullptr;
 }
 
@@ -107,16 +107,16 @@ void esp05::update() {
 
 void esp05::orbit() {
     LIGHT_DATA_TBL* registered = World_light_work.Get_LightData2(light.id, lightOwner);
-    const cParts* centre = origin.ownerPart(0);
-    if (!registered || !centre) {
+    const cParts* lightOrbitPart = origin.ownerPart(0);
+    if (!registered || !lightOrbitPart) {
         return;
     }
     const u8 degrees = std::max<u8>(params<LightParams>().orbitDegrees, 1);
     lightOrbitAngle = Adjust_theta(lightOrbitAngle + base::radians(degrees));
-    cVec arm;
-    VecRotY(arm, record->translation, lightOrbitAngle);
-    registered->position = *centre->pos + arm;
-    setLocalTranslation(arm);
+    cVec lightOrbitOffset;
+    VecRotY(lightOrbitOffset, record->translation, lightOrbitAngle);
+    registered->position = *lightOrbitPart->pos + lightOrbitOffset;
+    setLocalTranslation(lightOrbitOffset);
 }
 
 void esp05::draw() {
@@ -135,10 +135,10 @@ bool esp16::setup(const tagEFF_PARAM& param) {
 
 void esp16::update() {
     const auto spawner = params<SpawnerParams>();
-    if (spawner.interval == 0 || lifeLimit.timer.whole() % spawner.interval == 0) {
+    if (spawner.spawnInterval == 0 || emitterAge() % spawner.spawnInterval == 0) {
         request(spawner);
     }
-    if (spawner.interval == 0) {
+    if (spawner.spawnInterval == 0) {
         espEnd();
     }
     espBase::update();
@@ -164,10 +164,10 @@ void esp16::request(const SpawnerParams& spawner) {
     if (spawner.keepSize == 0) {
         param.size = base::saturate(requestSize * getLocalScale().x);
     }
-    if (spawner.type != kOwnEffect) {
-        SetEffect(eEffDataType{spawner.type}, spawner.number + 1, nullptr, &param);
-    } else if (spawner.number != 0) {
-        param.variant = spawner.number;
+    if (spawner.spawnType != kOwnEffect) {
+        SetEffect(eEffDataType{spawner.spawnType}, spawner.spawnId + 1, nullptr, &param);
+    } else if (spawner.spawnId != 0) {
+        param.variant = spawner.spawnId;
         SetEffect(origin.dataType, origin.effectId, nullptr, &param);
     }
 }
@@ -185,14 +185,14 @@ bool esp24::setup(const tagEFF_PARAM&) {
         loadShake(i, shake);
     }
     for (const u32 i : {0, 1}) {
-        if (shake.frames[i] < ShakeParams::kHeld) {
-            errors().print("ESP_ID[%d] : c%d[%d] invalid.", classId, i, shake.frames[i]);
+        if (shake.frames(i) < ShakeParams::kHeld) {
+            errors().print("ESP_ID[%d] : c%d[%d] invalid.", classId, i, shake.frames(i));
             return false;
         }
     }
     if (isInRange()) {
         for (const u32 i : {0, 1}) {
-            shakeChannel(i).frames = static_cast<u8>(std::max<s8>(shake.frames[i], 0));
+            shakeChannel(i).frames = static_cast<u8>(std::max<s8>(shake.frames(i), 0));
         }
     }
     return true;
@@ -202,7 +202,7 @@ bool esp24::setup(const tagEFF_PARAM&) {
 void esp24::update() {
     espBase::update();
     const auto shake = params<ShakeParams>();
-    const auto isHeld = [&](u32 i) { return shake.frames[i] == ShakeParams::kHeld; };
+    const auto isHeld = [&](u32 i) { return shake.frames(i) == ShakeParams::kHeld; };
     if (!isHeld(0) && !isHeld(1)) {
         espEnd();
         return;

@@ -2,7 +2,7 @@
 
 #include "core/objects/object_manager.h"
 #include "core/random.h"
-#include "effect/classes/sprites.h"
+#include "effect/classes/texture_motion.h"
 #include "effect/core/esp_pool.h"
 #include "effect/draw/esp_packet.h"
 #include "effect/esp_sys.h"
@@ -30,20 +30,23 @@ bool fail(const espBase& esp, const char* what) {
 
 }  // namespace
 
-bool EspModel::create(espBase& esp, bool initializes, Bytes textures) {
-    const u8 number = esp.record->texIndex;
+bool EspModel::create(espBase& esp, Bytes textures) {
+    // The class that poses its model itself neither initialises it nor tells the first two failures apart.
+    const bool posed = esp.classId == eEspId::MotionModel;
+    const u8 resourceNo = esp.record->texIndex;
     Bytes data;
     Bytes ownTextures;
-    if (!EspResTable.getResource(number, &data, &ownTextures)) {
-        esp.errors().print("esp%02d: model[%d] data not found.", esp.classId, number);
+    if (!EspResTable.getResource(resourceNo, &data, &ownTextures)) {
+        esp.errors().print(posed ? "esp%02d: model create failed." : "esp%02d: model[%d] data not found.", esp.classId,
+                           resourceNo);
         return false;
     }
-    esp.blocks.model = EspResTable.typeOf(number);
+    esp.blocks.model = EspResTable.typeOf(resourceNo);
     object_ = dynamic_cast<cObjTestSet*>(CreateObj(kModelObjId));
     if (!object_) {
         return fail(esp, "model create failed.");
     }
-    if (initializes && !object_->Initialize()) {
+    if (!posed && !object_->Initialize()) {
         release();
         return fail(esp, "model initial failed.");
     }
@@ -134,7 +137,7 @@ void EspModel::followOwner(const espBase& esp) const {
 // ---- Bouncing model
 
 bool esp04::setup(const tagEFF_PARAM& param) {
-    if (!esp02::setup(param) || !model.create(*this, true)) {
+    if (!esp02::setup(param) || !model.create(*this)) {
         return false;
     }
     model.start(*this);
@@ -160,7 +163,7 @@ bool esp20::setup(const tagEFF_PARAM& param) {
     if (takesTexture && !textures) {
         return fail(*this, "EFF_TEX setup failed.");
     }
-    if (!model.create(*this, true, textures)) {
+    if (!model.create(*this, textures)) {
         return false;
     }
     model.attachEffect(*this, look.subVariant, param.size);
@@ -198,16 +201,10 @@ void esp20::update() {
 
 void esp20::moveTextures() {
     const auto look = params<ScrollingModelParams>();
-    const auto step = [](f32 offset, const ScrollingModelParams::Axis& axis, f32& phase, auto wave) {
-        offset += axis.scroll * 0.01f;
-        if (axis.wobbleStep != 0) {
-            offset += wave(phase) * axis.wobble * 0.01f;
-            phase = Adjust_theta(phase + axis.wobbleStep * 0.1f);
-        }
-        return WrapScroll(offset);
-    };
-    const f32 u = step(model->firstMesh->scrollU, look.u, wobblePhase[0], kelVu0Sin);
-    const f32 v = step(model->firstMesh->scrollV, look.v, wobblePhase[1], kelVu0Cos);
+    const f32 wobbleU = StepWave(kelVu0Sin, wobblePhaseU, look.wobbleAmpU, look.wobbleStepU).value_or(0);
+    const f32 wobbleV = StepWave(kelVu0Cos, wobblePhaseV, look.wobbleAmpV, look.wobbleStepV).value_or(0);
+    const f32 u = WrapScroll(model->firstMesh->scrollU + look.scrollU * 0.01f + wobbleU);
+    const f32 v = WrapScroll(model->firstMesh->scrollV + look.scrollV * 0.01f + wobbleV);
     const cMatrix uvMatrix = uvMatrixOn ? stepUvMatrix(u, v) : cMatrix();
     for (MESH_WORK& mesh : model->meshes()) {
         mesh.scrollU = u;
@@ -240,7 +237,7 @@ cMatrix esp20::stepUvMatrix(f32 u, f32 v) {
 
 bool esp25::setup(const tagEFF_PARAM& param) {
     const auto play = params<MotionModelParams>();
-    if (!model.create(*this, false)) {
+    if (!model.create(*this)) {
         return false;
     }
     model.attachEffect(*this, play.subVariant, param.size);

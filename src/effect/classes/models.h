@@ -18,7 +18,7 @@ public:
     cObjTestSet& operator*() const { return *object_; }
 
     // From the resource that the record's `texIndex` names, with other textures if they are given.
-    bool create(espBase& esp, bool initializes, Bytes textures = {});
+    bool create(espBase& esp, Bytes textures = {});
     void release();
 
     // Starts the records of the particle's own effect that have this variant, on the model.
@@ -66,7 +66,8 @@ class esp20 : public espWithModel<espBase> {
     void moveTextures();
     cMatrix stepUvMatrix(f32 u, f32 v);
 
-    std::array<f32, 2> wobblePhase{};
+    f32 wobblePhaseU = 0;
+    f32 wobblePhaseV = 0;
     bool uvMatrixOn = false;
     f32 uvAngle = 0;
 };

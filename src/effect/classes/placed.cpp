@@ -118,7 +118,7 @@ bool esp33::setup(const tagEFF_PARAM&) {
 }
 
 void esp33::update() {
-    const cVec pulled = VecLerp(basePos, pCamWork->position, params<TowardCameraParams>().percent * 0.01f);
+    const cVec pulled = VecLerp(basePos, pCamWork->position, params<TowardCameraParams>().pullShare * 0.01f);
     setLocalTranslation({pulled.x, basePos.y, pulled.z});
     espBase::update();
 }
@@ -159,7 +159,7 @@ void esp35::draw() {
 // ---- Blob shadow
 
 void esp38::update() {
-    if (!origin.ownerPart(params<BlobShadowParams>().part)) {
+    if (!origin.ownerPart(params<BlobShadowParams>().shadowPart)) {
         espEnd();
         return;
     }
@@ -169,7 +169,7 @@ void esp38::update() {
 
 void esp38::draw() {
     const auto shadow = params<BlobShadowParams>();
-    const cParts* part = origin.ownerPart(shadow.part);
+    const cParts* part = origin.ownerPart(shadow.shadowPart);
     if (!part) {
         return;
     }

@@ -26,6 +26,10 @@ class esp18 : public espBase {
     void update() override;
     void draw() override;
 
-    cVec offset;  // x and y move the centre, z draws the corners in
-    cVec phase;
+    f32 offsetX = 0;  // of the centre's texels
+    f32 offsetY = 0;
+    f32 offsetZ = 0;  // draws the corners in
+    f32 phaseX = 0;
+    f32 phaseY = 0;
+    f32 phaseZ = 0;
 };

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/random.h"
+#include "effect/classes/texture_motion.h"
 #include "effect/data/class_params.h"
 #include "effect/draw/esp_quad.h"
 #include "render/camera/camera.h"
@@ -10,14 +11,15 @@
 
 // ---- Shaded sprite
 
+// The two share a slot, in which the packet that is linked last is drawn first.
 void esp01::draw() {
     const bool hasHalo = record->moveFlags.has(MoveFlag::Halo);
     const bool haloFirst = record->moveFlags.has(MoveFlag::HaloFirst);
-    if (hasHalo && haloFirst) {
+    if (hasHalo && !haloFirst) {
         drawHalo();
     }
     drawSprite();
-    if (hasHalo && !haloFirst) {
+    if (hasHalo && haloFirst) {
         drawHalo();
     }
 }
@@ -63,7 +65,6 @@ bool esp08::setup(const tagEFF_PARAM&) {
         errors().print(" esp08: c3[%d] invalid.", grid.edgeFade);
         return false;
     }
-    uvSpeed = cVec{grid.scrollU, grid.scrollV} * 0.1f;
     uvScale = {1 + grid.uvScaleU * 0.1f, 1 + grid.uvScaleV * 0.1f};
     edgeFade = grid.edgeFade;
     // A fade needs an inner vertex.
@@ -72,7 +73,9 @@ bool esp08::setup(const tagEFF_PARAM&) {
 }
 
 void esp08::update() {
-    uvOffset = {WrapScroll(uvOffset.x + uvSpeed.x), WrapScroll(uvOffset.y + uvSpeed.y)};
+    const auto grid = params<GridParams>();
+    uvOffsetU = WrapScroll(uvOffsetU + grid.uvSpeedU * 0.1f);
+    uvOffsetV = WrapScroll(uvOffsetV + grid.uvSpeedV * 0.1f);
     espBase::update();
 }
 
@@ -106,7 +109,7 @@ void esp08::drawSprite() {
         const cVec point = (plane.pivot() - share) * size;
         const EspVertex vertex = plane.project(point.x, point.y);
         const gs::St texel = image->cell.at(share.x * uvScale.x, share.y * uvScale.y);
-        packet.shadedVertex({(texel.s + uvOffset.x) * vertex.q, (texel.t + uvOffset.y) * vertex.q},
+        packet.shadedVertex({(texel.s + uvOffsetU) * vertex.q, (texel.t + uvOffsetV) * vertex.q},
                             WithAlpha(plain, vertexAlpha(column, row, AlphaOf(plain))), vertex, window.admits(vertex));
     };
     for (s32 row = 0; row + 1 < gridN; ++row) {
@@ -185,9 +188,11 @@ bool esp22::setup(const tagEFF_PARAM&) {
 // The box is 65536 steps wide, so that a 16-bit position wraps round in it.
 void esp22::draw() {
     const auto scatter = params<ScatterParams>();
-    const f32 step = (scatter.boxScale + 0.5f) * 0.001f;
+    const f32 boxScaleTerm = scatter.boxScale + 0.5f;
+    const f32 boxForwardTerm = 0.7f - scatter.boxBack;
+    const f32 step = boxScaleTerm * 0.001f;
     const cVec sight = VecUnit(pCamWork->target - pCamWork->position);
-    const cVec centre = pCamWork->position + sight * ((0.7f - scatter.boxBack) * step * 100000);
+    const cVec centre = pCamWork->position + sight * (boxForwardTerm * boxScaleTerm * 100);
     const cVec fromCentre = getLocalTranslation() - centre;
     u32 sequence = copySeed;
     for (s32 i = 0; i <= scatter.extraCopies; ++i) {

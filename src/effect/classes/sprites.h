@@ -18,8 +18,8 @@ class esp08 : public espBase {
     u32 vertexAlpha(s32 column, s32 row, u32 alpha) const;
 
     cVec uvScale;
-    cVec uvOffset;
-    cVec uvSpeed;
+    f32 uvOffsetU = 0;
+    f32 uvOffsetV = 0;
     s32 gridN = 2;  // vertices along a side
     u32 edgeFade = 0;
 };
@@ -44,8 +44,3 @@ class esp22 : public espBase {
 
     u32 copySeed = 0;
 };
-
-// Keeps a texture offset that moves by less than 2 within -2..2.
-constexpr f32 WrapScroll(f32 offset) {
-    return offset > 2 ? offset - 2 : offset < -2 ? offset + 2 : offset;
-}

@@ -94,7 +94,6 @@ EspCell espStrip::stripCell(const EspCell& cell) const {
 }
 
 void espStrip::draw() {
-    constexpr s32 kDepthOfEye = 50;
     const auto count = static_cast<s32>(historyA.span().size());
     const std::optional<EspTexture> image = count > 1 && isShown() ? EntryEspTexture(*this) : std::nullopt;
     if (!image) {

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr u32 kSides = 8;
-constexpr u32 kRingPoints = kSides + 1;  // it is closed
+constexpr u32 kTubeSides = 8;
+constexpr u32 kRingPoints = kTubeSides + 1;  // it is closed
 constexpr u32 kTubePoints = 2 * kRingPoints;
 constexpr u32 kFacetVertices = 6;
 
 constexpr f32 kDiagonal = 1 / 1.414f;
-constexpr cVec kRing[kRingPoints] = {{-1, 0}, {-kDiagonal, kDiagonal}, {0, 1},  {kDiagonal, kDiagonal},
-                                     {1, 0},  {kDiagonal, -kDiagonal}, {0, -1}, {-kDiagonal, -kDiagonal},
-                                     {-1, 0}};
+constexpr cVec kRingTemplate[kRingPoints] = {{-1, 0}, {-kDiagonal, kDiagonal}, {0, 1},  {kDiagonal, kDiagonal},
+                                             {1, 0},  {kDiagonal, -kDiagonal}, {0, -1}, {-kDiagonal, -kDiagonal},
+                                             {-1, 0}};
 
 // The near and the far corner of one edge, then those of the next.
 using Facet = std::array<cVec, 4>;
@@ -25,7 +25,7 @@ constexpr u32 kBandFacets = 6;
 using Ball = std::array<Facet, kBallBands * kBandFacets>;
 
 // Of radius 1. The facets of every other band are shifted by half their width.
-const Ball kBall = [] {
+const Ball kBallTemplate = [] {
     Ball ball;
     for (u32 i = 0; i < ball.size(); ++i) {
         const s32 band = static_cast<s32>(i / kBandFacets) - 2;
@@ -46,8 +46,8 @@ void buildTube(std::span<cVec> points, const cVec& from, const cVec& to, const c
     cMatrix placement;
     MtxInitCoord(placement, from, {-kelVu0Atan2(axis.y, kelVu0MagnitudeXZ(from, to)), VecHeading(from, to), 0}, V1111);
     for (u32 i = 0; i < kRingPoints; ++i) {
-        points[i] = kRing[i] * fromRadius * placement;
-        points[kRingPoints + i] = (kRing[i] * toRadius + cVec{0, 0, VecLength(axis)}) * placement;
+        points[i] = kRingTemplate[i] * fromRadius * placement;
+        points[kRingPoints + i] = (kRingTemplate[i] * toRadius + cVec{0, 0, VecLength(axis)}) * placement;
     }
 }
 
@@ -71,13 +71,13 @@ public:
     }
 
     void addTube(std::span<const cVec> points) {
-        for (u32 side = 0; side < kSides; ++side) {
+        for (u32 side = 0; side < kTubeSides; ++side) {
             addFacet({points[side], points[kRingPoints + side], points[side + 1], points[kRingPoints + side + 1]});
         }
     }
 
     void addBall(const cVec& centre, f32 radius) {
-        for (Facet facet : kBall) {
+        for (Facet facet : kBallTemplate) {
             for (cVec& corner : facet) {
                 corner = centre + corner * radius;
             }
@@ -116,7 +116,7 @@ const Limb& limbOf(const espBase& esp) {
 
 // History A holds the tubes, and history B the centres of the balls.
 bool esp03::setup(const tagEFF_PARAM&) {
-    constexpr u32 kFacets = 2 * kSides + std::size(kBallRadii) * std::tuple_size_v<Ball>;
+    constexpr u32 kFacets = 2 * kTubeSides + std::size(kBallRadii) * std::tuple_size_v<Ball>;
     return allocPackets(EspPacket::flatSize(kFacets * kFacetVertices)) && historyA.alloc(2 * kTubePoints) &&
            historyB.alloc(std::size(kBallRadii));
 }
@@ -164,7 +164,7 @@ bool esp37::setup(const tagEFF_PARAM&) {
     radii = {cVec{radius(0), radius(1)}, cVec{radius(2), radius(3)}};
     growing = cVec(tube.growth) != V0001;
     ends = {tube.start, growing ? tube.start : tube.far};
-    if (!allocPackets(EspPacket::flatSize(kSides * kFacetVertices)) || !historyA.alloc(kTubePoints)) {
+    if (!allocPackets(EspPacket::flatSize(kTubeSides * kFacetVertices)) || !historyA.alloc(kTubePoints)) {
         return false;
     }
     for (const u32 end : {0, 1}) {

@@ -70,12 +70,12 @@ bool espBase::lifeStep() {
             return false;
         }
         if (!record->moveFlags.has(MoveFlag::LoopRestarts)) {
-            now.age = now.life;
+            now.ageTimer = now.life;
             return true;
         }
-        now.age = 0;
+        now.ageTimer = 0;
     }
-    EspTimeAdvance(now.age, now.scaled);
+    EspTimeAdvance(now.ageTimer, now.scaled);
     return true;
 }
 
@@ -166,7 +166,7 @@ bool espBase::isShown() const {
 }
 
 f32 espBase::vanishFade() const {
-    return vanishFrames != 0 ? static_cast<f32>(vanishFrames - vanishTimer.whole()) / vanishFrames : 1;
+    return vanishFrames != 0 ? static_cast<f32>(vanishFrames - vanishAge()) / vanishFrames : 1;
 }
 
 void espBase::draw() {

@@ -82,7 +82,10 @@ public:
     }
     dbEffErr errors() const;
 
-    s32 age() const { return now.age.whole(); }
+    s32 age() const { return now.ageTimer.whole(); }
+    // Against the life limit that it took over from its emitter.
+    s32 emitterAge() const { return lifeLimit.lifeTimer.whole(); }
+    s32 vanishAge() const { return vanishTimer.whole(); }
     bool isInWorld() const { return flags.has(EspFlag::InWorld); }
     bool isHidden() const { return flags.has(EspFlag::Hidden); }
     // Neither it nor the owner whose fade it takes is hidden.
@@ -100,7 +103,7 @@ public:
     Flags<EspFlag> flags;
     u32 seed = 0;
 
-    EspMoment now{.age = {}, .life = kEndless};
+    EspMoment now{.ageTimer = {}, .life = kEndless};
     EspLifeLimit lifeLimit;
     s8 detachFrame = 0;
     u8 vanishFrames = 0;

@@ -62,8 +62,9 @@ cVec EspScale::start(const EST_EMITTER& record, f32 size, u32& seed) {
 cVec EspScale::step(const EST_EMITTER& record, const cVec& scale, const EspMoment& now) {
     auto& [x, y] = axes_;
     if (record.hasScaleKeys()) {
-        const auto frame = static_cast<f32>(now.age.whole());
-        const f32 factor = interpolate(record.scaleCurve.as<ValueKeys>(), frame, now.age.value(), now.life, 0, 1.0f);
+        const auto frame = static_cast<f32>(now.ageTimer.whole());
+        const f32 factor =
+            interpolate(record.scaleCurve.as<ValueKeys>(), frame, now.ageTimer.value(), now.life, 0, 1.0f);
         return withUniformity(record, x.base * factor, y.base * factor);
     }
     if (record.scaleMode == ScaleMode::Growth) {
@@ -116,10 +117,10 @@ void EspColor::followKeys(const EST_EMITTER& record, cVec& color, const EspMomen
         return;
     }
     auto curve = record.colorData.as<ColorCurve>();
-    const f32 time = now.age.value();
+    const f32 time = now.ageTimer.value();
     color = baseColor;
     if (curve.color[0].position != 1 && record.colorRandom <= 0) {
-        const f32 shifted = colorPhase != 0 ? static_cast<f32>((now.age.whole() + colorPhase) % now.life) : time;
+        const f32 shifted = colorPhase != 0 ? static_cast<f32>((now.ageTimer.whole() + colorPhase) % now.life) : time;
         curve.color[0].value = FileVec::from(baseColor);
         color.setXYZ(VecSaturate(interpolate(curve.color, shifted, shifted, now.life, kKeyBias, V1111)));
     }
@@ -132,9 +133,9 @@ void EspColor::followKeys(const EST_EMITTER& record, cVec& color, const EspMomen
 
 bool EspColor::fade(const EST_EMITTER& record, cVec& color, const EspMoment& now) {
     constexpr f32 kInvisible = 0.005f;
-    const s64 age = now.age.whole();
+    const s64 age = now.ageTimer.whole();
     if (record.fadeInFrames != 0 && age <= record.fadeInFrames) {
-        color.w = baseColor.w * std::min(now.age.value() / static_cast<f32>(record.fadeInFrames), 1.0f);
+        color.w = baseColor.w * std::min(now.ageTimer.value() / static_cast<f32>(record.fadeInFrames), 1.0f);
     }
     if (age < s64{record.fadeInFrames} + record.holdFrames) {
         return true;

@@ -7,7 +7,7 @@
 
 // A particle's time in one update.
 struct EspMoment {
-    EspTimer age;
+    EspTimer ageTimer;
     s32 life = 0;         // negative: endless
     bool scaled = false;  // by the time rate
     f32 rate = 1;

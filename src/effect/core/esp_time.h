@@ -36,18 +36,18 @@ enum class LifeExtension : s32 { AtLeast, Exactly };
 // The life that a request allows an emitter, and the emitter its particles.
 struct EspLifeLimit {
     u16 frames = 0;  // 0: no limit
-    EspTimer timer;
+    EspTimer lifeTimer;
 
-    s32 left() const { return frames - timer.whole(); }
+    s32 left() const { return frames - lifeTimer.whole(); }
 
     // True when it has run out.
-    bool advance(bool scaled) { return EspTimeAdvance(timer, scaled) >= frames && frames != 0; }
+    bool advance(bool scaled) { return EspTimeAdvance(lifeTimer, scaled) >= frames && frames != 0; }
 
     void extend(u16 more, LifeExtension mode) {
         if (frames == 0) {
             frames = more;
         } else if (mode == LifeExtension::Exactly || (mode == LifeExtension::AtLeast && left() < more)) {
-            frames = static_cast<u16>(more + timer.whole());
+            frames = static_cast<u16>(more + lifeTimer.whole());
         }
     }
 };

@@ -23,25 +23,26 @@ enum class HitAction : u32 { Bounce, EffectAndEnd, EffectAndBounce, End };
 
 // Both hit effects must be valid, whether or not they are ever started.
 struct BounceParams {
-    struct HitEffect {
-        s8 type = kOwnEffect;
-        u8 number = 0;  // the id - 1
+    struct Factor {
+        f32 horizontal = 0;
+        f32 vertical = 0;
     };
 
-    f32 horizontal = 0;  // tenths of the speed that are kept
-    f32 vertical = 0;
+    Factor bounceFactor{};  // tenths of the speed that are kept
     Gap<40> gap0{};
     GroundMode groundMode = GroundMode::FindOnce;
     HitAction hitAction = HitAction::Bounce;
     u8 reservedByte = 0;
     Gap<23> gap1{};
-    HitEffect groundEffect{};
-    HitEffect wallEffect{};
+    s8 groundEffectType = kOwnEffect;
+    u8 groundEffectId = 0;  // less 1
+    s8 wallEffectType = kOwnEffect;
+    u8 wallEffectId = 0;
     u8 landFadeFrames = 0;
     u8 groundVariant = 1;
     u8 wallVariant = 1;
 };
-static_assert(offsetof(BounceParams, groundEffect) == kClassBytes);
+static_assert(offsetof(BounceParams, groundEffectType) == kClassBytes);
 
 struct LimbTubeParams {
     Gap<kClassBytes + 2> gap{};
@@ -49,17 +50,17 @@ struct LimbTubeParams {
 };
 
 struct LightParams {
-    f32 intensity = 0;  // the light's factor a: the larger, the shorter its reach
-    f32 amplitude = 0;
-    f32 speed = 0;
+    f32 lightIntensity = 0;  // the light's factor a: the larger, the shorter its reach
+    f32 lightValueA = 0;     // the amplitude of its flicker,
+    f32 lightValueB = 0;     // and the speed
     FileVec direction{};
-    f32 amplitudeSpread = 0;
-    f32 speedSpread = 0;
+    f32 lightValueC = 0;  // the random spreads of those two
+    f32 lightValueD = 0;
     Gap<16> gap0{};
-    u32 type = 1;
-    u32 id = 0;
-    s32 group = 0;
-    u32 allGroups = 0;
+    u32 lightGroup = 1;  // its `LightType`
+    u32 lightId = 0;
+    s32 lightWordA = 0;  // the group of objects that it lights
+    u32 lightWordB = 0;  // not 0: every group
     Gap<16> gap1{};
     u8 lightsPlayer = 0;
     u8 lightsEnemies = 0;
@@ -74,7 +75,7 @@ struct LightParams {
     u8 orbitDegrees = 0;
     u8 drawsSprite = 0;
 };
-static_assert(offsetof(LightParams, type) == kClassWords && offsetof(LightParams, lightsPlayer) == kClassBytes);
+static_assert(offsetof(LightParams, lightGroup) == kClassWords && offsetof(LightParams, lightsPlayer) == kClassBytes);
 
 // A spread, step or count of 0 stands for a default.
 struct GlowParams {
@@ -96,8 +97,8 @@ struct RadialPushParams {
 static_assert(offsetof(RadialPushParams, extraPasses) == kClassWords + 4);
 
 struct GridParams {
-    f32 scrollU = 0;  // tenths
-    f32 scrollV = 0;
+    f32 uvSpeedU = 0;  // tenths
+    f32 uvSpeedV = 0;
     Gap<72> gap{};
     s8 extraCells = 0;
     s8 uvScaleU = 0;  // tenths above 1
@@ -115,12 +116,12 @@ struct TrailParams {
 
 struct SpawnerParams {
     Gap<kClassWords> gap0{};
-    s32 type = kOwnEffect;
-    u8 number = 0;  // the id - 1, or the variant
+    s32 spawnType = kOwnEffect;
+    u8 spawnId = 0;  // less 1; with `kOwnEffect`, the variant
     Gap<27> gap1{};
     u8 screenMode = 0;
     u8 spawnLife = 0;
-    u8 interval = 0;  // 0: once
+    u8 spawnInterval = 0;  // 0: once
     u8 groundDrop = 0;
     u8 keepSize = 0;
     Gap<6> gap2{};
@@ -131,10 +132,14 @@ static_assert(offsetof(SpawnerParams, screenMode) == kClassBytes);
 enum class HazeAlpha : u8 { FadedCorners, FixedCentre, Even };
 enum class HazeSource : u8 { Shown, FreshCopy, ShownThenCopy };
 
-// For the centre's x and y, and the corners.
+// X and Y move the centre, Z draws the corners in.
 struct HazeParams {
-    FileVec swing{};  // hundredths of the picture
-    FileVec speed{};  // tenths of a radian
+    f32 ampX = 0;  // hundredths of the picture
+    f32 ampY = 0;
+    f32 ampZ = 0;
+    f32 speedX = 0;  // tenths of a radian
+    f32 speedY = 0;
+    f32 speedZ = 0;
     Gap<56> gap{};
     HazeAlpha alphaMode = HazeAlpha::FadedCorners;
     u8 alphaValue = 0;
@@ -151,14 +156,12 @@ struct FlareParams {
 };
 
 struct ScrollingModelParams {
-    struct Axis {
-        f32 scroll = 0;  // hundredths
-        f32 wobble = 0;
-        f32 wobbleStep = 0;  // tenths of a radian
-    };
-
-    Axis u{};
-    Axis v{};
+    f32 scrollU = 0;      // hundredths
+    f32 wobbleAmpU = 0;   // hundredths
+    f32 wobbleStepU = 0;  // tenths of a radian
+    f32 scrollV = 0;
+    f32 wobbleAmpV = 0;
+    f32 wobbleStepV = 0;
     Gap<56> gap0{};
     s8 modelType = 0;  // odd: it takes `effectTexNo`
     u8 effectTexNo = 0;
@@ -208,12 +211,15 @@ struct ShakeParams {
         f32 phase = 0;
     };
 
-    std::array<Channel, 2> channels{};
-    f32 range = 0;  // 0: everywhere
+    std::array<Channel, 2> channels{};  // A shakes sideways, B up and down
+    f32 range = 0;                      // 0: everywhere
     Gap<44> gap{};
-    std::array<s8, 2> frames{};
+    s8 framesA = 0;
+    s8 framesB = 0;
+
+    s8 frames(u32 channel) const { return channel == 0 ? framesA : framesB; }
 };
-static_assert(offsetof(ShakeParams, frames) == kClassBytes);
+static_assert(offsetof(ShakeParams, framesA) == kClassBytes);
 
 struct MotionModelParams {
     f32 speed = 0;
@@ -283,7 +289,7 @@ static_assert(offsetof(RibbonParams, usesPart) == kClassWords && offsetof(Ribbon
 
 struct TowardCameraParams {
     Gap<kClassBytes> gap{};
-    u8 percent = 0;
+    u8 pullShare = 0;  // percent
 };
 
 struct WeatherParams {
@@ -316,6 +322,6 @@ struct BlobShadowParams {
     f32 fadeStart = 0;
     f32 fadeRange = 0;
     Gap<60> gap1{};
-    s8 part = 0;
+    s8 shadowPart = 0;
 };
-static_assert(offsetof(BlobShadowParams, part) == kClassBytes);
+static_assert(offsetof(BlobShadowParams, shadowPart) == kClassBytes);

@@ -58,7 +58,6 @@ EspPlane::EspPlane(espBase& esp) : esp_(esp), matrix_(esp.isInWorld() ? toCamera
         depthShift_ = EspVertex::divide(biased).z - project(0, 0).z;
         w = biased.w;
     }
-    constexpr s32 kDepthOfEye = 50;
     depth_ = base::toInt<s16>(10 * w) + kDepthOfEye;
 }
 

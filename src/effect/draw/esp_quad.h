@@ -6,6 +6,9 @@
 // Below this a plain sprite is not drawn.
 inline constexpr f32 kFaintestAlpha = 0.001f;
 
+// Added to the sort depth of sprites and trails.
+inline constexpr s32 kDepthOfEye = 50;
+
 // The plane of the quad, as the current camera sees it.
 class EspPlane {
 public:

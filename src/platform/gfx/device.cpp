@@ -63,6 +63,10 @@ void resetDevice(const Settings& settings) {
     current = new Machine(settings);
 }
 
+void setDrawing(bool draw) {
+    machine().renderer.setEnabled(draw);
+}
+
 void sendVif1Chain(BusAddress address) {
     if (chainsSkipped) {
         return;

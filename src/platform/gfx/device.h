@@ -27,6 +27,9 @@ struct Settings {
 // Starts afresh with zeroed memory and registers. Without this call the device has the default settings.
 void resetDevice(const Settings& settings = {});
 
+// Changes `Settings::draw` and keeps all else, the number of threads too.
+void setDrawing(bool draw);
+
 // Run the source chain whose first tag is at this bus address. The VIF1 channel also runs the codes in each tag.
 void sendVif1Chain(BusAddress address);
 void sendGifChain(BusAddress address);

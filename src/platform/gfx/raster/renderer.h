@@ -12,6 +12,7 @@ class Renderer {
 public:
     explicit Renderer(const Settings& settings);
 
+    void setEnabled(bool enabled) { enabled_ = enabled; }
     void setState(DrawState state);
     // A line or a sprite repeats its second vertex.
     void draw(PrimitiveKind kind, const Vertex& a, const Vertex& b, const Vertex& c);

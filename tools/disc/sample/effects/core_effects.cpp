@@ -1,5 +1,6 @@
-// The two effect blocks of the core data: what the hero's code and the enemy framework ask for.
+// The two effect blocks of the core data: what the hero's code, the enemy framework and the motions ask for.
 #include "disc/formats/image_writer.h"
+#include "disc/sample/effects/motion_effects.h"
 #include "disc/sample/effects/room_effects.h"
 #include "disc/sample/figure/human.h"
 #include "disc/sample/sample_disc.h"
@@ -68,9 +69,14 @@ EmitterList dodge(const cVec& away) {
     };
 }
 
+// Dust that rolls away along the ground.
+Recipe groundDust(s8 puffs, f32 size, f32 speed) {
+    return dust(22, size).count(puffs).at({0, 0.2f * size, 0}).fromRing(0.3f, speed, 0.1f).falling(0, 0.88f);
+}
+
 EmitterList shockWave(const cVec& color, f32 size) {
     return {Recipe(Art::Ring, 14).on().at({0, 0.05f, 0}).lyingFlat().size(0.2f * size, size).tint(color).fading(0.8f),
-            dust(22, 1).count(12).at({0, 0.2f, 0}).fromRing(0.3f, 0.04f * size, 0.1f).falling(0, 0.88f)};
+            groundDust(12, 1, 0.04f * size)};
 }
 
 // A glow in the fist, and the air drawn into it.
@@ -162,7 +168,7 @@ EmitterList bigHit() {
     return {screenFlash(V1111, 4, 0.25f),
             Recipe(Art::Solid, 1)
                 .as(eEspId::CameraShake,
-                    ShakeParams{.channels = {{{0.03f, 1.9f, 0.8f}, {0.06f, 2.4f, 0.8f}}}, .frames = {9, 9}})};
+                    ShakeParams{.channels = {{{0.03f, 1.9f, 0.8f}, {0.06f, 2.4f, 0.8f}}}, .framesA = 9, .framesB = 9})};
 }
 
 EmitterList darkWorld() {
@@ -236,6 +242,8 @@ Blob coreBlock() {
         block.effect(base::toNumber(id), emitters);
     }
     return block.effect(EmEffect::BigHit, bigHit())
+        .effect(base::toNumber(MotionEffect::Stamp), {groundDust(7, 0.6f, 0.07f)})
+        .effect(base::toNumber(MotionEffect::BodyFall), {groundDust(12, 0.9f, 0.12f)})
         .effect(EmEffect::DarkWorld, darkWorld())
         .effect(EmEffect::DarkWorldEnd, {screenFlash(V1111, 30, 0.8f)})
         .build();

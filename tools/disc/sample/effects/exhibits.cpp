@@ -51,8 +51,7 @@ EmitterList haloedStar() {
 }
 
 EmitterList bouncingDrops() {
-    const BounceParams bounce{
-        .horizontal = 8, .vertical = 6, .hitAction = HitAction::EffectAndBounce, .landFadeFrames = 8};
+    const BounceParams bounce{.bounceFactor = {8, 6}, .hitAction = HitAction::EffectAndBounce, .landFadeFrames = 8};
     return {Recipe(Art::Glow, 60)
                 .every(4)
                 .at(kMiddle)
@@ -66,8 +65,7 @@ EmitterList bouncingDrops() {
 }
 
 EmitterList shards() {
-    const BounceParams bounce{
-        .horizontal = 7, .vertical = 4, .groundMode = GroundMode::FindAlways, .landFadeFrames = 25};
+    const BounceParams bounce{.bounceFactor = {7, 4}, .groundMode = GroundMode::FindAlways, .landFadeFrames = 25};
     return {model(kShardModel, 70)
                 .every(5)
                 .at(kMiddle)
@@ -80,7 +78,7 @@ EmitterList shards() {
 
 EmitterList orbitingLight() {
     const LightParams light{
-        .intensity = 0.4f, .allGroups = 1, .orbits = 1, .takesFreeId = 1, .orbitDegrees = 6, .drawsSprite = 1};
+        .lightIntensity = 0.4f, .lightWordB = 1, .orbits = 1, .takesFreeId = 1, .orbitDegrees = 6, .drawsSprite = 1};
     return {orb(kGreen, 0.5f).on(joint::kHips).carried().at({0, 0.3f, 0.8f}).as(Light, light)};
 }
 
@@ -94,12 +92,12 @@ EmitterList glowingStar() {
 EmitterList spawner() {
     return {orb(kBlue, 1)
                 .orbiting({1, 0, 1}, 0.12f)
-                .as(Spawner, SpawnerParams{.number = 1, .interval = 3, .groundDrop = 1, .keepsRotation = 1}),
+                .as(Spawner, SpawnerParams{.spawnId = 1, .spawnInterval = 3, .groundDrop = 1, .keepsRotation = 1}),
             trail(16, 0.2f, 8).variant(1).count(2).thrown(V0101, 0.12f, 0.1f).tint(kBlue).fading(1.5f)};
 }
 
 EmitterList heatHaze() {
-    const HazeParams haze{.swing = {1.5f, 2, 0}, .speed = {6, 8, 0}, .sourceMode = HazeSource::FreshCopy};
+    const HazeParams haze{.ampX = 1.5f, .ampY = 2, .speedX = 6, .speedY = 8, .sourceMode = HazeSource::FreshCopy};
     return {Recipe(Art::Solid, 25)
                 .every(6)
                 .at({0, 1, 0}, {0.3f, 0, 0})
@@ -204,7 +202,7 @@ std::array<Exhibit, effect_gallery::kExhibitCount> exhibits() {
               .at(kMiddle)
               .size(0.22f)
               .tint(kGreen)
-              .as(Grid, GridParams{.scrollV = 0.2f, .extraCells = 5, .edgeFade = 2})}},
+              .as(Grid, GridParams{.uvSpeedV = 0.2f, .extraCells = 5, .edgeFade = 2})}},
         {"9: trail",
          {trail(kEndless, 0.25f, 0)
               .at(kMiddle)
@@ -221,7 +219,7 @@ std::array<Exhibit, effect_gallery::kExhibitCount> exhibits() {
          {model(kColumnModel, kEndless)
               .tint(kBlue)
               .with(SpawnFlag::WritesDepth)
-              .as(ScrollingModel, ScrollingModelParams{.v = {.scroll = 3}, .uvScaleU = 10})
+              .as(ScrollingModel, ScrollingModelParams{.scrollV = 3, .uvScaleU = 10})
               .edit([](EST_EMITTER& record) { record.blendId = EspBlend::Add; })}},
         {"21: ring of copies",
          {Recipe(Art::Star, 30)
@@ -245,7 +243,8 @@ std::array<Exhibit, effect_gallery::kExhibitCount> exhibits() {
         {"24: camera shake",
          {Recipe(Art::Solid, kEndless)
               .as(CameraShake, ShakeParams{.channels = {{{0.05f, 1.3f}, {0.08f, 2.1f}}},
-                                           .frames = {ShakeParams::kHeld, ShakeParams::kHeld}})}},
+                                           .framesA = ShakeParams::kHeld,
+                                           .framesB = ShakeParams::kHeld})}},
         {"25: model with a motion",
          {model(kFlowerModel, kEndless)
               .at({0, 0.6f, 0})
@@ -273,7 +272,7 @@ std::array<Exhibit, effect_gallery::kExhibitCount> exhibits() {
         {"31: whip", whip()},
         {"32: ribbon", ribbon(Ribbon, Art::Streak, kGreen)},
         {"33: pulled towards the camera",
-         {orb(kPink, 0.5f).as(TowardCamera, TowardCameraParams{.percent = 60}), orb(kBlue, 0.5f)}},
+         {orb(kPink, 0.5f).as(TowardCamera, TowardCameraParams{.pullShare = 60}), orb(kBlue, 0.5f)}},
         {"35: weather",
          {Recipe(Art::Glow, kEndless)
               .every(1, 7)

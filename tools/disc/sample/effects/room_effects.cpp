@@ -18,10 +18,10 @@ Recipe flames(const cVec& bed, f32 width) {
 
 Recipe lightAt(const cVec& place, const cVec& color, f32 reach) {
     return Recipe(Art::Glow, Recipe::kEndless)
-        .as(eEspId::Light, LightParams{.intensity = 2 / (reach * reach),
-                                       .amplitude = 0.15f,
-                                       .speed = 35,
-                                       .allGroups = 1,
+        .as(eEspId::Light, LightParams{.lightIntensity = 2 / (reach * reach),
+                                       .lightValueA = 0.15f,
+                                       .lightValueB = 35,
+                                       .lightWordB = 1,
                                        .lightsPlayer = 1,
                                        .lightsEnemies = 1,
                                        .lightsRoomObjects = 1,

@@ -207,7 +207,7 @@ Clip hop(const cVec& distance, u16 frames) {
 
 Clip striking(const Flurry& flurry) {
     std::vector<PoseKey> keys{{0, guard()}};
-    Clip sounds;
+    Clip cued;
     cVec travel;
     for (std::size_t index = 0; index < flurry.blows.size(); ++index) {
         const BlowPoses poses = posesOf(flurry.blows[index]);
@@ -216,13 +216,18 @@ Clip striking(const Flurry& flurry) {
         travel.z += flurry.advance;
         keys.push_back({hit, poses.impact.moved(travel), Ease::Fall});
         keys.push_back({static_cast<u16>(hit + 2), poses.impact.moved(travel)});
-        poses.heavy ? sounds.sound(hit - 2, CoreSe::HeavySwing).sound(hit - 2, CoreSe::HeroShout, 3)
-                    : sounds.sound(hit - 2, CoreSe::Swing, 3);
+        if (poses.heavy) {
+            cued.sound(hit - 2, CoreSe::HeavySwing)
+                .sound(hit - 2, CoreSe::HeroShout, 3)
+                .effect(hit - 1, MotionEffect::Stamp);
+        } else {
+            cued.sound(hit - 2, CoreSe::Swing, 3);
+        }
     }
     keys.push_back({static_cast<u16>(flurry.lastHit() + Flurry::kRecovery - 4), guard().moved(travel)});
     keys.push_back({static_cast<u16>(flurry.lastHit() + Flurry::kRecovery), guard().moved(travel)});
     Clip clip = keyed(std::move(keys));
-    clip.cues = sounds.cues;
+    clip.cues = cued.cues;
     return clip;
 }
 
@@ -253,7 +258,8 @@ Clip falling(const Pose& rest, f32 distance, u16 frames) {
                   {kFallLands + 3, lying.shifted({0, 0.1f, 0}).moved(along(0.95f)), Ease::Snap},
                   {kFallLands + 7, lying.moved(along(1)), Ease::Fall},
                   {frames, lying.moved(along(1))}})
-        .sound(kFallLands, CoreSe::Landing);
+        .sound(kFallLands, CoreSe::Landing)
+        .effect(kFallLands, MotionEffect::BodyFall);
 }
 
 Clip collapsing(const Pose& rest, u16 frames) {

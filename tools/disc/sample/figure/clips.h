@@ -1,5 +1,5 @@
-// The figure's poses and clips. Their sequences hold only sounds; whoever puts a clip into a package adds the windows
-// of its role.
+// The figure's poses and clips. Their sequences hold sounds and dust; whoever puts a clip into a package adds the
+// windows of its role.
 #pragma once
 
 #include "disc/formats/package_writer.h"

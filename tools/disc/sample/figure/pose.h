@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include "disc/sample/effects/motion_effects.h"
 
 #include "disc/formats/motion_writer.h"
 #include "disc/sample/figure/human.h"
@@ -77,6 +78,10 @@ struct Clip {
     }
     Clip& sound(u16 frame, s16 number, u16 variants = 0) {
         cues.sounds.push_back({.frame = frame, .number = static_cast<u16>(number), .variants = variants});
+        return *this;
+    }
+    Clip& effect(u16 frame, MotionEffect id) {
+        cues.effects.push_back({.frame = frame, .id = base::toNumber(id), .flags = SeqEffectFlag::Owned});
         return *this;
     }
 };
