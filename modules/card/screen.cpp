@@ -84,13 +84,14 @@ void drawButton(const Rect& rect, CardText label, bool chosen) {
     drawText(label, rect.x + rect.width / 2, rect.middleY(), Anchor::Centre, kTextSize);
 }
 
-// True for the decide key, false for the cancel key.
+// True for the decide key or START, as on the title, and false for the cancel key.
 std::optional<bool> readAnswer() {
-    if (!pressed(Key::Decide | Key::Cancel)) {
+    const bool agreed = pressed(Key::Decide | Key::Start);
+    if (!agreed && !pressed(Key::Cancel)) {
         return std::nullopt;
     }
-    playSe(pressed(Key::Decide) ? CoreSe::Decide : CoreSe::Cancel);
-    return pressed(Key::Decide);
+    playSe(agreed ? CoreSe::Decide : CoreSe::Cancel);
+    return agreed;
 }
 
 }  // namespace
