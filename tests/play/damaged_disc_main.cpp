@@ -1,4 +1,4 @@
-// velnori-damaged-disc FILE missing|cut|changed SEED
+// velnori-damaged-disc FILE missing|cut|changed|intact SEED
 //
 // Damages one file of the sample disc, or its archive as a whole, and takes that file's tour. Like the game, it ends
 // with 0, or with 1 and a line. Any other exit code is a finding.
@@ -23,7 +23,7 @@ void damageArchive(disc::Blob& archive, std::string_view how, u32 seed) {
     if (how == "changed") {
         changeBytes(seed % 4 == 0 ? Bytes(archive).sub(0, table.offset) : Bytes(archive).sub(table.offset, table.size),
                     seed);
-    } else {
+    } else if (how != "intact") {
         archive.resize(how == "cut" ? lengthWhenCut(archive, seed) : 0);
     }
 }
@@ -40,7 +40,7 @@ disc::Blob damagedArchive(const std::string& path, std::string_view how, u32 see
         changeBytes(file, seed);
     } else if (how == "cut") {
         file.resize(lengthWhenCut(file, seed));
-    } else {
+    } else if (how == "missing") {
         files.erase(path);
     }
     return disc::writeDiscArchive(files);
@@ -67,7 +67,7 @@ ExitCode play(const std::string& path, std::string_view how, u32 seed) {
 
 int main(int argc, char** argv) {
     if (argc != 4 || !tourFor(argv[1])) {
-        std::cerr << "usage: velnori-damaged-disc FILE missing|cut|changed SEED, for a file that has a tour\n";
+        std::cerr << "usage: velnori-damaged-disc FILE missing|cut|changed|intact SEED, for a file that has a tour\n";
         return kWrongUsage;
     }
     // The game's tasks are still asleep on their stacks, so no destructors may run.

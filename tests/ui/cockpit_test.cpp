@@ -410,6 +410,24 @@ TEST_F(CockpitTest, RoomChangesLeaveThePoolAsItWas) {
     }
 }
 
+TEST_F(CockpitTest, AnAnimationThatNeverEndsHoldsNobodyUp) {
+    const auto paramOf = [](cIDWork& element) -> cIDParam& { return const_cast<cIDParam&>(*element.param); };
+    using State = cCockTutorial::State;
+    hud.tutorial.roomInit();
+    paramOf(hud.tutorial.element(TutorialId::Root)).scaleX = 1e6f;
+    hud.tutorial.TutorialON(0x2000);
+    playUntil([&] { return hud.tutorial.state == State::Shown; });
+    hud.tutorial.element(TutorialId::Root).scaleX = 1e6f;
+    hud.tutorial.state = State::Closing;
+    playUntil([&] { return hud.tutorial.state == State::Closed; });
+
+    paramOf(hud.gameOver.element(GameOverId::Banner)).flags.clear(IdFlag::ColorOn);
+    Sys.gameFlags.set(GameFlag::GameOver);
+    play(40);
+    press(Key::Decide);
+    EXPECT_GT(playUntil([] { return !Sys.gameFlags.has(GameFlag::GameOver); }), 200);
+}
+
 TEST_F(CockpitTest, WithoutItsLayoutsItDrawsNoneAndNothingWaitsForThem) {
     SearchData(Sys.langBin, "IDD").write<u32>(0, 0);
     bindSystemData();

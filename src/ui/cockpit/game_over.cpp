@@ -55,6 +55,7 @@ void cCockGameOver::init() {
 void cCockGameOver::roomInit() {
     state = State::WipeIn;
     continues = true;
+    patience.renew();
     for (s32 id = 0; id < base::toNumber(Id::Count); ++id) {
         resetIDWork(id);
         restartWorkAnim(getIDWork(id));
@@ -80,7 +81,7 @@ void cCockGameOver::move() {
         wipeIn();
     } else if (state == State::Choosing) {
         choose();
-    } else if (state == State::Confirming && element(Id::Banner).finished()) {
+    } else if (state == State::Confirming && (element(Id::Banner).finished() || patience.runsOut())) {
         state = State::Done;
         cIDBase::move();
     }
@@ -99,7 +100,7 @@ void cCockGameOver::wipeIn() {
     cIDWork& wipe = element(Id::Wipe);
     wipe.scaleX += kWipeSpeed;
     wipe.uRight += kWipeSpeed * wipe.param->uRight;
-    if (wipe.scaleX < 1 && !wipe.missing()) {
+    if (wipe.scaleX < 1 && !wipe.missing() && !patience.runsOut()) {
         return;
     }
     wipe.scaleX = wipe.param->scaleX;
@@ -149,6 +150,7 @@ void cCockGameOver::decide() {
     restart(Id::Glow);
     replay(Id::Banner);
     state = State::Confirming;
+    patience.renew();
     cIDBase::move();
 }
 

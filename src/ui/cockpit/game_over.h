@@ -34,6 +34,7 @@ private:
     std::array<CustomIDWork, base::toNumber(ExtraGameOverId::Count)> controls;
     ShowStep showStep = ShowStep::Start;
     s32 showTimer = 0;
+    Patience patience;
 };
 
 // Runs, one step a frame, while the game-over flag is set.

@@ -162,6 +162,7 @@ void cCockTutorial::move() {
         case State::Start:
             restartAnim();
             state = State::Growing;
+            patience.renew();
             break;
         case State::Growing: grow(); break;
         case State::Shown: showPage(); break;
@@ -178,9 +179,10 @@ void cCockTutorial::grow() {
     cIDWork& root = element(TutorialId::Root);
     root.scaleX = std::min(root.scaleX + kPageGrowth, root.param->scaleX);
     root.scaleY = std::min(root.scaleY + kPageGrowth, root.param->scaleY);
-    if (root.scaleX == root.param->scaleX && root.scaleY == root.param->scaleY) {
+    if ((root.scaleX == root.param->scaleX && root.scaleY == root.param->scaleY) || patience.runsOut()) {
         element(TutorialId::Title).messNo = element(TutorialId::TitleShadow).messNo = page;
         state = State::Shown;
+        patience.renew();
     }
 }
 
@@ -199,7 +201,7 @@ void cCockTutorial::shrink() {
     cIDWork& root = element(TutorialId::Root);
     root.scaleX = std::max(root.scaleX - kPageGrowth, 0.0f);
     root.scaleY = std::max(root.scaleY - kPageGrowth, 0.0f);
-    if ((root.scaleX == 0 && root.scaleY == 0) || root.missing()) {
+    if ((root.scaleX == 0 && root.scaleY == 0) || root.missing() || patience.runsOut()) {
         state = State::Done;
     }
 }

@@ -70,4 +70,5 @@ private:
 
     RoomLayoutPackage package{kTutorialFile};
     u16 page = kNoPage;
+    Patience patience;
 };

@@ -7,6 +7,19 @@
 
 class cGameObj;
 
+// Bounds the player's wait for an animation, which a damaged layout may never end.
+class Patience {
+public:
+    void renew() { frames_ = 0; }
+    // Once in each frame of waiting.
+    bool runsOut() { return ++frames_ > kMostFrames; }
+
+private:
+    static constexpr u32 kMostFrames = 240;
+
+    u32 frames_ = 0;
+};
+
 class cCockBase : public cIDBase {
 public:
     virtual ~cCockBase() = default;
