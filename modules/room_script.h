@@ -54,17 +54,6 @@ inline void say(u16 text, const char* camera = nullptr) {
     g_Sce->execUpCut(Message.getRoomMessNo(text), camera);
 }
 
-// For a text with choices: the index of the one that was taken.
-inline s16 ask(u16 text) {
-    say(text);
-    return Message.choice;
-}
-
-// Plays one of the room's cameras to its end.
-inline void shot(const char* camera) {
-    g_Sce->execUpCut(cScenario::kNoMessage, camera);
-}
-
 // Scenes
 
 namespace detail {

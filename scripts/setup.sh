@@ -4,10 +4,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libavcodec-dev libavformat-dev libswscale-dev libcli11-dev libpng-dev nlohmann-json3-dev
-    libfreetype-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libcli11-dev libpng-dev
+    nlohmann-json3-dev libfreetype-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
 )
-check_packages=(git clang-format xvfb xauth xdotool)
+check_packages=(xvfb xauth xdotool)
 
 step() { printf '\n== %s\n' "$*" >&2; }
 

@@ -9,6 +9,7 @@
 #include "render/light/world_light.h"
 #include "render/scroll_array.h"
 #include "room_script.h"
+#include "rooms/gallery_frame.h"
 
 using namespace gallery;
 
@@ -81,12 +82,6 @@ void drawExhibitNames() {
     }
 }
 
-void drawCaptions() {
-    menu::drawCaption(Message.getRoomMessNo(kFilterNames + filter), 30, 0.9f);
-    drawExhibitNames();
-    menu::drawCaption(Message.getRoomMessNo(kKeysHint), 422, 0.65f);
-}
-
 }  // namespace
 
 extern "C" void R002Init() {
@@ -94,7 +89,6 @@ extern "C" void R002Init() {
 }
 
 extern "C" void R002Move() {
-    Sys.objFlags2.set(HideFlag::Cockpit);
     for (cObjSimple* model : models) {
         if (model) {
             model->rot.y = Adjust_theta(model->rot.y + 0.03f);
@@ -102,8 +96,6 @@ extern "C" void R002Move() {
     }
     chooseFilter();
     chooseLighting();
-    drawCaptions();
-    if (menu::pressed(Key::Start) && !Sys.eventFlags.has(EventFlag::RoomJump)) {
-        script::returnToTitle();
-    }
+    drawExhibitNames();
+    runGalleryFrame(static_cast<u16>(kFilterNames + filter), kKeysHint);
 }

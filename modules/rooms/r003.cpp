@@ -6,6 +6,7 @@
 #include "player/pl00.h"
 #include "render/camera/cam_manager.h"
 #include "room_script.h"
+#include "rooms/gallery_frame.h"
 
 using namespace effect_gallery;
 
@@ -46,7 +47,6 @@ extern "C" void R003Init() {
 }
 
 extern "C" void R003Move() {
-    Sys.objFlags2.set(HideFlag::Cockpit);
     chooseExhibit();
     if (frame == 0) {
         SetEffect(eEffDataType::Room, exhibit + 1, Getplayer());
@@ -54,10 +54,5 @@ extern "C" void R003Move() {
         clearStage();
     }
     ++frame;
-
-    menu::drawCaption(Message.getRoomMessNo(exhibit), 30, 0.9f);
-    menu::drawCaption(Message.getRoomMessNo(kKeysHint), 422, 0.65f);
-    if (menu::pressed(Key::Start) && !Sys.eventFlags.has(EventFlag::RoomJump)) {
-        script::returnToTitle();
-    }
+    runGalleryFrame(exhibit, kKeysHint);
 }

@@ -26,7 +26,6 @@ public:
     bool isLoadEnd();
 
     State state() const { return state_; }
-    s32 referenceCount() const { return references_; }
 
 private:
     friend class cDataManager;

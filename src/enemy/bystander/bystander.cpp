@@ -64,8 +64,21 @@ void cBystander::setUpBody() {
     farFade = true;
 }
 
-void cBystander::measureHeroDistance() {
+void cBystander::move() {
+    if (Sys.objFlags.has(StopFlag::Enemies)) {
+        return;
+    }
     plDist2 = Sys.player ? kelVu0MagnitudeSqXZ(*pos, *Sys.player->pos) : base::kFloatLimit;
+    receiveDamage();
+    npcFlag.clear(NpcFlag::NoWalls | NpcFlag::NoGravity);
+    setSolid(true);
+    act();
+    if (isReleased()) {
+        return;
+    }
+    objFlag.clear(ObjFlag::Hidden);
+    updateVisibility();
+    moveBody();
 }
 
 bool cBystander::isHit() const {

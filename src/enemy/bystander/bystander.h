@@ -28,6 +28,7 @@ class cBystander : public cEmBase {
 public:
     ~cBystander() override;
 
+    void move() override;
     bool isClip() override;
     void Release() override;
     void emptyHook() override {}
@@ -47,14 +48,16 @@ protected:
     void exchangeTextures(u32 packageWord, s32 set);
     void setUpBody();
 
-    // The steps of the frame update.
-    void measureHeroDistance();
+    // What each class does in `move`, in this order.
+    virtual void receiveDamage() = 0;
+    virtual void act() = 0;
+    virtual void updateVisibility() = 0;
+
     bool isHit() const;
     // Answers whether he survives.
     bool takeHit();
     void fadeWithDistance();
     bool isFar() const;
-    void moveBody();
 
     bool isWoman() const { return kind == EmId::WomanA || kind == EmId::WomanB; }
     void setSolid(bool solid);
@@ -76,6 +79,7 @@ protected:
     std::optional<cVec> attackerPos;
 
 private:
+    void moveBody();
     void swingHair();
     void fall();
 

@@ -147,14 +147,8 @@ void cEma2::holdProp() {
     SetEffect(eEffDataType::Room, kStruggleEffect, this);
 }
 
-void cEma2::move() {
-    if (Sys.objFlags.has(StopFlag::Enemies)) {
-        return;
-    }
-    measureHeroDistance();
-    receiveDamage();
-    npcFlag.clear(NpcFlag::Crouching | NpcFlag::NoWalls | NpcFlag::NoGravity);
-    setSolid(true);
+void cEma2::act() {
+    npcFlag.clear(NpcFlag::Crouching);
     countDown(screamTimer, playSpeed);
     countDown(enemyNearTimer, playSpeed);
     if (isEnemyNear()) {
@@ -162,11 +156,9 @@ void cEma2::move() {
     }
     ikFlag.clear(IkFlag::Off);
     runMode();
-    if (isReleased()) {
-        return;
-    }
+}
 
-    objFlag.clear(ObjFlag::Hidden);
+void cEma2::updateVisibility() {
     if (!inAction(EmMode::Death, DeathAction::Fade)) {
         fadeWithDistance();
         // Not while he fades away, or he would never be released.
@@ -178,7 +170,6 @@ void cEma2::move() {
     if (hideReq) {
         objFlag.set(ObjFlag::Hidden);
     }
-    moveBody();
 }
 
 void cEma2::runMode() {

@@ -54,7 +54,6 @@ public:
     ~cEma2() override;
 
     bool initEm(const SET_EM_DATA& order, cEmBase* parent) override;
-    void move() override;
     void Release() override;
 
     // A blow from something in the room.
@@ -90,7 +89,9 @@ private:
     // ema2.cpp
     void applyStartType();
     void holdProp();
-    void receiveDamage();
+    void receiveDamage() override;
+    void act() override;
+    void updateVisibility() override;
     void startReaction(bool crouched, bool silent);
     void runMode();
     bool isEnemyNear() const;

@@ -1,7 +1,5 @@
 #include "enemy/bystander/ema5.h"
 
-#include "core/sys.h"
-
 namespace {
 
 // A bit of the placement's parameter gives some kinds other clothes.
@@ -40,28 +38,19 @@ bool cEma5::initEm(const SET_EM_DATA& order, cEmBase* parent) {
     return true;
 }
 
-void cEma5::move() {
-    if (Sys.objFlags.has(StopFlag::Enemies)) {
-        return;
-    }
-    measureHeroDistance();
+void cEma5::receiveDamage() {
     if (isHit()) {
         setAction(takeHit() ? EmMode::Damage : EmMode::Death, {});
     }
-    npcFlag.clear(NpcFlag::NoWalls | NpcFlag::NoGravity);
-    setSolid(true);
-    runMode();
-    if (isReleased()) {
-        return;
-    }
-    objFlag.clear(ObjFlag::Hidden);
+}
+
+void cEma5::updateVisibility() {
     if (!inAction(EmMode::Death, DeathAction::Fade)) {
         fadeWithDistance();
     }
-    moveBody();
 }
 
-void cEma5::runMode() {
+void cEma5::act() {
     if (action > (mode == EmMode::Death ? DeathAction::Fade : StateByte())) {
         action = {};
     }

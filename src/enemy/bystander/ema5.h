@@ -10,11 +10,12 @@ public:
     cEma5() { className = "cEma5"; }
 
     bool initEm(const SET_EM_DATA& order, cEmBase* parent) override;
-    void move() override;
 
 private:
     MotionWords standMotion() const { return isWoman() ? Ema5Motion::StandWoman : Ema5Motion::Stand; }
-    void runMode();
+    void receiveDamage() override;
+    void act() override;
+    void updateVisibility() override;
     void stand();
     void die();
 };

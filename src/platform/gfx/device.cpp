@@ -36,6 +36,19 @@ void endChain(Machine& device) {
     device.renderer.submit();
 }
 
+void sendChain(BusAddress address, auto feedLink) {
+    if (chainsSkipped) {
+        return;
+    }
+    const CallTimer timer;
+    Machine& device = machine();
+    DmaChain chain(address, device.faults);
+    while (const auto link = chain.next()) {
+        feedLink(device, *link);
+    }
+    endChain(device);
+}
+
 Rect rectOf(const ImageArea& area) {
     return {area.x, area.y, area.x + area.width, area.y + area.height};
 }
@@ -68,30 +81,14 @@ void setDrawing(bool draw) {
 }
 
 void sendVif1Chain(BusAddress address) {
-    if (chainsSkipped) {
-        return;
-    }
-    const CallTimer timer;
-    Machine& device = machine();
-    DmaChain chain(address, device.faults);
-    while (const auto link = chain.next()) {
-        device.vif.feed(link->codes);
-        device.vif.feed({reinterpret_cast<const u32*>(link->data.data()), link->data.size_bytes() / sizeof(u32)});
-    }
-    endChain(device);
+    sendChain(address, [](Machine& device, const auto& link) {
+        device.vif.feed(link.codes);
+        device.vif.feed({reinterpret_cast<const u32*>(link.data.data()), link.data.size_bytes() / sizeof(u32)});
+    });
 }
 
 void sendGifChain(BusAddress address) {
-    if (chainsSkipped) {
-        return;
-    }
-    const CallTimer timer;
-    Machine& device = machine();
-    DmaChain chain(address, device.faults);
-    while (const auto link = chain.next()) {
-        device.gif.feed(link->data);
-    }
-    endChain(device);
+    sendChain(address, [](Machine& device, const auto& link) { device.gif.feed(link.data); });
 }
 
 void skipChains(bool skip) {

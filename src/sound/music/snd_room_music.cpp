@@ -5,6 +5,7 @@
 #include "scenario/door/door.h"
 #include "scenario/event/event.h"
 #include "scenario/progress/progress_record.h"
+#include "scenario/room_table.h"
 #include "sound/music/room_music_table.h"
 #include "sound/snd.h"
 #include "ui/subscreen/sub_scr.h"
@@ -50,7 +51,6 @@ bool isInterlude(eBgmReqNo number) {
 // The map plays the music of where it leads.
 RoomId roomBehindMap() {
     constexpr RoomId kOpeningMap = 0x21;
-    constexpr RoomId kFirstRoom = 0x100;
     if (Sys.currentRoom == kOpeningMap) {
         return kFirstRoom;
     }

@@ -229,8 +229,8 @@ void cAdxDeck::share(auto fieldOf, bool gather) {
 
 void cAdxDeck::editVolume(const TestPad& pad) {
     DeckLevels& levels = levels_[selector()];
-    const s32 size = pad.held.has(TestButton::R2) ? 10 : 1;
-    if (const s32 fine = pad.axis(TestButton::Less, TestButton::More); fine != 0) {
+    const s32 size = pad.held.has(PadButton::R2) ? 10 : 1;
+    if (const s32 fine = pad.axis(PadButton::LeftStickLeft, PadButton::LeftStickRight); fine != 0) {
         levels.volume = std::clamp(levels.volume + fine * size, kSilentVolume, 0);
         levels.volumeIndex = nearestVolumeIndex(levels.volume);
     } else if (pad.horizontal() != 0) {

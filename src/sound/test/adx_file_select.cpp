@@ -4,7 +4,7 @@
 #include "sound/test/adx_test.h"
 #include "sound/test/test_screen.h"
 
-using enum TestButton;
+using enum PadButton;
 
 namespace {
 

@@ -3,11 +3,9 @@
 
 #include "sound/test/test_screen.h"
 
-using enum TestButton;
+using enum PadButton;
 
 namespace {
-
-constexpr Flags<TestButton> kFaceButtons = Triangle | Circle | Cross | Square;
 
 constexpr const char* kMenuTexts[] = {"FILE SELECT", "ADX PLAY MODE", "AIX PLAY MODE", "AFS PLAY MODE",
                                       "ACX PLAY MODE"};

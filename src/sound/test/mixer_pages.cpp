@@ -49,12 +49,12 @@ void SdeTestEfxOff(SdeTestWork& work) {
 }
 
 void SdeTestEfxInput(SdeTestWork& work) {
-    if (work.pad.repeat.has(TestButton::L1)) {
+    if (work.pad.repeat.has(PadButton::L1)) {
         work.effectCore ^= 1;
         work.effectCursor = 0;
-    } else if (work.pad.triggered.has(TestButton::Triangle)) {
+    } else if (work.pad.triggered.has(PadButton::Triangle)) {
         SdeTestEfxSet(work);
-    } else if (work.pad.triggered.has(TestButton::Square)) {
+    } else if (work.pad.triggered.has(PadButton::Square)) {
         SdeTestEfxOff(work);
     } else if (!SdeTestStep(work)) {
         SdeTestWithRecord(work, [](SdeTestWork& same) {

@@ -2,12 +2,12 @@
 #include "sound/test/stream_calls.h"
 #include "sound/test/test_params.h"
 
-using enum TestButton;
+using enum PadButton;
 
 namespace {
 
 bool SdeTestKindToggle(SdeTestWork& work) {
-    if (!work.pad.triggered.has(OtherKind)) {
+    if (!work.pad.triggered.has(RightStickUp | RightStickDown | RightStickLeft | RightStickRight)) {
         return false;
     }
     const TestKind before = work.kind;
@@ -148,14 +148,14 @@ std::optional<s32> SdeTestBlockFind(const SdeTestWork& work, s32 start, s32 step
 bool SdeTestStep(SdeTestWork& work) {
     const TestPad& pad = work.pad;
     SdeTestWork::Place& at = work.place();
-    const s32 step = pad.axis(L2 | Less, R2 | More) * (pad.held.has(R1) ? 10 : 1);
+    const s32 step = pad.axis(L2 | LeftStickLeft, R2 | LeftStickRight) * (pad.held.has(R1) ? 10 : 1);
     if (TestStepCursor(at.number, step, SdeTestEntryCount(work.kind, at.block))) {
         return true;
     }
-    if (!pad.triggered.has(NextBlock | PreviousBlock)) {
+    if (!pad.triggered.has(LeftStickUp | LeftStickDown)) {
         return false;
     }
-    const s32 direction = pad.triggered.has(NextBlock) ? 1 : -1;
+    const s32 direction = pad.triggered.has(LeftStickUp) ? 1 : -1;
     const s32 block = SdeTestBlockFind(work, at.block + direction, direction).value_or(at.block);
     if (block == at.block) {
         return false;

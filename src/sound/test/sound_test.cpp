@@ -68,18 +68,6 @@ void SdeTestMenuDraw(const SdeTestWork& work) {
     Draw_LineStrip_2d(kKeyFrame, 0x80808080, kTestShapeDepth);
 }
 
-Flags<TestButton> testButtonsOf(Flags<PadButton> buttons) {
-    constexpr u32 kSharedBits = 0xffff;
-    auto result = Flags<TestButton>::fromWord(buttons.word() & kSharedBits);
-    result.set(TestButton::OtherKind, buttons.has(PadButton::RightStickUp | PadButton::RightStickDown |
-                                                  PadButton::RightStickLeft | PadButton::RightStickRight));
-    result.set(TestButton::NextBlock, buttons.has(PadButton::LeftStickUp));
-    result.set(TestButton::PreviousBlock, buttons.has(PadButton::LeftStickDown));
-    result.set(TestButton::More, buttons.has(PadButton::LeftStickRight));
-    result.set(TestButton::Less, buttons.has(PadButton::LeftStickLeft));
-    return result;
-}
-
 // The game has no driver streams. This one gives their page something to start, though it is silent.
 void registerTrialStream() {
     static constexpr SdeStreamDescriptor kStereo{.format = {.channelCount = 2, .words = {48000}}};
@@ -102,7 +90,7 @@ void SdeTestWorkInit() {
 }
 
 void SdeTestMenu(SdeTestWork& work) {
-    if (work.pad.triggered.has(TestButton::Circle | TestButton::Select)) {
+    if (work.pad.triggered.has(PadButton::Circle | PadButton::Select)) {
         enterPage(work);
         return;
     }
@@ -111,7 +99,7 @@ void SdeTestMenu(SdeTestWork& work) {
 }
 
 void SdeTestPage(SdeTestWork& work) {
-    if (work.pad.triggered.has(TestButton::Start)) {
+    if (work.pad.triggered.has(PadButton::Start)) {
         work.inMenu = true;
     } else {
         kPages[base::toNumber(work.page)].frame(work);
@@ -126,9 +114,9 @@ void RunSoundTest() {
     registerTrialStream();
     for (;; TaskSleep(1)) {
         const PAD_PORT& port = Sys.pad.port[0];
-        work.pad = {testButtonsOf(port.buttons), testButtonsOf(port.pressed), testButtonsOf(port.repeatA)};
+        work.pad = {port.buttons, port.pressed, port.repeatA};
         ++work.frame;
-        if (work.inMenu && work.pad.triggered.has(TestButton::Start)) {
+        if (work.inMenu && work.pad.triggered.has(PadButton::Start)) {
             break;
         }
         work.inMenu ? SdeTestMenu(work) : SdeTestPage(work);

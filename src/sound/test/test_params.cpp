@@ -133,17 +133,17 @@ void TestField::set(s32 value) const {
 }
 
 s32 SDE_TEST_PARAM::stepped(const TestPad& pad) const {
-    return TestWrap(value.get() + pad.horizontal() * (pad.held.has(TestButton::R1) ? bigStep : step), min, max);
+    return TestWrap(value.get() + pad.horizontal() * (pad.held.has(PadButton::R1) ? bigStep : step), min, max);
 }
 
 s32 SDE_TEST_PARAM::edited(const TestPad& pad) const {
-    if (!pad.held.has(TestButton::Square)) {
+    if (!pad.held.has(PadButton::Square)) {
         return stepped(pad);
     }
-    return pad.triggered.has(TestButton::Up | TestButton::Down) ? 0
-           : pad.triggered.has(TestButton::Right)               ? max
-           : pad.triggered.has(TestButton::Left)                ? min
-                                                                : TestWrap(value.get(), min, max);
+    return pad.triggered.has(PadButton::Up | PadButton::Down) ? 0
+           : pad.triggered.has(PadButton::Right)              ? max
+           : pad.triggered.has(PadButton::Left)               ? min
+                                                              : TestWrap(value.get(), min, max);
 }
 
 void SDE_TEST_PARAM::toggle() const {

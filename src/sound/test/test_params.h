@@ -54,7 +54,7 @@ TestParams SdeTestEffectParams(s32 core);
 
 // Square keeps the directions for editing.
 inline bool SdeTestCursor(const TestPad& pad, s32& cursor, TestParams rows) {
-    return !pad.held.has(TestButton::Square) && TestStepCursor(cursor, pad.vertical(), static_cast<s32>(rows.size()));
+    return !pad.held.has(PadButton::Square) && TestStepCursor(cursor, pad.vertical(), static_cast<s32>(rows.size()));
 }
 
 // The row under the cursor of a request page.

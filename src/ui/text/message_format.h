@@ -145,7 +145,6 @@ public:
 
     constexpr u16 word() const { return *at_; }
     constexpr bool isControl() const { return *at_ & 0x8000; }
-    constexpr bool isIcon() const { return *at_ < kButtonIconCount; }
     constexpr u32 size() const { return isControl() ? *at_ & 0xf : 1; }
     constexpr const u16* next() const { return at_ + size(); }
     constexpr const u16* at() const { return at_; }

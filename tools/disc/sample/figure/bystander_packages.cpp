@@ -1,6 +1,7 @@
 // The bystanders' files: their motions by word, then a model and a texture for each kind that the object id lists.
 #include "disc/sample/figure/cast.h"
 #include "disc/sample/figure/clips.h"
+#include "disc/sample/figure/human.h"
 #include "disc/sample/sample_disc.h"
 #include "enemy/appearance.h"
 #include "enemy/bystander/bystander_motions.h"
@@ -117,11 +118,9 @@ Blob wardrobe(Look look) {
     return writeTm3(textures);
 }
 
-}  // namespace
-
-Look bystanderLook(u16 kind) {
+Look bystanderLook(eObjId kind) {
     switch (kind) {
-        case 0x2a3:
+        case cast::kMerchant:
             return {.skin = kOlive,
                     .hair = {30, 26, 24},
                     .jacket = {176, 120, 52},
@@ -131,7 +130,7 @@ Look bystanderLook(u16 kind) {
                     .waist = 1.3f,
                     .hat = Hat::Brimmed,
                     .beard = true};
-        case 0x2a4:
+        case cast::kPorter:
             return {.skin = kDark,
                     .hair = {24, 22, 22},
                     .jacket = {92, 140, 78},
@@ -140,7 +139,7 @@ Look bystanderLook(u16 kind) {
                     .chest = 0.95f,
                     .hairCut = Hair::Bald,
                     .sleeves = false};
-        case 0x2a5:
+        case cast::kElder:
             return {.skin = kFair,
                     .hair = {190, 188, 184},
                     .jacket = {120, 112, 128},
@@ -150,7 +149,7 @@ Look bystanderLook(u16 kind) {
                     .waist = 1.1f,
                     .limbs = 0.9f,
                     .beard = true};
-        case 0x2a6:
+        case cast::kWrestler:
             return {.skin = kFair,
                     .hair = {176, 96, 40},
                     .jacket = {196, 84, 64},
@@ -158,7 +157,7 @@ Look bystanderLook(u16 kind) {
                     .accent = {226, 196, 90},
                     .hat = Hat::Cap,
                     .sleeves = false};
-        case 0x2a7:
+        case cast::kWomanInPink:
             return {.skin = kFair,
                     .hair = {214, 170, 84},
                     .jacket = {204, 96, 132},
@@ -170,7 +169,7 @@ Look bystanderLook(u16 kind) {
                     .hairCut = Hair::Ponytail,
                     .sleeves = false,
                     .skirt = true};
-        case 0x2a9:
+        case cast::kBaker:
             return {.skin = kOlive,
                     .hair = {36, 30, 28},
                     .jacket = {226, 222, 210},
@@ -180,7 +179,7 @@ Look bystanderLook(u16 kind) {
                     .chest = 1.1f,
                     .waist = 1.15f,
                     .limbs = 1.08f};
-        case 0x2ab:
+        case cast::kWomanInYellow:
             return {.skin = kDark,
                     .hair = {28, 22, 22},
                     .jacket = {232, 188, 70},
@@ -194,6 +193,8 @@ Look bystanderLook(u16 kind) {
         default: return {.accent = {112, 84, 60}, .chest = 0.96f, .hat = Hat::Cap};
     }
 }
+
+}  // namespace
 
 void addBystanders(SampleDisc& disc) {
     const PackageWriter roaming = bystanderMotions();

@@ -1,12 +1,17 @@
-// The sample game's characters, for whatever else shows them: the title, event scenes and galleries.
+// The bystander kinds, by the looks that the sample disc gives them.
 #pragma once
 
-#include "disc/sample/figure/human.h"
+#include "object/obj_id.h"
 
-namespace disc {
+namespace disc::cast {
 
-Look heroLook(u32 costume = 0);
-// For the bystander kinds, 0x2a2 to 0x2ab.
-Look bystanderLook(u16 kind);
+inline constexpr eObjId kYouth = 0x2a2;
+inline constexpr eObjId kMerchant = 0x2a3;
+inline constexpr eObjId kPorter = 0x2a4;
+inline constexpr eObjId kElder = 0x2a5;
+inline constexpr eObjId kWrestler = 0x2a6;
+inline constexpr eObjId kWomanInPink = 0x2a7;
+inline constexpr eObjId kBaker = 0x2a9;
+inline constexpr eObjId kWomanInYellow = 0x2ab;
 
-}  // namespace disc
+}  // namespace disc::cast

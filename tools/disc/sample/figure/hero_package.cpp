@@ -1,7 +1,7 @@
 // The hero's files: one for each costume, and the coat tails of each pair of costumes.
 #include "core/flow/resident_data.h"
-#include "disc/sample/figure/cast.h"
 #include "disc/sample/figure/clips.h"
+#include "disc/sample/figure/human.h"
 #include "disc/sample/sample_disc.h"
 #include "player/costume_chains.h"
 #include "player/pl_motions.h"
@@ -325,8 +325,6 @@ void addBody(PackageWriter& package, const Look& look) {
         .set(kPlTextureExchangeWord, "TXE", writeTextureExchange({{{"body", 1}}, {{"body", 2}}}));
 }
 
-}  // namespace
-
 Look heroLook(u32 costume) {
     constexpr Rgba kCoats[] = {{26, 112, 128}, {150, 52, 40}, {224, 218, 200}, {52, 48, 66}};
     Look look{.hair = {52, 36, 30},
@@ -348,6 +346,8 @@ Look heroLook(u32 costume) {
     }
     return look;
 }
+
+}  // namespace
 
 void addHero(SampleDisc& disc) {
     PackageWriter package;

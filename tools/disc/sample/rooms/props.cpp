@@ -12,6 +12,7 @@ constexpr Finish kIron{Plain, {0.16f, 0.16f, 0.19f}};
 constexpr Finish kTimber{Planks, {0.7f, 0.65f, 0.6f}};
 constexpr Finish kDressedStone{Plaster, {0.86f, 0.84f, 0.8f}};
 constexpr Finish kFlame{Plain, {1, 0.88f, 0.55f}, true};
+constexpr cVec kLampLight{1.25f, 0.85f, 0.4f};
 
 constexpr f32 kStoreyHeight = 3;
 constexpr f32 kHouseDepth = 6;

@@ -6,8 +6,6 @@
 
 namespace disc {
 
-inline constexpr cVec kLampLight{1.25f, 0.85f, 0.4f};
-
 // `place` is the middle of its front.
 struct House {
     f32 width = 8;

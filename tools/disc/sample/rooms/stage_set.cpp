@@ -39,8 +39,8 @@ bool covers(const Opening& opening, f32 x, f32 y) {
 
 }  // namespace
 
-StageSet& StageSet::piece(const Stance& place, const SCR_MESH& entry) {
-    pieces_.push_back({"p" + std::to_string(pieces_.size()), entry});
+StageSet& StageSet::piece(const Stance& place) {
+    pieces_.push_back({"p" + std::to_string(pieces_.size())});
     return moveTo(place);
 }
 
@@ -182,7 +182,7 @@ void StageSet::ground(const Finish& finish, const cVec& low, const cVec& high) {
 }
 
 Mesh StageSet::bake(const Piece& piece) const {
-    Mesh mesh{.name = piece.name, .entry = piece.entry};
+    Mesh mesh{.name = piece.name};
     for (Shape shape : piece.shapes) {
         shape.surface.forEachVertex([&](Vertex& vertex) {
             const cVec light = shape.finish.glows ? V1111 : light_.lightAt(vertex.position, vertex.normal);
@@ -219,11 +219,12 @@ std::vector<Texture> StageSet::textures() const {
     return all;
 }
 
-void StageSet::addTo(SampleRoom& room, const FilterRecord& filter) const {
+void StageSet::addTo(SampleRoom& room) const {
+    const FilterRecord noFilter{};
     room.package.add("SCP", writeSceneryPackage(bakedMeshes(), writeTm3(textures())))
         .add("AKT", writeLevelCollision(collision))
-        .add("LI3", writeLights({lights()}))
-        .add("FI2", writeFilters({&filter, 1}));
+        .add("LI3", writeLights({light_.roomLights()}))
+        .add("FI2", writeFilters({&noFilter, 1}));
 }
 
 }  // namespace disc

@@ -13,7 +13,6 @@
 #include "disc/formats/jump_writer.h"
 #include "disc/sample/rooms/daylight.h"
 #include "disc/sample/rooms/materials.h"
-#include "render/filter/filter_format.h"
 
 namespace disc {
 
@@ -41,8 +40,8 @@ class StageSet {
 public:
     explicit StageSet(const Daylight& daylight) : light_(daylight) {}
 
-    // Starts the next piece. The entry's own placement stays empty.
-    StageSet& piece(const Stance& place = {}, const SCR_MESH& entry = {});
+    // Starts the next piece.
+    StageSet& piece(const Stance& place = {});
     // Goes on with the same piece somewhere else.
     StageSet& moveTo(const Stance& place);
 
@@ -73,13 +72,12 @@ public:
 
     // ---- The room's chunks
 
-    // "SCP", "AKT", "LI3" and "FI2", with one light set.
-    void addTo(SampleRoom& room, const FilterRecord& filter = {}) const;
+    // "SCP", "AKT", "LI3" and "FI2", with one light set and no filter.
+    void addTo(SampleRoom& room) const;
 
     // For a room that adds to these before it writes them.
     std::vector<Mesh> bakedMeshes() const;
     std::vector<Texture> textures() const;
-    RoomLights lights() const { return light_.roomLights(); }
     LevelCollision collision;
 
 private:
@@ -90,7 +88,6 @@ private:
 
     struct Piece {
         std::string name;
-        SCR_MESH entry;
         std::vector<Shape> shapes{};
     };
 

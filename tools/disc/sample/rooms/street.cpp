@@ -4,6 +4,7 @@
 #include "disc/formats/path_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/formats/trigger_writer.h"
+#include "disc/sample/figure/cast.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sound/sample_sound.h"
@@ -37,22 +38,22 @@ Placement roaming(eObjId kind, const Stance& at, Start start) {
 
 std::vector<Placement> people() {
     std::vector<Placement> all{
-        roaming(0x2a4, {{-2.5f, 0, 17}, kPi}, Start::Watch),
-        roaming(0x2a2, {{6.6f, 0, 16.5f}, -2}, Start::Watch),
-        roaming(0x2a3, {{-4.2f, 0, -4}, kHalfPi}, Start::HideD),
-        roaming(0x2a4, {{3.9f, 0, 2.5f}, -2}, Start::Cower),
-        roaming(0x2a3, {{2.4f, 0, 24}, kPi}, Start::Stand),
-        standing(0x2a6, {{0, 0, -13}, kPi}),  // the champion
-        standing(0x2a5, {{-4.4f, 0, -12}, kHalfPi}),
-        standing(0x2a7, {{-2.2f, 0, -11.4f}, -kHalfPi}),
-        standing(0x2a9, {{4.4f, 0, -6}, -kHalfPi}),
-        standing(0x2ab, {{2.2f, 0, -5.4f}, kHalfPi}),
-        standing(0x2a2, {{2.1f, 0, -6.7f}, 1.1f}),
-        standing(0x2a3, {{-4.4f, 0, 1}, kHalfPi}),
-        standing(0x2a4, {{-1.9f, 0, 2.4f}, -2.2f}),
-        standing(0x2ab, {{-2.6f, 0, 22.5f}, 2.4f}),
+        roaming(cast::kPorter, {{-2.5f, 0, 17}, kPi}, Start::Watch),
+        roaming(cast::kYouth, {{6.6f, 0, 16.5f}, -2}, Start::Watch),
+        roaming(cast::kMerchant, {{-4.2f, 0, -4}, kHalfPi}, Start::HideD),
+        roaming(cast::kPorter, {{3.9f, 0, 2.5f}, -2}, Start::Cower),
+        roaming(cast::kMerchant, {{2.4f, 0, 24}, kPi}, Start::Stand),
+        standing(cast::kWrestler, {{0, 0, -13}, kPi}),  // the champion
+        standing(cast::kElder, {{-4.4f, 0, -12}, kHalfPi}),
+        standing(cast::kWomanInPink, {{-2.2f, 0, -11.4f}, -kHalfPi}),
+        standing(cast::kBaker, {{4.4f, 0, -6}, -kHalfPi}),
+        standing(cast::kWomanInYellow, {{2.2f, 0, -5.4f}, kHalfPi}),
+        standing(cast::kYouth, {{2.1f, 0, -6.7f}, 1.1f}),
+        standing(cast::kMerchant, {{-4.4f, 0, 1}, kHalfPi}),
+        standing(cast::kPorter, {{-1.9f, 0, 2.4f}, -2.2f}),
+        standing(cast::kWomanInYellow, {{-2.6f, 0, 22.5f}, 2.4f}),
         {.objId = kHostessId,
-         .kind = 0x2a7,
+         .kind = cast::kWomanInPink,
          .position = kHostess.pos,
          .angle = kHostess.heading,
          .pattern = base::toNumber(Start::Stand)},

@@ -3,6 +3,7 @@
 #include "disc/sample/rooms/places.h"
 #include "enemy/bystander/bystander_motions.h"
 #include "player/pl_motions.h"
+#include "render/filter/filter_format.h"
 #include "rooms/r102.h"
 #include "sound/music/room_music_table.h"
 

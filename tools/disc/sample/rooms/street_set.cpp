@@ -22,9 +22,9 @@ constexpr Finish kRose{Plaster, {0.98f, 0.72f, 0.66f}};
 constexpr Finish kSage{Plaster, {0.76f, 0.88f, 0.76f}};
 constexpr Finish kSlateBlue{Plaster, {0.7f, 0.8f, 0.95f}};
 
-// From `start`, left to right as one faces them.
 constexpr cVec kFountain{0, 0, 21};
 
+// From `start`, left to right as one faces them.
 void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House> houses) {
     const cVec along{std::cos(start.heading), 0, -std::sin(start.heading)};
     cVec corner = start.pos;

@@ -2,6 +2,7 @@
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/formats/trigger_writer.h"
+#include "disc/sample/figure/cast.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sound/sample_sound.h"
@@ -150,10 +151,14 @@ void addYard(SampleDisc& disc) {
         .add("JMP",
              writeJumps({{.at = {{0, 0, kNorth - 1}}, .room = street::kRoom, .arrival = kStreetFromYard, .entry = 1}}))
         .add("SCA", writeTriggers(boardTriggers()))
-        .add("EMS", writePlacements({
-                        {.objId = EmId::StandingBystander, .kind = 0x2a4, .position = {3.2f, 0, 2}, .angle = -2.6f},
-                        {.objId = EmId::StandingBystander, .kind = 0x2a6, .position = {4.6f, 0, 5.5f}, .angle = -2.4f},
-                    }));
+        .add("EMS",
+             writePlacements({
+                 {.objId = EmId::StandingBystander, .kind = cast::kPorter, .position = {3.2f, 0, 2}, .angle = -2.6f},
+                 {.objId = EmId::StandingBystander,
+                  .kind = cast::kWrestler,
+                  .position = {4.6f, 0, 5.5f},
+                  .angle = -2.4f},
+             }));
     addRoomMessages(room, texts());
     addRoomSound(disc, kFirstRoom, {.emitters = {roomEmitter(RoomSe::Wind, {0, 4, 0}, 40)}});
 }
