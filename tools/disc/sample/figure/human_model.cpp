@@ -200,6 +200,32 @@ void addFighterGear(std::vector<Mesh>& meshes, const Look& look) {
     }
 }
 
+// What shows from afar: the visible meshes as one, with every other side of their lofts and without the smallest bands.
+Mesh farDetailOf(const std::vector<Mesh>& meshes) {
+    constexpr f32 kLeastSize = 0.045f;
+    Surface coarse;
+    for (const Mesh& mesh : meshes) {
+        if (mesh.entry.flags.has(ScrMeshFlag::Hidden)) {
+            continue;
+        }
+        for (const Surface::Strip& strip : mesh.surfaces.front().strips) {
+            const bool isBackFace = strip.size() % 2 != 0;
+            const auto isNearStart = [&](const Vertex& vertex) { return kelVu0LengthAB(vertex.position, strip[0].position) < kLeastSize; };
+            if (isBackFace || std::ranges::all_of(strip, isNearStart)) {
+                continue;
+            }
+            Surface::Strip kept;
+            for (std::size_t i = 0; i < strip.size(); ++i) {
+                if (i / 2 % 2 == 0 || i + 2 >= strip.size()) {
+                    kept.push_back(strip[i]);
+                }
+            }
+            coarse.strip(std::move(kept));
+        }
+    }
+    return {"far", {coarse}, {.flags = ScrMeshFlag::FarDetail}};
+}
+
 }  // namespace
 
 const Skeleton& humanSkeleton() {
@@ -256,6 +282,8 @@ std::vector<Mesh> humanMeshes(const Look& look) {
     }
     if (look.fighter) {
         addFighterGear(meshes, look);
+    } else {
+        meshes.push_back(farDetailOf(meshes));
     }
     return meshes;
 }

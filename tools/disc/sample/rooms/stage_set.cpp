@@ -11,7 +11,8 @@ namespace {
 
 // Baked shadows are only as sharp as the vertices are dense.
 constexpr f32 kFloorCell = 0.5f;
-constexpr f32 kWallCell = 1;
+constexpr f32 kWallCell = 1.25f;
+constexpr f32 kCoarseCell = 4;
 
 constexpr f32 kGroundPieceSize = 8;
 constexpr f32 kRevealDepth = 0.18f;
@@ -61,7 +62,7 @@ StageSet& StageSet::panel(const Finish& finish, const cVec& corner, const cVec& 
         levels.insert({opening.bottom, opening.bottom + opening.height});
         reveal(finish, opening, corner, across, upward);
     }
-    const f32 cell = normal.y > 0.99f ? kFloorCell : kWallCell;
+    const f32 cell = coarse_ ? kCoarseCell : normal.y > 0.99f ? kFloorCell : kWallCell;
     const std::vector<f32> xs = cutsAlong(kelVu0Length(right), cell, sides);
     const std::vector<f32> ys = cutsAlong(kelVu0Length(up), cell, levels);
 
@@ -179,6 +180,12 @@ void StageSet::ground(const Finish& finish, const cVec& low, const cVec& high) {
         }
     }
     floor(finish.material, low, high);
+}
+
+void StageSet::outskirts(const Finish& finish, const cVec& low, const cVec& high) {
+    coarse_ = true;
+    ground(finish, low, high);
+    coarse_ = false;
 }
 
 Mesh StageSet::bake(const Piece& piece) const {

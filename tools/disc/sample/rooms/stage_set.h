@@ -70,6 +70,9 @@ public:
     // A level rectangle of the room, seen and walked on. It makes pieces of its own.
     void ground(const Finish& finish, const cVec& low, const cVec& high);
 
+    // Coarser ground, for where only the camera goes when it is behind a wall.
+    void outskirts(const Finish& finish, const cVec& low, const cVec& high);
+
     // ---- The room's chunks
 
     // "SCP", "AKT", "LI3" and "FI2", with one light set and no filter.
@@ -98,6 +101,7 @@ private:
     LightBaker light_;
     std::vector<Piece> pieces_;
     cMatrix placement_;
+    bool coarse_ = false;
 };
 
 }  // namespace disc

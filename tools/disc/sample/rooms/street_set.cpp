@@ -49,14 +49,24 @@ void addHouses(StageSet& set) {
 }
 
 void addGround(StageSet& set) {
-    constexpr f32 kMargin = 7;  // for the camera, when it is inside a house
+    constexpr f32 kMargin = 7;
+    constexpr f32 kRoad = 3;
+    constexpr f32 kUnderWalls = 0.5f;
+    constexpr f32 kSquareStart = kSquareSouth - kUnderWalls;
     for (const f32 side : {-1.0f, 1.0f}) {
-        const auto [left, right] = std::minmax({side * 3, side * (kStreetHalfWidth + kMargin)});
-        set.ground(Flagstones, {left, 0, kGate - kMargin}, {right, 0, 0});
-        const auto [near, far] = std::minmax({side * 3, side * (kSquareHalfWidth + kMargin)});
-        set.ground(Flagstones, {near, 0, 0}, {far, 0, kSquareNorth + kMargin});
+        const auto pave = [&](f32 halfWidth, f32 south, f32 north) {
+            const f32 wall = side * (halfWidth + kUnderWalls);
+            const auto [left, right] = std::minmax({side * kRoad, wall});
+            set.ground(Flagstones, {left, 0, south}, {right, 0, north});
+            const auto [outerLeft, outerRight] = std::minmax({wall, wall + side * kMargin});
+            set.outskirts(Flagstones, {outerLeft, 0, south}, {outerRight, 0, north});
+        };
+        pave(kStreetHalfWidth, kGate - kMargin, kSquareStart);
+        pave(kSquareHalfWidth, kSquareStart, kSquareNorth + kUnderWalls);
     }
-    set.ground(Cobbles, {-3, 0, kGate - kMargin}, {3, 0, kSquareNorth + kMargin});
+    set.ground(Cobbles, {-kRoad, 0, kGate - kMargin}, {kRoad, 0, kSquareNorth + kUnderWalls});
+    set.outskirts(Flagstones, {-kSquareHalfWidth - kMargin, 0, kSquareNorth + kUnderWalls},
+                  {kSquareHalfWidth + kMargin, 0, kSquareNorth + kMargin});
 }
 
 void addFurniture(StageSet& set) {
