@@ -10,8 +10,9 @@ namespace platform::gfx {
 
 namespace {
 
-constexpr int kSetupCost = 64;           // of a primitive, in pixels
-constexpr s64 kCostWorthSharing = 8192;  // a smaller batch is done before a worker would wake
+constexpr int kSetupCost = 64;                // of a primitive, in pixels
+constexpr s64 kCostWorthSharing = 8192;       // a smaller batch is done before a worker would wake
+constexpr std::size_t kEarlyBatchStep = 256;  // primitives; idle workers are not kept waiting for a full batch
 constexpr int kMostDefaultThreads = 4;
 constexpr int kMostThreads = 32;
 
@@ -150,7 +151,7 @@ void Renderer::draw(PrimitiveKind kind, const Vertex& a, const Vertex& b, const 
     }
     batch.bounds = batch.bounds.joinedWith(bounds);
     batch.cost += bounds.area() + kSetupCost;
-    if (batch.count == batch.primitives.size()) {
+    if (batch.count == batch.primitives.size() || (batch.count % kEarlyBatchStep == 0 && workers_.idle())) {
         submit();
     }
 }

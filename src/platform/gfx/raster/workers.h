@@ -21,6 +21,8 @@ public:
     ~Workers();
 
     bool any() const { return !threads_.empty(); }
+    // Whether there are threads, and the last round is done.
+    bool idle() const { return any() && unfinished_ == 0; }
 
     // Each bit of `jobs` is the job with its number. The previous round must have been finished.
     void start(u64 jobs);

@@ -210,7 +210,9 @@ Mesh farDetailOf(const std::vector<Mesh>& meshes) {
         }
         for (const Surface::Strip& strip : mesh.surfaces.front().strips) {
             const bool isBackFace = strip.size() % 2 != 0;
-            const auto isNearStart = [&](const Vertex& vertex) { return kelVu0LengthAB(vertex.position, strip[0].position) < kLeastSize; };
+            const auto isNearStart = [&](const Vertex& vertex) {
+                return kelVu0LengthAB(vertex.position, strip[0].position) < kLeastSize;
+            };
             if (isBackFace || std::ranges::all_of(strip, isNearStart)) {
                 continue;
             }
