@@ -6,6 +6,7 @@
 #include "enemy/bystander/ema2.h"
 #include "minigame/casino_work.h"
 #include "platform/host/settings.h"
+#include "render/camera/camera.h"
 #include "scenario/prompt/action_button.h"
 #include "scenario/room_table.h"
 #include "scenario/scenario.h"
@@ -113,12 +114,13 @@ TEST(CockpitInPlay, AnEnemyShowsOnTheRadarAndCarriesItsGauge) {
         enemy->noLifeGauge = true;
         const auto goldPixels = [&] {
             game.run(3);
-            // The bonfire flickers in the left half.
+            const cVec overhead = pCamWork->getScreenPos(*enemy->pos + cVec{0, 1.9f, 0});
             const Picture picture = shownPicture();
             int count = 0;
-            for (int y = 0; y < picture.height; ++y) {
-                for (int x = picture.width / 2; x < picture.width; ++x) {
-                    count += testing::Value(picture.at(x, y), IsColor(230, 190, 60, 30));
+            for (int y = -12; y < 12; ++y) {
+                for (int x = -24; x < 24; ++x) {
+                    const u32 pixel = picture.at(base::toInt(overhead.x) + x, base::toInt(overhead.y) + y);
+                    count += testing::Value(pixel, IsColor(230, 190, 60, 30));
                 }
             }
             return count;
