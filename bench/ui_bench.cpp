@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/flow/boot.h"
+#include "game/boot.h"
 #include "scenario/progress/core_save.h"
 #include "support/program.h"
 #include "support/render_test.h"

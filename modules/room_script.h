@@ -137,4 +137,30 @@ inline void returnToTitle() {
     jumpTo(kStartRoom, {}, 0);
 }
 
+// Cues from other files. A room's module may be furnished by several features: each adds its source to the room's
+// module target and declares, at namespace scope, `const script::RoomCues cues{addMyCues};`. The room's `Init` calls
+// `addContributedCues`. Every link starts with fresh statics, so the list is this module's own.
+
+namespace detail {
+
+inline constexpr int kMaxContributedCues = 16;
+inline Script contributedCues[kMaxContributedCues]{};
+inline int contributedCueCount = 0;
+
+}  // namespace detail
+
+struct RoomCues {
+    explicit RoomCues(Script add) {
+        if (detail::contributedCueCount < detail::kMaxContributedCues) {
+            detail::contributedCues[detail::contributedCueCount++] = add;
+        }
+    }
+};
+
+inline void addContributedCues() {
+    for (int i = 0; i < detail::contributedCueCount; ++i) {
+        detail::contributedCues[i]();
+    }
+}
+
 }  // namespace script

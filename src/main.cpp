@@ -1,5 +1,5 @@
-#include "core/system/game_report.h"
-#include "core/system/main_loop.h"
+#include "game/game_report.h"
+#include "game/main_loop.h"
 #include "platform/host/settings.h"
 
 int main(int argc, char** argv) {

@@ -51,6 +51,7 @@ extern "C" void R100PreInit() {
 extern "C" void R100Init() {
     Cockpit->tutorial.roomInit();
     armLessons(std::make_integer_sequence<u16, kLessonCount>());
+    script::addContributedCues();
 }
 
 extern "C" void R100Move() {

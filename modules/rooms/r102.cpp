@@ -20,4 +20,5 @@ void welcome() {
 extern "C" void R102Init() {
     script::onTrigger(kSquareEntrance, welcome);
     script::onTrigger(kShrine, script::offerSave);
+    script::addContributedCues();
 }

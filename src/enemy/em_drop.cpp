@@ -1,10 +1,10 @@
 // What enemies and breakable objects leave behind.
 #include "core/disc/data_manager.h"
-#include "core/flow/game.h"
 #include "core/objects/object_manager.h"
 #include "core/random.h"
 #include "core/sys.h"
 #include "enemy/em_manage.h"
+#include "game/game.h"
 #include "player/pl00.h"
 #include "roomobj/om_ids.h"
 #include "scenario/progress/core_save.h"

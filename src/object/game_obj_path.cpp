@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "collision/level/level_query.h"
-#include "core/flow/game.h"
 #include "core/sys.h"
+#include "game/game.h"
 #include "object/game_obj.h"
 #include "object/math/line.h"
 

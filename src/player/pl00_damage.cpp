@@ -1,12 +1,12 @@
 // The hero's damage intake: what a hit costs him, and which reaction it starts.
 #include "collision/damage/damage_unit.h"
-#include "core/flow/game.h"
 #include "core/random.h"
 #include "core/sys.h"
 #include "core/system/console.h"
 #include "effect/effect.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "game/game.h"
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "scenario/progress/core_save.h"

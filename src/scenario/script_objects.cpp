@@ -3,9 +3,9 @@
 
 #include "core/flow/resident_data.h"
 #include "core/objects/object_list.h"
-#include "core/objects/player_place.h"
 #include "object/model/model_format.h"
 #include "player/pl00.h"
+#include "player/player_place.h"
 #include "roomobj/om_base.h"
 #include "scenario/save/room_save.h"
 #include "scenario/scenario.h"

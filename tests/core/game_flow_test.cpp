@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/disc/data_manager.h"
-#include "core/flow/demo_limit.h"
-#include "core/flow/game.h"
 #include "core/flow/resident_data.h"
 #include "core/flow/world_time.h"
 #include "core/memory/heap.h"
 #include "core/modules/probe.h"
 #include "core/system/pacing.h"
 #include "disc/formats/host_files.h"
+#include "game/demo_limit.h"
+#include "game/game.h"
 #include "platform/disc/drive.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/clock.h"

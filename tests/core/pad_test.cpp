@@ -2,9 +2,9 @@
 
 #include "core/input/pad_vib.h"
 #include "core/system/console.h"
-#include "core/system/main_loop.h"
 #include "disc/formats/package_writer.h"
 #include "disc/formats/vibration_writer.h"
+#include "game/main_loop.h"
 #include "support/game_test.h"
 
 namespace {

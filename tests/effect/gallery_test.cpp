@@ -4,7 +4,6 @@
 
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
-#include "core/objects/player_place.h"
 #include "disc/formats/image_writer.h"
 #include "disc/sample/effects/exhibits.h"
 #include "disc/sample/effects/motion_effects.h"
@@ -15,6 +14,7 @@
 #include "enemy/enemy_effects.h"
 #include "player/pl00.h"
 #include "player/pl_effects.h"
+#include "player/player_place.h"
 #include "render/light/world_light.h"
 #include "rooms/r102.h"
 #include "support/game_test.h"

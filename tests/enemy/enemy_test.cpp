@@ -1,4 +1,3 @@
-#include "core/flow/game.h"
 #include "core/objects/object_manager.h"
 #include "core/random.h"
 #include "disc/formats/placement_writer.h"
@@ -7,6 +6,7 @@
 #include "enemy/em00/em00.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
+#include "game/game.h"
 #include "player/heat.h"
 #include "roomobj/om_ids.h"
 #include "scenario/progress/core_save.h"

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "core/flow/game.h"
 #include "core/flow/resident_data.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
+#include "game/game.h"
 #include "platform/host/settings.h"
 #include "play/random_player.h"
 #include "player/pl00.h"

@@ -4,7 +4,6 @@
 
 #include "core/debug/debug_text.h"
 #include "core/disc/file_names.h"
-#include "core/flow/game.h"
 #include "core/flow/resident_data.h"
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
@@ -12,6 +11,7 @@
 #include "enemy/appearance.h"
 #include "enemy/cloth/em_cloth.h"
 #include "enemy/placement.h"
+#include "game/game.h"
 #include "platform/host/settings.h"
 #include "play/random_player.h"
 #include "player/pl00.h"

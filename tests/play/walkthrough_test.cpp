@@ -2,12 +2,12 @@
 #include <fstream>
 #include <future>
 
-#include "core/objects/player_place.h"
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
 #include "platform/host/input_script.h"
 #include "platform/host/settings.h"
 #include "player/pl00.h"
+#include "player/player_place.h"
 #include "render/camera/camera.h"
 #include "rooms/r102.h"
 #include "scenario/room_table.h"

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "core/disc/file_names.h"
-#include "core/flow/game.h"
 #include "disc/formats/event_writer.h"
 #include "disc/formats/host_files.h"
+#include "game/game.h"
 #include "minigame/casino_work.h"
 #include "platform/host/settings.h"
 #include "player/pl00.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/flow/game.h"
+#include "game/game.h"
 #include "minigame/casino_work.h"
 #include "object/math/matrix.h"
 #include "scenario/progress/core_save.h"

@@ -1,7 +1,7 @@
 #include "scenario/scenario_fixture.h"
 
 #include "collision/level/collision_scroll.h"
-#include "core/flow/game.h"
+#include "game/game.h"
 #include "minigame/casino_work.h"
 #include "player/heat.h"
 #include "render/camera/cam_manager.h"

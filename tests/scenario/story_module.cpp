@@ -2,12 +2,12 @@
 // keeps pressing the action button.
 #include <cstdio>
 
-#include "core/flow/now_loading.h"
 #include "core/flow/world_time.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
 #include "core/package.h"
 #include "core/system/console.h"
+#include "game/now_loading.h"
 #include "player/pl00.h"
 #include "render/camera/cam_manager.h"
 #include "render/filter/filter.h"

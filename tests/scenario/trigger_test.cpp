@@ -1,6 +1,6 @@
-#include "core/flow/game.h"
 #include "disc/formats/jump_writer.h"
 #include "disc/formats/trigger_writer.h"
+#include "game/game.h"
 #include "scenario/door/door.h"
 #include "scenario/door/room_jump.h"
 #include "scenario/progress/core_save.h"

@@ -10,6 +10,7 @@
 #include "core/task/task.h"
 #include "effect/effect_system.h"
 #include "effect/esp_sys.h"
+#include "game/core_links.h"
 #include "object/model/pools.h"
 #include "render/camera/cam_manager.h"
 #include "render/light/world_light.h"
@@ -22,6 +23,7 @@ void resetGameState() {
     constexpr u32 kPartsCount = 1024;
     constexpr u32 kMeshCount = 256;
     constexpr u32 kListedObjects = 256;
+    LinkCoreToGame();
     Sys.clear();
     Sys.language = Language::UsEnglish;
     HeapSetup(HeapSetupMode::All);

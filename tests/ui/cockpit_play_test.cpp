@@ -1,9 +1,9 @@
 // The cockpit inside the running game, fed by the real controller, prompts, enemies and game flow.
 
-#include "core/flow/now_loading.h"
 #include "core/objects/object_list.h"
 #include "core/package.h"
 #include "enemy/bystander/ema2.h"
+#include "game/now_loading.h"
 #include "minigame/casino_work.h"
 #include "platform/host/settings.h"
 #include "render/camera/camera.h"

@@ -1,8 +1,8 @@
 #include "ui/cockpit/cockpit.h"
 
-#include "core/flow/game.h"
 #include "core/objects/object_list.h"
 #include "core/package.h"
+#include "game/game.h"
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "roomobj/om_base.h"

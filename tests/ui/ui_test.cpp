@@ -1,9 +1,9 @@
 #include "ui/ui_test.h"
 
 #include "core/disc/file_names.h"
-#include "core/flow/boot.h"
 #include "core/input/pad.h"
 #include "core/package.h"
+#include "game/boot.h"
 #include "player/heat.h"
 #include "scenario/progress/core_save.h"
 #include "support/program.h"

@@ -5,18 +5,17 @@
 #include "core/memory/heap.h"
 #include "platform/kernel/log.h"
 #include "platform/loader/module_loader.h"
-#include "scenario/room_table.h"
 
 cRelSys RelSys;
 
 void cRelSys::linkRoom(RoomId room) {
-    if (!FindRoomEntry(room).hasModule) {
+    if (!roomTable_.hasModule || !roomTable_.hasModule(room)) {
         return;
     }
     const DiscPath file = RoomModuleFileName(room);
     const bool fromHost = Sys.debug.has(DevelopFlag::HostModules);
     if (load(fromHost ? DiscPath("host0:d:/velnori/localdll/%.32s", file.c_str()) : file, eRelType::Room)) {
-        BindRoomEntries(room, *module(eRelType::Room));
+        roomTable_.bind(room, *module(eRelType::Room));
     }
 }
 
@@ -54,8 +53,8 @@ bool cRelSys::linkNoAlloc(Bytes image, const char*, eRelType type) {
 
 bool cRelSys::unlinkNoFree(eRelType type) {
     const Slot slot = std::exchange(slots_[base::toNumber(type)], {});
-    if (type == eRelType::Room) {
-        UnbindRoomEntries();
+    if (type == eRelType::Room && roomTable_.unbind) {
+        roomTable_.unbind();
     }
     platform::unlinkModule(slot.module);
     return slot.module != nullptr;

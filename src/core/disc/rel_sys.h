@@ -10,11 +10,19 @@ namespace platform {
 struct Module;
 }
 
+// The room table, which a room module's link fills in. The game hands it over at boot; until then no room has a module.
+struct RoomTableLinks {
+    bool (*hasModule)(RoomId room) = nullptr;
+    void (*bind)(RoomId room, const platform::Module& module) = nullptr;
+    void (*unbind)() = nullptr;
+};
+
 class cRelSys {
 public:
     enum class eRelType { Room, Spare, Event };
 
     void init() { slots_ = {}; }
+    void setRoomTable(const RoomTableLinks& links) { roomTable_ = links; }
 
     // Links the room's module, if it has one, and binds its entries in the room table.
     void linkRoom(RoomId room);
@@ -41,6 +49,7 @@ private:
     };
 
     std::array<Slot, 3> slots_{};
+    RoomTableLinks roomTable_;
 };
 
 extern cRelSys RelSys;

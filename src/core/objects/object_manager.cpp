@@ -3,16 +3,25 @@
 #include "core/debug/debug_text.h"
 #include "core/disc/data_manager.h"
 #include "core/memory/heap.h"
-#include "core/objects/object_classes.h"
+#include "core/objects/class_table.h"
 #include "core/objects/object_list.h"
 #include "core/sys.h"
 #include "object/model/mesh.h"
 #include "object/obj.h"
 #include "render/scroll_array.h"
-#include "scenario/trigger/trigger_manager.h"
 #include "sound/snd.h"
 
 s32 g_iObjCnt = 0;
+
+namespace {
+
+bool (*displayGroupShown)(u8 displayGroup) = nullptr;
+
+}  // namespace
+
+void SetDisplayGroupTest(bool (*shown)(u8 displayGroup)) {
+    displayGroupShown = shown;
+}
 
 namespace {
 
@@ -92,7 +101,7 @@ void draw(cObj& object) {
     object.objFlag.set(ObjFlag::NotDrawn);
     if (object.objFlag.has(ObjFlag::ScreenSpace)) {
         object.Trans_screen();
-    } else if (g_SceAt.ckObjDisp(object.displayGroup)) {
+    } else if (!displayGroupShown || displayGroupShown(object.displayGroup)) {
         object.Trans();
     }
 }

@@ -22,6 +22,10 @@ void ReleaseObj(cObj* object);
 // Destroys an object that is in no list, at once.
 void delObj(cObj* object);
 
+// Whether the objects of a display group are drawn where the hero stands; the game hands in the area triggers' answer
+// at boot. Until then every group is drawn.
+void SetDisplayGroupTest(bool (*shown)(u8 displayGroup));
+
 void MoveObj();
 void ObjTrans();
 

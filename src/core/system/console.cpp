@@ -11,7 +11,6 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/log.h"
 #include "platform/loader/io_processor.h"
-#include "scenario/save/mc.h"
 #include "sound/movie/movie.h"
 #include "sound/snd.h"
 
@@ -88,7 +87,9 @@ void classPS2::init() {
     Dvd.init();
     Snd.Init();
     Movie.Init();
-    Mc.IopLoad();
+    if (loadCardDrivers) {
+        loadCardDrivers();
+    }
     Pad_init();
     cHeap::free(std::exchange(modulePack, {}).data());
 }

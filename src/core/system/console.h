@@ -18,6 +18,8 @@ public:
     bool poll();
 
     Bytes modulePack;  // only during `init`
+    // The memory-card drivers, which the game's card bridge loads; handed over at boot.
+    void (*loadCardDrivers)() = nullptr;
 };
 
 extern classPS2 g_ps2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/memory/heap.h"
+#include "core/sys.h"
 #include "platform/kernel/fibre.h"
 #include "platform/kernel/log.h"
 
@@ -204,4 +205,10 @@ void TaskSleep(u16 frames) {
         platform::panic("TaskSleep was called outside any task");
     }
     runningTask->manager->sleepFlow(*runningTask, frames);
+}
+
+void AwaitGameFlag(GameFlag flag) {
+    while (!Sys.gameFlags.has(flag)) {
+        TaskSleep(1);
+    }
 }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "base/flags.h"
+#include "core/sys_flags.h"
 
 namespace platform {
 class Fibre;
@@ -138,3 +139,6 @@ void GlobalTaskInit();
 
 // Sleeps the calling task. In a scenario task the whole game flow sleeps with it, so nothing else moves meanwhile.
 void TaskSleep(u16 frames);
+
+// Sleeps the calling task until another task has set the flag.
+void AwaitGameFlag(GameFlag flag);

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "base/bytes.h"
-#include "core/debug/debug_report.h"
 #include "effect/core/esp_curves.h"
 #include "effect/core/esp_origin.h"
 #include "effect/core/node.h"
+#include "effect/effect_debug.h"
 
 class espEmitter;
 

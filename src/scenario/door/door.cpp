@@ -1,10 +1,10 @@
 #include "scenario/door/door.h"
 
-#include "core/flow/game.h"
 #include "core/flow/world_time.h"
 #include "core/input/pad.h"
 #include "core/objects/player_place.h"
 #include "core/sys.h"
+#include "game/game.h"
 #include "player/pl00.h"
 #include "scenario/door/room_jump.h"
 #include "scenario/scenario.h"

@@ -1,6 +1,6 @@
 // The game level: a rating of the player that the fighting drives up and down.
-#include "core/flow/game.h"
 #include "core/sys.h"
+#include "game/game.h"
 #include "minigame/casino_work.h"
 #include "scenario/progress/core_save.h"
 

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "core/flow/boot.h"
-#include "core/flow/game.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "core/sys.h"
 #include "core/system/console.h"
 #include "core/task/task.h"
+#include "game/boot.h"
+#include "game/game.h"
 #include "object/obj.h"
 #include "platform/loader/module_loader.h"
 #include "render/camera/camera.h"

@@ -2,7 +2,7 @@
 // room entry and before every extra game or battle. The same image is what the memory card stores.
 #pragma once
 
-#include "core/objects/player_place.h"
+#include "player/player_place.h"
 #include "scenario/progress/progress_record.h"
 #include "scenario/save/room_record.h"
 

@@ -1,8 +1,8 @@
 #include "ui/cockpit/game_over.h"
 
-#include "core/flow/game.h"
 #include "core/sys.h"
 #include "core/system/console.h"
+#include "game/game.h"
 #include "minigame/casino_work.h"
 #include "render/screen/fade.h"
 #include "scenario/door/room_jump.h"

@@ -1,11 +1,11 @@
 // The language screen's layout. Its menu entries are lettered sprites, which the screen tints.
 
-#include "core/flow/lang_select_layout.h"
 #include "disc/formats/image_writer.h"
 #include "disc/formats/layout_writer.h"
 #include "disc/formats/message_writer.h"
 #include "disc/formats/typeface.h"
 #include "disc/sample/sample_disc.h"
+#include "game/lang_select_layout.h"
 
 namespace disc {
 

@@ -19,6 +19,15 @@ void addOnce(FileSet& files, std::string_view path, Blob bytes) {
 }
 
 Blob buildRoom(SampleRoom room) {
+    if (!room.exits.empty()) {
+        room.package.add("JMP", writeJumps(room.exits));
+    }
+    if (!room.triggers.empty()) {
+        room.package.add("SCA", writeTriggers(room.triggers));
+    }
+    if (!room.enemies.empty()) {
+        room.package.add("EMS", writePlacements(room.enemies));
+    }
     ByteWriter heaps;
     heaps.put(room.heaps);
     return room.package.add("RHT", heaps.take()).build();

@@ -7,6 +7,8 @@
 #include "disc/formats/archive_writer.h"
 #include "disc/formats/jump_writer.h"
 #include "disc/formats/package_writer.h"
+#include "disc/formats/placement_writer.h"
+#include "disc/formats/trigger_writer.h"
 #include "object/obj_id.h"
 
 namespace disc {
@@ -14,10 +16,18 @@ namespace disc {
 inline constexpr std::array kAllLanguages{Language::Japanese, Language::UsEnglish, Language::English, Language::French,
                                           Language::German,   Language::Italian,   Language::Spanish, Language::Korean};
 
+// A room takes contributions: the room's own file lays it out, and other files may add exits, triggers and placements
+// to these lists (appending, so that what is there keeps its number). They become the "JMP", "SCA" and "EMS" chunks
+// when the disc is built.
 struct SampleRoom {
     PackageWriter package;
-    // By entry number, for the room jump table.
+    // By entry number, for the room jump table. An arrival added elsewhere takes the next number.
     std::vector<Stance> entries;
+    // The first eight get door prompts.
+    std::vector<RoomExit> exits;
+    std::vector<TriggerRecord> triggers;
+    // Set numbers are the room's own: each contribution takes numbers that no other uses.
+    std::vector<Placement> enemies;
     // Becomes the "RHT" chunk.
     ROOM_HEAP_TABLE heaps{.sceneryCount = 256,
                           .objectCount = 128,

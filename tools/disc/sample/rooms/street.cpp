@@ -80,13 +80,13 @@ Blob cameras() {
                                              .angle = 0.2f}});
 }
 
-Blob triggers() {
-    return writeTriggers({
+std::vector<TriggerRecord> triggers() {
+    return {{
         scriptTrigger(kSquareEntrance, boxArea({0, 0, 7}, 10, 2), eAreaTrgType::Enter | eAreaTrgType::Once),
         promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
         messageTrigger(kNoticeBoard, roundArea(kBoard.pos, 1.3f), kNotice),
-    });
+    }};
 }
 
 }  // namespace
@@ -94,16 +94,13 @@ Blob triggers() {
 void addStreet(SampleDisc& disc) {
     SampleRoom& room = disc.room(kRoom);
     room.entries = {kStreetFromYard, kStreetFromYard};
+    room.exits = {{.at = {{0, 0, -23}, kPi}, .room = kFirstRoom, .arrival = kYardFromStreet, .entry = 1}};
+    room.triggers = triggers();
+    room.enemies = people();
     StageSet set = streetSet();
     addSignBoard(set, kBoard);
     set.addTo(room);
-    room.package.add("ACD", cameras())
-        .add("JMP",
-             writeJumps({{.at = {{0, 0, -23}, kPi}, .room = kFirstRoom, .arrival = kYardFromStreet, .entry = 1}}))
-        .add("SCA", triggers())
-        .add("EMS", writePlacements(people()))
-        .add("SSD", streetEffects())
-        .add("PFD", walkingGraph());
+    room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(
         room,
         MessageTexts{

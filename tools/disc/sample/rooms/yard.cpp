@@ -147,18 +147,13 @@ void addYard(SampleDisc& disc) {
     SampleRoom& room = disc.room(kFirstRoom);
     room.entries = {kStart, kYardFromStreet};
     yardSet().addTo(room);
-    room.package.add("ACD", writeAreaCameras(kUsualFraming))
-        .add("JMP",
-             writeJumps({{.at = {{0, 0, kNorth - 1}}, .room = street::kRoom, .arrival = kStreetFromYard, .entry = 1}}))
-        .add("SCA", writeTriggers(boardTriggers()))
-        .add("EMS",
-             writePlacements({
-                 {.objId = EmId::StandingBystander, .kind = cast::kPorter, .position = {3.2f, 0, 2}, .angle = -2.6f},
-                 {.objId = EmId::StandingBystander,
-                  .kind = cast::kWrestler,
-                  .position = {4.6f, 0, 5.5f},
-                  .angle = -2.4f},
-             }));
+    room.exits = {{.at = {{0, 0, kNorth - 1}}, .room = street::kRoom, .arrival = kStreetFromYard, .entry = 1}};
+    room.triggers = boardTriggers();
+    room.enemies = {
+        {.objId = EmId::StandingBystander, .kind = cast::kPorter, .position = {3.2f, 0, 2}, .angle = -2.6f},
+        {.objId = EmId::StandingBystander, .kind = cast::kWrestler, .position = {4.6f, 0, 5.5f}, .angle = -2.4f},
+    };
+    room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomMessages(room, texts());
     addRoomSound(disc, kFirstRoom, {.emitters = {roomEmitter(RoomSe::Wind, {0, 4, 0}, 40)}});
 }

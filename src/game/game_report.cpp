@@ -1,4 +1,4 @@
-#include "core/system/game_report.h"
+#include "game/game_report.h"
 #include "core/flow/resident_data.h"
 
 #include "base/hash.h"

@@ -1,4 +1,4 @@
-#include "core/flow/now_loading.h"
+#include "game/now_loading.h"
 
 #include "core/task/task.h"
 #include "ui/cockpit/cockpit.h"

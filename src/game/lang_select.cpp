@@ -1,4 +1,4 @@
-#include "core/flow/lang_select.h"
+#include "game/lang_select.h"
 
 #include "core/disc/dvd.h"
 #include "core/memory/heap.h"

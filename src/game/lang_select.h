@@ -2,7 +2,7 @@
 // writes them straight into `Sys`. Its boot task owns it.
 #pragma once
 
-#include "core/flow/lang_select_layout.h"
+#include "game/lang_select_layout.h"
 #include "ui/layout/id_base.h"
 
 class LangSelect {

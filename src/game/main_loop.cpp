@@ -1,13 +1,9 @@
-#include "core/system/main_loop.h"
+#include "game/main_loop.h"
 
 #include "core/debug/debug_text.h"
 #include "core/disc/dir.h"
 #include "core/disc/dvd.h"
 #include "core/disc/rel_sys.h"
-#include "core/flow/boot.h"
-#include "core/flow/demo_limit.h"
-#include "core/flow/game.h"
-#include "core/flow/now_loading.h"
 #include "core/input/pad_vib.h"
 #include "core/memory/heap.h"
 #include "core/random.h"
@@ -16,6 +12,11 @@
 #include "core/system/pacing.h"
 #include "core/task/task.h"
 #include "effect/effect_system.h"
+#include "game/boot.h"
+#include "game/core_links.h"
+#include "game/demo_limit.h"
+#include "game/game.h"
+#include "game/now_loading.h"
 #include "platform/host/host.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/clock.h"
@@ -131,6 +132,7 @@ void SysInit() {
     DeflickerWeight = DeflickerWeightFor(Sys.videoMode);
     resetDebugWords();
 
+    LinkCoreToGame();
     g_ps2.init();
     DispEnvSet();
     if (Sys.videoMode == VideoMode::Pal) {

@@ -1,4 +1,4 @@
-#include "core/objects/placeholder_objects.h"
+#include "object/placed/placeholder_objects.h"
 
 bool objDummy::Initialize() {
     mode = 1;

@@ -1,13 +1,13 @@
-#include "core/flow/boot.h"
+#include "game/boot.h"
 
 #include "core/disc/dvd.h"
 #include "core/disc/file_names.h"
-#include "core/flow/game.h"
-#include "core/flow/lang_select.h"
 #include "core/flow/resident_data.h"
 #include "core/memory/heap.h"
 #include "core/package.h"
 #include "core/task/task.h"
+#include "game/game.h"
+#include "game/lang_select.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/log.h"
 #include "scenario/progress/core_save.h"
@@ -60,12 +60,6 @@ void playOpeningMovie() {
 void LayoutSystemInit() {
     IDSys = &IDManager;
     IDSys->systemInit(SearchData(Sys.langBin, "IDD"));
-}
-
-void AwaitGameFlag(GameFlag flag) {
-    while (!Sys.gameFlags.has(flag)) {
-        TaskSleep(1);
-    }
 }
 
 void StartGameTasks(int gameStartSlot) {

@@ -17,8 +17,5 @@ void GameStartTask();
 // Starts the game flow, and the game-start task in that slot.
 void StartGameTasks(int gameStartSlot);
 
-// Sleeps the calling task until one of these tasks has set the flag.
-void AwaitGameFlag(GameFlag flag);
-
 // Points the layouts at their manager and gives it the language's system package.
 void LayoutSystemInit();

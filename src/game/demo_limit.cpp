@@ -1,4 +1,4 @@
-#include "core/flow/demo_limit.h"
+#include "game/demo_limit.h"
 
 #include "core/debug/debug_text.h"
 #include "core/flow/world_time.h"

@@ -1,11 +1,11 @@
-#include "core/objects/player_place.h"
+#include "player/player_place.h"
 
 #include "collision/level/level_query.h"
 #include "core/disc/file_names.h"
-#include "core/flow/boot.h"
 #include "core/flow/resident_data.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_manager.h"
+#include "core/task/task.h"
 #include "platform/kernel/log.h"
 #include "player/heat.h"
 #include "player/pl00.h"

@@ -1,0 +1,29 @@
+#include "enemy/enemy_classes.h"
+
+#include "enemy/bystander/ema2.h"
+#include "enemy/bystander/ema5.h"
+#include "enemy/cloth/em_cloth.h"
+
+// TODO: the main enemy cEm00 and the rest of the roster (cEm30, cEm32, cEm3f, cEm63, cEm66, cEm6b, cEm6c, cEma6, cEmad)
+// have no rows until they are built.
+ClassTable enemyClasses() {
+    static const ClassRow rows[] = {
+        {makeObject<cEm12>, kRoomHome, {0x212}},
+        {makeObject<cEm53>, kRoomHome, {0x253}},
+        {makeObject<cEm57>, kRoomHome, {0x257, 0x259}},
+        {makeObject<cEm7a>, kRoomHome, {0x27a}},
+        {makeObject<cEm7f>, kRoomHome, {0x27f}},
+        {makeObject<cEma2>, kRoomHome, {{0x2a2, 0x2a4}, {0x2a7, 0x2a9}}},
+        {makeObject<cEma5>, kRoomHome, {0x2a5}},
+    };
+    return rows;
+}
+
+ClassTable enemyEventClasses() {
+    static const ClassRow rows[] = {
+        {makeObject<cEm12>, kRoomHome, {0x212}},
+        {makeObject<cEm53>, kRoomHome, {0x253}},
+        {makeObject<cEm57>, kRoomHome, {0x257, 0x628}},
+    };
+    return rows;
+}
