@@ -48,7 +48,10 @@ void takeCheckPoint() {
 }  // namespace
 
 void cScenario::beginRoomJump(u8 jumpIndex, u8 doorKind, Flags<JumpFlag> flags, bool noMap) {
-    if (Door.getJumpData(jumpIndex, doorKind, flags.without(JumpFlag::StayCovered), false, noMap)) {
+    // This form has room for only the low byte of the flags.
+    constexpr u32 kIndexFormFlags = 0xff;
+    if (Door.getJumpData(jumpIndex, doorKind, Flags<JumpFlag>::fromWord(flags.word() & kIndexFormFlags), false,
+                         noMap)) {
         Door.setDoorJump();
     }
 }

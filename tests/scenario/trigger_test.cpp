@@ -225,6 +225,13 @@ TEST_F(TriggerTest, AJumpWithinTheRoomMovesTheHeroAndThawsTheGame) {
     EXPECT_EQ(Game.state, cGame::State::GameLoop);
 }
 
+TEST_F(TriggerTest, AJumpByIndexPassesOnlyTheLowByteOfItsFlags) {
+    package.add("JMP", writeJumps({{.room = 0x100, .arrival = {{1, 0, 2}}, .entry = 1}}));
+    enterRoom(0x102);
+    cScenario::beginRoomJump(u8{0}, 0, Flags<JumpFlag>::fromWord(0x8000'0102), false);
+    EXPECT_EQ(Door.pending.flags.word(), 0x02u);
+}
+
 TEST_F(TriggerTest, FilesAreReadByteForByteAndBadRecordsAreLeftOut) {
     Blob chunk(16 + 3 * 156);
     chunk[5] = 1;  // version 0x100

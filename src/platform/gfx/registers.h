@@ -289,6 +289,7 @@ inline constexpr Alpha kBlendAddAlpha{BlendColor::Source, BlendColor::Zero, Blen
 // The low bit switches the test on, so every value but Off is odd; any even value counts as off.
 enum class AlphaTest : u8 {
     Off = 0,
+    OffGreater = 12,  // off, with the method field left at GREATER, as some of the game's registers are written
     Never = 1,
     Always = 3,
     Less = 5,

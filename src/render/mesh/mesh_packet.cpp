@@ -78,21 +78,25 @@ MeshForm litForm(const MESH_WORK& mesh) {
             .callsBatches = true};
 }
 
-gs::Test unlitTest(Flags<MeshFlag> flags) {
+}  // namespace
+
+gs::Test UnlitMeshTest(Flags<MeshFlag> flags) {
     const gs::DepthTest depth = flags.has(MeshFlag::NoDepthTest) ? gs::DepthTest::Always : gs::DepthTest::GEqual;
     if (flags.has(MeshFlag::Blended)) {
         return {.alpha = gs::AlphaTest::Greater, .reference = 1, .depth = depth};
     }
     if (flags.has(MeshFlag::NoAlphaTest)) {
-        return {.depth = depth};
+        return {.alpha = gs::AlphaTest::OffGreater, .reference = 1, .depth = depth};
     }
     return {.alpha = gs::AlphaTest::Greater, .reference = gs::kFull - 1, .depth = depth};
 }
 
+namespace {
+
 MeshForm unlitForm(const MESH_WORK& mesh) {
     MeshForm form{.layout = vu::kUnlit,
                   .streams = mesh.flags.has(MeshFlag::ShortPositions) ? kShortStreams : kUnlitStreams,
-                  .test = unlitTest(mesh.flags),
+                  .test = UnlitMeshTest(mesh.flags),
                   .alpha = gs::kBlendMix,
                   .fogged = !mesh.flags.has(MeshFlag::Unfogged)};
     if (mesh.flags.has(MeshFlag::FixedTexture4)) {

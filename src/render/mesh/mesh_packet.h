@@ -39,6 +39,11 @@ struct MeshPackets {
     u8 subMeshCount = 0;
 };
 
+enum class MeshFlag : u32;
+
+// The TEST register of an unlit mesh's packets.
+gs::Test UnlitMeshTest(Flags<MeshFlag> flags);
+
 // The bytes that the mesh's batches need; 0 for more than 16 sub-meshes. The mesh's geometry has been checked.
 std::size_t MeshPacketSizeLit(MESH_WORK& mesh);
 std::size_t MeshPacketSizeUnlit(MESH_WORK& mesh);
