@@ -28,6 +28,9 @@ Blob buildRoom(SampleRoom room) {
     if (!room.enemies.empty()) {
         room.package.add("EMS", writePlacements(room.enemies));
     }
+    if (!room.objects.empty()) {
+        room.package.add("OMS", writeRoomObjects(room.objects));
+    }
     ByteWriter heaps;
     heaps.put(room.heaps);
     return room.package.add("RHT", heaps.take()).build();

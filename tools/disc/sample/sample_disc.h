@@ -8,6 +8,7 @@
 #include "disc/formats/jump_writer.h"
 #include "disc/formats/package_writer.h"
 #include "disc/formats/placement_writer.h"
+#include "disc/formats/room_object_writer.h"
 #include "disc/formats/trigger_writer.h"
 #include "object/obj_id.h"
 
@@ -28,6 +29,8 @@ struct SampleRoom {
     std::vector<TriggerRecord> triggers;
     // Set numbers are the room's own: each contribution takes numbers that no other uses.
     std::vector<Placement> enemies;
+    // Becomes the "OMS" chunk. Break keys and collision names are the room's: each contribution keeps its own.
+    std::vector<RoomObject> objects;
     // Becomes the "RHT" chunk.
     ROOM_HEAP_TABLE heaps{.sceneryCount = 256,
                           .objectCount = 128,
