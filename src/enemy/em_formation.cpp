@@ -121,9 +121,9 @@ bool cEmManage::CkEmPairReady() {
     cEm00& thrower = swapped ? *pairB : *pairA;
     cEm00& flyer = swapped ? *pairA : *pairB;
     thrower.actVec0 = throwerPlace;
-    thrower.setAction(EmMode::Normal, Em00Action::PairThrow);
+    thrower.setAction(EmMode::Normal, Em00Action::PairSwingBase);
     flyer.actVec0 = beside(throwerPlace, 1.8f);
-    flyer.setAction(EmMode::Normal, Em00Action::PairFly);
+    flyer.setAction(EmMode::Normal, Em00Action::PairSwingFlyer);
     pairFlagA = pairFlagB = pairFlagC = 0;
     pairReadyA = pairReadyB = pairReadyC = false;
     return true;
@@ -141,8 +141,8 @@ bool cEmManage::CkCatchOkA(cEm00* asker) {
     if (mate == partners.end() || !heroSees(inHeroFrame({kLaneX, 1, 15})) || ChkLine(place, beside(place, 4))) {
         return false;
     }
-    enlist(*asker, Em00Action::DuoLead, place, 30);
-    enlist(**mate, Em00Action::DuoFollow, beside(place, 3), 30);
+    enlist(*asker, Em00Action::TwoManBase, place, 30);
+    enlist(**mate, Em00Action::TwoManRider, beside(place, 3), 30);
     asker->linkEm = *mate;
     (*mate)->linkEm = asker;
     return true;
@@ -160,10 +160,10 @@ bool cEmManage::CkCatchOkB(s32 variant) {
     for (u8 place = 0; place < squad.size; ++place) {
         cEm00& partner = *squad.slots[place];
         if (variant != 1) {
-            enlist(partner, Em00Action::LineCharge, beside(centre, kLinePlaces[rowOf(partner).linePlace]), 3);
+            enlist(partner, Em00Action::FormationLeap, beside(centre, kLinePlaces[rowOf(partner).linePlace]), 3);
             continue;
         }
-        enlist(partner, Em00Action::LineRelay, beside(centre, kLinePlaces[place]), 3);
+        enlist(partner, Em00Action::TowerCharge, beside(centre, kLinePlaces[place]), 3);
         partner.subStep = place;
         partner.linkEm = place == 0 ? nullptr : squad.slots[0];
         partner.actWorkS0 = place + 1u == squad.size;
@@ -177,7 +177,7 @@ bool cEmManage::CkCatchOkC() {
         return false;
     }
     for (cEm00* partner : squad.members()) {
-        enlist(*partner, Em00Action::Column, inHeroFrame({kLaneX, 1, rowOf(*partner).columnDistance}), 3);
+        enlist(*partner, Em00Action::ColumnLeap, inHeroFrame({kLaneX, 1, rowOf(*partner).columnDistance}), 3);
     }
     return true;
 }

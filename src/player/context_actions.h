@@ -12,6 +12,16 @@ void SetActionBtn20();
 
 void SetActionStamp(cGameObj* enemy);
 
+// TODO: the finishing prompts on an enemy come with the hero's finishers; until then they offer nothing. Each offers
+// its prompt on `enemy` for one frame: the common finisher, the helpers' finisher, the turn to one behind him (the
+// second form for kind 0x20F), the seize and the rider prompt.
+inline void SetActionFinish(void* /*enemy*/) {}
+inline void SetActionBtn17(void* /*enemy*/) {}
+inline void SetActionBtn12A(void* /*enemy*/) {}
+inline void SetActionBtn12B(void* /*enemy*/) {}
+inline void SetActionBtn12C(void* /*enemy*/) {}
+inline void SetActionBtn33(void* /*enemy*/) {}
+
 // TODO: these come with ledge moves, weapons, bombs and fires; until then they offer and find nothing.
 inline void SetActionJumpUp() {}
 inline void SetActionJumpDown() {}

@@ -152,7 +152,7 @@ void pl00::setTargetMark() {
         return;
     }
     mark(enemy, PlEffect::GiantTargetMark);
-    for (cObj* limb : enemy->linkedObjs) {
+    for (cObj* limb : enemy->limbs()) {
         if (limb) {
             mark(limb, PlEffect::GiantTargetMark);
         }

@@ -224,7 +224,7 @@ TEST_F(Enemies, PartnersLineUpOnlyWhereThereIsRoom) {
     EXPECT_FALSE(g_EmManage.CkCatchOkC()) << "one is no formation";
     g_EmManage.SetPartnerSlot(&second);
     ASSERT_TRUE(g_EmManage.CkCatchOkC());
-    EXPECT_TRUE(second.inAction(EmMode::Normal, Em00Action::Column));
+    EXPECT_TRUE(second.inAction(EmMode::Normal, Em00Action::ColumnLeap));
     EXPECT_THAT(second.actVec0, IsAt({0, 1, 2.5f}));
 
     leader.mutekiTimer = second.mutekiTimer = 0;
