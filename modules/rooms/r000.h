@@ -1,0 +1,22 @@
+// What the casino hall's package and its module agree on. The hall holds the arena desk, the jukebox and the betting
+// window of the dog track, whose lanes lie behind its west wall.
+#pragma once
+
+#include "object/math/vec.h"
+
+namespace casino_hall {
+
+inline constexpr u16 kRoom = 0x000;
+
+// Trigger numbers 0-7 are the hall's own; the doors to the other casino rooms take 8 and up.
+enum Trigger : u16 { kArenaDesk, kJukebox, kDogRace, kNotice };
+
+// Texts 1 to 25 are the dogs' names (room messages 0x1001 to 0x1019).
+enum Text : u16 { kNoticeText, kFirstDogName };
+inline constexpr u16 kDogNameCount = 25;
+
+// Where the hero stands when he comes back from an arena fight.
+inline constexpr cVec kDeskFront{-6, 0, -9.4f};
+inline constexpr f32 kDeskFacing = 3.1415927f;
+
+}  // namespace casino_hall

@@ -1,0 +1,223 @@
+// Room 0x000: the casino hall. The street door is in its north wall; the arena desk and the jukebox stand along the
+// south wall, and the betting window of the dog track in the west wall. The track itself lies beyond, from x -30 to
+// -36, with its start at z -6 and its finish at z -45.55: only the race camera looks there.
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/filter_writer.h"
+#include "disc/formats/light_writer.h"
+#include "disc/formats/trigger_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
+#include "rooms/r000.h"
+#include "rooms/r102.h"
+
+namespace disc {
+
+namespace {
+
+using namespace casino_hall;
+using enum Material;
+
+constexpr cVec kHallLow{-12, 0, -12};
+constexpr cVec kHallHigh{12, 0, 10};
+constexpr f32 kHallHeight = 5;
+
+constexpr f32 kFirstLaneX = -31;  // lane 0; the others follow towards -x, a unit apart
+constexpr f32 kLaneWidth = 1;
+constexpr u8 kLaneCount = 5;
+constexpr f32 kGateZ = -6.3f;
+constexpr f32 kStartZ = -5.6f;
+constexpr f32 kFinishZ = -45.55f;
+constexpr cVec kTrackLow{-40, 0, -54};
+constexpr cVec kTrackHigh{-22, 0, 4};
+constexpr u8 kRaceLayer = 1;
+
+constexpr Finish kWine{Plaster, {0.62f, 0.2f, 0.24f}};
+constexpr Finish kGold{Plaster, {1.1f, 0.86f, 0.4f}, true};
+constexpr Finish kGreenBaize{Canvas, {0.3f, 0.7f, 0.4f}};
+
+// Texture coordinates reach only so far: long faces are cut into lengths of this.
+constexpr f32 kPanelLength = 8;
+
+// A face from `corner` along `across`, cut into lengths.
+void addLongPanel(StageSet& set, const Finish& finish, const cVec& corner, const cVec& across, const cVec& up) {
+    const f32 length = kelVu0Length(across);
+    const cVec step = across * (kPanelLength / length);
+    for (f32 done = 0; done < length; done += kPanelLength) {
+        const f32 part = std::min(kPanelLength, length - done);
+        set.panel(finish, corner + step * (done / kPanelLength), across * (part / length), up);
+    }
+}
+
+// Four walls that face inwards, with their collision, and a ceiling that keeps the sun out.
+void addEnclosure(StageSet& set, const cVec& low, const cVec& high, f32 height, const Finish& walls) {
+    const f32 width = high.x - low.x;
+    const f32 depth = high.z - low.z;
+    const cVec up{0, height, 0};
+    set.piece();
+    addLongPanel(set, walls, {high.x, 0, high.z}, {-width, 0, 0}, up);
+    addLongPanel(set, walls, {low.x, 0, low.z}, {width, 0, 0}, up);
+    addLongPanel(set, walls, {high.x, 0, low.z}, {0, 0, depth}, up);
+    addLongPanel(set, walls, {low.x, 0, high.z}, {0, 0, -depth}, up);
+    for (f32 z = low.z; z < high.z; z += kPanelLength) {
+        set.piece();
+        addLongPanel(set, {Planks, V1111 * 0.5f}, {low.x, height, z}, {width, 0, 0},
+                     {0, 0, std::min(kPanelLength, high.z - z)});
+    }
+    set.shadow({low.x, height, low.z}, {high.x, height + 0.2f, high.z});
+    LevelCollision& collision = set.collision;
+    collision.addWall({low.x, 0, low.z}, {high.x, 0, low.z}, height);
+    collision.addWall({high.x, 0, high.z}, {low.x, 0, high.z}, height);
+    collision.addWall({high.x, 0, low.z}, {high.x, 0, high.z}, height);
+    collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, height);
+}
+
+void addHall(StageSet& set) {
+    set.ground({Planks, {0.9f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
+    addEnclosure(set, kHallLow, kHallHigh, kHallHeight, kWine);
+    set.piece().picture(Door, {0.8f, 0, kHallHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+
+    // The arena desk, with a gilded board above it.
+    set.piece().block(Planks, {-8, 0, -11.6f}, {-4, 1.1f, -10.6f}).solid({-8, 0, -11.6f}, {-4, 1.1f, -10.6f}, Planks);
+    set.piece().picture(kGold, {-7.5f, 2, kHallLow.z + 0.02f}, {3, 0, 0}, {0, 1.2f, 0});
+    // The jukebox.
+    set.piece().block(kGold, {6.3f, 0, -11.8f}, {7.7f, 1.9f, -11}).solid({6.3f, 0, -11.8f}, {7.7f, 1.9f, -11});
+    set.piece().block({Plaster, {0.5f, 0.2f, 0.7f}, true}, {6.5f, 1.1f, -11.02f}, {7.5f, 1.7f, -10.96f});
+    // The betting window, a counter under an opening in the west wall.
+    set.piece().block(kGreenBaize, {-11.9f, 0, -3}, {-10.9f, 1.05f, 1}).solid({-11.9f, 0, -3}, {-10.9f, 1.05f, 1});
+    set.piece().picture({Window, V1111, true}, {kHallLow.x + 0.02f, 1.4f, 1}, {0, 0, -4}, {0, 1.6f, 0});
+
+    for (const f32 x : {-8.0f, 0.0f, 8.0f}) {
+        set.lamp({x, 4.3f, -6}, {1, 0.85f, 0.6f}, 11);
+        set.lamp({x, 4.3f, 5}, {1, 0.85f, 0.6f}, 11);
+    }
+    addBarrel(set, {10.8f, 0, 8.6f});
+    addCrate(set, {{-10.8f, 0, 8.6f}, 0.2f});
+}
+
+void addTrack(StageSet& set) {
+    set.ground(Sand, kTrackLow, kTrackHigh);
+    addEnclosure(set, kTrackLow, kTrackHigh, 7, {Masonry, {0.8f, 0.75f, 0.7f}});
+    // Stands for the crowd beyond the far rail, and a rail on either side of the lanes.
+    for (f32 z = -52; z < 2; z += kPanelLength) {
+        const f32 end = std::min(z + kPanelLength, 2.0f);
+        set.piece();
+        for (int row = 0; row < 4; ++row) {
+            const f32 x = -37.5f - static_cast<f32>(row) * 0.6f;
+            set.block({Planks, V1111 * (0.8f - 0.1f * static_cast<f32>(row))}, {x - 0.6f, 0, z},
+                      {x, 0.45f * static_cast<f32>(row + 1), end});
+        }
+        for (const f32 x : {kFirstLaneX + 0.7f, kFirstLaneX - kLaneWidth * kLaneCount + 0.3f}) {
+            if (end <= -3) {
+                set.block({Plaster, V1111}, {x - 0.05f, 0, z}, {x + 0.05f, 0.9f, end});
+            }
+        }
+    }
+    set.lamp({-33, 6, -10}, {1, 0.95f, 0.8f}, 20);
+    set.lamp({-33, 6, -30}, {1, 0.95f, 0.8f}, 20);
+    set.lamp({-33, 6, -46}, {1, 0.95f, 0.8f}, 20);
+}
+
+Mesh raceMesh(std::string name, const cVec& at, const Surface& surface) {
+    Mesh mesh{.name = std::move(name), .surfaces = {surface}};
+    mesh.entry.position = FileVec::from(at);
+    mesh.entry.layer = kRaceLayer;
+    return mesh;
+}
+
+f32 laneCentre(u8 lane) {
+    return kFirstLaneX - kLaneWidth * static_cast<f32>(lane);
+}
+
+// What only a race shows: the ten half gates, each placed at its hinge, the start markers and the finish line.
+std::vector<Mesh> raceMeshes() {
+    std::vector<Mesh> meshes;
+    const u32 white = vertexColor({1.3f, 1.3f, 1.3f});
+    const u32 red = vertexColor({1.4f, 0.35f, 0.3f});
+    constexpr f32 kHalf = kLaneWidth / 2;
+    for (u8 lane = 0; lane < kLaneCount; ++lane) {
+        const std::string pair = "_" + std::to_string(kLaneCount - lane) + "door";
+        const f32 centre = laneCentre(lane);
+        // Shut, each half reaches from its hinge to the middle of the lane.
+        Surface right(base::toNumber(Planks));
+        right.box({0, 0, -0.04f}, {kHalf - 0.02f, 0.8f, 0.04f}, {.color = red});
+        Surface left(base::toNumber(Planks));
+        left.box({-kHalf + 0.02f, 0, -0.04f}, {0, 0.8f, 0.04f}, {.color = red});
+        meshes.push_back(raceMesh(pair + "_r", {centre - kHalf, 0, kGateZ}, right));
+        meshes.push_back(raceMesh(pair + "_l", {centre + kHalf, 0, kGateZ}, left));
+
+        Surface marker(base::toNumber(Plain));
+        marker.grid({-0.3f, 0.01f, 0.3f}, {0.6f, 0, 0}, {0, 0, -0.6f}, 1, 1, {.color = white});
+        meshes.push_back(raceMesh("poly" + std::to_string(lane + 1), {centre, 0, kStartZ}, marker));
+    }
+    Surface finish(base::toNumber(Plain));
+    const f32 width = kLaneWidth * kLaneCount;
+    finish.grid({kHalf, 0.01f, 0.1f}, {-width, 0, 0}, {0, 0, -0.2f}, 5, 1, {.color = white});
+    meshes.push_back(raceMesh("goal", {kFirstLaneX, 0, kFinishZ}, finish));
+    return meshes;
+}
+
+std::vector<TriggerRecord> triggers() {
+    return {
+        promptTrigger(kArenaDesk, roundArea({-6, 0, -9.8f}, 1.4f), eActType::Check),
+        promptTrigger(kJukebox, roundArea({7, 0, -10.2f}, 1.2f), eActType::Check),
+        promptTrigger(kDogRace, roundArea({-10.1f, 0, -1}, 1.5f), eActType::DogRace),
+        messageTrigger(kNotice, roundArea({3, 0, 8.2f}, 1.3f), kNoticeText),
+    };
+}
+
+MessageTexts texts() {
+    MessageTexts all{{kNoticeText,
+                      "THE GILDED HOUND\nPrize fights at the desk, music on the box,\n"
+                      "and the dogs run at the window.{button}"}};
+    constexpr std::array<const char*, kDogNameCount> kNames{
+        "Ember",      "Bramble",  "Old Tom", "Whisper", "Rascal", "Juniper", "Copper", "Sable",  "Pip",
+        "Thunder",    "Marigold", "Biscuit", "Lantern", "Rook",   "Clover",  "Dusty",  "Nimbus", "Saffron",
+        "Grey Peter", "Tansy",    "Cinder",  "Hazel",   "Flint",  "Mistral", "Dapple"};
+    for (u16 k = 0; k < kDogNameCount; ++k) {
+        all[static_cast<u16>(kFirstDogName + k)] = kNames[k];
+    }
+    return all;
+}
+
+}  // namespace
+
+// The street's door is added by addCasinoStreetDoor.
+inline constexpr Stance kHallFromStreet{{0, 0, 8.2f}, kPi};
+inline constexpr Stance kStreetFromHall{{-7.5f, 0, 25.6f}, kPi};
+
+void addCasinoHall(SampleDisc& disc) {
+    SampleRoom& room = disc.room(kRoom);
+    room.entries = {kHallFromStreet, kHallFromStreet};
+    room.exits.push_back({.at = {{0, 0, kHallHigh.z - 0.9f}, 0}, .room = street::kRoom, .arrival = kStreetFromHall});
+    room.triggers = triggers();
+
+    StageSet set(kEvening);
+    addHall(set);
+    addTrack(set);
+    std::vector<Mesh> meshes = set.bakedMeshes();
+    std::ranges::move(raceMeshes(), std::back_inserter(meshes));
+
+    LightBaker light(kEvening);
+    const FilterRecord noFilter{};
+    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(set.textures())))
+        .add("AKT", writeLevelCollision(set.collision))
+        .add("LI3", writeLights({light.roomLights()}))
+        .add("FI2", writeFilters({&noFilter, 1}))
+        .add("ACD", writeAreaCameras(kUsualFraming));
+    addRoomMessages(room, texts());
+    addRoomSound(disc, kRoom, {.reverb = RoomReverb::Hall});
+}
+
+// A door in the north side of the street's square, into the hall.
+void addCasinoStreetDoor(SampleDisc& disc) {
+    SampleRoom& street = disc.room(street::kRoom);
+    const u8 entry = static_cast<u8>(street.entries.size());
+    street.entries.push_back(kStreetFromHall);
+    street.exits.push_back({.at = {{-7.5f, 0, 27.1f}, 0}, .room = kRoom, .arrival = kHallFromStreet, .entry = 1});
+    disc.room(kRoom).exits.front().entry = entry;
+}
+
+}  // namespace disc
