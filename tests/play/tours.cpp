@@ -15,6 +15,7 @@
 #include "platform/host/settings.h"
 #include "play/random_player.h"
 #include "player/pl00.h"
+#include "rooms/r000.h"
 #include "rooms/r003.h"
 #include "rooms/r102.h"
 #include "scenario/door/door.h"
@@ -331,6 +332,12 @@ void visitEffectGallery(Tourist& tourist) {
     }
 }
 
+void visitCasino(Tourist& tourist) {
+    tourist.startIn(casino_hall::kRoom);
+    tourist.use({3, 0, 8.2f});
+    tourist.use({0, 0, 9.1f});
+}
+
 }  // namespace
 
 const std::vector<Tour>& allTours() {
@@ -343,6 +350,7 @@ const std::vector<Tour>& allTours() {
         {"*/r002*", 8, visitRenderingGallery},
         {"*/r003*", 14, visitEffectGallery},
         {"el/*", 2, visitRenderingGallery},
+        {"*/r000*", 6, visitCasino},
         {"*/r100*", 9, visitYard},
         {"*/r102*", 14, inStreet<brawl, watchScene, save, leaveStreet>},
         {"@(event/*|*/Event.rel)", 6, inStreet<watchScene>},
