@@ -133,6 +133,7 @@ enum class SaveFlag : u32 {
 enum class DebugFlag : u32 {
     NoDamage = 0x8,
     AlwaysClipScenery = 0x80,
+    MiniGameDebug = 0x200,  // the casino tables' and machines' debug aids
     HideEffects = 0x400,
     NoTextureUploads = 0x800,
     NoFog = 0x1000,

@@ -5,7 +5,7 @@
 #include "platform/kernel/log.h"
 #include "ui/layout/id_manager.h"
 
-bool LayoutFile::load(const char* name, eIdData where) {
+bool LayoutPackageFile::load(const char* name, eIdData where) {
     release();
     cIDManager::FileName path;
     cIDManager::getLocalFileName(path, name);
@@ -19,7 +19,7 @@ bool LayoutFile::load(const char* name, eIdData where) {
     return true;
 }
 
-void LayoutFile::release(bool freeData) {
+void LayoutPackageFile::release(bool freeData) {
     if (slot != eIdData::None) {
         IDSys->setIDData(slot, {});
     }

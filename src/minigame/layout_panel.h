@@ -1,7 +1,7 @@
-// The flat screens of the mini-games are built from layout packages that the screen reads itself. `LayoutFile` is such
-// a package, held in the room heap and registered in the screen's slot; a `LayoutPanel` is one live element set of it
-// with a `CustomIDWork` bound to each element id from 0 to N - 1. The screens own both, and release their panels in the
-// reverse order of building, before the file.
+// The flat screens of the mini-games are built from layout packages that the screen reads itself. `LayoutPackageFile`
+// is such a package, held in the room heap and registered in the screen's slot; a `LayoutPanel` is one live element set
+// of it with a `CustomIDWork` bound to each element id from 0 to N - 1. The screens own both, and release their panels
+// in the reverse order of building, before the file.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include "ui/layout/custom_id_work.h"
 #include "ui/layout/id_base.h"
 
-class LayoutFile {
+class LayoutPackageFile {
 public:
     // Reads the package `name` of the current language into the room heap and registers it in `slot`, waiting for the
     // disc. False when it could not be read; then nothing is registered.

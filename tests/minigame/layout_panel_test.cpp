@@ -24,7 +24,7 @@ protected:
         mountDisc(files);
     }
 
-    LayoutFile file;
+    LayoutPackageFile file;
     LayoutPanel<6> panel;
 };
 
