@@ -1,5 +1,5 @@
-// `cOmTrump`: one playing card of the card tables. The object id gives the suit, `Initialize` the number; the tables
-// read both straight from the object.
+// `cOmTrump`: one playing card of the card tables. The object id gives the suit, `Initialize` the number and with it
+// the face among the model's texture sets; the tables read both straight from the object.
 #pragma once
 
 #include "roomobj/om_base.h"
@@ -23,23 +23,10 @@ public:
     static constexpr s32 kNoSuit = 5;
 
     // The placement path gives no number.
-    bool Initialize() override { return true; }
+    bool Initialize() override { return cOmBase::Initialize(); }
     // False for an id that is no card; then nothing is set.
-    bool Initialize(eNumberId number) {
-        if (objId == OmId::SpecialTrump) {
-            trumpSuit = kSpecialSuit;
-            trumpNumber = number;
-            return true;
-        }
-        if (objId < OmId::FirstTrump || objId > OmId::LastTrump) {
-            return false;
-        }
-        trumpSuit = objId - OmId::FirstTrump;
-        trumpNumber = number;
-        return true;
-    }
-    // TODO: the face texture set (`cOmBase::setTexChange`) and `moveCheck`/`moveCommon` come with the room objects.
-    void move() override {}
+    bool Initialize(eNumberId number);
+    void move() override;
 
     s32 trumpSuit = kNoSuit;
     s32 trumpNumber = NoNumber;

@@ -1,0 +1,24 @@
+#include "roomobj/scenery/om_trump.h"
+
+bool cOmTrump::Initialize(eNumberId number) {
+    cOmBase::Initialize();
+    if (objId == OmId::SpecialTrump) {
+        trumpSuit = kSpecialSuit;
+        setTexChange(0);
+        trumpNumber = number;
+        return true;
+    }
+    if (objId < OmId::FirstTrump || objId > OmId::LastTrump) {
+        return false;
+    }
+    trumpSuit = objId - OmId::FirstTrump;
+    setTexChange(static_cast<u32>(number));
+    trumpNumber = number;
+    return true;
+}
+
+void cOmTrump::move() {
+    if (moveCheck()) {
+        moveCommon();
+    }
+}
