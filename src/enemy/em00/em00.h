@@ -28,6 +28,17 @@ struct MESH_WORK;
 
 // Why he walks to a point. Room modules have further values.
 enum class EM00_GOTO_TYPE : s32 {
+    // The orders that room modules give.
+    Walk = 1,
+    RunAndWatch = 2,  // given up once the hero is seen near
+    WalkAndWatch = 3,
+    RunAndWait = 4,  // then waits at the point
+    WalkAndWait = 5,
+    Provoke = 9,
+    Seat = 10,
+    Guard = 11,
+    Straight = 12,  // ignores the route, then waits
+    // The orders of the enemy's own decisions.
     KeepPos = 6,
     AwayFromAlert = 7,
     Weapon = 8,
@@ -89,7 +100,8 @@ enum class Em00State : u32 {
     SecondLimbExposed = 0x2000000,
     Landed = 0x4000000,
     NoFade = 0x8000000,
-    StartOrder = 0x20000000,  // the room module lets a waiting one go
+    BlinkMirror = 0x10000000,  // kind 0x221 reappears mirrored
+    StartOrder = 0x20000000,   // the room module lets a waiting one go
     HeadGearOff = 0x40000000,
     CarryRaised = 0x80000000,
 };
