@@ -9,6 +9,7 @@
 #include <array>
 
 #include "collision/damage/damage_unit.h"
+#include "enemy/em00/actions/em00_fight.h"
 #include "enemy/em00/em00_actions.h"
 #include "enemy/em00/em00_kinds.h"
 #include "enemy/em00/em00_motions.h"
@@ -398,6 +399,9 @@ public:
     bool ckDamageEm23();
     bool ckDamageEm6a();
     bool ckBackWall();
+
+    // ---- The normal actions (actions/)
+#include "enemy/em00/actions/normal_members.inc"
 
     // ---- The riders of kind 0x26A, for those who mark its limbs; null where none is.
     std::array<cGameObj*, 3> limbs() const;
