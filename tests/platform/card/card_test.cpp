@@ -1,6 +1,7 @@
 #include "platform/card/card.h"
 
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,47 @@ TEST_F(CardTest, KillingTheWriterAtAnyMomentLeavesAWholeSave) {
         ASSERT_TRUE(left == saves[0] || left == saves[1]);
     }
     EXPECT_TRUE(card::write(0, saves[1])) << "a temporary file that was left behind is in the way";
+}
+
+// The writer stops at the entry of its n-th system call and dies there, for every n until one write gets through.
+TEST_F(CardTest, AWriterKilledAtEachOfItsSystemCallsLeavesTheOldSaveOrTheNewOne) {
+    const Save saves[] = {saveOf(1), saveOf(2)};
+    ASSERT_TRUE(card::write(0, saves[0]));
+    bool finished = false;
+    int cuts = 0;
+    for (int cut = 1; !finished && cut < 200; ++cut, ++cuts) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            raise(SIGSTOP);
+            _exit(card::write(0, saves[1]) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ptrace(PTRACE_SETOPTIONS, writer, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        // Stops come in pairs, at the entry and at the exit of each call.
+        for (int stop = 0; stop < 2 * cut - 1; ++stop) {
+            ptrace(PTRACE_SYSCALL, writer, nullptr, nullptr);
+            waitpid(writer, &status, 0);
+            if (WIFEXITED(status)) {
+                finished = true;
+                break;
+            }
+        }
+        if (!finished) {
+            kill(writer, SIGKILL);
+            waitpid(writer, &status, 0);
+        }
+        const Save left = contents(0);
+        ASSERT_TRUE(left == saves[0] || left == saves[1]) << "cut at system call " << cut;
+        if (finished) {
+            EXPECT_EQ(left, saves[1]);
+        }
+        ASSERT_TRUE(card::write(0, saves[0]));
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_GT(cuts, 5);
 }
 
 }  // namespace
