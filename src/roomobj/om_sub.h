@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "base/flags.h"
+
 #include "object/math/vec.h"
 #include "object/obj_ref.h"
 
@@ -58,6 +60,7 @@ public:
     Class moveClass = Class::Eased;
     Flags<OmSubFlag> flags;
     ObjRef<cObj> owner;
+    cVec* posPtr = nullptr;  // the target's position: the object's, or the part's local one
     std::array<ObjRef<cGameObj>, kMaxRiders> riders{};
     f32 elapsed = 0;  // frames, by the world's rate
     f32 duration = 0;
@@ -89,9 +92,8 @@ private:
     bool moveGravity();
     cVec easedAt(f32 time, const cVec& start, const cVec& accelVec, const cVec& accelDist, const cVec& cruiseVel,
                  const cVec& cruiseDist, const cVec& decelVec) const;
-    cVec& targetPos() const;
-    cVec& targetRot() const;
     void recalcAll();
+    cVec shakeOffset(const cVec& offset, f32 unit) const;
 
     cParts* target_ = nullptr;  // the owner itself or one of its parts; lives as long as `owner`
 };
