@@ -2,7 +2,9 @@
 
 #include "collision/level/collision_scroll.h"
 #include "collision/level/level_query.h"
+#include "core/objects/player_place.h"
 #include "effect/effect.h"
+#include "player/pl00.h"
 #include "roomobj/om_base.h"
 #include "sound/snd.h"
 
@@ -86,4 +88,17 @@ bool SplashTest(const cVec& from, const cVec& to, cObj& at) {
     SetEffectPos(eEffDataType::Core, kSplashEffect, nullptr, hit);
     Snd.SeCall(eSeBlk::Room, kSplashSe, at.pos);
     return true;
+}
+
+bool FlightHit(const cVec& from, const cVec& to, cVec* hit) {
+    return ChkLine(from, to, {.hitPos = hit, .ignore = kFlightPasses});
+}
+
+bool FloorHit(const cVec& from, const cVec& to, cVec* hit) {
+    return ChkLine(from, to, {.hitPos = hit, .categories = SurfaceCategory::Floor, .ignore = kFlightPasses});
+}
+
+f32 HeroAttackFactor() {
+    const pl00* hero = Getplayer();
+    return hero ? hero->atkRate : 1;
 }

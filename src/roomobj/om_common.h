@@ -3,6 +3,7 @@
 #pragma once
 
 #include "collision/damage/damage_unit.h"
+#include "collision/level/hit_info.h"
 #include "collision/level/scroll_solid.h"
 #include "object/obj.h"
 
@@ -48,6 +49,20 @@ void ArmGive(cDamageGive* give, DamageCollId coll, const GiveArm& arm);
 void DisarmGive(cDamageGive* give);
 // A give that really belongs to its owner.
 bool GiveInUse(const cDamageGive* give);
+
+// ---- What flying things meet
+
+// Low walls, barriers, see-through surfaces, ledges and water let a thrown thing pass.
+inline constexpr Flags<SurfaceKind> kFlightPasses =
+    SurfaceKind::Barrier | SurfaceKind::SeeThrough | SurfaceKind::Vaultable | SurfaceKind::Ledge | SurfaceKind::Water;
+
+// The nearest surface of any kind between the two points that a flight does not pass; false for none.
+bool FlightHit(const cVec& from, const cVec& to, cVec* hit);
+// The same for floors only.
+bool FloorHit(const cVec& from, const cVec& to, cVec* hit);
+
+// The hero's attack factor, which scales what he throws; 1 without a hero.
+f32 HeroAttackFactor();
 
 // ---- Water
 

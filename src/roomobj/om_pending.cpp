@@ -1,6 +1,5 @@
 // TODO: items, weapons and liftables are being built; until then these only keep their callers linked.
 #include "roomobj/om_item.h"
-#include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
 
 bool cOmItem::Initialize() {
@@ -22,19 +21,6 @@ void cOmItem::setHold(cGameObj* newHolder, s32 part, const cVec& offset, const c
     holdPos = offset;
     holdRot = angles;
 }
-
-cOmThrow::cOmThrow() {
-    omStatus.set(OmStatus::Carry);
-}
-cOmThrow::~cOmThrow() = default;
-bool cOmThrow::Initialize() {
-    return true;
-}
-void cOmThrow::move() {
-    cOmBase::move();
-}
-void cOmThrow::SetFall() {}
-void cOmThrow::SetVanishFall() {}
 
 cOmWeapon::cOmWeapon() = default;
 cOmWeapon::~cOmWeapon() = default;
