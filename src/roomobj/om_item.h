@@ -92,7 +92,7 @@ private:
     void lieAgain();
     void chest();
     void chestContent();
-    bool fall();
+    bool fall(f32 groundBelow);
     bool heroInRange() const;
     void offerPrompt(bool byTouch);
     void forget();

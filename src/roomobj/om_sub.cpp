@@ -230,15 +230,13 @@ void cOmSub::prepareEased() {
     accelTime = duration * accelShare;
     decelTime = duration * decelShare;
     cruiseTime = std::max(duration - accelTime - decelTime, 0.0f);
-    const EasedPlan moving =
-        planEased(endPos - startPos, accelShare, decelShare, accelTime, cruiseTime, decelTime);
+    const EasedPlan moving = planEased(endPos - startPos, accelShare, decelShare, accelTime, cruiseTime, decelTime);
     accel.setXYZ(moving.accel);
     decel.setXYZ(moving.decel);
     velocity.setXYZ(moving.cruiseVel);
     accelPart.setXYZ(moving.accelPart);
     cruisePart.setXYZ(moving.cruisePart);
-    const EasedPlan turning =
-        planEased(endRot - startRot, accelShare, decelShare, accelTime, cruiseTime, decelTime);
+    const EasedPlan turning = planEased(endRot - startRot, accelShare, decelShare, accelTime, cruiseTime, decelTime);
     angAccel.setXYZ(turning.accel);
     angDecel.setXYZ(turning.decel);
     angVelocity.setXYZ(turning.cruiseVel);
@@ -264,9 +262,9 @@ cVec cOmSub::shakeOffset(const cVec& offset, f32 unit) const {
     if (!flags.has(OmSubFlag::Shake) || VecLength(offset) == 0) {
         return {0, 0, 0};
     }
-    const f32 amplitude = elapsed <= shakeStartFrames            ? shakeStart
+    const f32 amplitude = elapsed <= shakeStartFrames           ? shakeStart
                           : elapsed > duration - shakeEndFrames ? shakeEnd
-                                                                 : shakeMiddle;
+                                                                : shakeMiddle;
     return VecUnit(offset) * (unit * amplitude * fRand1_1());
 }
 
@@ -286,8 +284,9 @@ bool cOmSub::moveEased() {
         phase = Phase::Ended;
         return false;
     }
-    phase = elapsed <= accelTime ? Phase::Accelerate : elapsed <= accelTime + cruiseTime ? Phase::Cruise
-                                                                                          : Phase::Decelerate;
+    phase = elapsed <= accelTime                ? Phase::Accelerate
+            : elapsed <= accelTime + cruiseTime ? Phase::Cruise
+                                                : Phase::Decelerate;
     const cVec position = easedAt(elapsed, startPos, accel, accelPart, velocity, cruisePart, decel) +
                           shakeOffset(posOffset, kShakePerUnit);
     const cVec angles = easedAt(elapsed, startRot, angAccel, angAccelPart, angVelocity, angCruisePart, angDecel) +
