@@ -106,20 +106,20 @@ const std::array<Em00Handler, kEm00NormalActions> kEm00NormalTable{
     &em00Run<&cEm00::leapGrab>,             // 99 LeapGrab
     &em00Run<&cEm00::hold100>,              // 100 Hold100
     &em00Run<&cEm00::pairReply>,            // 101 PairReply
-    &Em00Normal::playKindIdle,              // 102 Provoke
-    &Em00Normal::playKindIdle,              // 103 RestHeal
-    &Em00Normal::playKindIdle,              // 104 LieStill
-    &Em00Normal::playKindIdle,              // 105 Guard
-    &Em00Normal::playKindIdle,              // 106 PowerUp
-    &Em00Normal::playKindIdle,              // 107 TauntPose
-    &Em00Normal::playKindIdle,              // 108 EndPose
-    &Em00Normal::playKindIdle,              // 109 DuckStart
-    &Em00Normal::playKindIdle,              // 110 DuckHold
-    &Em00Normal::playKindIdle,              // 111 Block
-    &Em00Normal::playKindIdle,              // 112 Dodge
-    &Em00Normal::playKindIdle,              // 113 BullyCreature
-    &Em00Normal::playKindIdle,              // 114 Entrance
-    &Em00Normal::playKindIdle,              // 115 PickUpWeapon
+    &em00Run<&cEm00::provoke>,              // 102 Provoke
+    &em00Run<&cEm00::restHeal>,             // 103 RestHeal
+    &em00Run<&cEm00::lieStill>,             // 104 LieStill
+    &em00Run<&cEm00::guard>,                // 105 Guard
+    &em00Run<&cEm00::powerUp>,              // 106 PowerUp
+    &em00Run<&cEm00::tauntPose>,            // 107 TauntPose
+    &em00Run<&cEm00::endPose>,              // 108 EndPose
+    &em00Run<&cEm00::duckStart>,            // 109 DuckStart
+    &em00Run<&cEm00::duckHold>,             // 110 DuckHold
+    &em00Run<&cEm00::block>,                // 111 Block
+    &em00Run<&cEm00::dodge>,                // 112 Dodge
+    &em00Run<&cEm00::bullyCreature>,        // 113 BullyCreature
+    &em00Run<&cEm00::entrance>,             // 114 Entrance
+    &em00Run<&cEm00::pickUpWeapon>,         // 115 PickUpWeapon
     &Em00Normal::playKindIdle,              // 116 JumpToPoint
     &Em00Normal::playKindIdle,              // 117 VaultOver
     &Em00Normal::playKindIdle,              // 118 DropIn
@@ -177,7 +177,7 @@ const std::array<Em00Handler, kEm00NormalActions> kEm00NormalTable{
     &Em00Normal::playKindIdle,              // 170 RingSpit
     &Em00Normal::playKindIdle,              // 171 RingSweep
     &Em00Normal::playKindIdle,              // 172 RingSummon
-    &Em00Normal::playKindIdle,              // 173 PairedSequence
+    &em00Run<&cEm00::pairedSequence>,       // 173 PairedSequence
 };
 
 void Em00Normal::playKindIdle(cEm00& enemy) {

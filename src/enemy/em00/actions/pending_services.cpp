@@ -44,6 +44,21 @@ EM00_PENDING cOmItem* cEm00::searchPickItem() const {
     return nullptr;
 }
 
+EM00_PENDING bool cEm00::ckGuardMove(bool) {
+    return false;
+}
+
+EM00_PENDING void cEm00::ckBreakGuard(bool) {
+    if (guardCount >= 150) {
+        guardCount = 0;
+        setAction(Em00Action::Stand);
+    }
+}
+
+EM00_PENDING bool cEm00::ckCallFriend(s32) {
+    return false;
+}
+
 EM00_PENDING bool cEm00::ckSameFloor() const {
     return std::fabs(Getplayer()->pos->y - pos->y) < 1;
 }

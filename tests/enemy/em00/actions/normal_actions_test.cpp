@@ -2,6 +2,8 @@
 
 #include "core/random.h"
 #include "core/sys.h"
+#include "disc/formats/motion_writer.h"
+#include "disc/formats/package_writer.h"
 #include "enemy/em00/actions/em00_fight.h"
 #include "enemy/em00/em00.h"
 #include "object/math/steering.h"
@@ -39,14 +41,39 @@ protected:
         ++Sys.frameCount;
     }
 
+    // A package in which each of `words` is a motion of `frames` frames with its sequence after it.
+    static Bytes package(std::initializer_list<u32> words, u16 frames, const disc::Sequence& sequence = {}) {
+        disc::PackageWriter writer;
+        u32 last = 0;
+        for (u32 word : words) {
+            last = std::max(last, word + 1);
+        }
+        for (u32 word = 1; word <= last; ++word) {
+            writer.set(word, "NONE", {});
+        }
+        for (u32 word : words) {
+            writer.set(word, "MOT", disc::MotionWriter(frames).move(disc::kRootPart, {{0, {}}}).build());
+            writer.set(word + 1, "SEQ", disc::writeSequence(sequence));
+        }
+        return loadBlob(writer.build());
+    }
+
+    void press(Flags<PadButton> buttons) { Sys.pad.port[0].pressed = buttons; }
+
+    void playFrames(cEm00& enemy, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            frame(enemy);
+        }
+    }
+
     static bool finite(const cVec& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 };
 
 // Actions that wait by design: they rest in a step of their own until an order, the hero or the brain moves them.
 constexpr Em00Action kResting[] = {
-    Em00Action::Stand,     Em00Action::WaitPlaced, Em00Action::StayHome,  Em00Action::WatchWait,
-    Em00Action::GuardPost, Em00Action::PostThrow,  Em00Action::FuseRun,   Em00Action::Lookout,
-    Em00Action::SideStep,  Em00Action::WalkToHero, Em00Action::RunToHero, Em00Action::Hold92,
+    Em00Action::Stand,     Em00Action::WaitPlaced, Em00Action::StayHome, Em00Action::WatchWait, Em00Action::GuardPost,
+    Em00Action::PostThrow, Em00Action::FuseRun,    Em00Action::Lookout,  Em00Action::SideStep,  Em00Action::WalkToHero,
+    Em00Action::RunToHero, Em00Action::Hold92,     Em00Action::LieStill,
 };
 
 struct Entry {
@@ -73,6 +100,11 @@ std::vector<Entry> entries() {
     all.push_back({Em00Action::ThrowAndCatch, 4});
     all.push_back({Em00Action::DashCharge, 4});
     all.push_back({Em00Action::BlinkStep, 0, 1});
+    all.push_back({Em00Action::LieStill, 4});
+    all.push_back({Em00Action::TauntPose, 2});
+    for (u8 step : {2, 4, 6}) {
+        all.push_back({Em00Action::PairedSequence, step});
+    }
     all.push_back({Em00Action::Hold82, static_cast<u8>(CaughtStep::Second)});
     all.push_back({Em00Action::Hold93, static_cast<u8>(CaughtStep::Second)});
     return all;
@@ -103,6 +135,176 @@ TEST_F(NormalActions, EveryKindEntersEachActionAndLeavesItOrRests) {
             }
         }
     }
+}
+
+TEST_F(NormalActions, MashingBreaksTheHoldAndALeftStickPushCountsFour) {
+    CoreSave.setGameLevel(1);  // resistance 15
+    struct Case {
+        Flags<PadButton> presses;
+        int framesToEscape;
+    };
+    for (const Case& c : {Case{PadButton::Square, 15}, Case{PadButton::LeftStickUp, 4},
+                          Case{PadButton::Square | PadButton::LeftStickLeft, 3}}) {
+        cEm00& enemy = enemyAt(0x20a, {0, 0, 1});
+        enemy.motionPack = package({794, 796, 798}, 60);
+        hero->setCatchAct(&enemy, 0);
+        enemy.setAction(Em00Action::Hold76);
+        int frames = 0;
+        while (enemy.step < CaughtStep::Escape && frames < 40) {
+            press(c.presses);
+            frame(enemy);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesToEscape);
+        EXPECT_EQ(hero->step, CaughtStep::Escape);
+        press({});
+        for (int i = 0; i < 100 && enemy.isIn(Em00Action::Hold76); ++i) {
+            frame(enemy);
+        }
+        EXPECT_FALSE(enemy.isIn(Em00Action::Hold76));
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(NormalActions, WithoutMashingTheHoldFinishesAndTheEnemyTaunts) {
+    CoreSave.setGameLevel(3);
+    cEm00& enemy = enemyAt(0x20a, {0, 0, 1});
+    enemy.motionPack = package({794, 796, 798}, 60);
+    hero->setCatchAct(&enemy, 0);
+    enemy.setAction(Em00Action::Hold76);
+    for (int i = 0; i < 40; ++i) {
+        frame(enemy);
+    }
+    EXPECT_EQ(enemy.step, CaughtStep::Hold);  // the window has closed unbroken
+    playFrames(enemy, 30);
+    EXPECT_EQ(enemy.step, CaughtStep::PlaySecond);
+    EXPECT_NE(hero->step, CaughtStep::Escape);
+    playFrames(enemy, 70);
+    EXPECT_TRUE(enemy.isIn(Em00Action::EndPose) || enemy.isIn(Em00Action::Stand));
+}
+
+TEST_F(NormalActions, TheHoldOf89GoesOnOnlyWhenTheHeroHasNotBrokenFree) {
+    const disc::Sequence decision{.windows = {{20, 22, base::toNumber(Em00Window::Cancel)}}};
+    for (bool mash : {false, true}) {
+        cEm00& enemy = enemyAt(0x21a, {0, 0, 1});
+        enemy.motionPack = package({1320, 1322}, 60, decision);
+        hero->setCatchAct(&enemy, 17);
+        enemy.setAction(Em00Action::Hold89);
+        for (int i = 0; i < 24; ++i) {
+            press(mash ? Flags<PadButton>{PadButton::LeftStickUp} : Flags<PadButton>{});
+            frame(enemy);
+        }
+        press({});
+        EXPECT_EQ(enemy.step >= CaughtStep::Second, !mash) << mash;
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(NormalActions, TheTimedButtonCountsOnlyInItsOwnHold) {
+    cEm00& enemy = enemyAt(0x278, {0, 0, 1});
+    enemy.motionPack = package({2111, 2113}, 120);
+    enemy.setAction(Em00Action::Hold85);
+    frame(enemy);
+    EXPECT_GE(enemy.actWorkS2, 0);
+    EXPECT_LE(enemy.actWorkS2, 3);  // one of the four face buttons
+    cEm00::timedButtonPressed(&enemy);
+    EXPECT_EQ(enemy.actWorkS0, 1);
+    enemy.actWorkS0 = 0;
+    enemy.setAction(Em00Action::Stand);
+    cEm00::timedButtonPressed(&enemy);
+    EXPECT_EQ(enemy.actWorkS0, 0);
+}
+
+TEST_F(NormalActions, ThePressContestRestartsOnceAtFivePresses) {
+    CoreSave.setGameLevel(1);
+    cEm00& enemy = enemyAt(0x256, {0, 0, 1});
+    enemy.motionPack = package({2761, 2763, 2768, 2770}, 200);
+    enemy.setAction(Em00Action::Hold90);
+    for (int press = 1; press <= 7; ++press) {
+        this->press(PadButton::Cross);
+        frame(enemy);
+        this->press({});
+        frame(enemy);
+        if (press == 5) {
+            EXPECT_EQ(enemy.actWorkS0, 58);  // restarted at 60 in the fifth press's frame
+            EXPECT_EQ(hero->step, CaughtStep::Second);
+        }
+    }
+    EXPECT_LT(enemy.actWorkS0, 57);  // not again
+    EXPECT_EQ(enemy.actWorkS3, 15);  // the target of level 1
+}
+
+TEST_F(NormalActions, TurnFramesScaleByLevelInWholeFrames) {
+    struct Case {
+        s32 level;
+        s32 kind;
+        s32 frames;
+    };
+    // Kind 0x205 always takes its T-15 blow; the kinds 0x242 to 0x244 keep their whole T.
+    for (const Case& c :
+         {Case{1, 0x205, 11}, Case{2, 0x205, 12}, Case{3, 0x205, 13}, Case{4, 0x205, 13}, Case{5, 0x205, 15}}) {
+        CoreSave.setGameLevel(c.level);
+        cEm00& enemy = enemyAt(c.kind, {0, 0, 1});
+        enemy.setAction(Em00Action::AttackSingle);
+        enemy.move();
+        EXPECT_EQ(enemy.actWork0, c.frames - 1) << c.level;  // one frame of turning has passed
+        cHeap::destroy(&enemy);
+    }
+    CoreSave.setGameLevel(1);
+    cEm00& whole = enemyAt(0x242, {0, 0, 1});
+    whole.setAction(Em00Action::AttackSingle);
+    whole.move();
+    EXPECT_TRUE(whole.actWork0 == 54 || whole.actWork0 == 79) << whole.actWork0;
+    EXPECT_EQ(em00ScaleByLevel(10), 7);
+    CoreSave.setGameLevel(4);
+    EXPECT_EQ(em00ScaleByLevel(10), 9);  // not 8, as 10 x 0.9f in double would give
+}
+
+TEST_F(NormalActions, TheStandardSetLungesAtMiddleRangeAndReachesFurtherBeyond) {
+    CoreSave.setGameLevel(3);
+    for (int i = 0; i < 20; ++i) {
+        cEm00& near = enemyAt(0x200, {0, 0, 1.8f});
+        near.setAction(Em00Action::AttackSingle);
+        frame(near);
+        EXPECT_EQ(near.atkParamA.type, 1);  // motion 81
+        cEm00& far = enemyAt(0x200, {0, 0, 3});
+        far.setAction(Em00Action::AttackSingle);
+        frame(far);
+        EXPECT_TRUE(far.atkParamA.power == 20 || (far.atkParamA.power == 15 && far.actWork1 == 1));
+        cHeap::destroy(&near);
+        cHeap::destroy(&far);
+    }
+}
+
+TEST_F(NormalActions, OnlyTheFrontRankClosesIn) {
+    struct Case {
+        s32 level;
+        u32 rank;
+        f32 stand;
+        bool front;
+    };
+    for (const Case& c : {Case{1, 0, 3.24f, true}, Case{1, 1, 25, false}, Case{1, 3, 64, false}, Case{1, 6, 144, false},
+                          Case{2, 1, 3.24f, true}, Case{3, 2, 3.24f, true}, Case{3, 3, 64, false}, Case{5, 4, 64, true},
+                          Case{5, 50, 144, true}}) {
+        CoreSave.setGameLevel(c.level);
+        cEm00& enemy = enemyAt(0x200, {0, 0, 5});
+        enemy.nearRank = c.rank;
+        EXPECT_FLOAT_EQ(em00ApproachRadii(enemy).stand, c.stand) << c.level << " " << c.rank;
+        EXPECT_EQ(enemy.inFrontRank(), c.front) << c.level << " " << c.rank;
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(NormalActions, ABlinkCoversTenAtMostInItsThreeFrames) {
+    cEm00& enemy = enemyAt(0x220, {0, 0, 25});
+    enemy.emState.clear(Em00State::MayAttack);
+    enemy.setAction(Em00Action::BlinkStep);
+    const cVec start = *enemy.pos;
+    for (int i = 0; i < 12 && enemy.step < 4; ++i) {
+        frame(enemy);
+    }
+    EXPECT_NEAR(std::sqrt(kelVu0MagnitudeSqXZ(start, *enemy.pos)), 10, 1e-3);
+    EXPECT_EQ(enemy.alpha(), 0);
 }
 
 }  // namespace
