@@ -3,12 +3,18 @@
 #include "enemy/bystander/ema2.h"
 #include "enemy/bystander/ema5.h"
 #include "enemy/cloth/em_cloth.h"
+#include "enemy/creature/em30.h"
+#include "enemy/creature/em32.h"
+#include "enemy/creature/em3f.h"
 
 // TODO: the main enemy cEm00 and the rest of the roster (cEm30, cEm32, cEm3f, cEm63, cEm66, cEm6b, cEm6c, cEma6, cEmad)
 // have no rows until they are built.
 ClassTable enemyClasses() {
     static const ClassRow rows[] = {
         {makeObject<cEm12>, kRoomHome, {0x212}},
+        {makeObject<cEm30>, kRoomHome, {0x230}},
+        {makeObject<cEm32>, kRoomHome, {{0x231, 0x232}}},
+        {makeObject<cEm3f>, kRoomHome, {0x23f}},
         {makeObject<cEm53>, kRoomHome, {0x253}},
         {makeObject<cEm57>, kRoomHome, {0x257, 0x259}},
         {makeObject<cEm7a>, kRoomHome, {0x27a}},

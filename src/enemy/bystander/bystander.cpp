@@ -9,6 +9,7 @@
 #include "enemy/appearance.h"
 #include "enemy/em_manage.h"
 #include "enemy/enemy_effects.h"
+#include "enemy/roster_body.h"
 #include "object/model/shadow.h"
 #include "player/pl00.h"
 #include "scenario/progress/core_save.h"
@@ -28,7 +29,7 @@ cBystander::~cBystander() {
 }
 
 bool cBystander::isClip() {
-    return Sys.objFlags2.has(HideFlag::Enemies) || cGameObj::isClip() || Sys.debug.has(DebugFlag::HideEventFigures);
+    return RosterIsClip(*this);
 }
 
 void cBystander::Release() {
@@ -122,50 +123,12 @@ void cBystander::moveBody() {
     SetSeqEffect();
     calcPose();
     if (isWoman()) {
-        swingHair();
+        hair.swing(*this, kBystanderSwingPart, SwingPart::Kind::Bystander);
     }
     g_CollSolidManage.ChkHit(this);
-    if (!npcFlag.has(NpcFlag::AlwaysOpaque | NpcFlag::NoWalls)) {
-        StopAtWalls(*this);
-    }
-    if (!npcFlag.has(NpcFlag::NoGravity)) {
-        fall();
-    }
+    WalkOnGround(*this, gravity, fallSpeed, !npcFlag.has(NpcFlag::AlwaysOpaque | NpcFlag::NoWalls),
+                 !npcFlag.has(NpcFlag::NoGravity));
     prevPos = *pos;
-}
-
-void cBystander::fall() {
-    cVec ground = *pos;
-    ChkCollScrGround(*this, 10, &ground);
-    fallSpeed -= gravity;
-    pos->y += fallSpeed;
-    if (pos->y < ground.y) {
-        pos->y = ground.y;
-        fallSpeed = 0;
-    }
-}
-
-// One part on a damped spring, whose tip lags behind the body.
-void cBystander::swingHair() {
-    constexpr f32 kLimit = kPi / 6;
-    cParts* part = getPart(kBystanderSwingPart);
-    if (!part) {
-        return;
-    }
-    swingTip += {pos->x - prevPos.x, 0, pos->z - prevPos.z};
-    cMatrix toPart;
-    MtxInverse(toPart, part->worldMatrix);
-    const cVec tip = swingTip * toPart;
-    const f32 lag = base::clamp(-kelVu0Atan2(tip.y, kelVu0MagnitudeXZ(tip, {})), -kLimit, kLimit);
-
-    f32& angle = part->rot.x;
-    angle += (lag * 0.5f + swingSpeed) * playSpeed;
-    if (std::fabs(angle) > kLimit) {
-        angle = base::clamp(angle, -kLimit, kLimit);
-        swingSpeed = 0;
-    }
-    swingSpeed = swingSpeed * (1 - 0.2f * playSpeed) - angle * 0.5f * playSpeed;
-    swingTip = cVec{0, 0, 0.015f} * part->worldMatrix;
 }
 
 void cBystander::setSolid(bool solid) {

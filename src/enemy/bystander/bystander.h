@@ -7,6 +7,7 @@
 #include "enemy/bystander/bystander_motions.h"
 #include "enemy/em_base.h"
 #include "enemy/enemy_ids.h"
+#include "enemy/roster_body.h"
 #include "object/human.h"
 #include "render/shadow_packet.h"
 
@@ -80,12 +81,9 @@ protected:
 
 private:
     void moveBody();
-    void swingHair();
-    void fall();
 
     f32 distanceOpacity = 1;  // kept apart from `alpha`, which the camera fade rewrites in every frame
     HandMeshes hands;
-    cVec swingTip;
-    f32 swingSpeed = 0;
+    SwingPart hair;
     GP_KAGE_WORK kageWork;
 };

@@ -284,3 +284,17 @@ cSescr roomEmitter(s16 number, const cVec& point, u16 radius) {
 }
 
 }  // namespace disc
+
+namespace disc {
+
+void addEnemyBank(SampleDisc& disc, s32 kind, const std::vector<EnemySound>& sounds) {
+    std::vector<Effect> effects;
+    for (const EnemySound& sound : sounds) {
+        effects.push_back({sound.numbers, sound.loops ? kDrone : kCrowdVoice, sound.volume, sound.layers});
+    }
+    char path[32];
+    std::snprintf(path, sizeof path, "se/em%02x.ses", static_cast<unsigned>(kind & 0xff));
+    disc.addFile(path, makeBank(kind, effects).build());
+}
+
+}  // namespace disc

@@ -3,6 +3,7 @@
 
 #include "disc/formats/sound_area_writer.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/synth.h"
 #include "sound/sound_ids.h"
 
 namespace disc {
@@ -25,5 +26,20 @@ void addRoomSound(SampleDisc& disc, RoomId room, const RoomSound& sound = {});
 
 // Plays a loop of the room's bank at a point, while the hero is within `radius` of it.
 cSescr roomEmitter(s16 number, const cVec& point, u16 radius);
+
+}  // namespace disc
+
+namespace disc {
+
+// One sound of an enemy's bank, by its numbers in block 1. A looping one is a drone.
+struct EnemySound {
+    std::vector<s16> numbers;
+    std::vector<Layer> layers;
+    s16 volume = 60;
+    bool loops = false;
+};
+
+// Writes "se/emNN.ses" for the kinds whose bank is `kind`'s.
+void addEnemyBank(SampleDisc& disc, s32 kind, const std::vector<EnemySound>& sounds);
 
 }  // namespace disc

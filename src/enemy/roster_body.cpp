@@ -1,0 +1,110 @@
+#include "enemy/roster_body.h"
+
+#include "collision/level/level_query.h"
+#include "core/sys.h"
+#include "object/human.h"
+
+namespace {
+
+struct SwingRule {
+    f32 tipLength;
+    bool followsBody;
+    bool scaledPush;
+};
+
+constexpr SwingRule kSwingRules[] = {
+    {.tipLength = 0.015f, .followsBody = true, .scaledPush = true},
+    {.tipLength = 0.03f, .followsBody = true, .scaledPush = true},
+    {.tipLength = 0.03f, .followsBody = false, .scaledPush = false},
+};
+
+}  // namespace
+
+bool RosterIsClip(cGameObj& self) {
+    return Sys.objFlags2.has(HideFlag::Enemies) || self.cGameObj::isClip() ||
+           Sys.debug.has(DebugFlag::HideEventFigures);
+}
+
+void SwingPart::swing(cGameObj& body, s32 partNumber, Kind kind) {
+    constexpr f32 kLimit = kPi / 6;
+    cParts* part = body.getPart(partNumber);
+    if (!part) {
+        return;
+    }
+    const SwingRule& rule = kSwingRules[base::toNumber(kind)];
+    if (rule.followsBody) {
+        tip += {body.pos->x - body.prevPos.x, 0, body.pos->z - body.prevPos.z};
+    }
+    cMatrix toPart;
+    MtxInverse(toPart, part->worldMatrix);
+    const cVec local = tip * toPart;
+    const f32 lag = base::clamp(-kelVu0Atan2(local.y, kelVu0MagnitudeXZ(local, {})), -kLimit, kLimit);
+
+    f32& angle = part->rot.x;
+    angle += (lag * 0.5f + speed) * (rule.scaledPush ? body.playSpeed : 1.0f);
+    if (std::fabs(angle) > kLimit) {
+        angle = base::clamp(angle, -kLimit, kLimit);
+        speed = 0;
+    }
+    speed = speed * (1 - 0.2f * body.playSpeed) - angle * 0.5f * body.playSpeed;
+    tip = cVec{0, 0, rule.tipLength} * part->worldMatrix;
+}
+
+void WalkOnGround(cGameObj& body, f32 gravity, f32& fallSpeed, bool walls, bool falls) {
+    if (walls) {
+        StopAtWalls(body);
+    }
+    if (!falls) {
+        return;
+    }
+    cVec ground = *body.pos;
+    ChkCollScrGround(body, 10, &ground);
+    fallSpeed -= gravity;
+    body.pos->y += fallSpeed;
+    if (body.pos->y < ground.y) {
+        body.pos->y = ground.y;
+        fallSpeed = 0;
+    }
+}
+
+namespace {
+
+constexpr auto kHeldByCarrier = PartsFlag::HoldPosition | PartsFlag::HoldRotation;
+
+}  // namespace
+
+bool HangRootOn(cModel& rider, cParts& carrier, const cVec& offset, const cVec& angles) {
+    cParts* root = rider.getPart(0);
+    if (!root) {
+        return false;
+    }
+    root->parentParts = &carrier;
+    root->partsFlag.set(kHeldByCarrier);
+    root->rot = {};
+    root->rot.setXYZ(angles);
+    root->localPos->setXYZ(offset);
+    return true;
+}
+
+void TakeRootDown(cModel& rider) {
+    cParts* root = rider.getPart(0);
+    if (!root || root->parentParts == &rider) {
+        return;
+    }
+    root->parentParts = &rider;
+    root->partsFlag.clear(kHeldByCarrier);
+    root->rot = {};
+    root->localPos->setXYZ(root->restPos);
+}
+
+bool FollowOwnerPart(cGameObj& rider, const cGameObj& owner, s32 part, const cVec& offset) {
+    const cParts* carrier = owner.getPart(part);
+    if (!carrier) {
+        return false;
+    }
+    rider.pos->setXYZ(offset * carrier->worldMatrix);
+    rider.rot = owner.rot;
+    rider.alpha() = owner.alpha();
+    rider.objFlag.set(ObjFlag::Translucent, owner.objFlag.has(ObjFlag::Translucent));
+    return true;
+}
