@@ -29,12 +29,13 @@ struct Falconer : cEm00 {
 
 class Creatures : public FightTest {
 protected:
-    Stick& dropStick(const cVec& at) {
+    ObjRef<Stick> dropStick(const cVec& at) {
         Stick& stick = *ObjHeap.create<Stick>();
         stick.setId(0x361);
         stick.setPos(at);
+        stick.pickable = 1;
         objArray.add(&stick);
-        return stick;
+        return &stick;
     }
 
     Falconer& falconerAt(const cVec& at) {
@@ -42,7 +43,7 @@ protected:
         falconer.setId(0x275);
         falconer.kind = 0x275;
         const Bytes package = loadBlob(TestFigure::package());
-        falconer.setupModel(SearchData(package, "MD"), SearchData(package, "TM3"));
+        falconer.cModel::setupModel(SearchData(package, "MD"), SearchData(package, "TM3"));
         falconer.setPos(at);
         falconer.calcPose();
         g_EmManage.em275 = &falconer;
@@ -60,16 +61,16 @@ TEST_F(Creatures, TheCreatureEatsTheWeaponsWithinReachOnly) {
     ASSERT_TRUE(creature);
     EXPECT_EQ(creature->dmgTake, nullptr) << "the plain kind cannot be hit";
     EXPECT_TRUE(creature->notCombatant && !creature->noLifeGauge);
-    const Stick& near = dropStick({0, 0, -4});  // 8 away
-    const Stick& far = dropStick({-8, 0, 11});  // 10.6 away
-    EXPECT_TRUE(playUntil([&] { return near.omStatus.has(OmStatus::Dead); }, 900));
-    EXPECT_LT(kelVu0MagnitudeXZ(*creature->pos, *near.pos), 0.5f);
+    const ObjRef<Stick> near = dropStick({0, 0, -4});  // 8 away
+    const ObjRef<Stick> far = dropStick({-8, 0, 11});  // 10.6 away
+    EXPECT_TRUE(playUntil([&] { return !near; }, 900));
+    EXPECT_LT(kelVu0MagnitudeXZ(*creature->pos, {0, 0, -4}), 0.5f);
     EXPECT_TRUE(playUntil([&] { return creature->inAction(EmMode::Normal, cEm30::Action::Idle); }));
     play(200);
-    EXPECT_FALSE(far.omStatus.has(OmStatus::Dead)) << "it lies 12 away";
+    EXPECT_TRUE(far) << "it lies 12 away";
 
     creature->setPos({-4, 0, 4});
-    EXPECT_TRUE(playUntil([&] { return far.omStatus.has(OmStatus::Dead); }, 900));
+    EXPECT_TRUE(playUntil([&] { return !far; }, 900));
     EXPECT_TRUE(VecIsFinite(*creature->pos));
 
     const ObjRef<cEm30> spotted = place<cEm30>(0x230, 0x233, {3, 0, 3});

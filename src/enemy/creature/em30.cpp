@@ -26,8 +26,7 @@ constexpr s16 kScriptPause = 60;
 
 constexpr eObjId kFreeWeapons[] = {0x361, 0x362, 0x363, 0x368, 0x379, 0x380, 0x3af, 0x3b7};
 
-// TODO: the weapon search that the main enemy shares replaces this once it exists; it also leaves out weapons that are
-// reserved or may not be picked up. Until weapons are built there is none to find.
+// TODO: the weapon search that the main enemy shares replaces this once it exists.
 cOmWeapon* findFreeWeapon(const cVec& from, f32 range) {
     for (cObj* object : objArray) {
         if (object->objFlag.has(ObjFlag::Suspended | ObjFlag::Released) ||
