@@ -356,7 +356,7 @@ const std::vector<Tour>& allTours() {
         {"@(event/*|*/Event.rel)", 6, inStreet<watchScene>},
         {"@(etc/card.dat|*/McPort.rel)", 2, inStreet<save, save>},
         {"etc/core_*", 10, inStreet<brawl, save, die>},
-        {"@(em/em30*|se/em3[03]*)", 3, visitYard},
+        {"@(em/em3[0f]*|se/em3[03]*)", 3, visitYard},
         {"@(em/em32*|se/em31*)", 3, inStreet<brawl>},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
