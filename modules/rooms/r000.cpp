@@ -1,8 +1,54 @@
 // The casino hall: the arena desk, the jukebox and the dog track's betting window.
 #include "rooms/r000.h"
 
+#include "minigame/arena/coliseum_em_select.h"
+#include "minigame/casino_work.h"
+#include "player/heat.h"
+#include "player/pl00.h"
 #include "room_script.h"
+#include "scenario/screen_fades.h"
+
+using namespace casino_hall;
+
+namespace {
+
+ColiseumEmSelect battleList;
+
+// The battle list runs under a soft event. A chosen battle jumps away, and the room's release ends this script.
+void atArenaDesk() {
+    // So that a newcomer finds the first battles open.
+    if (script::firstTime(kArenaDesk) && !CoreSave.ckClearStage(1)) {
+        CoreSave.setClearStage(1);
+    }
+    const pl00* hero = Getplayer();
+    g_Sce->beginCasinoBattle();
+    g_Sce->returnPos = kDeskFront;
+    g_Sce->returnYaw = kDeskFacing;
+    g_CasinoWork.SetWarmUpRoom(hero ? hero->vital : CoreSave.getVital(), g_HeatSys.heatGage,
+                               static_cast<s16>(CoreSave.getGameLevelPoint()),
+                               static_cast<u16>(CoreSave.getKyrItemNum()));
+    g_Sce->startSoftEvent(eSoftEventType::Freeze);
+    battleList = {};
+    battleList.Initialize();
+    while (!battleList.finished()) {
+        battleList.Main();
+        script::wait(1);
+    }
+    g_CasinoWork.ResetWarmUpRoom();
+    g_Sce->endCasinoBattle();
+    g_Sce->endSoftEvent();
+}
+
+}  // namespace
 
 extern "C" void R000Init() {
+    // Back from a fight: the status from before it, and the fade that the jump left covered.
+    if (CoreSave.ckArenaBattle()) {
+        g_CasinoWork.ResetWarmUpRoom();
+        g_Sce->endCasinoBattle();
+        FadeFromBlack();
+    }
+    script::onTrigger(kArenaDesk, atArenaDesk);
+    // TODO: the jukebox's and the dog race's prompts open nothing until those games are built.
     script::addContributedCues();
 }

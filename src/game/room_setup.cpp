@@ -167,7 +167,7 @@ void startRoomServices() {
 u32 enemyPlacementNumber() {
     constexpr u32 kFirstBattle = 8;
     const bool inArena = Sys.currentRoom == 0x4e || Sys.currentRoom == 0x4f;
-    return inArena && CoreSave.ckArenaBattle() ? kFirstBattle + g_CasinoWork.battleNo : 0;
+    return inArena && CoreSave.ckArenaBattle() ? kFirstBattle + g_CasinoWork.battle.number : 0;
 }
 
 void populateRoom() {

@@ -1,7 +1,9 @@
-// `g_CasinoWork`: what the casino and the arena keep between rooms.
+// `g_CasinoWork`: what the casino and the arena keep between rooms: the hero's status from before an arena fight, so
+// that the room modules can put it back, the opponent menu's place and the chosen battle.
 #pragma once
 
 #include "base/flags.h"
+#include "minigame/arena/coliseum_record.h"
 
 enum class CasinoFlag : u32 {
     StatusSaved = 0x1,
@@ -11,17 +13,13 @@ enum class CasinoFlag : u32 {
     SpecialBattleWon = 0x10,
 };
 
-// TODO: the warm-up room operations and the rest of the chosen battle's record come with the arena.
 class CasinoWork {
 public:
-    void Init() {
-        flags.reset();
-        savedHeat = 0;
-        savedLevelPoint = 0;
-        savedKyrItemNum = 0;
-        menuCursor = 0;
-        menuTop = 0;
-    }
+    // At a new game and a loaded check point. The saved health and the battle stay.
+    void Init();
+    void SetWarmUpRoom(s32 health, f32 tension, s16 levelPoints, u16 kyrItems);
+    // The hero's health is limited to his maximum, but the progress record takes the saved value as it is.
+    void ResetWarmUpRoom();
 
     Flags<CasinoFlag> flags;
     s32 savedVital = 0;
@@ -30,7 +28,7 @@ public:
     u16 savedKyrItemNum = 0;
     s16 menuCursor = 0;
     s16 menuTop = 0;
-    s32 battleNo = 0;  // of the chosen arena battle
+    ColiseumRecord battle;  // the chosen one
 };
 
-inline CasinoWork g_CasinoWork;
+extern CasinoWork g_CasinoWork;

@@ -335,7 +335,24 @@ void visitEffectGallery(Tourist& tourist) {
 void visitCasino(Tourist& tourist) {
     tourist.startIn(casino_hall::kRoom);
     tourist.use({3, 0, 8.2f});
+    tourist.use(casino_hall::kDeskFront, kPi);
+    tourist.game.tap(tourist.seed % 2 == 0 ? Button::Up : Button::Down);
+    tourist.look(10);
+    tourist.game.tap(Button::Cross);
+    tourist.look(60);
+    tourist.regainControl();
     tourist.use({0, 0, 9.1f});
+}
+
+// Each ring with one of its battles.
+void fightInRings(Tourist& tourist) {
+    bool first = true;
+    for (const RoomId ring : {0x40, 0x41, 0x42, 0x4e, 0x4f}) {
+        CoreSave.SetFightingRingEmListNo(static_cast<s32>((tourist.seed + ring) % 51));
+        first ? tourist.startIn(ring) : tourist.jumpTo(ring);
+        first = false;
+        tourist.fightAt({0, 0, 2}, 0);
+    }
 }
 
 }  // namespace
@@ -345,12 +362,13 @@ const std::vector<Tour>& allTours() {
         {"movie/*", 4, watchMovie},
         {"id/idSelectLang.idd", 3, chooseLanguage},
         {"id/idTutorial.idd", 3, visitYard},
+        {"@(*/r000*|id/idcolosseum*)", 6, visitCasino},
+        {"@(*/r04[0-2ef]*)", 6, fightInRings},
         {"id/*", 5, showRoomWidgets},
         {"*/r020*", 5, useTitle},
         {"*/r002*", 8, visitRenderingGallery},
         {"*/r003*", 14, visitEffectGallery},
         {"el/*", 2, visitRenderingGallery},
-        {"*/r000*", 6, visitCasino},
         {"*/r100*", 9, visitYard},
         {"*/r102*", 14, inStreet<brawl, watchScene, save, leaveStreet>},
         {"@(event/*|*/Event.rel)", 6, inStreet<watchScene>},

@@ -25,6 +25,9 @@ inline constexpr s32 kMaxGold = 999999;
 
 // ProgressRecord::gameFlag. The other bits belong to the room modules.
 enum class ProgressFlag : u32 {
+    ArenaBonusPaid = 0x20000,
+    ArenaExtraCleared = 0x400000,  // battle 51
+    ArenaAllCleared = 0x800000,    // battles 1 to 50: battle 51 opens
     ArenaBattle = 0x4000000,
     KeptOnContinue = 0x10000000,
     UntilSceneEnd = 0x40000000,  // keeps the dark world off

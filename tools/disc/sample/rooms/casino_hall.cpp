@@ -171,7 +171,8 @@ std::vector<TriggerRecord> triggers() {
 MessageTexts texts() {
     MessageTexts all{{kNoticeText,
                       "THE GILDED HOUND\nPrize fights at the desk, music on the box,\n"
-                      "and the dogs run at the window.{button}"}};
+                      "and the dogs run at the window.{button}"},
+                     {kNoLimitText, "no limit"}};
     constexpr std::array<const char*, kDogNameCount> kNames{
         "Ember",      "Bramble",  "Old Tom", "Whisper", "Rascal", "Juniper", "Copper", "Sable",  "Pip",
         "Thunder",    "Marigold", "Biscuit", "Lantern", "Rook",   "Clover",  "Dusty",  "Nimbus", "Saffron",

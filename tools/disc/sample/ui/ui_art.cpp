@@ -214,7 +214,8 @@ Image stripes() {
     return Canvas(256, 8).fill([](f32 x, f32 y) { return std::fabs(std::fmod(x + y, 16.0f) - 8) - 4; }, kWhite);
 }
 
-// A slanted word that fills its picture's height.
+}  // namespace
+
 Image word(std::string_view text, int width, int height, Rgba from, Rgba to) {
     const auto size = static_cast<f32>(height);
     TypeStyle style{.height = height * 7 / 8, .slant = kSlant};
@@ -224,8 +225,6 @@ Image word(std::string_view text, int width, int height, Rgba from, Rgba to) {
         .letter(text, width / 2 - height / 16, height / 2, style, downward(size * 0.25f, from, size * 0.8f, to),
                 1 + size / 40);
 }
-
-}  // namespace
 
 std::map<u32, Blob> systemTextures() {
     constexpr Rgba kSilver{190, 196, 210};

@@ -2,6 +2,7 @@
 // separate.
 #pragma once
 
+#include "disc/formats/image.h"
 #include "disc/formats/layout_writer.h"
 #include "ui/text/message_format.h"
 
@@ -69,6 +70,8 @@ Blob reelIcon(std::string_view name);
 Blob portraitTexture(u32 picture);
 Blob bossBarSheet(bool paleTrails);
 Blob panelTexture();
+// A slanted word that fills the picture's height, shaded downwards from one colour to the other.
+Image word(std::string_view text, int width, int height, Rgba from, Rgba to);
 Blob ticketTexture();
 
 }  // namespace disc

@@ -94,6 +94,7 @@ MessageTexts cockpitMessages(Language language) {
     MessageTexts texts{
         {kDefaultText, "Velnori"},
         {kNoController, "Connect a controller, and press " + confirm},
+        {kArenaUnlocked, "The champion's purse is yours, and a new picture waits in the gallery."},
         {kCarryCaption, "{cross}Throw"},
         {kSkillNoticeTitle, "NEW TECHNIQUE"},
         {kReelNoticeTitle, "NEW ROULETTE MOVE"},

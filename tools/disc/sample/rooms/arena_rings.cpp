@@ -1,0 +1,185 @@
+// The arena's rings, rooms 0x40, 0x41, 0x42, 0x4e and 0x4f: one round sand floor inside a stone wall, with an inner
+// fence that stands on collision layer 4 and scroll layer 4, which most battles take away. The opponents are placed
+// by battle: the entries that a battle's script brings in are held back.
+#include <set>
+
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/filter_writer.h"
+#include "disc/formats/light_writer.h"
+#include "disc/formats/placement_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "minigame/arena/coliseum_record.h"
+
+namespace disc {
+
+namespace {
+
+using enum Material;
+
+constexpr f32 kWallRadius = 12;
+constexpr f32 kWallHeight = 3.5f;
+constexpr f32 kFenceRadius = 8.5f;
+constexpr f32 kFenceHeight = 1.1f;
+constexpr int kSides = 24;
+constexpr u8 kFenceLayer = 4;
+constexpr eObjId kOpponent = 0x200;
+constexpr u32 kFirstBattlePlacement = 8;
+constexpr u8 kMostPlacedAtOnce = 5;
+
+struct RingLook {
+    u16 room;
+    Finish wall;
+    Finish floor;
+    Stance arrival;  // where the desk's jump puts the hero
+};
+
+constexpr RingLook kRings[] = {
+    {0x40, {Masonry, {0.9f, 0.85f, 0.75f}}, Sand, {{0.3f, 0, 3.8f}, -kPi}},
+    {0x41, {Brick, V1111}, Sand, {{0, 0, 3.5f}, kPi}},
+    {0x42, {Masonry, {0.7f, 0.75f, 0.9f}}, Flagstones, {{0, 0, 3.5f}, kPi}},
+    {0x4e, {Masonry, {0.55f, 0.5f, 0.55f}}, Flagstones, {{-3, 0, 8.4f}, -kPi}},
+    {0x4f, {Brick, {0.8f, 0.6f, 0.55f}}, Sand, {{3.6f, 0, 0.6f}, -1.5882496f}},
+};
+
+// The placement entries that each battle's script brings in later.
+struct HeldBackRow {
+    u16 battle;
+    u8 first;
+    u8 last;
+};
+
+constexpr HeldBackRow kHeldBack[] = {
+    {3, 2, 2},  {7, 0, 0},  {10, 1, 7}, {12, 0, 2}, {14, 1, 7},  {17, 0, 11}, {20, 1, 2},
+    {27, 2, 7}, {28, 1, 2}, {30, 1, 1}, {36, 1, 7}, {40, 3, 12}, {42, 1, 3},
+};
+
+std::set<u8> heldBackFor(u16 battle) {
+    std::set<u8> held;
+    for (const HeldBackRow& row : kHeldBack) {
+        if (row.battle == battle) {
+            for (u8 entry = row.first; entry <= row.last; ++entry) {
+                held.insert(entry);
+            }
+        }
+    }
+    return held;
+}
+
+cVec ringPoint(f32 radius, f32 turn) {
+    return {radius * std::sin(turn * 2 * kPi), 0, radius * std::cos(turn * 2 * kPi)};
+}
+
+// Those placed at the start stand round the far side; the held-back ones wait by the wall.
+std::vector<Placement> opponents(const std::set<u8>& held, s32 placedCount) {
+    std::vector<Placement> all;
+    const u8 last = held.empty() ? 0 : *held.rbegin();
+    s32 placed = 0;
+    for (u8 entry = 0; placed < placedCount || entry <= last; ++entry) {
+        const bool heldBack = held.contains(entry);
+        if (!heldBack && placed >= placedCount) {
+            continue;
+        }
+        placed += !heldBack;
+        const f32 turn = 0.5f + 0.11f * (static_cast<f32>(entry) - 2);
+        const cVec at = ringPoint(heldBack ? kFenceRadius + 1.5f : 5, turn);
+        Placement person{.objId = kOpponent, .position = at, .angle = std::atan2(-at.x, -at.z), .setNo = entry};
+        if (heldBack) {
+            person.flags = EmSetFlag::HeldBack;
+        }
+        all.push_back(person);
+    }
+    return all;
+}
+
+std::vector<Placement> placementFor(const ColiseumRecord& battle) {
+    const std::set<u8> held = heldBackFor(battle.number);
+    const s32 placed = battle.number == 17 ? 0
+                                           : std::clamp(battle.toDefeat - static_cast<s32>(held.size()), 0,
+                                                        static_cast<s32>(kMostPlacedAtOnce));
+    return opponents(held, placed);
+}
+
+// The rings that hold one placement for all their battles take what each of those battles holds back.
+std::vector<Placement> sharedPlacement(u16 room) {
+    std::set<u8> held;
+    for (const ColiseumRecord& battle : ColiseumBattleTable()) {
+        if (battle.room == room) {
+            held.merge(heldBackFor(battle.number));
+        }
+    }
+    return opponents(held, 3);
+}
+
+Mesh fenceMesh(int side, const Finish& finish) {
+    const cVec from = ringPoint(kFenceRadius, static_cast<f32>(side) / kSides);
+    const cVec to = ringPoint(kFenceRadius, static_cast<f32>(side + 1) / kSides);
+    Surface surface(base::toNumber(finish.material));
+    surface.grid(from, to - from, {0, kFenceHeight, 0}, 2, 1, {.color = vertexColor(finish.tint)});
+    surface.addBackFaces();
+    Mesh mesh{.name = "fence" + std::to_string(side), .surfaces = {surface}};
+    mesh.entry.layer = kFenceLayer;
+    return mesh;
+}
+
+void addRing(SampleDisc& disc, const RingLook& look) {
+    SampleRoom& room = disc.room(look.room);
+    room.entries = {look.arrival, look.arrival};
+
+    StageSet set(kAfternoon);
+    set.ground(look.floor, {-kWallRadius, 0, -kWallRadius}, {kWallRadius, 0, kWallRadius});
+    set.outskirts(Flagstones, {-kWallRadius - 16, 0, -kWallRadius - 16}, {kWallRadius + 16, 0, -kWallRadius});
+    set.outskirts(Flagstones, {-kWallRadius - 16, 0, kWallRadius}, {kWallRadius + 16, 0, kWallRadius + 16});
+    for (int side = 0; side < kSides; ++side) {
+        const cVec from = ringPoint(kWallRadius, static_cast<f32>(side) / kSides);
+        const cVec to = ringPoint(kWallRadius, static_cast<f32>(side + 1) / kSides);
+        // Seen from inside, and met there.
+        set.piece().panel(look.wall, to, from - to, {0, kWallHeight, 0});
+        set.collision.addWall(to, from, kWallHeight);
+        const cVec fenceFrom = ringPoint(kFenceRadius, static_cast<f32>(side) / kSides);
+        const cVec fenceTo = ringPoint(kFenceRadius, static_cast<f32>(side + 1) / kSides);
+        set.collision.addWall(fenceTo, fenceFrom, kFenceHeight, {.layer = kFenceLayer});
+        set.collision.addWall(fenceFrom, fenceTo, kFenceHeight, {.layer = kFenceLayer});
+    }
+    set.lamp({0, 8, 0}, {1, 0.95f, 0.85f}, 18);
+
+    std::vector<Mesh> meshes = set.bakedMeshes();
+    for (int side = 0; side < kSides; ++side) {
+        meshes.push_back(fenceMesh(side, {Planks, {0.9f, 0.75f, 0.55f}}));
+    }
+    LightBaker light(kAfternoon);
+    const FilterRecord noFilter{};
+    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(set.textures())))
+        .add("AKT", writeLevelCollision(set.collision))
+        .add("LI3", writeLights({light.roomLights()}))
+        .add("FI2", writeFilters({&noFilter, 1}))
+        .add("ACD", writeAreaCameras(kUsualFraming));
+
+    if (look.room != 0x4e && look.room != 0x4f) {
+        room.enemies = sharedPlacement(look.room);
+    } else {
+        // Written here, in order: occurrence 0 for a visit outside the arena's battles, 1 to 7 never asked for, and
+        // 8 + n for battle n.
+        room.package.add("EMS", writePlacements(opponents({}, 3)));
+        for (u32 occurrence = 1; occurrence <= kFirstBattlePlacement + kColiseumBattleCount; ++occurrence) {
+            const ColiseumRecord* battle = nullptr;
+            if (occurrence > kFirstBattlePlacement) {
+                battle = &ColiseumBattleTable()[occurrence - kFirstBattlePlacement - 1];
+            }
+            const bool ours = battle && battle->room == look.room;
+            room.package.add("EMS", writePlacements(ours ? placementFor(*battle) : std::vector<Placement>{}));
+        }
+    }
+    addRoomSound(disc, look.room, {.reverb = RoomReverb::Hall});
+}
+
+}  // namespace
+
+void addArenaRings(SampleDisc& disc) {
+    for (const RingLook& look : kRings) {
+        addRing(disc, look);
+    }
+}
+
+}  // namespace disc
