@@ -120,22 +120,22 @@ const std::array<Em00Handler, kEm00NormalActions> kEm00NormalTable{
     &em00Run<&cEm00::bullyCreature>,        // 113 BullyCreature
     &em00Run<&cEm00::entrance>,             // 114 Entrance
     &em00Run<&cEm00::pickUpWeapon>,         // 115 PickUpWeapon
-    &Em00Normal::playKindIdle,              // 116 JumpToPoint
-    &Em00Normal::playKindIdle,              // 117 VaultOver
-    &Em00Normal::playKindIdle,              // 118 DropIn
-    &Em00Normal::playKindIdle,              // 119 WaitThenVault
-    &Em00Normal::playKindIdle,              // 120 PerchWait
-    &Em00Normal::playKindIdle,              // 121 PerchWatch
-    &Em00Normal::playKindIdle,              // 122 LeapToPerch
-    &Em00Normal::playKindIdle,              // 123 BringItem
-    &Em00Normal::playKindIdle,              // 124 PerchThrow
-    &Em00Normal::playKindIdle,              // 125 PosedLoop
-    &Em00Normal::playKindIdle,              // 126 ArmorUp
-    &Em00Normal::playKindIdle,              // 127 ArmorHover
-    &Em00Normal::playKindIdle,              // 128 RockVolley
-    &Em00Normal::playKindIdle,              // 129 RockRain
-    &Em00Normal::playKindIdle,              // 130 GrabDash
-    &Em00Normal::playKindIdle,              // 131 ArmorFall
+    &em00Run<&cEm00::jumpToPoint>,          // 116 JumpToPoint
+    &em00Run<&cEm00::vaultOver>,            // 117 VaultOver
+    &em00Run<&cEm00::dropIn>,               // 118 DropIn
+    &em00Run<&cEm00::waitThenVault>,        // 119 WaitThenVault
+    &em00Run<&cEm00::perchWait>,            // 120 PerchWait
+    &em00Run<&cEm00::perchWatch>,           // 121 PerchWatch
+    &em00Run<&cEm00::leapToPerch>,          // 122 LeapToPerch
+    &em00Run<&cEm00::bringItem>,            // 123 BringItem
+    &em00Run<&cEm00::perchThrow>,           // 124 PerchThrow
+    &em00Run<&cEm00::posedLoop>,            // 125 PosedLoop
+    &em00Run<&cEm00::armorUp>,              // 126 ArmorUp
+    &em00Run<&cEm00::armorHover>,           // 127 ArmorHover
+    &em00Run<&cEm00::rockVolley>,           // 128 RockVolley
+    &em00Run<&cEm00::rockRain>,             // 129 RockRain
+    &em00Run<&cEm00::grabDash>,             // 130 GrabDash
+    &em00Run<&cEm00::armorFall>,            // 131 ArmorFall
     &Em00Normal::playKindIdle,              // 132 CallHelpers
     &Em00Normal::playKindIdle,              // 133 LightFire
     &Em00Normal::playKindIdle,              // 134 SandBurrow

@@ -98,6 +98,9 @@ EM00_PENDING void cEm00::throwWeapon2() {}
 EM00_PENDING void cEm00::setHoldObjR(cGameObj*) {}
 EM00_PENDING void cEm00::setHoldObjL(cGameObj*) {}
 EM00_PENDING void cEm00::fireShot(s32, s32) {}
+EM00_PENDING void cEm00::createRocks() {}
+EM00_PENDING void cEm00::createGroundRock() {}
+EM00_PENDING void cEm00::dropRocks(u32, s32) {}
 
 // ---- Status
 EM00_PENDING bool cEm00::ckLineOfSight() {

@@ -302,13 +302,3 @@ bool cEm00::launchHeld(eObjId object, bool right) {
     right ? setHoldObjR(launched) : setHoldObjL(launched);
     return true;
 }
-
-bool cEm00::ckVaultJump() {
-    // TODO: the vault over a low obstacle (action 117) is not built yet; no probe starts it.
-    return false;
-}
-
-bool cEm00::ckJumpPoint() {
-    // TODO: the jump at a marked area point (action 116) is not built yet; no point starts it.
-    return false;
-}

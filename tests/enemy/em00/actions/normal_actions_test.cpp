@@ -71,9 +71,10 @@ protected:
 
 // Actions that wait by design: they rest in a step of their own until an order, the hero or the brain moves them.
 constexpr Em00Action kResting[] = {
-    Em00Action::Stand,     Em00Action::WaitPlaced, Em00Action::StayHome, Em00Action::WatchWait, Em00Action::GuardPost,
-    Em00Action::PostThrow, Em00Action::FuseRun,    Em00Action::Lookout,  Em00Action::SideStep,  Em00Action::WalkToHero,
-    Em00Action::RunToHero, Em00Action::Hold92,     Em00Action::LieStill,
+    Em00Action::Stand,     Em00Action::WaitPlaced, Em00Action::StayHome,   Em00Action::WatchWait,
+    Em00Action::GuardPost, Em00Action::PostThrow,  Em00Action::FuseRun,    Em00Action::Lookout,
+    Em00Action::SideStep,  Em00Action::WalkToHero, Em00Action::RunToHero,  Em00Action::Hold92,
+    Em00Action::LieStill,  Em00Action::BringItem,  Em00Action::PerchThrow, Em00Action::PosedLoop,
 };
 
 struct Entry {
@@ -293,6 +294,20 @@ TEST_F(NormalActions, OnlyTheFrontRankClosesIn) {
         EXPECT_EQ(enemy.inFrontRank(), c.front) << c.level << " " << c.rank;
         cHeap::destroy(&enemy);
     }
+}
+
+TEST_F(NormalActions, AJumpToAPointFarBelowComesDown) {
+    cEm00& enemy = enemyAt(0x200, {0, 2, 3});
+    enemy.motionPack = package({61, 63, 67}, 20);
+    enemy.wallHitPos = {0, -3, 6};
+    enemy.setAction(Em00Action::JumpToPoint);
+    f32 highest = enemy.pos->y;
+    for (int i = 0; i < 300 && enemy.isIn(Em00Action::JumpToPoint); ++i) {
+        frame(enemy);
+        highest = std::max(highest, enemy.pos->y);
+    }
+    EXPECT_FALSE(enemy.isIn(Em00Action::JumpToPoint));
+    EXPECT_LT(highest, 4.0f);
 }
 
 TEST_F(NormalActions, ABlinkCoversTenAtMostInItsThreeFrames) {
