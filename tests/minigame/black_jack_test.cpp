@@ -296,3 +296,15 @@ TEST_F(BlackJackTest, ATableWithoutItsCardsOrScreenLeavesAtOnceAndKeepsTheGold) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlackJackTest, TheScreenShowsTheFeltTheButtonsAndTheCounters) {
+    open(BlackJack::Type500, 1234);
+    press(Key::Decide, 40);
+    const Picture betting = picture("blackjack_betting");
+    EXPECT_GT(countDrawn(betting, {.left = 20, .top = 340, .right = 500, .bottom = 440}), 5000);
+    EXPECT_EQ(table.screen.panel[bj_element::GoldNumber].work->number, 1134);
+}
+
+}  // namespace

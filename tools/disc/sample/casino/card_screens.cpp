@@ -1,0 +1,248 @@
+// The flat screens of the two card tables: "idblackjack" and "idpoker", each over a felt background (picture 1) with
+// the words and plates of its buttons painted into the package.
+
+#include "disc/formats/image_writer.h"
+#include "disc/formats/typeface.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/ui/paint.h"
+#include "disc/sample/ui/ui_parts.h"
+#include "minigame/cards/black_jack_id.h"
+#include "minigame/cards/poker_id.h"
+
+namespace disc {
+
+namespace {
+
+using namespace paint;
+
+constexpr Rgba kWhite{255, 255, 255};
+constexpr Rgba kSilver{190, 196, 210};
+constexpr Rgba kEmber{255, 170, 90};
+constexpr Rgba kSky{150, 210, 255};
+constexpr Rgba kFeltLight{38, 122, 70};
+constexpr Rgba kFeltDark{8, 44, 26};
+constexpr COL kPlain = 0x80808080;
+
+// The textures of one package, numbered from 2 (1 is the background).
+class Pictures {
+public:
+    explicit Pictures(eIdData slot) : slot_(slot) { textures_[1] = felt(); }
+
+    TextureRef word(std::string_view text, int width, int height, Rgba from, Rgba to) {
+        const auto size = static_cast<f32>(height);
+        TypeStyle style{.height = height * 3 / 4};
+        style.stretch = std::min(static_cast<f32>(width - 8) / static_cast<f32>(Typeface(style).widthOf(text)), 1.0f);
+        return add(writeTim2(Canvas(width, height)
+                                 .letter(text, width / 2, height / 2, style,
+                                         downward(size * 0.2f, from, size * 0.8f, to), 1 + size / 32)));
+    }
+
+    TextureRef plate(int width, int height) {
+        const auto w = static_cast<f32>(width);
+        const auto h = static_cast<f32>(height);
+        return add(writeTim2(Canvas(width, height).plate(box(2, 2, w - 2, h - 2, h / 4), 2, 0.9f)));
+    }
+
+    std::map<u32, Blob> take() { return std::move(textures_); }
+
+private:
+    // Green cloth with a wooden rail across the top and the bottom, lit from the middle.
+    static Blob felt() {
+        constexpr int kSize = 256;
+        constexpr f32 kRows = kSize * 448.0f / 512.0f;
+        Canvas cloth(kSize, kSize);
+        cloth.fill(box(0, 0, kSize, kSize), outward(kSize / 2.0f, kRows / 2, kSize * 0.75f, kFeltLight, kFeltDark));
+        cloth.fill(box(0, 0, kSize, 14), downward(0, kGold, 14, kBronze));
+        cloth.fill(box(0, kRows - 16, kSize, kRows), downward(kRows - 16, kBronze, kRows, kInk));
+        cloth.fill(outline(box(14, 24, kSize - 14, kRows - 26, 30), 0.8f), kPaleGold.withAlpha(0.5f));
+        return writeTim2(cloth, Depth::Rgb24);
+    }
+
+    TextureRef add(Blob picture) {
+        const u32 entry = next_++;
+        textures_[entry] = std::move(picture);
+        return {entry, slot_};
+    }
+
+    eIdData slot_;
+    u32 next_ = 2;
+    std::map<u32, Blob> textures_;
+};
+
+struct ButtonLook {
+    TextureRef face;
+    TextureRef base;
+};
+
+// A button: its highlight is the root, which slides; face and base hang from it.
+Element& addButton(ElementSet& set, const ButtonLook& look, s32 highlight, s32 face, s32 base, f32 x, f32 y) {
+    Element& root = set.sprite(art::kGlow, x, y, 112, 40).id(highlight).color(tint(255, 230, 120, 0.8f)).z(3);
+    set.sprite(look.face, 0, 0, 96, 26).under(root).id(face).z(5);
+    if (base >= 0) {
+        set.sprite(look.base, 0, 0, 104, 32).under(root).id(base).z(4);
+    }
+    return root;
+}
+
+Blob blackJackScreen() {
+    using namespace bj_element;
+    Pictures art(eIdData::Blackjack);
+    const TextureRef base = art.plate(128, 32);
+    const auto look = [&](std::string_view name) { return ButtonLook{art.word(name, 128, 32, kWhite, kSilver), base}; };
+    const auto banner = [&](std::string_view name, Rgba from, Rgba to) { return art.word(name, 256, 64, from, to); };
+    const auto label = [&](std::string_view name) { return art.word(name, 128, 32, kPaleGold, kGold); };
+
+    ElementSet set;
+    set.pivot(0, 0).id(Root);
+    Element& betPanel = set.sprite(art.plate(128, 32), 96, 414, 150, 34).id(BetPanel).z(1);
+    set.sprite(label("BET"), -44, 0, 48, 18).under(betPanel).z(2);
+    set.number(5, 44, 0, 13, 20).under(betPanel).id(BetNumber).z(2);
+    Element& goldPanel = set.sprite(art.plate(128, 32), 416, 414, 150, 34).id(GoldPanel).z(1);
+    set.sprite(label("GOLD"), -44, 0, 52, 18).under(goldPanel).z(2);
+    set.number(7, 46, 0, 13, 20).under(goldPanel).id(GoldNumber).z(2);
+
+    addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 86, 360);
+    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 206, 360);
+    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 326, 360);
+    addButton(set, look("QUIT"), QuitHighlight, QuitFace, -1, 446, 360);
+    addButton(set, look("HIT"), HitHighlight, HitFace, -1, 110, 360);
+    addButton(set, look("STAND"), StandHighlight, StandFace, -1, 240, 360);
+    addButton(set, look("DOUBLE"), DoubleHighlight, DoubleFace, DoubleBase, 390, 360);
+
+    const std::pair<s32, TextureRef> banners[] = {
+        {WinBanner, banner("YOU WIN", kPaleGold, kGold)},
+        {LoseBanner, banner("YOU LOSE", kWhite, kSky)},
+        {TieBanner, banner("PUSH", kWhite, kSilver)},
+        {NaturalBanner, banner("BLACKJACK!", kEmber, kCrimson)},
+        {FiveCardBanner, banner("FIVE CARDS!", kEmber, kCrimson)},
+    };
+    for (const auto& [id, picture] : banners) {
+        set.sprite(picture, kScreenCentreX, 82, 300, 76).id(id).z(7);
+    }
+    Element& title = set.pivot(kScreenCentreX, 20).id(StaticPart);
+    set.sprite(art.word("BLACKJACK  -  DEALER STANDS ON 17", 256, 32, kPaleGold, kGold), 0, 0, 300, 24).under(title);
+
+    const auto side = [&](s32 pointsLabel, s32 points, s32 bust, s32 natural, s32 fiveCard, std::string_view who,
+                          f32 y) {
+        set.sprite(label(who), 54, y - 14, 84, 22).id(pointsLabel).z(2);
+        set.number(2, 54, y + 10, 14, 22).id(points).z(2);
+        set.sprite(art.word("BUST", 128, 32, kEmber, kCrimson), 54, y, 84, 26).id(bust).z(2);
+        set.sprite(label("21"), 54, y - 14, 60, 22).id(natural).z(2);
+        set.sprite(art.word("NATURAL", 128, 32, kEmber, kCrimson), 54, y + 10, 84, 20).id(natural + 1).z(2);
+        set.sprite(label("5 CARDS"), 54, y - 14, 84, 22).id(fiveCard).z(2);
+        set.sprite(art.word("UNDER 21", 128, 32, kEmber, kCrimson), 54, y + 10, 84, 20).id(fiveCard + 1).z(2);
+    };
+    side(DealerPointsLabel, DealerPoints, DealerBust, DealerNatural, DealerFiveCard, "DEALER", 160);
+    side(PlayerPointsLabel, PlayerPoints, PlayerBust, PlayerNatural, PlayerFiveCard, "PLAYER", 282);
+    set.sprite(art::kGlow, 96, 414, 200, 60).id(PayoutGlow).color(unseen(kPlain)).z(0);
+
+    LayoutPackage package{.sets = {{0, set.build()}}, .textures = art.take()};
+    return writeLayoutPackage(package);
+}
+
+Blob pokerScreen() {
+    using namespace pk_element;
+    Pictures art(eIdData::Poker);
+    const TextureRef base = art.plate(128, 32);
+    const auto look = [&](std::string_view name) { return ButtonLook{art.word(name, 128, 32, kWhite, kSilver), base}; };
+    const auto label = [&](std::string_view name) { return art.word(name, 128, 32, kPaleGold, kGold); };
+
+    ElementSet main;
+    main.pivot(0, 0).id(Root);
+    main.sprite(art.word("DRAW POKER", 256, 32, kPaleGold, kGold), 420, 22, 150, 22).id(TopPanel).z(1);
+    Element& frame = main.pivot(96, 396).id(StaticPart);
+    main.sprite(art.plate(128, 32), 0, 0, 170, 80).under(frame);
+
+    addButton(main, look("BET 100"), BetHighlight, BetFace, BetBase, 300, 382);
+    addButton(main, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 300, 422);
+    addButton(main, look("DEAL"), DealHighlight, DealFace, DealBase, 430, 382);
+    addButton(main, look("QUIT"), QuitHighlight, QuitFace, QuitBase, 430, 422);
+
+    Element& goldPanel = main.sprite(label("GOLD"), 50, 414, 52, 18).id(GoldPanel).z(2);
+    main.number(7, 132, 414, 13, 20).id(GoldNumber).z(2);
+    (void)goldPanel;
+    Element& betPanel = main.sprite(label("BET"), 50, 380, 48, 18).id(BetPanel).z(2);
+    main.number(5, 82, 0, 13, 20).under(betPanel).id(BetNumber).z(2);
+
+    Element& payTable = main.pivot(150, 34).id(PayTable);
+    constexpr std::array<std::string_view, PayRows> kHands{"ROYAL FLUSH",     "STRAIGHT FLUSH", "FOUR OF A KIND",
+                                                           "FULL HOUSE",      "FLUSH",          "STRAIGHT",
+                                                           "THREE OF A KIND", "TWO PAIR"};
+    std::array<TextureRef, PayRows> names{};
+    for (s32 row = 0; row < PayRows; ++row) {
+        names[row] = art.word(kHands[row], 128, 16, kWhite, kSilver);
+    }
+    for (s32 row = 0; row < PayRows; ++row) {
+        main.sprite(names[row], -40, 17.0f * row, 120, 15).under(payTable).id(FirstPayRow + row).z(3);
+    }
+    main.sprite(art::kSolid, 0, 0, 270, 16).under(payTable).id(PayBar).color(tint(200, 40, 40, 0.5f)).z(2);
+    for (s32 row = 0; row < PayRows; ++row) {
+        main.number(6, 110, 17.0f * row, 10, 14).under(payTable).id(FirstPayNumber + row).z(3);
+    }
+    const TextureRef times = art.word("x", 32, 16, kPaleGold, kGold);
+    for (s32 row = 0; row < PayRows; ++row) {
+        main.sprite(times, 40, 17.0f * row, 14, 14).under(payTable).id(FirstPayMark + row).z(3);
+    }
+
+    main.sprite(art::kArrow, 25, 283, 24, 24).id(SideCursor).z(6);
+    main.sprite(art::kRing, 63, 195, 30, 30).id(HoldCursor).color(tint(255, 230, 120)).z(6);
+    const TextureRef heldWord = art.word("HELD", 64, 16, kEmber, kCrimson);
+    const TextureRef freeWord = art.word("HOLD?", 64, 16, kWhite, kSilver);
+    constexpr std::array<f32, 5> kCardX{64, 160, 256, 352, 448};
+    for (s32 place = 0; place < 5; ++place) {
+        main.sprite(heldWord, kCardX[place], 300, 60, 16).id(FirstHoldLabel + 2 * place).z(5);
+        main.sprite(freeWord, kCardX[place], 300, 60, 16).id(FirstHoldLabel + 2 * place + 1).z(5);
+        main.sprite(art::kGlow, kCardX[place], 224, 96, 128)
+            .id(FirstGlow + place)
+            .color(tint(255, 220, 120, 0.7f))
+            .z(0);
+    }
+    Element& handBanner = main.sprite(art.plate(128, 32), kScreenCentreX, 338, 300, 36).id(HandBanner).z(6);
+    for (s32 row = 0; row < PayRows; ++row) {
+        main.sprite(art.word(kHands[row], 256, 32, kPaleGold, kGold), -50, 0, 170, 24)
+            .under(handBanner)
+            .id(FirstHandName + row)
+            .z(7);
+    }
+    main.number(6, 120, 0, 14, 22).under(handBanner).id(WinNumber).z(7);
+
+    ElementSet up;
+    using namespace pk_double;
+    up.pivot(0, 0).id(pk_double::Root);
+    up.sprite(art.word("DOUBLE UP  -  HIGH OR LOW?", 256, 32, kPaleGold, kGold), kScreenCentreX, 30, 320, 28)
+        .id(pk_double::TopPanel)
+        .z(1);
+    const auto call = [&](s32 highlight, std::string_view name, f32 x) {
+        Element& root = up.sprite(art::kGlow, x, 382, 112, 40).id(highlight).color(tint(255, 230, 120, 0.8f)).z(3);
+        up.sprite(art.word(name, 128, 32, kWhite, kSilver), 0, 0, 96, 26).under(root).id(highlight + 1).z(5);
+    };
+    call(HighHighlight, "HIGH", 160);
+    call(LowHighlight, "LOW", 352);
+    Element& prompt = up.sprite(art.plate(128, 32), kScreenCentreX, 320, 240, 64).id(FirstPrompt).z(6);
+    up.text(0, -14, 0.8f, kWhiteText).under(prompt).id(7).z(7);
+    up.sprite(art::kArrow, -79, 12, 18, 18).under(prompt).id(PromptCursor).z(7);
+    up.text(-54, 12, 0.8f, kWhiteText).under(prompt).id(9).z(7);
+    up.text(50, 12, 0.8f, kWhiteText).under(prompt).id(LastPrompt).z(7);
+    const std::pair<s32, TextureRef> banners[] = {
+        {WonBanner, art.word("DOUBLED!", 256, 64, kPaleGold, kGold)},
+        {LostBanner, art.word("NO LUCK", 256, 64, kWhite, kSky)},
+        {TieBanner, art.word("EVEN", 256, 64, kWhite, kSilver)},
+    };
+    for (const auto& [id, picture] : banners) {
+        up.sprite(picture, kScreenCentreX, 120, 260, 64).id(id).z(7);
+    }
+    Element& stake = up.sprite(art.word("STAKE", 128, 32, kPaleGold, kGold), 380, 70, 70, 20).id(StakePanel).z(2);
+    up.number(6, 110, 0, 13, 20).under(stake).id(StakeNumber).z(2);
+
+    LayoutPackage package{.sets = {{0, main.build()}, {1, up.build()}}, .textures = art.take()};
+    return writeLayoutPackage(package);
+}
+
+}  // namespace
+
+void addCardScreens(SampleDisc& disc) {
+    disc.addFile("id/idblackjack.idd", blackJackScreen());
+    disc.addFile("id/idpoker.idd", pokerScreen());
+}
+
+}  // namespace disc
