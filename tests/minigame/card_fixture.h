@@ -1,6 +1,7 @@
 // Card tables in a test: the table's deck filled with cards of the test's own, and frames driven by pad words.
 #pragma once
 
+#include "disc/sample/casino/casino_content.h"
 #include "minigame/cards/trump_slot.h"
 #include "scenario/progress/core_save.h"
 #include "support/render_test.h"
@@ -8,6 +9,15 @@
 
 class CardTableTest : public UiTest {
 protected:
+    // With the tables' screens.
+    CardTableTest() {
+        disc::FileSet files = uiFiles();
+        disc::SampleDisc screens;
+        disc::addCardScreens(screens);
+        files.merge(screens.build());
+        mountDisc(files);
+    }
+
     // Card index = suit x 13 + number, as the tables create them.
     static constexpr s16 card(s32 suit, s32 number) { return static_cast<s16>(suit * kSuitSize + number); }
 

@@ -3,7 +3,7 @@
 
 #include "disc/formats/image_writer.h"
 #include "disc/formats/typeface.h"
-#include "disc/sample/sample_disc.h"
+#include "disc/sample/casino/casino_content.h"
 #include "disc/sample/ui/paint.h"
 #include "disc/sample/ui/ui_parts.h"
 #include "minigame/cards/black_jack_id.h"
