@@ -165,18 +165,18 @@ const std::array<Em00Handler, kEm00NormalActions> kEm00NormalTable{
     &Em00Normal::playKindIdle,              // 158 ArmoredLeap
     &Em00Normal::playKindIdle,              // 159 ShedArmor
     &Em00Normal::playKindIdle,              // 160 FlyIn
-    &Em00Normal::playKindIdle,              // 161 RingIdle
-    &Em00Normal::playKindIdle,              // 162 RingCircle
-    &Em00Normal::playKindIdle,              // 163 RingBeam
-    &Em00Normal::playKindIdle,              // 164 RingLunge
-    &Em00Normal::playKindIdle,              // 165 ExposedRest
-    &Em00Normal::playKindIdle,              // 166 RingVolley
-    &Em00Normal::playKindIdle,              // 167 RiderShoot
-    &Em00Normal::playKindIdle,              // 168 RingBarrage
-    &Em00Normal::playKindIdle,              // 169 RingWarp
-    &Em00Normal::playKindIdle,              // 170 RingSpit
-    &Em00Normal::playKindIdle,              // 171 RingSweep
-    &Em00Normal::playKindIdle,              // 172 RingSummon
+    &em00Run<&cEm00::ringIdle>,             // 161 RingIdle
+    &em00Run<&cEm00::ringCircle>,           // 162 RingCircle
+    &em00Run<&cEm00::ringBeam>,             // 163 RingBeam
+    &em00Run<&cEm00::ringLunge>,            // 164 RingLunge
+    &em00Run<&cEm00::exposedRest>,          // 165 ExposedRest
+    &em00Run<&cEm00::ringVolley>,           // 166 RingVolley
+    &em00Run<&cEm00::riderShoot>,           // 167 RiderShoot
+    &em00Run<&cEm00::ringBarrage>,          // 168 RingBarrage
+    &em00Run<&cEm00::ringWarp>,             // 169 RingWarp
+    &em00Run<&cEm00::ringSpit>,             // 170 RingSpit
+    &em00Run<&cEm00::ringSweep>,            // 171 RingSweep
+    &em00Run<&cEm00::ringSummon>,           // 172 RingSummon
     &em00Run<&cEm00::pairedSequence>,       // 173 PairedSequence
 };
 

@@ -98,6 +98,8 @@ EM00_PENDING void cEm00::throwWeapon2() {}
 EM00_PENDING void cEm00::setHoldObjR(cGameObj*) {}
 EM00_PENDING void cEm00::setHoldObjL(cGameObj*) {}
 EM00_PENDING void cEm00::fireShot(s32, s32) {}
+EM00_PENDING void cEm00::fireShot2(s32, s32) {}
+EM00_PENDING void cEm00::entryEm6aChild() {}
 EM00_PENDING void cEm00::createRocks() {}
 EM00_PENDING void cEm00::createGroundRock() {}
 EM00_PENDING void cEm00::dropRocks(u32, s32) {}

@@ -71,10 +71,10 @@ protected:
 
 // Actions that wait by design: they rest in a step of their own until an order, the hero or the brain moves them.
 constexpr Em00Action kResting[] = {
-    Em00Action::Stand,     Em00Action::WaitPlaced, Em00Action::StayHome,   Em00Action::WatchWait,
-    Em00Action::GuardPost, Em00Action::PostThrow,  Em00Action::FuseRun,    Em00Action::Lookout,
-    Em00Action::SideStep,  Em00Action::WalkToHero, Em00Action::RunToHero,  Em00Action::Hold92,
-    Em00Action::LieStill,  Em00Action::BringItem,  Em00Action::PerchThrow, Em00Action::PosedLoop,
+    Em00Action::Stand,      Em00Action::WaitPlaced, Em00Action::StayHome, Em00Action::WatchWait, Em00Action::GuardPost,
+    Em00Action::PostThrow,  Em00Action::FuseRun,    Em00Action::Lookout,  Em00Action::SideStep,  Em00Action::WalkToHero,
+    Em00Action::RunToHero,  Em00Action::Hold92,     Em00Action::RingIdle, Em00Action::LieStill,  Em00Action::BringItem,
+    Em00Action::PerchThrow, Em00Action::PosedLoop,
 };
 
 struct Entry {
@@ -308,6 +308,40 @@ TEST_F(NormalActions, AJumpToAPointFarBelowComesDown) {
     }
     EXPECT_FALSE(enemy.isIn(Em00Action::JumpToPoint));
     EXPECT_LT(highest, 4.0f);
+}
+
+TEST_F(NormalActions, TheSummonerKeepsToItsRingAndFacesTheCentre) {
+    cEm00& enemy = enemyAt(0x26a, {3, 0, 4});
+    enemy.orbitPlace(kPi / 2);
+    EXPECT_NEAR(enemy.pos->x, 26, 1e-4);
+    EXPECT_NEAR(enemy.pos->z, 0, 1e-4);
+    EXPECT_NEAR(enemy.rot.y, -kPi / 2, 1e-4);
+    enemy.orbitSnap(0.1f);
+    EXPECT_NEAR(std::sqrt(kelVu0MagnitudeSqXZ(*enemy.pos, {})), 26, 1e-3);
+    enemy.orbitPlace(0);
+    enemy.pos->x = 30;  // off the ring: a step closes a tenth of the way
+    enemy.orbitStep(0);
+    EXPECT_GT(enemy.pos->x, 26);
+    EXPECT_LT(enemy.pos->x, 30);
+
+    // The circling eases in to a degree a frame in 20 frames.
+    enemy.orbitPlace(0);
+    enemy.setAction(Em00Action::RingCircle, 2);
+    for (int i = 0; i < 21; ++i) {
+        frame(enemy);
+    }
+    EXPECT_NEAR(std::fabs(enemy.actWorkF1), 0.0174533f, 1e-6);
+}
+
+TEST_F(NormalActions, TheRingLungeCoversFiveAtMost) {
+    cEm00& enemy = enemyAt(0x26a, {0, 0, 26});
+    enemy.motionPack = package({3932, 3935, 3937}, 200);
+    enemy.setAction(Em00Action::RingLunge);
+    const cVec start = *enemy.pos;
+    for (int i = 0; i < 150; ++i) {
+        frame(enemy);
+    }
+    EXPECT_NEAR(std::sqrt(kelVu0MagnitudeSqXZ(start, *enemy.pos)), 5, 0.01);
 }
 
 TEST_F(NormalActions, ABlinkCoversTenAtMostInItsThreeFrames) {
