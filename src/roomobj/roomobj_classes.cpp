@@ -3,8 +3,15 @@
 #include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
 #include "roomobj/scenery/om_trump.h"
+#include "roomobj/stage/beam.h"
+#include "roomobj/stage/hanging.h"
+#include "roomobj/stage/liftable.h"
+#include "roomobj/stage/pillar.h"
+#include "roomobj/stage/plain.h"
+#include "roomobj/stage/platform.h"
+#include "roomobj/stage/siege.h"
 
-// TODO: cOm52, cOm60, cOmNN and cOlNN have no rows until they are built, and their ids answer null.
+// TODO: cOm52, cOm60 and cOmNN have no rows until they are built, and their ids answer null.
 ClassTable roomObjClasses() {
     // clang-format off
     static const ClassRow rows[] = {
@@ -15,6 +22,22 @@ ClassTable roomObjClasses() {
                                             {0x391, 0x3a5}, 0x3ac, {0x3c6, 0x3c7}, 0x40b, 0x40f, 0x41e, 0x427,
                                             {0x433, 0x43f}, {0x441, 0x4ff}}},
         {makeObject<cOmTrump>, kObjectHome, {{0x3e4, 0x3e8}}},
+        {makeObject<cOl0c>, kObjectHome, {0x40c}},
+        {makeObject<cOl0e>, kObjectHome, {0x40e}},
+        {makeObject<cOl10>, kObjectHome, {0x410}},
+        {makeObject<cOl11>, kObjectHome, {0x411}},
+        {makeObject<cOl12>, kObjectHome, {0x412}},
+        {makeObject<cOl13>, kObjectHome, {0x413}},
+        {makeObject<cOl16>, kObjectHome, {0x416}},
+        {makeObject<cOl19>, kObjectHome, {0x419}},
+        {makeObject<cOl1a>, kObjectHome, {0x41a}},
+        {makeObject<cOl1c>, kObjectHome, {0x41c}},
+        {makeObject<cOl1f>, kObjectHome, {0x41f}},
+        {makeObject<cOl21>, kObjectHome, {0x421}},
+        {makeObject<cOl25>, kObjectHome, {0x425}},
+        {makeObject<cOl2e>, kObjectHome, {0x42e}},
+        {makeObject<cOl30>, kObjectHome, {0x430}},
+        {makeObject<cOl40>, kObjectHome, {0x440}},
     };
     // clang-format on
     return rows;

@@ -1,0 +1,17 @@
+// The data packs of the building's stage objects (ol/olNN.dat): simple block models shaped to the sizes, parts and
+// layers that each class expects, and the effect blocks of those that carry their own.
+#pragma once
+
+#include "disc/formats/byte_writer.h"
+#include "object/obj_id.h"
+
+namespace disc {
+
+class SampleDisc;
+
+// Every stage class that has a pack; empty for an id without one.
+Blob stageObjectPack(eObjId id);
+
+void addStageObjectPacks(SampleDisc& disc);
+
+}  // namespace disc
