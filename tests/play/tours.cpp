@@ -285,6 +285,19 @@ void wearGarment(Tourist& tourist) {
     tourist.playAtRandom(100);
 }
 
+// A stage object of the building, set up beside the hero, who then plays at random.
+void meetStageObject(Tourist& tourist) {
+    tourist.startIn(kYard);
+    tourist.runScript([&] {
+        auto* object = dynamic_cast<cGameObj*>(CreateObj(tourist.objId()));
+        if (object && object->Initialize()) {
+            object->setPos(*Sys.player->getPos() + cVec{0, 0, 3});
+            object->setRot({0, 0, 0});
+        }
+    });
+    tourist.playAtRandom(100);
+}
+
 void showRoomWidgets(Tourist& tourist) {
     tourist.startIn(kYard);
     cCockpit& hud = *Cockpit;
@@ -383,6 +396,7 @@ const std::vector<Tour>& allTours() {
         {"pl/*", 4, wearCostume},
         {"em/ema*", 7, meetBystander},
         {"em/*", 3, wearGarment},
+        {"ol/*", 2, meetStageObject},
     };
     return tours;
 }

@@ -5,13 +5,17 @@
 
 #include "collision/damage/damage_manage.h"
 #include "core/objects/object_manager.h"
+#include "roomobj/om_common.h"
 #include "roomobj/stage/beam.h"
+#include "roomobj/stage/fire.h"
+#include "roomobj/stage/gate.h"
 #include "roomobj/stage/hanging.h"
 #include "roomobj/stage/liftable.h"
 #include "roomobj/stage/pillar.h"
 #include "roomobj/stage/plain.h"
 #include "roomobj/stage/platform.h"
 #include "roomobj/stage/siege.h"
+#include "roomobj/stage/stage_props.h"
 #include "support/fight_test.h"
 #include "support/program.h"
 
@@ -248,6 +252,179 @@ TEST_F(StageTest, LiftablePropBreaksOnAHitAndFadesAfterItsPiecesFly) {
     EXPECT_GT(prop->alpha(), 0);
     ASSERT_TRUE(playUntil([&] { return prop->isReleased(); }, 20));
     EXPECT_TRUE(prop->omStatus.has(OmStatus::Dead));
+}
+
+TEST_F(StageTest, EveryThinRowSetsUpItsNumbers) {
+    for (const PropRow& row : kPropRows) {
+        SCOPED_TRACE(row.id);
+        auto* prop = place<cStageProp>(row.id, {0, 0, 6});
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->vital, 1);
+        EXPECT_EQ(prop->pieceCount, row.pieces);
+        EXPECT_EQ(prop->hitSeNo, -1);
+        EXPECT_EQ(prop->breakSeNo, row.breakSe);
+        EXPECT_EQ(prop->breakEffId, row.effectId);
+        EXPECT_EQ(prop->dmgTake != nullptr, row.take.kind != TakeShape::Kind::None);
+        EXPECT_EQ(GiveInUse(prop->dmgGive), row.blastRadius > 0);
+        if (GiveInUse(prop->dmgGive)) {
+            EXPECT_EQ(prop->dmgGive->attackKind, kBlastKind);
+            EXPECT_EQ(prop->dmgGive->damage, 0);
+        }
+        EXPECT_EQ(prop->omAttr.has(OmAttr::StrongOnly), row.strongOnly);
+        EXPECT_EQ(prop->omAttr.has(OmAttr::NoDamage), row.noDamage);
+        EXPECT_EQ(prop->dmgTake->flags.has(DamageFlag::ThroughWalls), row.throughWalls);
+        ReleaseObj(prop);
+    }
+    for (const PaneRow& row : kPaneRows) {
+        auto* pane = place<cStagePane>(row.id, {0, 2, 6});
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->vital, 1);
+        EXPECT_NE(pane->dmgTake, nullptr);
+        ReleaseObj(pane);
+    }
+    for (const SlideDoorRow& row : kSlideDoorRows) {
+        auto* door = dynamic_cast<cOmDoor2*>(place<cOmBase>(row.id, {0, 0, 6}));
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->openLength, row.openLength);
+        EXPECT_EQ(door->doorSize.x, row.size.x);
+        EXPECT_NE(door->collBox, nullptr);
+        ReleaseObj(door);
+    }
+    for (const HingedDoorRow& row : kHingedDoorRows) {
+        auto* door = dynamic_cast<cOmDoor*>(place<cOmBase>(row.id, {0, 0, 6}));
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->pieceCount, 1);
+        EXPECT_TRUE(door->omAttr.has(OmAttr::NoDamage));
+        EXPECT_EQ(door->dmgTake != nullptr, row.take.kind != TakeShape::Kind::None);
+        ReleaseObj(door);
+    }
+    for (const LiftRow& row : kLiftRows) {
+        auto* prop = place<cStageLiftable>(row.id, {0, 0, 6});
+        ASSERT_NE(prop, nullptr);
+        EXPECT_TRUE(prop->canCarry());
+        EXPECT_EQ(prop->vital, 1);
+        ReleaseObj(prop);
+    }
+}
+
+TEST_F(StageTest, PropsBreakAsTheirRowsSay) {
+    moveHeroTo({0, 0, -8});
+    auto* crate = place<cOl18>(0x418, {0, 0, 0});
+    auto* charge = place<cOl32>(0x432, {6, 0, 0});
+    ASSERT_TRUE(crate && charge);
+    play(2);
+    // The big crate shrugs off weak blows and takes strong ones.
+    hit({0, 1, 2.3f}, 30);
+    EXPECT_EQ(crate->mode, cOmScrfix::Mode::Wait);
+    hit({0, 1, 2.3f}, 30, kBlastKind);
+    EXPECT_EQ(crate->mode, cOmScrfix::Mode::Break);
+    // The charge takes no blows at all, and goes off when told.
+    hit({6, 0.5f, 0.6f}, 30, kBlastKind);
+    EXPECT_EQ(charge->mode, cOmScrfix::Mode::Wait);
+    charge->setBreak();
+    play(2);
+    EXPECT_TRUE(charge->omStatus.has(OmStatus::Dead));
+    ASSERT_TRUE(playUntil([&] { return crate->isReleased() && charge->isReleased(); }, 80));
+}
+
+TEST_F(StageTest, PaneShattersOnTheFirstBlow) {
+    moveHeroTo({0, 0, -8});
+    auto* pane = place<cOl31>(0x431, {0, 1, 0});
+    ASSERT_NE(pane, nullptr);
+    play(2);
+    hit({0, 1, 0.15f}, 1);
+    EXPECT_EQ(pane->mode, cOmGlass::Mode::Break);
+    ASSERT_TRUE(playUntil([&] { return pane->isReleased(); }, 80));
+}
+
+TEST_F(StageTest, SlidingDoorOpensAndClosesByItsLength) {
+    auto* door = place<cOl0a>(0x40a, {0, 0, 6});
+    ASSERT_NE(door, nullptr);
+    door->setOpen();
+    ASSERT_TRUE(playUntil([&] { return door->isOpen(); }, 60));
+    EXPECT_NEAR(door->getPos()->y, 4.2f, 1e-3f);
+    door->setClose();
+    ASSERT_TRUE(playUntil([&] { return !door->isOpen(); }, 200));
+    EXPECT_NEAR(door->getPos()->y, 0, 1e-3f);
+}
+
+TEST_F(StageTest, GatesOpenAndCloseOnTheirControls) {
+    auto* leaf = place<cOl22>(0x422, {-6, 0, 6});
+    auto* panel = place<cOl26>(0x426, {0, 0, 6});
+    auto* slider = place<cOl29>(0x429, {6, 0, 6});
+    ASSERT_TRUE(leaf && panel && slider);
+    EXPECT_TRUE(leaf->setOpen());
+    EXPECT_TRUE(panel->setOpen());
+    slider->setOpen();
+    ASSERT_TRUE(playUntil([&] { return slider->isOpen(); }, 30));
+    EXPECT_NEAR(slider->getPos()->x, 6.7f, 1e-3f);
+    ASSERT_TRUE(playUntil([&] { return leaf->isOpen() && panel->isOpen(); }, 200));
+    EXPECT_NEAR(leaf->getPart(0)->rot.x, -kPi / 2, 1e-3f);
+    EXPECT_EQ(panel->rot.x, -kPi / 2);
+    // Shut again at once, and the slider slides back.
+    leaf->setCloseFix();
+    EXPECT_FALSE(leaf->isOpen());
+    EXPECT_EQ(leaf->getPart(0)->rot.x, 0);
+    slider->setClose();
+    ASSERT_TRUE(playUntil([&] { return !slider->isOpen(); }, 30));
+    EXPECT_NEAR(slider->getPos()->x, 6, 1e-3f);
+}
+
+TEST_F(StageTest, BatteredGateClosesWhenItsVitalRunsOut) {
+    moveHeroTo({0, 0, -8});
+    auto* gate = place<cOl1b>(0x41b, {0, 0, 0});
+    ASSERT_NE(gate, nullptr);
+    play(2);
+    hit(cVec{0, 0, 2.28f} * gate->getPart(0)->worldMatrix, 200);
+    EXPECT_EQ(gate->vital, -80);
+    EXPECT_TRUE(gate->isActive());
+    hit(cVec{0, 0, 2.28f} * gate->getPart(0)->worldMatrix, 200);
+    EXPECT_EQ(gate->vital, -80);
+    ASSERT_TRUE(playUntil([&] { return !gate->isActive(); }, 200));
+    EXPECT_EQ(gate->open, 0);
+    EXPECT_NEAR(gate->getPart(0)->rot.x, 0, 1e-3f);
+}
+
+TEST_F(StageTest, MechanismMovesBetweenPosesAndLightsItsFire) {
+    auto* mechanism = place<cOl2b>(0x42b, {0, 0, 6});
+    ASSERT_NE(mechanism, nullptr);
+    EXPECT_EQ(mechanism->getState(), 1);
+    mechanism->setOpen();
+    play(1);
+    EXPECT_FALSE(mechanism->isActive());
+    mechanism->setClose();
+    play(30);
+    EXPECT_TRUE(mechanism->isActive());
+    EXPECT_EQ(mechanism->getState(), 1);
+    ASSERT_TRUE(playUntil([&] { return !mechanism->isActive(); }, 40));
+    EXPECT_EQ(mechanism->getState(), 2);
+    EXPECT_NEAR(mechanism->getPart(1)->rot.y, cOl2b::kPoses[2][1].y, 1e-3f);
+    mechanism->setFire();
+    mechanism->setFire();
+    EXPECT_EQ(mechanism->fire, 1);
+    mechanism->clearFire();
+    mechanism->clearFire();
+    EXPECT_EQ(mechanism->fire, 0);
+}
+
+TEST_F(StageTest, ContraptionHealsAndOnceSmashedStartsItsFire) {
+    moveHeroTo({0, 0, -8});
+    auto* contraption = place<cOl2c>(0x42c, {0, 0, 0});
+    ASSERT_NE(contraption, nullptr);
+    play(2);
+    const cVec spot = cVec{0, 1.5f, 0.5f} * contraption->worldMatrix;
+    hit(spot, 40);
+    EXPECT_EQ(contraption->vital, 257);
+    play(165);
+    EXPECT_EQ(contraption->vital, 297);
+    hit(spot, 300);
+    EXPECT_EQ(contraption->mode, cOl2c::Mode::Smashed);
+    play(1);
+    EXPECT_TRUE(contraption->isFireStart());
+    EXPECT_FALSE(contraption->isFire());
+    ASSERT_TRUE(playUntil([&] { return contraption->isFire(); }, 60));
+    play(1);
+    EXPECT_EQ(contraption->mode, cOl2c::Mode::Done);
 }
 
 }  // namespace
