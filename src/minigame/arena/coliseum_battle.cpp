@@ -144,7 +144,9 @@ void ColiseumBattle::Initialize() {
         CoreSave.addKyrItem(1);
     }
     CoreSave.setGameLevel(record.gameLevel);
-    Cockpit->plBar.initData();
+    if (Cockpit) {
+        Cockpit->plBar.initData();
+    }
 
     timeLeft = static_cast<f32>(record.timeLimit) * kFramesPerSecond;
     PlCtrlOff(true);
@@ -240,7 +242,9 @@ void ColiseumBattle::fight() {
 }
 
 void ColiseumBattle::fightSetUp() {
-    Cockpit->plBar.initData();
+    if (Cockpit) {
+        Cockpit->plBar.initData();
+    }
     scriptCounter = 0;
     for (u8 layer = kFirstOptionalLayer; layer <= kLastOptionalLayer; ++layer) {
         g_CollScr.SetLayerCollEnable(layer, false);
