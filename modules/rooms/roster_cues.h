@@ -19,3 +19,14 @@ inline constexpr u8 kPigeonCount = 5;
 inline constexpr cVec kFlock{3, 0, 8.5f};
 
 }  // namespace roster
+
+namespace roster {
+
+// The extra-game gate in the street, and the room that it opens.
+inline constexpr u8 kGate = 37;
+inline constexpr cVec kGatePlace{-3.4f, 0, -9};
+inline constexpr u16 kExtraGameRoom = 0x044;
+inline constexpr u16 kWayBack = 0;  // the extra-game room's trigger
+inline constexpr cVec kWayBackPlace{-3, 1.6f, 0};
+
+}  // namespace roster

@@ -6,9 +6,9 @@
 #include "enemy/creature/em30.h"
 #include "enemy/creature/em32.h"
 #include "enemy/creature/em3f.h"
+#include "enemy/figure/emad.h"
 
-// TODO: the main enemy cEm00 and the rest of the roster (cEm30, cEm32, cEm3f, cEm63, cEm66, cEm6b, cEm6c, cEma6, cEmad)
-// have no rows until they are built.
+// TODO: the riders (cEm63, cEm66, cEm6b, cEm6c) and the posed figure cEma6 have no rows until they are built.
 ClassTable enemyClasses() {
     static const ClassRow rows[] = {
         {makeObject<cEm12>, kRoomHome, {0x212}},
@@ -21,6 +21,7 @@ ClassTable enemyClasses() {
         {makeObject<cEm7f>, kRoomHome, {0x27f}},
         {makeObject<cEma2>, kRoomHome, {{0x2a2, 0x2a4}, {0x2a7, 0x2a9}}},
         {makeObject<cEma5>, kRoomHome, {0x2a5}},
+        {makeObject<cEmad>, kRoomHome, {0x2ad}},
     };
     return rows;
 }

@@ -18,6 +18,7 @@
 #include "rooms/r000.h"
 #include "rooms/r003.h"
 #include "rooms/r102.h"
+#include "rooms/roster_cues.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
@@ -235,6 +236,11 @@ void brawl(Tourist& tourist) {
     tourist.fightAt({3.9f, 0, 1.4f}, 0);
 }
 
+void visitExtraGame(Tourist& tourist) {
+    tourist.startIn(roster::kExtraGameRoom);
+    tourist.use(roster::kWayBackPlace);
+}
+
 void leaveStreet(Tourist& tourist) {
     tourist.use({0, 0, -23}, kPi);
 }
@@ -388,7 +394,8 @@ const std::vector<Tour>& allTours() {
         {"@(etc/card.dat|*/McPort.rel)", 2, inStreet<save, save>},
         {"etc/core_*", 10, inStreet<brawl, save, die>},
         {"@(em/em3[0f]*|se/em3[03]*)", 3, visitYard},
-        {"@(em/em32*|se/em31*)", 3, inStreet<brawl>},
+        {"@(em/em32*|se/em31*|em/emad*|se/emad*)", 3, inStreet<brawl>},
+        {"@(*/r044*|*/r040.rel)", 3, visitExtraGame},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
         {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},

@@ -19,6 +19,7 @@ enum class eActType : u8 {
     JumpUp = 8,
     JumpDown = 9,
     Counter = 12,
+    ExtraGame = 14,
     Banish = 17,
     Struggle = 19,
     Pummel = 20,

@@ -13,6 +13,7 @@ inline constexpr u16 kTutorialBlank = 0x200c;
 inline constexpr u16 kTutorialPageCount = 6;
 
 inline constexpr u16 kDefaultText = 0x3000;  // of a layout element without a message
+inline constexpr u16 kExtraGameQuestion = 0x3004;
 inline constexpr u16 kNoController = 0x3007;
 inline constexpr u16 kArenaUnlocked = 0x300f;  // after the first clear of the last battle
 inline constexpr u16 kCarryCaption = 0x3010;

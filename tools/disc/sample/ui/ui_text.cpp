@@ -17,13 +17,17 @@ struct ActionLabel {
 };
 
 constexpr ActionLabel kLabels[] = {
-    {eActType::Open, "Open"},        {eActType::Check, "Examine"},        {eActType::Kick, "Kick"},
-    {eActType::Stamp, "Stomp"},      {eActType::PickUp, "Pick up"},       {eActType::Lift, "Lift"},
-    {eActType::JumpUp, "Climb up"},  {eActType::JumpDown, "Jump down"},   {eActType::Counter, "Counter"},
-    {eActType::Banish, "Banish"},    {eActType::Struggle, "Break free!"}, {eActType::Pummel, "Pummel!"},
-    {eActType::SlotMachine, "Play"}, {eActType::PullOut, "Pull out"},     {eActType::DogRace, "Place a bet"},
-    {eActType::Exposed, "Strike"},   {eActType::Door, "Enter"},           {eActType::Unseat, "Unseat"},
-    {eActType::Evade, "Evade"},      {eActType::Tutorial, "Read"},        {eActType::None, ""},
+    {eActType::Open, "Open"},        {eActType::Check, "Examine"},
+    {eActType::Kick, "Kick"},        {eActType::Stamp, "Stomp"},
+    {eActType::PickUp, "Pick up"},   {eActType::Lift, "Lift"},
+    {eActType::JumpUp, "Climb up"},  {eActType::JumpDown, "Jump down"},
+    {eActType::Counter, "Counter"},  {eActType::ExtraGame, "Step in"},
+    {eActType::Banish, "Banish"},    {eActType::Struggle, "Break free!"},
+    {eActType::Pummel, "Pummel!"},   {eActType::SlotMachine, "Play"},
+    {eActType::PullOut, "Pull out"}, {eActType::DogRace, "Place a bet"},
+    {eActType::Exposed, "Strike"},   {eActType::Door, "Enter"},
+    {eActType::Unseat, "Unseat"},    {eActType::Evade, "Evade"},
+    {eActType::Tutorial, "Read"},    {eActType::None, ""},
     {eActType::CommandList, ""},
 };
 
@@ -101,6 +105,8 @@ MessageTexts cockpitMessages(Language language) {
         {kGainNotice, "{insert}"},
         {kRouletteCaption, "{r1}Roll {circle}Go"},
         {kDemoCaption, "Demonstration"},
+        {kExtraGameQuestion,
+         "{choice-down 0}A pale light hums before you.\nStep into it?\n{option 0}Yes\n{option 1}No{button}"},
     };
     for (u16 type = 0; type <= base::toNumber(eActType::CommandList); ++type) {
         const auto* label = std::ranges::find(kLabels, static_cast<eActType>(type), &ActionLabel::type);

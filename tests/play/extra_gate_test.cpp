@@ -1,0 +1,87 @@
+// The street's gate to the extra game, in the whole program on the sample disc.
+#include "enemy/em_manage.h"
+#include "enemy/figure/emad.h"
+#include "game/game.h"
+#include "object/math/steering.h"
+#include "player/pl00.h"
+#include "rooms/r102.h"
+#include "rooms/roster_cues.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_types.h"
+#include "scenario/scenario.h"
+#include "support/program.h"
+#include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
+
+namespace {
+
+using namespace roster;
+
+cEmad* gate() {
+    return dynamic_cast<cEmad*>(g_EmManage.GetEm(kGate));
+}
+
+bool promptShown() {
+    const cCockActButton& button = Cockpit->actButton;
+    return button.shown && button.label == 0x3011 + base::toNumber(eActType::ExtraGame);
+}
+
+// Stands the hero at `offset` from the gate, facing it unless `away`.
+void standBeforeGate(WholeGame& game, const cVec& offset, bool away = false) {
+    const cVec at = kGatePlace + offset;
+    const f32 heading = VecHeading(at, kGatePlace) + (away ? kPi : 0);
+    cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, heading);
+    game.run(4);
+}
+
+TEST(ExtraGate, OffersItselfOnlyUpCloseAndOpensTheExtraGameOnce) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(street::kRoom, {0, 0, -19});
+        ASSERT_NE(gate(), nullptr);
+        const cVec from = *gate()->pos;
+        game.run(30);
+        EXPECT_GT(gate()->loopSe, 0) << "it hums";
+
+        const std::pair<cVec, bool> refused[] = {{{0, 0, 3.1f}, false}, {{0, 0, 2}, true}, {{0, 2.6f, 1}, false}};
+        for (const auto& [offset, away] : refused) {
+            standBeforeGate(game, offset, away);
+            EXPECT_FALSE(promptShown()) << offset.x << ' ' << offset.z;
+        }
+        standBeforeGate(game, {0, 0, 2});
+        EXPECT_TRUE(promptShown());
+        game.run(30);
+        EXPECT_NEAR(Diff_theta(gate()->rot.y, VecHeading(from, *Sys.player->pos)), 0, 0.3f) << "it turns to him";
+
+        // Declining the question returns to play.
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([] { return g_Sce->softEventNest > 0; }, 30));
+        game.run(40);
+        game.tap(Button::Down);
+        for (int press = 0; press < 6 && g_Sce->softEventNest > 0; ++press) {
+            game.tap(Button::Cross);
+            game.run(10);
+        }
+        EXPECT_TRUE(game.runUntil([] { return g_Sce->softEventNest == 0; }, 200));
+        EXPECT_EQ(Sys.currentRoom, street::kRoom);
+
+        // Accepting it goes to the extra game, whose shrine leads back.
+        standBeforeGate(game, {0, 0, 2});
+        game.tap(Button::Circle);
+        game.run(40);
+        for (int press = 0; press < 6 && Sys.currentRoom == street::kRoom && g_Sce->softEventNest > 0; ++press) {
+            game.tap(Button::Cross);
+            game.run(10);
+        }
+        ASSERT_TRUE(game.runUntilPlaying(kExtraGameRoom));
+        EXPECT_TRUE(CoreSave.ckGameFlag(static_cast<ProgressFlag>(cEmad::roomBit(street::kRoom))));
+        cScenario::moveObjPos(Sys.player, kWayBackPlace.x, kWayBackPlace.y, kWayBackPlace.z, 0);
+        game.run(4);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntilPlaying(street::kRoom));
+        game.run(10);
+        EXPECT_EQ(gate(), nullptr) << "the gate is gone for good";
+    });
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The extra-game gate: a small glowing figure in the street, and the room that it opens, from which a shrine leads
+// back.
+#include "disc/formats/effect_writer.h"
+#include "disc/formats/trigger_writer.h"
+#include "disc/sample/effects/room_effects.h"
+#include "disc/sample/figure/clips.h"
+#include "disc/sample/figure/human.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "enemy/figure/emad.h"
+#include "rooms/r102.h"
+#include "rooms/roster_cues.h"
+
+namespace disc {
+
+namespace {
+
+constexpr eObjId kGateId = 0x2ad;
+
+constexpr Look kGlowingLook{.skin = {236, 246, 255},
+                            .hair = {170, 220, 255},
+                            .jacket = {120, 190, 255},
+                            .shirt = {230, 244, 255},
+                            .trousers = {90, 150, 230},
+                            .shoes = {200, 230, 255},
+                            .accent = {255, 230, 150},
+                            .chest = 0.9f,
+                            .limbs = 0.9f,
+                            .hairCut = Hair::Spiked};
+
+Blob glow() {
+    constexpr cVec kPale{0.5f, 0.8f, 1.4f};
+    const EmitterList halo = {
+        Recipe(Art::Glow, Recipe::kEndless).at({0, 1.0f, 0}).pulsing(1.6f, 2.1f).tint(kPale).opacity(0.55f),
+        Recipe(Art::Glint, 60)
+            .every(5)
+            .at({0, 0.3f, 0}, {0.4f, 0.2f, 0.4f})
+            .thrown(V0101, 0.02f)
+            .size(0.15f, 0.05f)
+            .tint(kPale + V1111 * 0.4f)
+            .fading(1, 0.2f),
+    };
+    return EffectBlockWriter().effect(1, halo).build();
+}
+
+PackageWriter gatePackage() {
+    PackageWriter package;
+    package.add("MD", humanModel(kGlowingLook)).add("TM3", writeTm3({{.image = humanTexture(kGlowingLook)}}));
+    package.set(3, "MOT", bake(breathing(Pose().bothHands({0.3f, 1.0f, 0.25f}), 90)));
+    package.set(4, "EFF", glow());
+    return package;
+}
+
+std::vector<EnemySound> gateSounds() {
+    return {{.numbers = {0},
+             .layers = {{Timbre::Bell, 660, 660, 0.9f, 1, 0, 0.01f}, {Timbre::Bell, 990, 990, 0.8f, 0.6f, 0.12f}},
+             .volume = 56},
+            {.numbers = {18},
+             .layers = {{.timbre = Timbre::Hollow, .fromHz = 110, .seconds = 1.2f, .gain = 0.6f, .sustained = true},
+                        {.timbre = Timbre::Sine, .fromHz = 220, .seconds = 1.2f, .gain = 0.3f, .sustained = true}},
+             .volume = 30,
+             .loops = true}};
+}
+
+// A terrace of flagstones in the night, 1.6 above the ground, with a shrine that leads back.
+void addExtraGameRoom(SampleDisc& disc) {
+    using namespace roster;
+    SampleRoom& room = disc.room(kExtraGameRoom);
+    room.entries = {{{4.8f, 1.6f, 0}, -kHalfPi}};
+    StageSet set(kAfternoon);
+    set.piece()
+        .block(Material::Masonry, {-7, 0, -7}, {9, 1.6f, 7})
+        .solid({-7, 0, -7}, {9, 1.6f, 7}, Material::Flagstones);
+    set.ground(Material::Grass, {-20, 0, -20}, {20, 0, 20});
+    addShrine(set, {kWayBackPlace + cVec{-1.2f, 0, 0}, kHalfPi});
+    set.addTo(room);
+    room.triggers = {promptTrigger(kWayBack, roundArea(kWayBackPlace, 1.5f), eActType::Check)};
+    addRoomSound(disc, kExtraGameRoom);
+}
+
+}  // namespace
+
+void addExtraGameGate(SampleDisc& disc) {
+    disc.addObjectFile(kGateId, gatePackage().build());
+    addEnemyBank(disc, kGateId, gateSounds());
+    disc.room(street::kRoom)
+        .enemies.push_back({.objId = kGateId,
+                            .kind = kGateId,
+                            .position = roster::kGatePlace,
+                            .angle = kHalfPi,
+                            .setNo = roster::kGate});
+    addExtraGameRoom(disc);
+}
+
+}  // namespace disc
