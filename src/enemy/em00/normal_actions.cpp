@@ -136,35 +136,35 @@ const std::array<Em00Handler, kEm00NormalActions> kEm00NormalTable{
     &em00Run<&cEm00::rockRain>,             // 129 RockRain
     &em00Run<&cEm00::grabDash>,             // 130 GrabDash
     &em00Run<&cEm00::armorFall>,            // 131 ArmorFall
-    &Em00Normal::playKindIdle,              // 132 CallHelpers
-    &Em00Normal::playKindIdle,              // 133 LightFire
-    &Em00Normal::playKindIdle,              // 134 SandBurrow
-    &Em00Normal::playKindIdle,              // 135 SandAmbush
-    &Em00Normal::playKindIdle,              // 136 SinkInSand
-    &Em00Normal::playKindIdle,              // 137 CallFriends
-    &Em00Normal::playKindIdle,              // 138 RearmAmmo
-    &Em00Normal::playKindIdle,              // 139 SplitCopies
-    &Em00Normal::playKindIdle,              // 140 SummonChildren
-    &Em00Normal::playKindIdle,              // 141 RageStart
-    &Em00Normal::playKindIdle,              // 142 RageEnd
-    &Em00Normal::playKindIdle,              // 143 ThrowSwitch
-    &Em00Normal::playKindIdle,              // 144 TeaseCreature
-    &Em00Normal::playKindIdle,              // 145 StagedPerformance
-    &Em00Normal::playKindIdle,              // 146 DazedStart
-    &Em00Normal::playKindIdle,              // 147 WeaponTwirl
-    &Em00Normal::playKindIdle,              // 148 HiddenEntrance
-    &Em00Normal::playKindIdle,              // 149 WakeEntrance
-    &Em00Normal::playKindIdle,              // 150 StandingPose
-    &Em00Normal::playKindIdle,              // 151 CameraEntrance
-    &Em00Normal::playKindIdle,              // 152 ScriptedEntrance
-    &Em00Normal::playKindIdle,              // 153 FrozenPose
-    &Em00Normal::playKindIdle,              // 154 SetPassengerDown
-    &Em00Normal::playKindIdle,              // 155 ArmorForm
-    &Em00Normal::playKindIdle,              // 156 ArmoredStomp
-    &Em00Normal::playKindIdle,              // 157 ArmoredHop
-    &Em00Normal::playKindIdle,              // 158 ArmoredLeap
-    &Em00Normal::playKindIdle,              // 159 ShedArmor
-    &Em00Normal::playKindIdle,              // 160 FlyIn
+    &em00Run<&cEm00::callHelpers>,          // 132 CallHelpers
+    &em00Run<&cEm00::lightFire>,            // 133 LightFire
+    &em00Run<&cEm00::sandBurrow>,           // 134 SandBurrow
+    &em00Run<&cEm00::sandAmbush>,           // 135 SandAmbush
+    &em00Run<&cEm00::sinkInSand>,           // 136 SinkInSand
+    &em00Run<&cEm00::callFriends>,          // 137 CallFriends
+    &em00Run<&cEm00::rearmAmmo>,            // 138 RearmAmmo
+    &em00Run<&cEm00::splitCopies>,          // 139 SplitCopies
+    &em00Run<&cEm00::summonChildren>,       // 140 SummonChildren
+    &em00Run<&cEm00::rageStart>,            // 141 RageStart
+    &em00Run<&cEm00::rageEnd>,              // 142 RageEnd
+    &em00Run<&cEm00::throwSwitch>,          // 143 ThrowSwitch
+    &em00Run<&cEm00::teaseCreature>,        // 144 TeaseCreature
+    &em00Run<&cEm00::stagedPerformance>,    // 145 StagedPerformance
+    &em00Run<&cEm00::dazedStart>,           // 146 DazedStart
+    &em00Run<&cEm00::weaponTwirl>,          // 147 WeaponTwirl
+    &em00Run<&cEm00::hiddenEntrance>,       // 148 HiddenEntrance
+    &em00Run<&cEm00::wakeEntrance>,         // 149 WakeEntrance
+    &em00Run<&cEm00::standingPose>,         // 150 StandingPose
+    &em00Run<&cEm00::cameraEntrance>,       // 151 CameraEntrance
+    &em00Run<&cEm00::scriptedEntrance>,     // 152 ScriptedEntrance
+    &em00Run<&cEm00::frozenPose>,           // 153 FrozenPose
+    &em00Run<&cEm00::setPassengerDown>,     // 154 SetPassengerDown
+    &em00Run<&cEm00::armorForm>,            // 155 ArmorForm
+    &em00Run<&cEm00::armoredStomp>,         // 156 ArmoredStomp
+    &em00Run<&cEm00::armoredHop>,           // 157 ArmoredHop
+    &em00Run<&cEm00::armoredLeap>,          // 158 ArmoredLeap
+    &em00Run<&cEm00::shedArmor>,            // 159 ShedArmor
+    &em00Run<&cEm00::flyIn>,                // 160 FlyIn
     &em00Run<&cEm00::ringIdle>,             // 161 RingIdle
     &em00Run<&cEm00::ringCircle>,           // 162 RingCircle
     &em00Run<&cEm00::ringBeam>,             // 163 RingBeam

@@ -111,7 +111,7 @@ inline constexpr u32 PairAttackGunner = 3035;
 inline constexpr eObjId kEm00Torch = 0x3b7;
 inline constexpr eObjId kEm00Knife = 0x365;
 
-// What the actions ask of the weapons they carry. Passed over until weapons have their states.
+// What the actions ask of the weapons they carry; a missing weapon is passed over.
 enum class Em00WeaponCall : u8 {
     State6,
     State6_2,
@@ -131,7 +131,11 @@ enum class Em00WeaponCall : u8 {
     State7_22,
     State7_24,
     State7_26,
+    State7_28,
     State9,
+    State16,
+    State20,
+    State21,
 };
 class cOmWeapon;
 class cGameObj;
@@ -139,9 +143,14 @@ void em00WeaponCall(cOmWeapon* weapon, Em00WeaponCall call, bool level5 = false)
 // Whether a carried weapon is on its way through the air (its state 4).
 bool em00InFlight(const cGameObj* carried);
 
-// A row of the normal table: the member that handles the action.
+// The prompt callback of the frozen pose (action 153); `target` is the enemy.
+void frozenPosePressed(void* target);
+
+// A row of the normal table: the member that handles the action. An action that replaced a hidden one first gives
+// back the looks that the hiding took.
 class cEm00;
-template <void (cEm00::*Handler)()>
-void em00Run(cEm00& enemy) {
+template <void (cEm00::*Handler)(), typename Enemy = cEm00>
+void em00Run(Enemy& enemy) {
+    enemy.settleLooks();
     (enemy.*Handler)();
 }

@@ -967,8 +967,7 @@ void cEm00::armorFall() {
     const bool ended = advance();
     if (inWindow(Em00Window::HitA)) {
         if (cOmWeapon* rock = groundRock.get()) {
-            // TODO: the rock is let go (its state 16) once weapons have their states.
-            (void)rock;
+            em00WeaponCall(rock, Em00WeaponCall::State16);
             groundRock = nullptr;
         }
     }

@@ -100,6 +100,10 @@ EM00_PENDING void cEm00::setHoldObjL(cGameObj*) {}
 EM00_PENDING void cEm00::fireShot(s32, s32) {}
 EM00_PENDING void cEm00::fireShot2(s32, s32) {}
 EM00_PENDING void cEm00::entryEm6aChild() {}
+EM00_PENDING void cEm00::entryEm11Child(eObjId) {}
+EM00_PENDING void cEm00::entryEm1fCopy(s32) {}
+EM00_PENDING void cEm00::entryEm78Child() {}
+EM00_PENDING void cEm00::setEm65Collision() {}
 EM00_PENDING void cEm00::createRocks() {}
 EM00_PENDING void cEm00::createGroundRock() {}
 EM00_PENDING void cEm00::dropRocks(u32, s32) {}

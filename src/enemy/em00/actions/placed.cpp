@@ -268,7 +268,7 @@ void cEm00::scenePose() {
             ++step;
             [[fallthrough]];
         case PoseB:
-            framePartsCamera();
+            framePartsCamera(kPoseCameraEye, kPoseCameraTarget);
             mutekiTimer = 3;
             if (advance()) {
                 Getplayer()->clearMotionCam(false, true);
@@ -312,9 +312,9 @@ void cEm00::scenePose() {
     }
 }
 
-void cEm00::framePartsCamera() {
+void cEm00::framePartsCamera(s32 eye, s32 target) {
     CamManager.setPartsCamera();
-    CamManager.partsCamera.SetParts(this, getPart(kPoseCameraEye), getPart(kPoseCameraTarget));
+    CamManager.partsCamera.SetParts(this, getPart(eye), getPart(target));
 }
 
 void cEm00::endScenePose() {

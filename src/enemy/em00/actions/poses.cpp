@@ -550,7 +550,13 @@ void cEm00::block() {
             SetEffectPos(eEffDataType::Enemy, static_cast<eEffId>(17), nullptr, partPos(4));
         }
         Snd.SeCall(eSeBlk::Core, 246, *this);
-        // TODO: the side weapons' mode timer of kinds 0x205 to 0x207 and 0x224 comes with the weapons' states.
+        if ((kind >= 0x205 && kind <= 0x207) || kind == 0x224) {
+            for (cOmWeapon* side : {twinWeapon0.get(), twinWeapon1.get()}) {
+                if (side) {
+                    side->setModeTimer(20);
+                }
+            }
+        }
         setBodyDamage();
         faceAttackerSoon();
     }

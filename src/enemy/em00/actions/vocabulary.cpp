@@ -13,6 +13,7 @@
 #include "object/math/steering.h"
 #include "object/motion/sequence.h"
 #include "player/pl00.h"
+#include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
 
@@ -50,16 +51,40 @@ cVec em00TurnY(const cVec& local, f32 heading) {
 }
 
 void em00WeaponCall(cOmWeapon* weapon, Em00WeaponCall call, bool level5) {
-    // TODO: weapons have no states yet; the calls are passed over until they come with the room objects.
-    (void)weapon;
-    (void)call;
-    (void)level5;
+    if (!weapon) {
+        return;
+    }
+    const u8 variant = level5 ? 1 : 0;
+    switch (call) {
+        case Em00WeaponCall::State6: weapon->setState6(); break;
+        case Em00WeaponCall::State6_2: weapon->setState6_2(variant); break;
+        case Em00WeaponCall::State6_4: weapon->setState6_4(variant); break;
+        case Em00WeaponCall::State6_6: weapon->setState6_6(variant); break;
+        case Em00WeaponCall::State6_8: weapon->setState6_8(variant); break;
+        case Em00WeaponCall::State6_10: weapon->setState6_10(); break;
+        case Em00WeaponCall::State6_12: weapon->setState6_12(variant); break;
+        case Em00WeaponCall::State6_14: weapon->setState6_14(variant); break;
+        case Em00WeaponCall::State7: weapon->setState7(); break;
+        case Em00WeaponCall::State7_2: weapon->setState7_2(); break;
+        case Em00WeaponCall::State7_4: weapon->setState7_4(); break;
+        case Em00WeaponCall::State7_6: weapon->setState7_6(); break;
+        case Em00WeaponCall::State7_8: weapon->setState7_8(); break;
+        case Em00WeaponCall::State7_10: weapon->setState7_10(variant); break;
+        case Em00WeaponCall::State7_12: weapon->setState7_12(variant); break;
+        case Em00WeaponCall::State7_22: weapon->setState7_22(); break;
+        case Em00WeaponCall::State7_24: weapon->setState7_24(); break;
+        case Em00WeaponCall::State7_26: weapon->setState7_26(variant); break;
+        case Em00WeaponCall::State7_28: weapon->setState7_28(); break;
+        case Em00WeaponCall::State9: weapon->setState9(); break;
+        case Em00WeaponCall::State16: weapon->setState16(); break;
+        case Em00WeaponCall::State20: weapon->setState20(); break;
+        case Em00WeaponCall::State21: weapon->setState21(); break;
+    }
 }
 
 bool em00InFlight(const cGameObj* carried) {
-    // TODO: a carried weapon's flight is its state 4, which comes with the room objects; until then it never flies.
-    (void)carried;
-    return false;
+    const auto* weapon = dynamic_cast<const cOmWeapon*>(carried);
+    return weapon && weapon->isState4();
 }
 
 void cEm00::playVoice(s16 offset) {

@@ -71,10 +71,12 @@ protected:
 
 // Actions that wait by design: they rest in a step of their own until an order, the hero or the brain moves them.
 constexpr Em00Action kResting[] = {
-    Em00Action::Stand,      Em00Action::WaitPlaced, Em00Action::StayHome, Em00Action::WatchWait, Em00Action::GuardPost,
-    Em00Action::PostThrow,  Em00Action::FuseRun,    Em00Action::Lookout,  Em00Action::SideStep,  Em00Action::WalkToHero,
-    Em00Action::RunToHero,  Em00Action::Hold92,     Em00Action::RingIdle, Em00Action::LieStill,  Em00Action::BringItem,
-    Em00Action::PerchThrow, Em00Action::PosedLoop,
+    Em00Action::Stand,        Em00Action::WaitPlaced,   Em00Action::StayHome,          Em00Action::WatchWait,
+    Em00Action::GuardPost,    Em00Action::PostThrow,    Em00Action::FuseRun,           Em00Action::Lookout,
+    Em00Action::SideStep,     Em00Action::WalkToHero,   Em00Action::RunToHero,         Em00Action::Hold92,
+    Em00Action::RingIdle,     Em00Action::LieStill,     Em00Action::BringItem,         Em00Action::PerchThrow,
+    Em00Action::PosedLoop,    Em00Action::ThrowSwitch,  Em00Action::StagedPerformance, Em00Action::WeaponTwirl,
+    Em00Action::WakeEntrance, Em00Action::StandingPose, Em00Action::FrozenPose,
 };
 
 struct Entry {
@@ -342,6 +344,30 @@ TEST_F(NormalActions, TheRingLungeCoversFiveAtMost) {
         frame(enemy);
     }
     EXPECT_NEAR(std::sqrt(kelVu0MagnitudeSqXZ(start, *enemy.pos)), 5, 0.01);
+}
+
+TEST_F(NormalActions, AnActionThatReplacesTheSandGivesBackTheLooks) {
+    cEm00& enemy = enemyAt(0x20f, {0, 0, 5});
+    enemy.setAction(Em00Action::SandBurrow, 2);
+    frame(enemy);
+    ASSERT_TRUE(enemy.hideReq);
+    ASSERT_EQ(enemy.raderType, -1);
+    enemy.setGoto({0, 0, 9}, EM00_GOTO_TYPE::Walk, 1, 100);  // an order cuts in
+    frame(enemy);
+    EXPECT_FALSE(enemy.hideReq);
+    EXPECT_FALSE(enemy.kageFlag.has(KageFlag::Off));
+    EXPECT_EQ(enemy.raderType, 3);
+}
+
+TEST_F(NormalActions, TheFrozenPoseMovesOnlyWhenItsPromptIsStillOn) {
+    cEm00& enemy = enemyAt(0x23b, {0, 0, 1.5f});
+    enemy.setAction(Em00Action::FrozenPose);
+    frame(enemy);
+    frozenPosePressed(&enemy);
+    EXPECT_EQ(enemy.step, 2);
+    enemy.setAction(Em00Action::Stand);
+    frozenPosePressed(&enemy);
+    EXPECT_TRUE(enemy.isIn(Em00Action::Stand));
 }
 
 TEST_F(NormalActions, ABlinkCoversTenAtMostInItsThreeFrames) {
