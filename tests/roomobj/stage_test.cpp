@@ -1,10 +1,15 @@
 // The stage objects of the building, each on its own beside the sample hero in a walled room.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "collision/damage/damage_manage.h"
+#include "collision/level/collision_scroll.h"
+#include "collision/shape/collision_manager.h"
 #include "core/objects/object_manager.h"
+#include "object/model/mesh.h"
 #include "roomobj/om_common.h"
 #include "roomobj/stage/beam.h"
 #include "roomobj/stage/fire.h"
@@ -425,6 +430,139 @@ TEST_F(StageTest, ContraptionHealsAndOnceSmashedStartsItsFire) {
     ASSERT_TRUE(playUntil([&] { return contraption->isFire(); }, 60));
     play(1);
     EXPECT_EQ(contraption->mode, cOl2c::Mode::Done);
+}
+
+// Every stage class at once, driven through its controls and broken where it breaks, with slow motion on and off.
+TEST_F(StageTest, ZooOfEveryClassRunsTwoThousandFramesAndLeavesNothingBehind) {
+    const u32 freeUnits = g_CollisionManager.freeCount();
+    const u32 solids = g_CollScr.solidCount();
+    std::vector<cOmBase*> zoo;
+    for (eObjId id = 0x400; id <= 0x440; ++id) {
+        const bool plain = id == 0x40b || id == 0x40f || id == 0x41e || id == 0x427 || (id >= 0x433 && id < 0x440);
+        if (plain || id == 0x42a) {
+            continue;
+        }
+        const u32 n = static_cast<u32>(zoo.size());
+        auto* object = place<cOmBase>(id, {-10.5f + 3.5f * (n % 7), 0, -10.5f + 3.5f * (n / 7)});
+        ASSERT_NE(object, nullptr) << id;
+        zoo.push_back(object);
+    }
+    ASSERT_EQ(zoo.size(), 47u);
+    moveHeroTo({11, 0, 11});
+    const auto drive = [&](cOmBase* object, int round) {
+        const bool even = round % 2 == 0;
+        if (auto* door = dynamic_cast<cOmDoor2*>(object)) {
+            even ? door->setOpen() : door->setClose();
+        } else if (auto* leaf = dynamic_cast<cOl22*>(object)) {
+            even ? (void)leaf->setOpen() : leaf->setCloseFix();
+        } else if (auto* panel = dynamic_cast<cOl26*>(object)) {
+            panel->setOpen();
+        } else if (auto* slider = dynamic_cast<cOl29*>(object)) {
+            even ? slider->setOpen() : slider->setClose();
+        } else if (auto* gate = dynamic_cast<cOl1b*>(object)) {
+            gate->setClose();
+        } else if (auto* mechanism = dynamic_cast<cOl2b*>(object)) {
+            round % 3 == 0   ? (void)mechanism->setClose()
+            : round % 3 == 1 ? (void)mechanism->setInit()
+                             : (void)mechanism->setOpen();
+            even ? mechanism->setFire() : mechanism->clearFire();
+        } else if (auto* pillar = dynamic_cast<cOl0e*>(object)) {
+            pillar->setFake(round % 4 == 1);
+        } else if (auto* platform = dynamic_cast<cOl21*>(object)) {
+            platform->initMove(*platform->getPos() - cVec{2, 0, 0}, *platform->getPos() + cVec{2, 0, 0}, 40);
+            platform->setCollisionActive(even);
+        } else if (auto* post = dynamic_cast<cOl16*>(object)) {
+            post->setAction(cOl16::Mode::Tip, 0);
+        } else if (auto* hanging = dynamic_cast<cClothHanging*>(object)) {
+            hanging->setPos(*hanging->getPos() + cVec{0, 0, even ? 0.5f : -0.5f});
+        } else if (auto* siege = dynamic_cast<cOl40*>(object)) {
+            siege->setVitalMax(round % 5 == 0 ? 0 : 40);
+        } else {
+            object->setBreak();
+        }
+    };
+    for (int frame = 0; frame < 2000; ++frame) {
+        Sys.gameSpeed = (frame / 100) % 2 ? 0.5f : 1.0f;
+        if (frame % 40 == 0) {
+            for (cOmBase* object : zoo) {
+                if (!object->isReleased()) {
+                    drive(object, frame / 40);
+                }
+            }
+        }
+        cOmBase* target = zoo[frame % zoo.size()];
+        if (target->isReleased()) {
+            play(1);
+        } else {
+            hit(*target->getPos() + cVec{0, 0.8f, 0}, 60, frame % 3 ? kBlastKind : 1);
+        }
+    }
+    Sys.gameSpeed = 1;
+    // The props, panes, liftables, hinged doors, beams and pillar have all broken and gone.
+    EXPECT_GE(std::ranges::count_if(zoo, [](const cOmBase* object) { return object->isReleased(); }), 30);
+    for (cOmBase* object : zoo) {
+        if (!object->isReleased()) {
+            for (const cParts& part : object->parts()) {
+                EXPECT_TRUE(finite(*part.pos)) << object->objId;
+            }
+            EXPECT_TRUE(finite(*object->getPos())) << object->objId;
+            ReleaseObj(object);
+        }
+    }
+    play(5);
+    EXPECT_EQ(g_CollisionManager.freeCount(), freeUnits);
+    EXPECT_EQ(g_CollScr.solidCount(), solids);
+}
+
+// Not a test of speed: it prints what the objects' own moves cost, for the record.
+TEST_F(StageTest, StandingRoomOfFortyObjectsCostsLittle) {
+    std::vector<cOmBase*> room;
+    const eObjId standing[] = {0x400, 0x403, 0x406, 0x40a, 0x40c, 0x40e, 0x410, 0x412, 0x418, 0x41c};
+    for (u32 n = 0; n < 40; ++n) {
+        room.push_back(
+            place<cOmBase>(standing[n % std::size(standing)], {-10.5f + 3 * (n % 8), 0, -10 + 4.0f * (n / 8)}));
+    }
+    play(10);
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    constexpr int kFrames = 300;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (cOmBase* object : room) {
+            object->move();
+        }
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+    std::printf("40 standing stage objects: %.3f ms of moves a frame\n", ms);
+    SUCCEED();
+}
+
+TEST_F(StageTest, LiftablesAreCarriedThrownAndDroppedAndBreakWhereTheyLand) {
+    moveHeroTo({0, 0, 0});
+    auto* pot = place<cStageLiftable>(0x410, {0, 0, 1});
+    auto* crate = place<cStageLiftable>(0x411, {3, 0, 1});
+    ASSERT_TRUE(pot && crate);
+    play(2);
+    pot->SetParent(hero);
+    EXPECT_FALSE(pot->canCarry());
+    EXPECT_TRUE(pot->omStatus.has(OmStatus::NoTarget));
+    moveHeroTo({-2, 0, 0});
+    play(3);
+    EXPECT_NEAR(pot->getPos()->x, -2, 1e-3f);
+    pot->SetThrow({0, 0.05f, 0.3f});
+    ASSERT_TRUE(playUntil([&] { return pot->mode == cStageLiftable::Mode::Break; }, 120));
+    EXPECT_GT(pot->getPos()->z, 1.5f);
+    EXPECT_FALSE(pot->omStatus.has(OmStatus::NoTarget));
+    ASSERT_TRUE(playUntil([&] { return pot->isReleased(); }, 60));
+
+    crate->SetParent(hero);
+    play(2);
+    crate->SetFall();
+    ASSERT_TRUE(playUntil([&] { return crate->mode == cStageLiftable::Mode::Break; }, 120));
+    play(1);
+    // The crate swaps its whole mesh for its remains.
+    EXPECT_TRUE(crate->getMeshPtr(1)->isHidden());
+    EXPECT_FALSE(crate->getMeshPtr(0)->isHidden());
+    ASSERT_TRUE(playUntil([&] { return crate->isReleased(); }, 60));
 }
 
 }  // namespace
