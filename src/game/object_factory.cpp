@@ -7,6 +7,7 @@
 #include "object/placed/placed_classes.h"
 #include "player/player_classes.h"
 #include "roomobj/roomobj_classes.h"
+#include "roomobj/scenery/scenery_classes.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ cObj* create(std::initializer_list<ClassTable> tables, eObjId id) {
 }  // namespace
 
 cObj* createObjById(eObjId id) {
-    return create({placedClasses(), playerClasses(), enemyClasses(), roomObjClasses()}, id);
+    return create({placedClasses(), playerClasses(), enemyClasses(), roomObjClasses(), sceneryClasses()}, id);
 }
 
 // The first row that has the id counts, so the catch-all of the placed objects comes last.

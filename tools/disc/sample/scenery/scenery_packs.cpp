@@ -1,0 +1,128 @@
+#include "disc/sample/scenery/scenery_packs.h"
+
+#include "disc/formats/image_writer.h"
+#include "disc/formats/object_pack_writer.h"
+#include "disc/sample/sample_disc.h"
+#include "roomobj/scenery/breakables.h"
+#include "roomobj/scenery/thin_members.h"
+
+namespace disc {
+
+namespace {
+
+constexpr u8 kIntactLayer = 0;
+constexpr u8 kBrokenLayer = 64;
+
+struct Look {
+    cVec low;
+    cVec high;
+    s8 pieces = 1;
+    bool meshKind = false;
+    Rgba color;
+};
+
+// The box that a hurt shape fills, standing on the ground unless it has an offset of its own.
+std::pair<cVec, cVec> boundsOf(const HurtShape& shape) {
+    const cVec half = shape.kind == HurtShape::Kind::Box        ? shape.size * 0.5f
+                      : shape.kind == HurtShape::Kind::Cylinder ? cVec{shape.radius, shape.height / 2, shape.radius}
+                                                                : cVec{shape.radius, shape.radius, shape.radius};
+    cVec centre = shape.offset;
+    if (shape.offset.y == 0) {
+        centre.y = half.y;
+    }
+    return {centre - half, centre + half};
+}
+
+Mesh meshOf(const std::string& name, Surface surface, u8 layer) {
+    Mesh mesh{.name = name, .surfaces = {std::move(surface)}};
+    mesh.entry.layer = layer;
+    return mesh;
+}
+
+// The pieces split the body into slices along its longest side.
+Blob modelOf(const Look& look) {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    const s8 count = std::max<s8>(look.pieces, 1);
+    const cVec size = look.high - look.low;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    Surface whole;
+    whole.box(look.low, look.high, {.skin = Skin::on(body)});
+    Surface broken;
+    for (s8 piece = 1; piece < count; ++piece) {
+        cVec from = look.low;
+        cVec to = look.high;
+        const f32 step = size[axis] / static_cast<f32>(count - 1);
+        from[axis] = look.low[axis] + step * static_cast<f32>(piece - 1);
+        to[axis] = from[axis] + step * 0.9f;
+        const u8 part = bones.add((from + to) * 0.5f, body);
+        broken.box(from, to, {.skin = Skin::on(part)});
+    }
+    if (count == 1) {
+        broken.box(look.low, {look.high.x, look.low.y + size.y * 0.2f, look.high.z}, {.skin = Skin::on(body)});
+    }
+    if (look.meshKind) {
+        return writeModel({meshOf("broken", broken, kIntactLayer), meshOf("whole", whole, kIntactLayer)}, bones);
+    }
+    return writeModel({meshOf("whole", whole, kIntactLayer), meshOf("broken", broken, kBrokenLayer)}, bones);
+}
+
+Blob texture(Rgba color) {
+    return writeTm3({{Image::generate(8, 8, [&](int x, int y) { return (x ^ y) & 2 ? color.scaled(0.75f) : color; })}});
+}
+
+Rgba colorOf(eObjId id) {
+    return {static_cast<u8>(110 + (id * 37) % 100), static_cast<u8>(80 + (id * 53) % 90),
+            static_cast<u8>(60 + (id * 29) % 70)};
+}
+
+std::optional<Look> lookOf(eObjId id) {
+    for (const ThinRow& row : kThinRows) {
+        if (row.id == id) {
+            auto [low, high] = boundsOf(row.shapes[0]);
+            if (row.shapes[1].kind != HurtShape::Kind::None) {
+                const auto [low2, high2] = boundsOf(row.shapes[1]);
+                low = {std::min(low.x, low2.x), std::min(low.y, low2.y), std::min(low.z, low2.z)};
+                high = {std::max(high.x, high2.x), std::max(high.y, high2.y), std::max(high.z, high2.z)};
+            }
+            if (row.base == SceneryBase::Glass) {
+                // Panes hang from their top.
+                low.y = -row.shapes[0].size.y;
+                high.y = 0;
+            }
+            if (row.base == SceneryBase::Door) {
+                low = {-row.doorSize.x, 0, -row.doorSize.z / 2};
+                high = {0, row.doorSize.y, row.doorSize.z / 2};
+            }
+            return Look{low, high, row.pieces, false, colorOf(id)};
+        }
+    }
+    for (const BreakableRow& row : kBreakableRows) {
+        if (row.id == id) {
+            const auto [low, high] = boundsOf(row.shape);
+            return Look{low, high, row.pieces, row.look == BreakLook::Meshes, colorOf(id)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Blob sceneryPack(eObjId id) {
+    const std::optional<Look> look = lookOf(id);
+    if (!look) {
+        return {};
+    }
+    return writeObjectPack({.model = modelOf(*look), .textures = texture(look->color)});
+}
+
+void addSceneryPacks(SampleDisc& disc) {
+    for (const ThinRow& row : kThinRows) {
+        disc.addObjectFile(row.id, sceneryPack(row.id));
+    }
+    for (const BreakableRow& row : kBreakableRows) {
+        disc.addObjectFile(row.id, sceneryPack(row.id));
+    }
+}
+
+}  // namespace disc
