@@ -291,7 +291,7 @@ void wearGarment(Tourist& tourist) {
     tourist.playAtRandom(100);
 }
 
-// A stage object of the building, set up beside the hero, who then plays at random.
+// A stage object or a piece of scenery, set up beside the hero, who then plays at random.
 void meetStageObject(Tourist& tourist) {
     tourist.startIn(kYard);
     tourist.runScript([&] {
@@ -404,6 +404,7 @@ const std::vector<Tour>& allTours() {
         {"em/ema*", 7, meetBystander},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},
+        {"om/*", 3, meetStageObject},
     };
     return tours;
 }
