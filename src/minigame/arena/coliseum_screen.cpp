@@ -188,6 +188,7 @@ void ColiseumScreen::bonusPanel(bool on, s32 amount) {
 void ColiseumScreen::windowLook(WindowLook look) {
     constexpr s32 kOffRight = 600;
     CustomIDWork& frame = window[kFrame];
+    window.show(kText, look != WindowLook::Hidden);
     switch (look) {
         case WindowLook::Hidden:
             frame.SetDisp(false);

@@ -89,7 +89,7 @@ std::map<u32, Blob> pictures() {
         {kWordClass, word("CLASS", 128, 32, kWhite, {200, 210, 230})},
         {kWordTime, word("TIME", 128, 32, kWhite, {200, 210, 230})},
         {kWordPrize, word("PRIZE", 128, 32, kWhite, {200, 210, 230})},
-        {kWordLocked, word("LOCKED", 128, 32, {200, 200, 200}, {120, 120, 130})},
+        {kWordLocked, word("STATUS", 128, 32, {200, 200, 200}, {120, 120, 130})},
         {kWordLife, word("LIFE", 128, 32, {160, 255, 160}, {60, 200, 80})},
         {kWordTension, word("TENSION", 128, 32, {255, 220, 150}, {240, 140, 40})},
         {kWordReel, word("REEL", 128, 32, kPaleGold, kGold)},
@@ -148,7 +148,7 @@ Blob battleList() {
     set.sprite(picture(kWordReel), 390, 382, 48, 14).id(93).z(3);
     set.sprite(art::kSolid, 110, 386, 2, 14).id(94).z(3);
     set.sprite(art::kSolid, 230, 386, 2, 14).id(95).z(3);
-    set.sprite(picture(kWordLocked), 256, 395, 96, 22).id(96).z(3);
+    set.sprite(picture(kWordLocked), 300, 404, 64, 14).id(96).z(3);
     // 97 to 103: the scroll bar
     set.sprite(art::kArrow, 490, 140, 16, 12).id(97).turn(kPi).z(3);
     set.sprite(art::kArrow, 490, 350, 16, 12).id(98).z(3);
@@ -169,15 +169,12 @@ Blob fightOverlay() {
     set.sprite(picture(kWordClear), 256, 200, 360, 90).id(2).z(5);
     set.pivot(256, 224).id(3);
     set.sprite(picture(kWordTimeUp), 256, 200, 360, 90).id(4).z(5);
-    set.sprite(picture(kWordFoes), 420, 40, 64, 18).id(5).z(4);
-    set.number(2, 470, 40, 16, 24).id(6).z(4);
+    set.sprite(picture(kWordFoes), 60, 40, 64, 18).id(5).z(4);
+    set.number(2, 116, 40, 16, 24).id(6).z(4);
     set.number(1, 200, 40, 16, 24).id(7).z(4);
     set.number(2, 236, 40, 16, 24).id(8).z(4);
     set.number(2, 282, 40, 12, 18).id(9).z(4);
-    const Element& colons = set.pivot(0, 0).id(10);
-    set.sprite(art::kSolid, 214, 36, 4, 4).under(colons).z(4);
-    set.sprite(art::kSolid, 214, 46, 4, 4).under(colons).z(4);
-    set.sprite(art::kSolid, 258, 48, 4, 4).under(colons).z(4);
+    set.sprite(art::kSolid, 216, 41, 3, 14).id(10).z(4);
     set.sprite(art::kGlow, 256, 215, 480, 60).id(11).color(tint(255, 200, 120, 0.5f)).z(4);
     set.sprite(art::kSolid, 256, 215, 512, 4).id(12).color(kGoldTint).z(4);
     set.sprite(art::kSolid, 256, 300, 300, 70).id(13).color(tint(20, 24, 40, 0.85f)).z(4);
@@ -192,7 +189,7 @@ Blob fightOverlay() {
 
 Blob messageWindow() {
     ElementSet set;
-    const Element& frame = set.sprite(picture(kPanel), 256, 340, 440, 90).id(0).z(6);
+    const Element& frame = set.sprite(picture(kPanel), 256, 340, 440, 90).id(0).with(IdFlag::HidesChildren).z(6);
     set.sprite(art::kSolid, 0, -30, 400, 2).id(1).under(frame).color(kGoldTint).z(7);
     set.text(0, -8, 0.9f, kWhiteText).id(2).under(frame).z(7);
     return set.build();

@@ -1,0 +1,56 @@
+// The casino hall in the whole game: the arena desk's list, a battle chosen there, and the way back.
+#include "minigame/casino_work.h"
+#include "rooms/r000.h"
+#include "scenario/progress/core_save.h"
+#include "support/whole_game.h"
+#include "ui/layout/id_manager.h"
+
+namespace {
+
+bool listShows() {
+    return IDSys->getLayoutAddr(eIdData::Arena, 1).size() > 0;
+}
+
+TEST(ArenaDesk, ListsTheBattlesAndJumpsToTheChosenOne) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+        game.run(10);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil(listShows, 60));
+        game.run(20);
+        EXPECT_TRUE(CoreSave.ckClearStage(1)) << "a newcomer finds the first battles open";
+        savePicture(game.photograph(), "arena_desk");
+
+        // Up from the first row wraps to the last, which is locked: deciding there does nothing.
+        game.tap(Button::Up);
+        game.run(3);
+        game.tap(Button::Circle);
+        game.run(30);
+        EXPECT_EQ(Sys.currentRoom, casino_hall::kRoom);
+        savePicture(game.photograph(), "arena_desk_last");
+
+        // Cancelling (triangle outside Japanese and Korean) forgets the place in the list.
+        game.tap(Button::Triangle);
+        ASSERT_TRUE(game.runUntil([] { return !listShows(); }, 90));
+        game.run(30);
+        EXPECT_EQ(g_CasinoWork.menuCursor, 0);
+        EXPECT_FALSE(CoreSave.ckArenaBattle());
+
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil(listShows, 60));
+        game.run(20);
+        game.tap(Button::Down);
+        game.run(3);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntilPlaying(0x4f));
+        EXPECT_EQ(g_CasinoWork.battle.number, 2);
+        EXPECT_EQ(g_CasinoWork.menuCursor, 1) << "a start keeps the place";
+        EXPECT_TRUE(CoreSave.ckArenaBattle());
+        EXPECT_TRUE(g_CasinoWork.flags.has(CasinoFlag::StatusSaved));
+        game.run(100);
+        savePicture(game.photograph(), "arena_ring");
+    });
+}
+
+}  // namespace
