@@ -125,7 +125,7 @@ void cStageBeams::collapse() {
 void cStageBeams::startCollapse() {
     PlayRoomSe(*this, kCollapseSe);
     const s8 post = brokenPost;
-    BreakStage(*this, broken, post, pieces_, kPostSplinters[post], hitVec * kHitSpeedShare, {});
+    breakStage(*this, broken, post, pieces_, kPostSplinters[post], hitVec * kHitSpeedShare, {});
     if (postTakes[post]) {
         postTakes[post]->SetDamageCollActive(false);
     }
@@ -150,11 +150,11 @@ void cStageBeams::startCollapse() {
 void cStageBeams::burst() {
     for (s32 post = 0; post < 2; ++post) {
         if (!broken.has(post)) {
-            BreakStage(*this, broken, post, pieces_, kPostSplinters[post], hitVec * kHitSpeedShare, {},
+            breakStage(*this, broken, post, pieces_, kPostSplinters[post], hitVec * kHitSpeedShare, {},
                        getPart(kWholePost[post].first));
         }
     }
-    BreakStage(*this, broken, kBeamStage, pieces_, kBeamSplinters, hitVec * kHitSpeedShare, {}, getPart(kBeamPart));
+    breakStage(*this, broken, kBeamStage, pieces_, kBeamSplinters, hitVec * kHitSpeedShare, {}, getPart(kBeamPart));
     timer = kCrushFrames;
     action = Collapse::Crush;
 }

@@ -42,25 +42,25 @@ private:
 
 class cOl10 final : public cStageLiftable {
 public:
-    cOl10() : cStageLiftable(liftRowOf(0x410)) {}
+    cOl10() : cStageLiftable(*liftRowOf(0x410)) {}
 };
 class cOl11 final : public cStageLiftable {
 public:
-    cOl11() : cStageLiftable(liftRowOf(0x411)) {}
+    cOl11() : cStageLiftable(*liftRowOf(0x411)) {}
 };
 class cOl19 final : public cStageLiftable {
 public:
-    cOl19() : cStageLiftable(liftRowOf(0x419)) {}
+    cOl19() : cStageLiftable(*liftRowOf(0x419)) {}
 };
 class cOl1a final : public cStageLiftable {
 public:
-    cOl1a() : cStageLiftable(liftRowOf(0x41a)) {}
+    cOl1a() : cStageLiftable(*liftRowOf(0x41a)) {}
 };
 class cOl1f final : public cStageLiftable {
 public:
-    cOl1f() : cStageLiftable(liftRowOf(0x41f)) {}
+    cOl1f() : cStageLiftable(*liftRowOf(0x41f)) {}
 };
 class cOl2e final : public cStageLiftable {
 public:
-    cOl2e() : cStageLiftable(liftRowOf(0x42e)) {}
+    cOl2e() : cStageLiftable(*liftRowOf(0x42e)) {}
 };

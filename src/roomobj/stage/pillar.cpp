@@ -210,7 +210,7 @@ void cOl0e::breaking() {
             }
             break;
         case BreakAction::TopBursts:
-            BreakStage(*this, broken, kTopStage, pieces_, kTopSplinters, hitVec * kHitSpeedShare, {},
+            breakStage(*this, broken, kTopStage, pieces_, kTopSplinters, hitVec * kHitSpeedShare, {},
                        getPart(kTopPart));
             counter = kPieceFrames;
             action = BreakAction::Pieces;
@@ -237,7 +237,7 @@ void cOl0e::startBreak() {
     PlayRoomSe(*this, kBurstSe);
     fallHeight = getPos()->y;
     if (brokenStage == 0) {
-        BreakStage(*this, broken, kBaseStage, pieces_, kBaseSplinters, hitVec * kHitSpeedShare, {});
+        breakStage(*this, broken, kBaseStage, pieces_, kBaseSplinters, hitVec * kHitSpeedShare, {});
         if (dmgTake) {
             dmgTake->SetDamageCollActive(false);
         }

@@ -32,51 +32,51 @@ private:
 
 class cOl00 final : public cStageProp {
 public:
-    cOl00() : cStageProp(propRowOf(0x400)) {}
+    cOl00() : cStageProp(*propRowOf(0x400)) {}
 };
 class cOl01 final : public cStageProp {
 public:
-    cOl01() : cStageProp(propRowOf(0x401)) {}
+    cOl01() : cStageProp(*propRowOf(0x401)) {}
 };
 class cOl02 final : public cStageProp {
 public:
-    cOl02() : cStageProp(propRowOf(0x402)) {}
+    cOl02() : cStageProp(*propRowOf(0x402)) {}
 };
 class cOl03 final : public cStageProp {
 public:
-    cOl03() : cStageProp(propRowOf(0x403)) {}
+    cOl03() : cStageProp(*propRowOf(0x403)) {}
 };
 class cOl04 final : public cStageProp {
 public:
-    cOl04() : cStageProp(propRowOf(0x404)) {}
+    cOl04() : cStageProp(*propRowOf(0x404)) {}
 };
 class cOl05 final : public cStageProp {
 public:
-    cOl05() : cStageProp(propRowOf(0x405)) {}
+    cOl05() : cStageProp(*propRowOf(0x405)) {}
 };
 class cOl14 final : public cStageProp {
 public:
-    cOl14() : cStageProp(propRowOf(0x414)) {}
+    cOl14() : cStageProp(*propRowOf(0x414)) {}
 };
 class cOl15 final : public cStageProp {
 public:
-    cOl15() : cStageProp(propRowOf(0x415)) {}
+    cOl15() : cStageProp(*propRowOf(0x415)) {}
 };
 class cOl17 final : public cStageProp {
 public:
-    cOl17() : cStageProp(propRowOf(0x417)) {}
+    cOl17() : cStageProp(*propRowOf(0x417)) {}
 };
 class cOl18 final : public cStageProp {
 public:
-    cOl18() : cStageProp(propRowOf(0x418)) {}
+    cOl18() : cStageProp(*propRowOf(0x418)) {}
 };
 class cOl2f final : public cStageProp {
 public:
-    cOl2f() : cStageProp(propRowOf(0x42f)) {}
+    cOl2f() : cStageProp(*propRowOf(0x42f)) {}
 };
 class cOl32 final : public cStageProp {
 public:
-    cOl32() : cStageProp(propRowOf(0x432)) {}
+    cOl32() : cStageProp(*propRowOf(0x432)) {}
 };
 
 // ---- Panes
@@ -95,23 +95,23 @@ private:
 
 class cOl06 final : public cStagePane {
 public:
-    cOl06() : cStagePane(paneRowOf(0x406)) {}
+    cOl06() : cStagePane(*paneRowOf(0x406)) {}
 };
 class cOl07 final : public cStagePane {
 public:
-    cOl07() : cStagePane(paneRowOf(0x407)) {}
+    cOl07() : cStagePane(*paneRowOf(0x407)) {}
 };
 class cOl08 final : public cStagePane {
 public:
-    cOl08() : cStagePane(paneRowOf(0x408)) {}
+    cOl08() : cStagePane(*paneRowOf(0x408)) {}
 };
 class cOl09 final : public cStagePane {
 public:
-    cOl09() : cStagePane(paneRowOf(0x409)) {}
+    cOl09() : cStagePane(*paneRowOf(0x409)) {}
 };
 class cOl31 final : public cStagePane {
 public:
-    cOl31() : cStagePane(paneRowOf(0x431)) {}
+    cOl31() : cStagePane(*paneRowOf(0x431)) {}
 };
 
 // ---- Sliding doors
@@ -127,19 +127,19 @@ private:
 
 class cOl0a final : public cStageSlideDoor {
 public:
-    cOl0a() : cStageSlideDoor(slideDoorRowOf(0x40a)) {}
+    cOl0a() : cStageSlideDoor(*slideDoorRowOf(0x40a)) {}
 };
 class cOl0d final : public cStageSlideDoor {
 public:
-    cOl0d() : cStageSlideDoor(slideDoorRowOf(0x40d)) {}
+    cOl0d() : cStageSlideDoor(*slideDoorRowOf(0x40d)) {}
 };
 class cOl1d final : public cStageSlideDoor {
 public:
-    cOl1d() : cStageSlideDoor(slideDoorRowOf(0x41d)) {}
+    cOl1d() : cStageSlideDoor(*slideDoorRowOf(0x41d)) {}
 };
 class cOl24 final : public cStageSlideDoor {
 public:
-    cOl24() : cStageSlideDoor(slideDoorRowOf(0x424)) {}
+    cOl24() : cStageSlideDoor(*slideDoorRowOf(0x424)) {}
 };
 
 // ---- Hinged doors
@@ -156,17 +156,17 @@ private:
 
 class cOl20 final : public cStageHingedDoor {
 public:
-    cOl20() : cStageHingedDoor(hingedDoorRowOf(0x420)) {}
+    cOl20() : cStageHingedDoor(*hingedDoorRowOf(0x420)) {}
 };
 class cOl23 final : public cStageHingedDoor {
 public:
-    cOl23() : cStageHingedDoor(hingedDoorRowOf(0x423)) {}
+    cOl23() : cStageHingedDoor(*hingedDoorRowOf(0x423)) {}
 };
 class cOl28 final : public cStageHingedDoor {
 public:
-    cOl28() : cStageHingedDoor(hingedDoorRowOf(0x428)) {}
+    cOl28() : cStageHingedDoor(*hingedDoorRowOf(0x428)) {}
 };
 class cOl2d final : public cStageHingedDoor {
 public:
-    cOl2d() : cStageHingedDoor(hingedDoorRowOf(0x42d)) {}
+    cOl2d() : cStageHingedDoor(*hingedDoorRowOf(0x42d)) {}
 };

@@ -8,6 +8,17 @@
 #include "object/obj_id.h"
 #include "roomobj/stage/take_shape.h"
 
+// The row of a class in its table; null for an id that the table lacks.
+template <typename Row, std::size_t N>
+constexpr const Row* findRow(const Row (&table)[N], eObjId id) {
+    for (const Row& row : table) {
+        if (row.id == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 // ---- Breakable props
 
 struct PropRow {
@@ -93,13 +104,8 @@ inline constexpr PropRow kPropRows[] = {
     {.id = 0x432, .take = TakeBox(1.0f, 1.0f, 1.0f), .blastRadius = 2.0f, .pieces = 1, .effectId = 7, .noDamage = true},
 };
 
-consteval const PropRow& propRowOf(eObjId id) {
-    for (const PropRow& row : kPropRows) {
-        if (row.id == id) {
-            return row;
-        }
-    }
-    throw "no such prop";
+constexpr const PropRow* propRowOf(eObjId id) {
+    return findRow(kPropRows, id);
 }
 
 // ---- Panes
@@ -121,13 +127,8 @@ inline constexpr PaneRow kPaneRows[] = {
     {.id = 0x431, .offset = {0, -0.85f, 0}, .size = {2.7f, 1.7f, 0.2f}, .breakSe = {10, PaneRow::kNone}},
 };
 
-consteval const PaneRow& paneRowOf(eObjId id) {
-    for (const PaneRow& row : kPaneRows) {
-        if (row.id == id) {
-            return row;
-        }
-    }
-    throw "no such pane";
+constexpr const PaneRow* paneRowOf(eObjId id) {
+    return findRow(kPaneRows, id);
 }
 
 // ---- Sliding doors
@@ -146,13 +147,8 @@ inline constexpr SlideDoorRow kSlideDoorRows[] = {
     {.id = 0x424, .size = {5.78f, 5.5f, 0.2f}, .openLength = 5.6f},
 };
 
-consteval const SlideDoorRow& slideDoorRowOf(eObjId id) {
-    for (const SlideDoorRow& row : kSlideDoorRows) {
-        if (row.id == id) {
-            return row;
-        }
-    }
-    throw "no such door";
+constexpr const SlideDoorRow* slideDoorRowOf(eObjId id) {
+    return findRow(kSlideDoorRows, id);
 }
 
 // ---- Hinged doors
@@ -170,13 +166,8 @@ inline constexpr HingedDoorRow kHingedDoorRows[] = {
     {.id = 0x42d, .size = {1.66f, 4.47f, 0.2f}},
 };
 
-consteval const HingedDoorRow& hingedDoorRowOf(eObjId id) {
-    for (const HingedDoorRow& row : kHingedDoorRows) {
-        if (row.id == id) {
-            return row;
-        }
-    }
-    throw "no such door";
+constexpr const HingedDoorRow* hingedDoorRowOf(eObjId id) {
+    return findRow(kHingedDoorRows, id);
 }
 
 // ---- Liftable props
@@ -215,11 +206,6 @@ inline constexpr LiftRow kLiftRows[] = {
 
 inline constexpr u8 kMaxLiftPieces = 13;
 
-consteval const LiftRow& liftRowOf(eObjId id) {
-    for (const LiftRow& row : kLiftRows) {
-        if (row.id == id) {
-            return row;
-        }
-    }
-    throw "no such liftable";
+constexpr const LiftRow* liftRowOf(eObjId id) {
+    return findRow(kLiftRows, id);
 }

@@ -12,7 +12,7 @@ void HoldGroup(cOmBase& object, PieceGroup group) {
     HoldPieceParts(object, group.first, group.first + group.count, true);
 }
 
-void BreakStage(cOmBase& object, BrokenStages& broken, u32 stage, std::span<MoveWork> works, PieceGroup group,
+void breakStage(cOmBase& object, BrokenStages& broken, u32 stage, std::span<MoveWork> works, PieceGroup group,
                 const cVec& speed, const StageBurst& burst, const cParts* carrier) {
     broken.set(stage);
     object.setMeshDispFromLayer(stage, false);

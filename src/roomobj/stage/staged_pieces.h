@@ -36,7 +36,7 @@ struct StageBurst {
 // unclipped, and launches every part of the group that the model has with `speed` plus the burst. With a carrier, the
 // parts start where the carrier now holds them (its matrix times their own local matrices) rather than where the
 // model's hierarchy would.
-void BreakStage(cOmBase& object, BrokenStages& broken, u32 stage, std::span<MoveWork> works, PieceGroup group,
+void breakStage(cOmBase& object, BrokenStages& broken, u32 stage, std::span<MoveWork> works, PieceGroup group,
                 const cVec& speed, const StageBurst& burst, const cParts* carrier = nullptr);
 
 // Launches a group's parts as they are, whole: the same speed for all, no spin.

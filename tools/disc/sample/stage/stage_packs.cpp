@@ -477,30 +477,20 @@ const std::map<eObjId, Blob (*)()>& builders() {
 }  // namespace
 
 Blob stageObjectPack(eObjId id) {
-    for (const PropRow& row : kPropRows) {
-        if (row.id == id) {
-            return propPack(row);
-        }
+    if (const PropRow* row = propRowOf(id)) {
+        return propPack(*row);
     }
-    for (const PaneRow& row : kPaneRows) {
-        if (row.id == id) {
-            return panePack(row);
-        }
+    if (const PaneRow* row = paneRowOf(id)) {
+        return panePack(*row);
     }
-    for (const SlideDoorRow& row : kSlideDoorRows) {
-        if (row.id == id) {
-            return slideDoorPack(row);
-        }
+    if (const SlideDoorRow* row = slideDoorRowOf(id)) {
+        return slideDoorPack(*row);
     }
-    for (const HingedDoorRow& row : kHingedDoorRows) {
-        if (row.id == id) {
-            return hingedDoorPack(row);
-        }
+    if (const HingedDoorRow* row = hingedDoorRowOf(id)) {
+        return hingedDoorPack(*row);
     }
-    for (const LiftRow& row : kLiftRows) {
-        if (row.id == id) {
-            return liftPack(row);
-        }
+    if (const LiftRow* row = liftRowOf(id)) {
+        return liftPack(*row);
     }
     const auto found = builders().find(id);
     return found == builders().end() ? Blob{} : found->second();
