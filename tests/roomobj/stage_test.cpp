@@ -565,4 +565,26 @@ TEST_F(StageTest, LiftablesAreCarriedThrownAndDroppedAndBreakWhereTheyLand) {
     ASSERT_TRUE(playUntil([&] { return crate->isReleased(); }, 60));
 }
 
+TEST_F(StageTest, HingedDoorOpensAwayFromTheHeroWhoPushesAndClosesBehindHim) {
+    moveHeroTo({0, 0, 0});
+    auto* door = dynamic_cast<cOmDoor*>(place<cOmBase>(0x420, {0.875f, 0, 2.5f}));
+    ASSERT_NE(door, nullptr);
+    play(2);
+    const Input forward{.leftY = 127};
+    // The fixture leaves the level's moving solids to the test.
+    const auto solidsFollow = [] { g_CollScr.Move(); };
+    int pushed = 0;
+    while (!door->isOpen() && pushed < 120) {
+        play(1, forward, solidsFollow);
+        ++pushed;
+    }
+    ASSERT_TRUE(door->isOpen());
+    EXPECT_LT(hero->getPos()->z, 2.5f);
+    EXPECT_GE(door->pushCount, cOmDoor::kPushFrames);
+    play(60, forward, solidsFollow);
+    EXPECT_GT(hero->getPos()->z, 4);
+    play(60, {}, solidsFollow);
+    EXPECT_FALSE(door->isOpen());
+}
+
 }  // namespace
