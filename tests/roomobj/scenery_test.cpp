@@ -4,6 +4,7 @@
 #include "core/objects/object_manager.h"
 #include "object/obj_ref.h"
 #include "roomobj/scenery/breakables.h"
+#include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
 #include "support/fight_test.h"
 #include "support/program.h"
@@ -44,13 +45,19 @@ protected:
     // One blow, and the frames that the object's cool-down needs before the next one counts.
     void hit(const cVec& point, s32 damage, s16 kind = 1) {
         MtxInitTransVec(blowPlace_, point);
+        strikeOnce(damage, kind);
+        play(4);
+    }
+
+    void strikeOnce(s32 damage, s16 kind = 1) {
         blow_->damage = damage;
         blow_->attackKind = kind;
         blow_->SetDamageCollActive(true);
         play(1);
         blow_->SetDamageCollActive(false);
-        play(4);
     }
+
+    cMatrix& blowPlace() { return blowPlace_; }
 
     // Blows of `damage` until the object breaks; the number it took, or 0 when `limit` did not break it.
     int hitsToBreak(cOmBase& object, s32 damage, int limit) {
@@ -150,6 +157,57 @@ TEST_F(NumberedScenery, TheSizeVariantPaneScalesItsModelToTheChosenSize) {
     cOmBase* const pane = place(0x324);
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->scale.x, 1.0f) << "without a placement it takes the base size";
+}
+
+bool anyFlying(const std::span<const MoveWork> pieces, s32 first, s32 end) {
+    return std::any_of(pieces.begin() + first, pieces.begin() + end, [](const MoveWork& work) { return work.active; });
+}
+
+TEST_F(NumberedScenery, ALegTakesTwoBlowsAndTheScaffoldComesDownInTwoWaves) {
+    auto* const scaffold = static_cast<cOmStructure*>(place(0x311, {0, 0, 0}));
+    ASSERT_NE(scaffold, nullptr);
+    const LegBox& leg2 = scaffold->row.legs[2];
+    const cVec atLeg = leg2.offset + cVec{0, 0, 0};
+    hit(atLeg, 1);
+    EXPECT_EQ(scaffold->mode, cOmStructure::Mode::Hit) << "one blow of 1 only shakes it";
+    play(15);
+    const s16 before = hero->vital;
+    MtxInitTransVec(blowPlace(), atLeg);
+    strikeOnce(1);
+    ASSERT_EQ(scaffold->mode, cOmStructure::Mode::Collapse);
+    play(1);
+    const std::span<const MoveWork> pieces = scaffold->pieces;
+    EXPECT_TRUE(anyFlying(pieces, 6, 9)) << "the broken leg's group bursts at once";
+    EXPECT_FALSE(anyFlying(pieces, 0, 6) || anyFlying(pieces, 9, 20));
+    play(scaffold->row.fallFrames + 1);
+    EXPECT_TRUE(anyFlying(pieces, 0, 6) && anyFlying(pieces, 9, 12) && anyFlying(pieces, 12, 20));
+    play(scaffold->row.settleFrames);
+    EXPECT_LT(hero->vital, before) << "the falling top hurt the hero under it";
+}
+
+TEST_F(NumberedScenery, TheHarmlessStructureHurtsNobody) {
+    auto* const shelf = static_cast<cOmStructure*>(place(0x347, {0, 0, 0}));
+    ASSERT_NE(shelf, nullptr);
+    const s16 before = hero->vital;
+    hit(shelf->row.legs[0].offset, 2);
+    ASSERT_EQ(shelf->mode, cOmStructure::Mode::Collapse);
+    play(60);
+    EXPECT_EQ(hero->vital, before);
+}
+
+TEST_F(NumberedScenery, TheCrateMakesOneItemAtItsFirstBreakAndGoesAtItsSecond) {
+    auto* const crate = static_cast<cOm2d*>(place(0x32d));
+    ASSERT_NE(crate, nullptr);
+    const ObjRef<cOmBase> alive(crate);
+    g_EmManage.dropLuck = 10;  // a request without an id spends the luck, and only that request
+    hit(*crate->pos, 10);
+    EXPECT_EQ(crate->stage, 1);
+    EXPECT_EQ(crate->mode, cOm2d::Mode::Wait);
+    EXPECT_FALSE(crate->omStatus.has(OmStatus::Dead));
+    EXPECT_EQ(g_EmManage.dropLuck, 0) << "the enemy manager was asked for an item of its choice";
+    hit(*crate->pos, 10);
+    EXPECT_TRUE(crate->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(playUntil([&] { return !alive; }, 90));
 }
 
 }  // namespace

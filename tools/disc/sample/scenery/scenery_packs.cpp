@@ -4,6 +4,7 @@
 #include "disc/formats/object_pack_writer.h"
 #include "disc/sample/sample_disc.h"
 #include "roomobj/scenery/breakables.h"
+#include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
 
 namespace disc {
@@ -106,9 +107,88 @@ std::optional<Look> lookOf(eObjId id) {
     return std::nullopt;
 }
 
+// Every part a small block: legs where their boxes stand, the top above them and the rest spread under the top.
+// Group g's meshes lie on layer g intact and 64 + g broken.
+Blob structureModel(const StructureRow& row) {
+    Skeleton bones;
+    std::vector<cVec> places(static_cast<std::size_t>(row.parts), cVec{0, 1, 0});
+    f32 height = 1;
+    for (s32 leg = 0; leg < row.legCount; ++leg) {
+        const LegBox& box = row.legs[static_cast<std::size_t>(leg)];
+        places[static_cast<std::size_t>(row.groups[static_cast<std::size_t>(leg)].first)] =
+            box.offset + cVec{0, box.size.y / 2, 0};
+        height = std::max(height, box.offset.y + box.size.y);
+    }
+    const s32 top = row.groups[static_cast<std::size_t>(row.legCount)].first;
+    places[static_cast<std::size_t>(top)] = {0, height, 0};
+    for (s32 index = row.legCount + 1; index <= 2 * row.legCount + 1; ++index) {
+        const PartGroup& group = row.groups[static_cast<std::size_t>(index)];
+        for (s32 part = group.first; part < group.first + group.count; ++part) {
+            const f32 along = static_cast<f32>(part - group.first) - static_cast<f32>(group.count) / 2;
+            const bool carried = index == 2 * row.legCount + 1;
+            places[static_cast<std::size_t>(part)] = {along * 0.5f, carried ? height + 0.3f : height * 0.5f,
+                                                      static_cast<f32>(index - row.legCount - 1) * 0.8f - 0.8f};
+        }
+    }
+    for (const cVec& place : places) {
+        bones.add(place);
+    }
+    const auto blockOn = [&](Surface& surface, s32 part, f32 half) {
+        const cVec at = places[static_cast<std::size_t>(part)];
+        surface.box(at - cVec{half, half, half}, at + cVec{half, half, half},
+                    {.skin = Skin::on(static_cast<u8>(part))});
+    };
+    std::vector<Mesh> meshes;
+    for (s32 group = 0; group <= row.legCount; ++group) {
+        const bool isTop = group == row.legCount;
+        const PartGroup& parts =
+            row.groups[static_cast<std::size_t>(isTop ? 2 * row.legCount + 1 : row.legCount + 1 + group)];
+        Surface intact;
+        Surface broken;
+        blockOn(intact, row.groups[static_cast<std::size_t>(group)].first, isTop ? 0.6f : 0.2f);
+        for (s32 part = parts.first; part < parts.first + parts.count; ++part) {
+            blockOn(intact, part, 0.2f);
+            blockOn(broken, part, 0.15f);
+        }
+        meshes.push_back(meshOf("intact" + std::to_string(group), intact, static_cast<u8>(group)));
+        meshes.push_back(meshOf("broken" + std::to_string(group), broken, static_cast<u8>(kBrokenLayer + group)));
+    }
+    return writeModel(meshes, bones);
+}
+
+// Two layers of boards on twelve parts: the outer five, then the inner five.
+Blob crateModel() {
+    Skeleton bones;
+    for (int part = 0; part < 12; ++part) {
+        bones.add({static_cast<f32>(part % 5) * 0.25f - 0.5f, 0.2f + static_cast<f32>(part / 5) * 0.7f, 0});
+    }
+    std::vector<Mesh> meshes;
+    for (u8 group = 0; group < 2; ++group) {
+        Surface intact;
+        Surface broken;
+        const f32 half = group == 0 ? 0.6f : 0.5f;
+        intact.box({-half, 0, -half}, {half, 2 * half + 0.6f, half}, {.skin = Skin::on(static_cast<u8>(group * 5))});
+        for (u8 part = group * 5; part < group * 5 + 5; ++part) {
+            const f32 x = static_cast<f32>(part % 5) * 0.25f - 0.5f;
+            broken.box({x, 0, -0.1f}, {x + 0.2f, 0.8f, 0.1f}, {.skin = Skin::on(part)});
+        }
+        meshes.push_back(meshOf("crate" + std::to_string(group), intact, group));
+        meshes.push_back(meshOf("boards" + std::to_string(group), broken, static_cast<u8>(kBrokenLayer + group)));
+    }
+    return writeModel(meshes, bones);
+}
+
 }  // namespace
 
 Blob sceneryPack(eObjId id) {
+    for (const StructureRow& row : kStructureRows) {
+        if (row.id == id) {
+            return writeObjectPack({.model = structureModel(row), .textures = texture(colorOf(id))});
+        }
+    }
+    if (id == 0x32d) {
+        return writeObjectPack({.model = crateModel(), .textures = texture(colorOf(id))});
+    }
     const std::optional<Look> look = lookOf(id);
     if (!look) {
         return {};
@@ -123,6 +203,10 @@ void addSceneryPacks(SampleDisc& disc) {
     for (const BreakableRow& row : kBreakableRows) {
         disc.addObjectFile(row.id, sceneryPack(row.id));
     }
+    for (const StructureRow& row : kStructureRows) {
+        disc.addObjectFile(row.id, sceneryPack(row.id));
+    }
+    disc.addObjectFile(0x32d, sceneryPack(0x32d));
 }
 
 }  // namespace disc
