@@ -24,6 +24,7 @@
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
+#include "ui/subscreen/sub_scr.h"
 
 using platform::settings;
 
@@ -201,6 +202,42 @@ void visitYard(Tourist& tourist) {
     tourist.use({9.2f, 0, -2.0f + 3 * static_cast<f32>(tourist.seed % 3)}, kHalfPi);
     tourist.use({-2.4f, 0, -2});
     tourist.use({0, 0, 11});
+}
+
+// Opens the pause menu, looks through the photos and into the pages behind it, and goes back to the game.
+void browsePauseMenu(Tourist& tourist) {
+    tourist.startIn(kYard);
+    CoreSave.setClearStage(6);  // every photo is there
+    const std::size_t number = tourist.path.find("tex0");
+    const u32 photo =
+        number == std::string::npos ? 2 + tourist.seed % 3 : std::stoul(tourist.path.substr(number + 3, 3));
+    // The pages that only modules open.
+    for (const auto& [name, id] : {std::pair{"idsubscroptionT", eSubScrId::OptionT},
+                                   {"idsubscrbonus", eSubScrId::Bonus},
+                                   {"idskillshop", eSubScrId::ShopEntrance}}) {
+        if (tourist.has(name)) {
+            SubScr->SubScrOn(id, 0, 0);
+            tourist.playAtRandom(90);
+            tourist.regainControl();
+        }
+    }
+    for (u32 entry = 0; entry < 4; ++entry) {
+        for (int tries = 0; tries < 10 && !Sys.eventFlags.has(EventFlag::SubScreenOpen); ++tries) {
+            tourist.game.tap(Button::Start);
+            tourist.game.run(10);
+        }
+        tourist.game.runUntil([] { return SubScr->state == cSubScr::State::Run; }, 60);
+        for (u32 press = 0; press < photo; ++press) {
+            tourist.game.tap(Button::R1);
+        }
+        tourist.game.run(30);
+        for (u32 step = 0; step < entry; ++step) {
+            tourist.game.tap(Button::Down);
+        }
+        tourist.game.tap(Button::Circle);
+        tourist.playAtRandom(60);
+        tourist.regainControl();
+    }
 }
 
 void watchScene(Tourist& tourist) {
@@ -383,6 +420,7 @@ const std::vector<Tour>& allTours() {
         {"id/idTutorial.idd", 3, visitYard},
         {"@(*/r000*|id/idcolosseum*)", 6, visitCasino},
         {"@(*/r04[0-2ef]*)", 6, fightInRings},
+        {"id/@(idsubscr*|idskill*|photo/*)", 6, browsePauseMenu},
         {"id/*", 5, showRoomWidgets},
         {"*/r020*", 5, useTitle},
         {"*/r002*", 8, visitRenderingGallery},

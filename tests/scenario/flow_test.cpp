@@ -166,7 +166,8 @@ TEST(ScenarioFlow, ASaveAtTheMapBelongsToWhereTheDoorLeads) {
             return std::pair(image.progress.checkPointRoom, image.player.position[0]);
         };
         startIn(game, kPlainRoom);
-        Sys.eventFlags.set(EventFlag::SubScreenOpen);  // keeps the door at the map
+        // Keeps the door at the map, which does not open.
+        Sys.eventFlags.set(EventFlag::SubScreenOpen | EventFlag::SubScreenBlocked);
         cScenario::beginRoomJump(kRoomWithExtraGame, {7, 0, 0}, 0, 0, {}, false);
         game.run(5);
         EXPECT_EQ(saveAtMap(), std::pair(kRoomWithExtraGame, 7.0f));

@@ -207,7 +207,7 @@ TEST_F(TriggerTest, ADoorIsOfferedToAHeroWhoFacesIt) {
     EXPECT_EQ(Game.state, cGame::State::RoomRelease);
     EXPECT_EQ(std::pair(Sys.nextRoom, Sys.nextDoor), std::pair(RoomId{0x100}, u8{3}));
     EXPECT_THAT(Sys.nextPos, IsAt({1, 0, 2}));
-    EXPECT_EQ(Door.returnJump.room, 0x100);
+    EXPECT_FALSE(Sys.eventFlags.has(EventFlag::SubScreenOpen)) << "a room's exits pass the map";
 }
 
 TEST_F(TriggerTest, AJumpWithinTheRoomMovesTheHeroAndThawsTheGame) {

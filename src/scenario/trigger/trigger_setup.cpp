@@ -44,7 +44,8 @@ void buildDoor(cSceAtUnit& unit, const JumpRecord::Place& place, u8 jumpIndex) {
     unit.yaw = static_cast<s8>((towards > 180 ? towards - 360 : towards) / 2);
     unit.facingRange = kDoorFacingRange;
     unit.AreaSet(PositionOf(place), kDoorSize, kDoorSize, eAreaType::Quad);
-    unit.setData(JumpTriggerData{.jumpIndex = jumpIndex});
+    // Only a door that a room places itself, in "SCA", may stop at the map.
+    unit.setData(JumpTriggerData{.doorKind = kDoorKindDirect, .jumpIndex = jumpIndex});
 }
 
 // A trigger that is a prompt already keeps its own.

@@ -78,7 +78,8 @@ inline constexpr s32 kEmblemCount = 4;
 inline constexpr IdPoint kLevelRingCentre{46, 394};
 inline constexpr IdPoint kEuropeanLevelRingCentre{51, 389};
 
-enum class PlayerItemId : s8 { KyrIcons = 0, ReelIcons = 7, KyrBreaks = 13, Count = 19 };
+// The icons hang from `Root`, which the pause menu moves.
+enum class PlayerItemId : s8 { KyrIcons = 0, Root = 6, ReelIcons = 7, KyrBreaks = 13, Count = 19 };
 inline constexpr s32 kItemIconCount = 6;
 
 enum class PlayerLevelId : s8 {

@@ -323,8 +323,16 @@ void cCockPlBar::moveWarnings() {
 // The bars grow with their capacities.
 void cCockPlBar::sizeFrames() {
     CoreSave.updateVitalMax();
-    element(Bar::HealthFrame).scaleX = static_cast<f32>(CoreSave.getVitalMax() - 100) / 260 * 2.6f + 1;
-    element(Bar::TensionFrame).scaleX = (g_HeatSys.heatGageMax - 120) / 150 * 1.25f + 1;
+    element(Bar::HealthFrame).scaleX = HealthFrameScale();
+    element(Bar::TensionFrame).scaleX = TensionFrameScale();
+}
+
+f32 cCockPlBar::HealthFrameScale() {
+    return static_cast<f32>(CoreSave.getVitalMax() - 100) / 260 * 2.6f + 1;
+}
+
+f32 cCockPlBar::TensionFrameScale() {
+    return (g_HeatSys.heatGageMax - 120) / 150 * 1.25f + 1;
 }
 
 void cCockPlBar::trans() {
@@ -338,11 +346,14 @@ void cCockPlBar::trans() {
 }
 
 void cCockPlBar::drawLevelRing() const {
-    DrawFlatFan(IDSys->getSysTexAddr(system_texture::kLevelRing),
-                {.centre = IsEuropeanLanguage() ? kEuropeanLevelRingCentre : kLevelRingCentre,
-                 .start = {5, 40},
-                 .stepAngle = 0.115f * levelProgress,
-                 .stretch = {0.9f, 1},
-                 .centreUv = {0, 1},
-                 .uStep = levelProgress / FlatFan::kSteps});
+    DrawLevelRing(IsEuropeanLanguage() ? kEuropeanLevelRingCentre : kLevelRingCentre, {5, 40}, levelProgress);
+}
+
+void DrawLevelRing(IdPoint centre, IdPoint start, f32 progress) {
+    DrawFlatFan(IDSys->getSysTexAddr(system_texture::kLevelRing), {.centre = centre,
+                                                                   .start = start,
+                                                                   .stepAngle = 0.115f * progress,
+                                                                   .stretch = {0.9f, 1},
+                                                                   .centreUv = {0, 1},
+                                                                   .uStep = progress / FlatFan::kSteps});
 }

@@ -7,6 +7,9 @@
 #include "sound/sound_ids.h"
 #include "ui/cockpit/widget.h"
 
+// The game level's progress as a fan that opens around `centre`, starting at `start` from it.
+void DrawLevelRing(IdPoint centre, IdPoint start, f32 progress);
+
 class cCockPlBar : public cCockBase {
 public:
     void init() override;
@@ -16,6 +19,10 @@ public:
 
     // Makes the next frame take all values as they are, without flashes or sounds.
     void initData() { roomInit(); }
+
+    // The lengths of the bars' frames, which grow with the capacities.
+    static f32 HealthFrameScale();
+    static f32 TensionFrameScale();
     // A large tension gain happened in this frame.
     void allowRiseSound() { flags.set(Flag::RiseSoundAllowed); }
 

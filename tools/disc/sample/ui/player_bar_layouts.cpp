@@ -73,13 +73,14 @@ Blob mainSet(IdPoint centre) {
 Blob itemSet(IdPoint centre) {
     using enum PlayerItemId;
     ElementSet set;
+    const Element& root = set.pivot(centre.x + 55, centre.y - 13).id(Root);
     for (s32 i = 0; i < kItemIconCount; ++i) {
-        const f32 x = centre.x + 55 + 19 * static_cast<f32>(i);
-        const f32 y = centre.y - 13;
-        addRound(set, art::kMedal, x, y, 21).id(Nth(ReelIcons, i));
-        addRound(set, art::kOrb, x, y, 18).id(Nth(KyrIcons, i)).z(1);
-        addRound(set, art::kBurst, x, y, 22)
+        const f32 x = 19 * static_cast<f32>(i);
+        addRound(set, art::kMedal, x, 0, 21).id(Nth(ReelIcons, i)).under(root);
+        addRound(set, art::kOrb, x, 0, 18).id(Nth(KyrIcons, i)).under(root).z(1);
+        addRound(set, art::kBurst, x, 0, 22)
             .id(Nth(KyrBreaks, i))
+            .under(root)
             .fade(kGoldTint, unseen(kRedTint), 12)
             .scaleTrack({{0, 1}, {12, 2.4f}})
             .z(2)

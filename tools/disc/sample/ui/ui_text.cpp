@@ -107,6 +107,9 @@ MessageTexts cockpitMessages(Language language) {
         {kDemoCaption, "Demonstration"},
         {kExtraGameQuestion,
          "{choice-down 0}A pale light hums before you.\nStep into it?\n{option 0}Yes\n{option 1}No{button}"},
+        {kYes, "Yes"},
+        {kNo, "No"},
+        {kEmptyRow, "- - -"},
     };
     for (u16 type = 0; type <= base::toNumber(eActType::CommandList); ++type) {
         const auto* label = std::ranges::find(kLabels, static_cast<eActType>(type), &ActionLabel::type);

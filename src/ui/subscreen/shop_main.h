@@ -1,0 +1,7 @@
+// `cSubScrShopMain`, the skill shop.
+#pragma once
+
+#include "ui/subscreen/sub_scr_base.h"
+
+// TODO: the page is not built yet; like a page whose file is missing, it closes the visit at once.
+class cSubScrShopMain : public cSubScrBase {};

@@ -1,0 +1,93 @@
+// The stage map, on the sample disc's layout.
+
+#include "scenario/door/door.h"
+#include "scenario/progress/core_save.h"
+#include "ui/subscreen/sub_scr_test.h"
+
+namespace {
+
+class StageMap : public SubScrTest {
+protected:
+    static cSubScrMap& map() { return SubScr->map; }
+    static void open(u8 param, u8 flags = 0x11) {
+        SubScr->SubScrOn(eSubScrId::Map, param, flags);
+        frameUntil(running);
+    }
+};
+
+TEST(StageMapRules, RouteNamesAndNextStages) {
+    const cVec start = cSubScrMap::Route(0);
+    EXPECT_FLOAT_EQ(start.x, 102);
+    EXPECT_FLOAT_EQ(start.y, 276);
+    const cVec end = cSubScrMap::Route(15);
+    EXPECT_FLOAT_EQ(end.x, 454);
+    EXPECT_FLOAT_EQ(end.y, 57);
+    EXPECT_FLOAT_EQ(cSubScrMap::Route(15.5f).x, 0);
+
+    EXPECT_EQ(cSubScrMap::AreaName(0x102), 0x2025);
+    EXPECT_EQ(cSubScrMap::AreaName(0x005), 0x20a3);
+    EXPECT_EQ(cSubScrMap::AreaName(0x8ff), 0x20a3);
+}
+
+TEST_F(StageMap, TheNextStageFollowsTheClears) {
+    EXPECT_EQ(cSubScrMap::NextStageRoom(0x123), 0x123);
+    CoreSave.setClearStage(1);
+    EXPECT_EQ(cSubScrMap::NextStageRoom(0), 0x200);
+    CoreSave.setClearStage(7);
+    EXPECT_EQ(cSubScrMap::NextStageRoom(0), 0x802);
+    CoreSave.setClearStage(8);
+    EXPECT_EQ(cSubScrMap::NextStageRoom(0), 0x806);
+}
+
+TEST_F(StageMap, AsAViewerCancelGoesBackSilentlyAndTheMenuKeyCloses) {
+    SubScr->SubScrOn(eSubScrId::Menu, 0, 0);
+    frameUntil(running);
+    SubScr->menu.request = RequestOf(eSubScrId::Map);
+    frameUntil([] { return SubScr->curId == RequestOf(eSubScrId::Map) && running(); });
+    EXPECT_FLOAT_EQ(map().getIDWork(base::toNumber(MapId::Marker))->localX, kMapStagePoints[1].x);
+    picture("map_viewer");
+    frame(Key::Cancel);
+    EXPECT_EQ(map().request, sub_scr_request::kBack);
+    frameUntil([] { return SubScr->curId == RequestOf(eSubScrId::Menu) && running(); });
+}
+
+TEST_F(StageMap, AtADoorTheChoiceLeadsOnToTheCasinoOrToASave) {
+    Door.pending.room = 0x102;
+    open(2);
+    picture("map_at_door");
+    EXPECT_EQ(map().item, 0);
+    frame(Key::Down);
+    frame(Key::Down);
+    frame(Key::Decide);
+    EXPECT_EQ(map().destRoom, cSubScrMap::kToReturnPoint);
+    EXPECT_EQ(map().returnPoint, 1);
+    frameUntil(idle);
+
+    Sys.gameFlags.set(GameFlag::SaveLoaded);
+    open(2);
+    EXPECT_EQ(map().item, 2) << "kept";
+    frame(Key::Down);
+    frame(Key::Down);
+    EXPECT_EQ(map().item, 1) << "the save row is passed over";
+    frame(Key::Decide);
+    EXPECT_EQ(map().destRoom, 0x102);
+    frameUntil(idle);
+    Sys.gameFlags.clear(GameFlag::SaveLoaded);
+}
+
+TEST_F(StageMap, AfterAStageTheMarkerTravelsToTheNext) {
+    CoreSave.setClearStage(1);
+    open(1);
+    const f32 before = map().getIDWork(base::toNumber(MapId::Marker))->localX;
+    EXPECT_FLOAT_EQ(before, cSubScrMap::Route(0).x);
+    frames(130);
+    picture("map_after_stage");
+    EXPECT_TRUE(map().choiceShown);
+    EXPECT_FLOAT_EQ(map().markerX, cSubScrMap::Route(1).x);
+    EXPECT_EQ(map().destRoom, 0x200);
+    frame(Key::Decide);
+    EXPECT_EQ(map().request, sub_scr_request::kSave);
+    EXPECT_EQ(map().destRoom, cSubScrMap::kNoDestination);
+}
+
+}  // namespace

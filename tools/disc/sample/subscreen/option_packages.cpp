@@ -1,0 +1,176 @@
+// The option pages: the settings on a plate, their values beside them, and an extra page that shows the controls.
+
+#include "disc/sample/subscreen/page_packages.h"
+#include "disc/sample/subscreen/page_parts.h"
+#include "disc/sample/ui/ui_art.h"
+#include "ui/subscreen/option_layout.h"
+
+namespace disc {
+
+namespace {
+
+constexpr u32 kPlateEntry = 1;
+constexpr u32 kFirstWord = 2;
+
+// The words, in texture order from kFirstWord.
+enum class Word {
+    Controls,
+    Gauges,
+    Sound,
+    Vibration,
+    Load,
+    Quit,
+    Defaults,
+    Back,
+    On,
+    Off,
+    Stereo,
+    Mono,
+    Surround,
+    Options,
+    Combo,
+    Heavy,
+    Dodge,
+    Act,
+    Roulette,
+    Heat,
+};
+constexpr const char* kWords[] = {"CONTROLS", "ENEMY GAUGES", "SOUND", "VIBRATION", "LOAD",     "QUIT GAME", "DEFAULTS",
+                                  "BACK",     "ON",           "OFF",   "STEREO",    "MONO",     "SURROUND",  "OPTIONS",
+                                  "COMBO",    "HEAVY BLOW",   "DODGE", "ACTION",    "ROULETTE", "HEAT"};
+
+constexpr Word kMenuEntries[kOptionEntryCount] = {Word::Controls, Word::Gauges, Word::Sound,    Word::Vibration,
+                                                  Word::Load,     Word::Quit,   Word::Defaults, Word::Back};
+constexpr Word kTitleEntries[kTitleOptionEntryCount] = {Word::Controls,  Word::Gauges,   Word::Sound,
+                                                        Word::Vibration, Word::Defaults, Word::Back};
+
+struct Words {
+    eIdData slot;
+    TextureRef operator()(Word word) const { return {kFirstWord + static_cast<u32>(word), slot}; }
+};
+
+constexpr f32 kEntryX = 130;
+constexpr f32 kValueX = 300;
+
+Element& addValue(ElementSet& set, const Words& words, Word word, f32 y) {
+    return addWord(set, words(word), kValueX, y, 112, 28).color(tint(200, 230, 255));
+}
+
+Blob extraPage(const Words& words) {
+    struct Control {
+        ButtonIcon button;
+        Word word;
+    };
+    constexpr Control kControls[] = {{ButtonIcon::Square, Word::Combo}, {ButtonIcon::Triangle, Word::Heavy},
+                                     {ButtonIcon::Cross, Word::Dodge},  {ButtonIcon::Circle, Word::Act},
+                                     {ButtonIcon::R1, Word::Roulette},  {ButtonIcon::R2, Word::Heat}};
+    ElementSet set;
+    addFullScreen(set, art::kSolid).color(tint(6, 8, 16)).z(0);
+    addPlate(set, {kPlateEntry, words.slot}, 96, 60, 320, 330);
+    addWord(set, words(Word::Controls), kScreenCentreX, 90, 160, 40).z(3);
+    for (u32 row = 0; row < std::size(kControls); ++row) {
+        const f32 y = 150 + 40 * static_cast<f32>(row);
+        addButton(set, kControls[row].button, 160, y, 30).z(3);
+        addWord(set, words(kControls[row].word), 280, y, 160, 30).z(3);
+    }
+    return set.build();
+}
+
+MessageTexts optionTexts(bool title) {
+    MessageTexts texts{
+        {0x2000, "How to fight."},
+        {0x2001, "Show the gauges of the enemies that you fight."},
+        {0x2002, "Stereo, mono, or surround sound."},
+        {0x2003, "Let the controller shake."},
+        {0x2004, "Load a saved game."},
+        {0x2005, "Leave the game for the title."},
+        {0x2006, "Set everything back as it was."},
+        {0x2007, title ? "Back to the title." : "Back to the menu."},
+        {option_message::kLeaveQuestion, "Leave the game? What is not saved is lost."},
+    };
+    return texts;
+}
+
+Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool title) {
+    const Words words{file.slot};
+    ElementSet set;
+    addBackdrop(set);
+    addPlate(set, {kPlateEntry, file.slot}, 24, 66, 400, 306);
+    addWord(set, words(Word::Options), 120, 40, 140, 36).z(3);
+
+    constexpr f32 kTitleRowY[kTitleOptionEntryCount] = {107, 142, 176, 209, 241, 276};
+    const auto rowY = [&](std::size_t entry) { return title ? kTitleRowY[entry] : kOptionCursorY[entry]; };
+    if (title) {
+        using enum TitleOptionId;
+        set.sprite(art::kArrow, 0, 0, 14, 14).id(Cursor).color(kGoldTint).z(4);
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            addWord(set, words(entries[entry]), kEntryX - 70, rowY(entry) - 13, 140, 26)
+                .id(Nth(Entries, static_cast<s32>(entry)))
+                .anchor(IdAnchor::TopLeft)
+                .color(tint(255, 255, 255));
+            addWord(set, words(entries[entry]), kEntryX - 70, rowY(entry) - 13, 140, 26)
+                .anchor(IdAnchor::TopLeft)
+                .color(tint(150, 150, 150))
+                .z(2);
+        }
+        addValue(set, words, Word::On, rowY(1)).id(DisplayOn);
+        addValue(set, words, Word::Off, rowY(1)).id(DisplayOff);
+        for (const auto& [mode, word] : {std::pair{0, Word::Mono}, {1, Word::Stereo}, {2, Word::Surround}}) {
+            addValue(set, words, word, rowY(2)).id(Nth(SoundModes, mode));
+        }
+        addValue(set, words, Word::On, rowY(3)).id(VibrationOn);
+        addValue(set, words, Word::Off, rowY(3)).id(VibrationOff);
+        const Element& text = addCentredLine(set, kScreenCentreX, 404, 0.75f, kWhiteText).id(Description);
+        addShadow(set, text).id(DescriptionShadow);
+    } else {
+        using enum OptionId;
+        addCursorBar(set, kEntryX + 50, rowY(0), 300, 32).id(Cursor);
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            set.sprite(art::kArrow, 46, rowY(entry), 14, 14)
+                .id(Nth(Highlights, static_cast<s32>(entry)))
+                .color(kGoldTint)
+                .z(4);
+            addWord(set, words(entries[entry]), kEntryX, rowY(entry), 140, 26);
+        }
+        addValue(set, words, Word::On, rowY(1)).id(DisplayOn);
+        addValue(set, words, Word::Off, rowY(1)).id(DisplayOff);
+        for (const auto& [work, word] : {std::pair{0, Word::Stereo}, {1, Word::Mono}, {2, Word::Surround}}) {
+            addValue(set, words, word, rowY(2)).id(Nth(SoundModes, work));
+        }
+        addValue(set, words, Word::On, rowY(3)).id(VibrationOn);
+        addValue(set, words, Word::Off, rowY(3)).id(VibrationOff);
+        const Element& text = addCentredLine(set, kScreenCentreX, 404, 0.75f, kWhiteText).id(Description);
+        addShadow(set, text).id(DescriptionShadow);
+
+        Element& dialog = addPlate(set, {kPlateEntry, file.slot}, 126, 250, 260, 100).id(Dialog).z(5);
+        dialog.with(IdFlag::HidesChildren);
+        const auto choice = [&](OptionId id, OptionId shadow, f32 x) {
+            const Element& word = addCentredLine(set, 130 + x, 62, 0.9f, kWhiteText).id(id).under(dialog).z(7);
+            addShadow(set, word).id(shadow);
+        };
+        choice(Yes, YesShadow, kOptionChoiceX.x);
+        choice(No, NoShadow, kOptionChoiceX.y);
+        addCursorBar(set, 130, 62, 96, 32).id(Choice).under(dialog).z(6);
+    }
+
+    LayoutPackage package{.sets = {{option_set::kPage, set.build()},
+                                   {option_set::kExtraPage, extraPage(words)},
+                                   {option_set::kTexts, packedTexts(optionTexts(title))}},
+                          .textures = {{kPlateEntry, plateTexture()}}};
+    for (u32 word = 0; word < std::size(kWords); ++word) {
+        package.textures[kFirstWord + word] = wordTexture(kWords[word], 128, 32);
+    }
+    return writeLayoutPackage(package);
+}
+
+}  // namespace
+
+Blob optionPackage() {
+    return optionPackage(kOptionFile, kMenuEntries, false);
+}
+
+Blob titleOptionPackage() {
+    return optionPackage(kTitleOptionFile, kTitleEntries, true);
+}
+
+}  // namespace disc

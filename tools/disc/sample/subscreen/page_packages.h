@@ -1,0 +1,17 @@
+// The layout files of the sample sub-screens, and the pictures and movies that they show.
+#pragma once
+
+#include "disc/formats/byte_writer.h"
+
+namespace disc {
+
+Blob menuPackage();
+Blob mapPackage();
+Blob optionPackage();
+Blob titleOptionPackage();
+Blob bonusPackage();
+Blob kyrReelPackage();
+// Photo 1 to 24 of the pause menu's gallery.
+Blob photoPicture(s32 photo);
+
+}  // namespace disc

@@ -1,0 +1,47 @@
+#include "disc/sample/subscreen/page_parts.h"
+
+#include "disc/formats/image_writer.h"
+#include "disc/formats/package_writer.h"
+#include "disc/sample/ui/paint.h"
+
+namespace disc {
+
+using namespace paint;
+
+Element& addBackdrop(ElementSet& set) {
+    return addFullScreen(set, art::kSolid).color(tint(6, 8, 16, 0.8f)).z(0);
+}
+
+Element& addPlate(ElementSet& set, TextureRef plate, f32 x, f32 y, f32 width, f32 height) {
+    return set.sprite(plate, x, y, width, height).anchor(IdAnchor::TopLeft).z(1);
+}
+
+Element& addCursorBar(ElementSet& set, f32 x, f32 y, f32 width, f32 height) {
+    return set.sprite(art::kSolid, x, y, width, height).color(tint(232, 178, 64, 0.45f)).z(2);
+}
+
+Element& addLine(ElementSet& set, f32 x, f32 y, f32 scale, u8 colorCode) {
+    return set.text(x, y - 13 * scale, scale, colorCode).anchor(IdAnchor::TopLeft).z(4);
+}
+
+Element& addCentredLine(ElementSet& set, f32 x, f32 y, f32 scale, u8 colorCode) {
+    return set.text(x, y, scale, colorCode).z(4);
+}
+
+Element& addWord(ElementSet& set, TextureRef word, f32 x, f32 y, f32 width, f32 height) {
+    return set.sprite(word, x, y, width, height).z(3);
+}
+
+Blob plateTexture() {
+    return writeTim2(Canvas(128, 128).plate(box(2, 2, 126, 126, 6), 2, 0.92f));
+}
+
+Blob wordTexture(std::string_view text, int width, int height) {
+    return writeTim2(word(text, width, height, kPaleGold, kGold));
+}
+
+Blob packedTexts(const MessageTexts& texts) {
+    return PackageWriter().add("MSD", writeMessageBank(texts)).build();
+}
+
+}  // namespace disc
