@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/package.h"
 #include "core/random.h"
 #include "core/sys.h"
 #include "disc/formats/motion_writer.h"
@@ -368,6 +369,32 @@ TEST_F(NormalActions, TheFrozenPoseMovesOnlyWhenItsPromptIsStillOn) {
     enemy.setAction(Em00Action::Stand);
     frozenPosePressed(&enemy);
     EXPECT_TRUE(enemy.isIn(Em00Action::Stand));
+}
+
+TEST_F(NormalActions, ALevelFiveSequenceIsTakenOnlyWhereThereIsOne) {
+    CoreSave.setGameLevel(5);
+    // After 1399 the third word is the next motion of the kind, after 1412 its own level-5 sequence.
+    disc::PackageWriter writer;
+    for (u32 word = 1; word <= 1414; ++word) {
+        writer.set(word, "NONE", {});
+    }
+    const disc::Blob move = disc::MotionWriter(40).move(disc::kRootPart, {{0, {}}}).build();
+    const disc::Sequence withHit{.windows = {{5, 6, base::toNumber(Em00Window::HitA)}}};
+    writer.set(1399, "MOT", move).set(1400, "SEQ", disc::writeSequence(withHit)).set(1401, "MOT", move);
+    writer.set(1402, "SEQ", disc::writeSequence());
+    writer.set(1412, "MOT", move)
+        .set(1413, "SEQ", disc::writeSequence())
+        .set(1414, "SEQ", disc::writeSequence(withHit));
+    const Bytes pack = loadBlob(writer.build());
+    cEm00& enemy = enemyAt(0x205, {0, 0, 1});
+    enemy.motionPack = pack;
+    enemy.playMove(1399, 0);
+    EXPECT_EQ(enemy.motion.sequence.data(), PackageWord(pack, 1400).data());
+    enemy.playMove(1412, 0);
+    EXPECT_EQ(enemy.motion.sequence.data(), PackageWord(pack, 1414).data());
+    CoreSave.setGameLevel(3);
+    enemy.playMove(1412, 0);
+    EXPECT_EQ(enemy.motion.sequence.data(), PackageWord(pack, 1413).data());
 }
 
 TEST_F(NormalActions, ABlinkCoversTenAtMostInItsThreeFrames) {
