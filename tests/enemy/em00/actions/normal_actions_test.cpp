@@ -397,6 +397,39 @@ TEST_F(NormalActions, ALevelFiveSequenceIsTakenOnlyWhereThereIsOne) {
     EXPECT_EQ(enemy.motion.sequence.data(), PackageWord(pack, 1413).data());
 }
 
+TEST_F(NormalActions, APartnerOrLeaderThatGoesLeavesNothingDangling) {
+    // The pair swing: the flyer goes in mid-swing, and the base falls out of it.
+    cEm00& base = enemyAt(0x214, {0, 0, 3});
+    cEm00* flyer = &enemyAt(0x215, {0, 0, 4});
+    g_EmManage.pairA = &base;
+    g_EmManage.pairB = flyer;
+    flyer->setAction(Em00Action::PairSwingFlyer, 11);
+    base.setAction(Em00Action::PairSwingBase, 11);
+    frame(base);
+    cHeap::destroy(flyer);
+    frame(base);
+    EXPECT_FALSE(base.isIn(Em00Action::PairSwingBase));
+
+    // The tower: its leader goes, and the member above acts alone.
+    cEm00* leader = &enemyAt(0x270, {0, 0, 5});
+    cEm00& member = enemyAt(0x271, {0, 2, 5});
+    member.linkEm = leader;
+    member.setAction(Em00Action::TowerCharge, 6, 1);
+    frame(member);
+    cHeap::destroy(leader);
+    for (int i = 0; i < 400 && member.isIn(Em00Action::TowerCharge); ++i) {
+        frame(member);
+    }
+    EXPECT_FALSE(member.isIn(Em00Action::TowerCharge));
+    EXPECT_TRUE(finite(*member.pos));
+
+    // The thrown weapon of action 14 is gone before it comes back.
+    cEm00& thrower = enemyAt(0x208, {0, 0, 3});
+    thrower.setAction(Em00Action::ThrowAndCatch, 3);
+    frame(thrower);
+    EXPECT_FALSE(thrower.isIn(Em00Action::ThrowAndCatch));
+}
+
 TEST_F(NormalActions, ABlinkCoversTenAtMostInItsThreeFrames) {
     cEm00& enemy = enemyAt(0x220, {0, 0, 25});
     enemy.emState.clear(Em00State::MayAttack);
