@@ -403,7 +403,7 @@ Blob siegePack() {
         model.box(layer, 5, low, high, colour(0.7f - 0.12f * wear, 0.5f - 0.1f * wear, 0.3f - 0.06f * wear));
     };
     // Front, back, sides and tops, each in its damage layers.
-    const std::pair<std::initializer_list<u32>, std::pair<cVec, cVec>> looks[] = {
+    const std::pair<std::vector<u32>, std::pair<cVec, cVec>> looks[] = {
         {{1, 2, 3, 4}, {{-1.1f, 0.2f, 2.5f}, {1.1f, 1.6f, 2.6f}}},
         {{6, 7, 8}, {{-1.1f, 1.6f, 1.5f}, {1.1f, 1.8f, 2.5f}}},
         {{30, 31}, {{-1.1f, 0.2f, -2.6f}, {1.1f, 1.6f, -2.5f}}},
