@@ -7,8 +7,12 @@
 #include "enemy/creature/em32.h"
 #include "enemy/creature/em3f.h"
 #include "enemy/figure/emad.h"
+#include "enemy/rider/em63.h"
+#include "enemy/rider/em66.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
 
-// TODO: the riders (cEm63, cEm66, cEm6b, cEm6c) and the posed figure cEma6 have no rows until they are built.
+// TODO: the posed figure cEma6 has no row until it is built.
 ClassTable enemyClasses() {
     static const ClassRow rows[] = {
         {makeObject<cEm12>, kRoomHome, {0x212}},
@@ -17,6 +21,10 @@ ClassTable enemyClasses() {
         {makeObject<cEm3f>, kRoomHome, {0x23f}},
         {makeObject<cEm53>, kRoomHome, {0x253}},
         {makeObject<cEm57>, kRoomHome, {0x257, 0x259}},
+        {makeObject<cEm63>, kRoomHome, {0x263}},
+        {makeObject<cEm66>, kRoomHome, {0x266}},
+        {makeObject<cEm6b>, kRoomHome, {0x26b}},
+        {makeObject<cEm6c>, kRoomHome, {0x26c}},
         {makeObject<cEm7a>, kRoomHome, {0x27a}},
         {makeObject<cEm7f>, kRoomHome, {0x27f}},
         {makeObject<cEma2>, kRoomHome, {{0x2a2, 0x2a4}, {0x2a7, 0x2a9}}},

@@ -11,6 +11,7 @@
 #include "enemy/appearance.h"
 #include "enemy/cloth/em_cloth.h"
 #include "enemy/placement.h"
+#include "enemy/rider/em_rider.h"
 #include "game/game.h"
 #include "platform/host/settings.h"
 #include "play/random_player.h"
@@ -341,6 +342,17 @@ void meetStageObject(Tourist& tourist) {
     tourist.playAtRandom(100);
 }
 
+void mountRider(Tourist& tourist) {
+    tourist.startIn(kYard);
+    tourist.runScript([&] {
+        auto* rider = dynamic_cast<cEmRider*>(CreateObj(tourist.objId()));
+        if (!rider || !rider->Initialize()) {
+            ReleaseObj(rider);
+        }
+    });
+    tourist.playAtRandom(100);
+}
+
 void showRoomWidgets(Tourist& tourist) {
     tourist.startIn(kYard);
     cCockpit& hud = *Cockpit;
@@ -440,6 +452,7 @@ const std::vector<Tour>& allTours() {
         {"pl/pl0[01].dat", 8, inStreet<brawl, die>},
         {"pl/*", 4, wearCostume},
         {"em/ema*", 7, meetBystander},
+        {"em/em6[36bc]*", 3, mountRider},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},
         {"om/*", 3, meetStageObject},

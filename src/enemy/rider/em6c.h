@@ -1,11 +1,14 @@
-// `cEm6c`: one of the twin riders of kind 0x26A, on its parts 9 and 14; the second is mirrored.
+// `cEm6c`: one of the twin riders of kind 0x26A, on its parts 9 and 14. The second is mirrored: it plays the first's
+// motions as mirror images, or motions of its own where they are not symmetric. The twins do not shoot, and glow like
+// the shooting rider.
 #pragma once
 
 #include "enemy/rider/em_rider.h"
 
-// TODO: see cEmRider; its actions come with it.
 class cEm6c : public cEmRider {
 public:
+    static constexpr u8 kSlowedAction = 14;
+
     cEm6c() { className = "cEm6c"; }
 
     void setMirror() { mirror = true; }
@@ -27,4 +30,14 @@ public:
     void setAct14(s32 type) { startAct(14, stepOf(type & 0xff, 2)); }
 
     bool mirror = false;
+
+private:
+    void setUpMore() override {
+        mirror = false;
+        setUpGlow();
+    }
+    f32 ownSpeed() const override;
+    void beforeActions() override;
+    void afterParts() override { pulseTexture(); }
+    void act() override;
 };
