@@ -587,4 +587,25 @@ TEST_F(StageTest, HingedDoorOpensAwayFromTheHeroWhoPushesAndClosesBehindHim) {
     EXPECT_FALSE(door->isOpen());
 }
 
+TEST_F(StageTest, BreakingKegFlashesItsBlastOnWhatStandsBeside) {
+    moveHeroTo({0, 0, -8});
+    auto* keg = place<cOl14>(0x414, {0, 0, 0});
+    auto* contraption = place<cOl2c>(0x42c, {0.9f, -0.8f, 0});
+    ASSERT_TRUE(keg && contraption);
+    play(2);
+    keg->setBreak();
+    int touched = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        play(1);
+        if (contraption->dmgTake->isHit()) {
+            EXPECT_EQ(contraption->dmgTake->attackKind, kBlastKind);
+            ++touched;
+        }
+    }
+    EXPECT_GE(touched, 1);
+    EXPECT_LE(touched, cOmScrfix::kBreakGiveFrames);
+    // A blast of amount 0 takes nothing.
+    EXPECT_EQ(contraption->vital, contraption->vitalMax);
+}
+
 }  // namespace
