@@ -329,7 +329,8 @@ TEST_F(StageTest, PropsBreakAsTheirRowsSay) {
     charge->setBreak();
     play(2);
     EXPECT_TRUE(charge->omStatus.has(OmStatus::Dead));
-    ASSERT_TRUE(playUntil([&] { return crate->isReleased() && charge->isReleased(); }, 80));
+    const ObjRef<cOmBase> crateLeft(crate), chargeLeft(charge);
+    ASSERT_TRUE(playUntil([&] { return !crateLeft && !chargeLeft; }, 80));
 }
 
 TEST_F(StageTest, PaneShattersOnTheFirstBlow) {
@@ -436,7 +437,7 @@ TEST_F(StageTest, ContraptionHealsAndOnceSmashedStartsItsFire) {
 TEST_F(StageTest, ZooOfEveryClassRunsTwoThousandFramesAndLeavesNothingBehind) {
     const u32 freeUnits = g_CollisionManager.freeCount();
     const u32 solids = g_CollScr.solidCount();
-    std::vector<cOmBase*> zoo;
+    std::vector<ObjRef<cOmBase>> zoo;
     for (eObjId id = 0x400; id <= 0x440; ++id) {
         const bool plain = id == 0x40b || id == 0x40f || id == 0x41e || id == 0x427 || (id >= 0x433 && id < 0x440);
         if (plain || id == 0x42a) {
@@ -445,7 +446,7 @@ TEST_F(StageTest, ZooOfEveryClassRunsTwoThousandFramesAndLeavesNothingBehind) {
         const u32 n = static_cast<u32>(zoo.size());
         auto* object = place<cOmBase>(id, {-10.5f + 3.5f * (n % 7), 0, -10.5f + 3.5f * (n / 7)});
         ASSERT_NE(object, nullptr) << id;
-        zoo.push_back(object);
+        zoo.emplace_back(object);
     }
     ASSERT_EQ(zoo.size(), 47u);
     moveHeroTo({11, 0, 11});
@@ -485,13 +486,13 @@ TEST_F(StageTest, ZooOfEveryClassRunsTwoThousandFramesAndLeavesNothingBehind) {
         Sys.gameSpeed = (frame / 100) % 2 ? 0.5f : 1.0f;
         if (frame % 40 == 0) {
             for (cOmBase* object : zoo) {
-                if (!object->isReleased()) {
+                if (object) {
                     drive(object, frame / 40);
                 }
             }
         }
         cOmBase* target = zoo[frame % zoo.size()];
-        if (target->isReleased()) {
+        if (!target) {
             play(1);
         } else {
             hit(*target->getPos() + cVec{0, 0.8f, 0}, 60, frame % 3 ? kBlastKind : 1);
@@ -499,9 +500,9 @@ TEST_F(StageTest, ZooOfEveryClassRunsTwoThousandFramesAndLeavesNothingBehind) {
     }
     Sys.gameSpeed = 1;
     // The props, panes, liftables, hinged doors, beams and pillar have all broken and gone.
-    EXPECT_GE(std::ranges::count_if(zoo, [](const cOmBase* object) { return object->isReleased(); }), 30);
+    EXPECT_GE(std::ranges::count_if(zoo, [](const ObjRef<cOmBase>& object) { return !object; }), 30);
     for (cOmBase* object : zoo) {
-        if (!object->isReleased()) {
+        if (object) {
             for (const cParts& part : object->parts()) {
                 EXPECT_TRUE(finite(*part.pos)) << object->objId;
             }
