@@ -308,3 +308,20 @@ TEST_F(BlackJackTest, TheScreenShowsTheFeltTheButtonsAndTheCounters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlackJackTest, ACardThatGoesMidGameEndsTheTableAndGivesTheBetBack) {
+    open(BlackJack::Type500, 1000);
+    press(Key::Decide);
+    press(Key::Left);
+    press(Key::Decide, 30);
+    EXPECT_EQ(table.state, BlackJack::Deal);
+    EXPECT_EQ(gold(), 900);
+    table.deck[7].card = nullptr;  // as when the room releases a damaged card
+    step(table);
+    EXPECT_TRUE(table.flag & BlackJack::Left);
+    EXPECT_EQ(gold(), 1000);
+}
+
+}  // namespace

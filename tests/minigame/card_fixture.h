@@ -26,8 +26,10 @@ protected:
         for (s32 index = 0; index < kDeckSize; ++index) {
             auto* made = RoomHeap.create<cOmTrump>();
             ASSERT_NE(made, nullptr);
+            // Without a model `Initialize` would release the card, so the test numbers it itself.
             made->objId = static_cast<eObjId>(OmId::FirstTrump + index / kSuitSize);
-            made->Initialize(static_cast<cOmTrump::eNumberId>(index % kSuitSize));
+            made->trumpSuit = index / kSuitSize;
+            made->trumpNumber = index % kSuitSize;
             deck[index].card = made;
             deck[index].set(Rules.inDeck);
         }

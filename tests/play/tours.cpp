@@ -18,6 +18,7 @@
 #include "player/pl00.h"
 #include "rooms/r000.h"
 #include "rooms/r003.h"
+#include "rooms/r006.h"
 #include "rooms/r102.h"
 #include "rooms/roster_cues.h"
 #include "scenario/door/door.h"
@@ -423,6 +424,36 @@ void fightInRings(Tourist& tourist) {
     }
 }
 
+// A sit-down at one of the card room's tables: a bet, a deal, and what random play makes of it.
+void visitCardRoom(Tourist& tourist) {
+    tourist.startIn(card_room::kRoom);
+    CoreSave.setGold(1000);
+    const bool poker = tourist.has("idpoker") || (!tourist.has("idblackjack") && tourist.seed % 2 == 1);
+    // Not `use`: a table holds the game up until it is left.
+    tourist.standAt({poker ? 2.5f : -2.5f, 0, 9.1f}, kPi);
+    tourist.game.run(3);
+    tourist.game.tap(Button::Circle);
+    tourist.look(20);
+    tourist.game.tap(Button::Circle);
+    tourist.game.tap(Button::Left);
+    tourist.game.tap(Button::Circle);
+    tourist.look(200);
+    tourist.playAtRandom(300);
+    // Cancel takes every bet back and leaves; down and confirm finish a hand, a draw or a double-up.
+    const Button cancel = Sys.language == Language::Japanese ? Button::Cross : Button::Triangle;
+    for (int round = 0; round < 60 && Sys.eventFlags.has(EventFlag::Running); ++round) {
+        for (int tap = 0; tap < 8; ++tap) {
+            tourist.game.tap(cancel);
+        }
+        tourist.game.run(10);
+        if (Sys.eventFlags.has(EventFlag::Running)) {
+            tourist.game.tap(Button::Down);
+            tourist.game.tap(Button::Circle);
+            tourist.game.run(40);
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<Tour>& allTours() {
@@ -433,6 +464,7 @@ const std::vector<Tour>& allTours() {
         {"@(*/r000*|id/idcolosseum*)", 6, visitCasino},
         {"@(*/r04[0-2ef]*)", 6, fightInRings},
         {"id/@(idsubscr*|idskill*|photo/*)", 6, browsePauseMenu},
+        {"@(*/r006*|id/idblackjack*|id/idpoker*|om/ome[5-8]*)", 6, visitCardRoom},
         {"id/*", 5, showRoomWidgets},
         {"*/r020*", 5, useTitle},
         {"*/r002*", 8, visitRenderingGallery},

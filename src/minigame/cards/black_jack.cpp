@@ -111,6 +111,9 @@ void BlackJack::Main() {
     if (state < 0 || state >= StateCount) {
         enter(LeftTable);
     }
+    if (state != LeftTable && !deck.complete()) {
+        abandon();
+    }
     (this->*kHandlers[static_cast<std::size_t>(state)])();
     for (Slot* slot : playerHand) {
         if (slot) {
@@ -140,6 +143,19 @@ void BlackJack::ClearBlackJackCamera() {
     camera = nullptr;
 }
 
+// A card has gone: what the table holds of the player's goes back to him, and he leaves.
+void BlackJack::abandon() {
+    const bool paying = state >= Win && state <= FiveCard && state != Loss;
+    const s32 owed = !paying        ? (state < Win ? bet : 0)
+                     : subStep == 5 ? timer * kCountOutStep
+                     : state == Tie ? bet
+                                    : payout;
+    CoreSave.addGold(owed, false);
+    bet = 0;
+    payout = 0;
+    enter(LeftTable);
+}
+
 void BlackJack::enter(s32 next) {
     state = next;
     subStep = 0;
@@ -165,13 +181,13 @@ u16 BlackJack::TakeCard(Slot*& place, u16 index) {
 
 void BlackJack::laySlide(Slot& slot, const cVec& row, s32 place) {
     slot.show(false);
-    slot.card->setPos({kOffTable, row.y, row.z + kStackDepth * static_cast<f32>(place), 1});
+    slot.place({kOffTable, row.y, row.z + kStackDepth * static_cast<f32>(place), 1});
 }
 
 void BlackJack::showCard(Slot* slot) {
     if (slot) {
         slot->show(true);
-        cardSe(slot->card, kSeCardLaid);
+        cardSe(slot->card.get(), kSeCardLaid);
     }
 }
 
@@ -617,7 +633,7 @@ void BlackJack::dealerTurn() {
         case 2:
             if (Slot* hidden = dealerHand[1]) {
                 hidden->TurnUp(true);
-                cardSe(hidden->card, kSeCardTurns);
+                cardSe(hidden->card.get(), kSeCardTurns);
             }
             subStep = 3;
             return;
@@ -660,7 +676,7 @@ void BlackJack::revealDealer() {
             for (s32 place = 0; place < dealerCount; ++place) {
                 if (Slot* slot = dealerHand[place]) {
                     slot->TurnUp(true);
-                    cardSe(slot->card, kSeCardTurns);
+                    cardSe(slot->card.get(), kSeCardTurns);
                 }
             }
             subStep = 2;
@@ -872,7 +888,7 @@ void BlackJack::endOfGame() {
         bet = 0;
         screen.SetBetNumber(0);
         if (playerHand[0]) {
-            cardSe(playerHand[0]->card, kSeCardLaid);
+            cardSe(playerHand[0]->card.get(), kSeCardLaid);
         }
         timer = kStepFrames;
         subStep = 1;

@@ -83,6 +83,7 @@ private:
     static const std::array<Handler, StateCount> kHandlers;
 
     void enter(s32 next);
+    void abandon();
     bool has(u32 bit) const { return (flag & bit) != 0; }
     void set(u32 bit, bool on = true) { flag = on ? flag | bit : flag & ~bit; }
 

@@ -63,6 +63,9 @@ void Poker::Main() {
     if (state >= StateCount) {
         enter(LeftTable);
     }
+    if (state != LeftTable && !deck.complete()) {
+        abandon();
+    }
     (this->*kHandlers[state])();
     if (state >= BetButton && state <= QuitButton) {
         showPayAmounts();
@@ -94,6 +97,21 @@ void Poker::ClearPokerCamera() {
 s32 Poker::Rand(s32 low, s32 high) {
     const u32 mixed = WorldTime.globalCount + static_cast<u32>(gold() / 100) + irand();
     return low + static_cast<s32>(mixed % static_cast<u32>(high - low + 1));
+}
+
+// A card has gone: what the table holds of the player's goes back to him, and he leaves.
+void Poker::abandon() {
+    s32 owed = 0;
+    if (state < Win) {
+        owed = bet;
+    } else if (state == Win) {
+        owed = subStep == 9 ? counter * kCountOutStep : win;
+    } else if (state >= DoubleStart && state <= DoubleEnd) {
+        owed = (state == WonCall && subStep == 8) || (state == TieCall && subStep == 7) ? counter * kCountOutStep : bet;
+    }
+    CoreSave.addGold(owed, false);
+    bet = 0;
+    enter(LeftTable);
 }
 
 void Poker::enter(u8 next) {
@@ -141,7 +159,7 @@ void Poker::giveBetBack() {
 void Poker::cardSeAll(s16 number, s32 places) {
     for (s32 place = 0; place < places; ++place) {
         if (hand[place]) {
-            cardSe(hand[place]->card, number);
+            cardSe(hand[place]->card.get(), number);
         }
     }
 }
@@ -167,7 +185,7 @@ bool Poker::leaveLeft(s32 places, bool heldStay) {
 void Poker::placeOffDeck(Slot*& slot) {
     slot->TurnDown();
     slot->show(false);
-    slot->card->setPos(kDeckPoint);
+    slot->place(kDeckPoint);
 }
 
 bool Poker::allFaceUp(s32 places) const {
@@ -436,7 +454,7 @@ void Poker::deal() {
     if (subStep == 1) {
         if (hand[0]) {
             hand[0]->show(true);
-            cardSe(hand[0]->card, kSeCardLaid);
+            cardSe(hand[0]->card.get(), kSeCardLaid);
         }
         timer = kMoveFrames;
         subStep = 2;
@@ -449,7 +467,7 @@ void Poker::deal() {
         }
         if (place + 1 < kHandSize && hand[place + 1]) {
             hand[place + 1]->show(true);
-            cardSe(hand[place + 1]->card, kSeCardLaid);
+            cardSe(hand[place + 1]->card.get(), kSeCardLaid);
         }
         timer = kMoveFrames;
         ++subStep;
@@ -458,7 +476,7 @@ void Poker::deal() {
     if (subStep == 7) {
         for (Slot* slot : hand) {
             if (slot) {
-                cardSe(slot->card, kSeCardTurns);
+                cardSe(slot->card.get(), kSeCardTurns);
                 slot->TurnUp(true);
             }
         }
@@ -553,7 +571,7 @@ void Poker::draw() {
     switch (subStep) {
         case 0:
             if (hand[0]) {
-                cardSe(hand[0]->card, kSeCardLaid);
+                cardSe(hand[0]->card.get(), kSeCardLaid);
             }
             timer = kLeaveFrames;
             subStep = 1;
@@ -596,7 +614,7 @@ void Poker::draw() {
             }
             if (subStep % 2 == 1) {
                 hand[place]->show(true);
-                cardSe(hand[place]->card, kSeCardLaid);
+                cardSe(hand[place]->card.get(), kSeCardLaid);
                 timer = kMoveFrames;
                 ++subStep;
             } else if (moveCard(hand[place], kDeckPoint, kHandPlaces[place], kMoveFrames)) {

@@ -108,6 +108,7 @@ private:
     };
 
     void enter(u8 next);
+    void abandon();
     bool has(u32 bit) const { return (flag & bit) != 0; }
     void set(u32 bit, bool on = true) { flag = on ? flag | bit : flag & ~bit; }
 

@@ -95,7 +95,7 @@ void Poker::dealerCard() {
         case 2:
             if (hand[place]) {
                 hand[place]->show(true);
-                cardSe(hand[place]->card, kSeCardLaid);
+                cardSe(hand[place]->card.get(), kSeCardLaid);
             }
             if (dealer) {
                 screen.SetDrawLayer(kOneLayer);
@@ -115,7 +115,7 @@ void Poker::dealerCard() {
             }
             if (hand[place]) {
                 hand[place]->TurnUp(true);
-                cardSe(hand[place]->card, kSeCardTurns);
+                cardSe(hand[place]->card.get(), kSeCardTurns);
             }
             subStep = 5;
             return;

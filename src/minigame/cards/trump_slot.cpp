@@ -39,7 +39,7 @@ void TrumpDeck<Rules>::reset(bool toOrigin) {
         slot.angle() = kFaceUpAngle;
         slot.show(false);
         if (toOrigin) {
-            slot.card->setPos(kCardCreationPoint);
+            slot.place(kCardCreationPoint);
         }
     }
 }

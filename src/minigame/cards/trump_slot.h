@@ -2,10 +2,12 @@
 // family serves both tables; `TrumpRules` holds what differs between them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "base/float_math.h"
 #include "object/math/vec.h"
+#include "object/obj_ref.h"
 #include "roomobj/scenery/om_trump.h"
 
 struct TrumpRules {
@@ -46,7 +48,11 @@ public:
     bool has(u32 bits) const { return (flags & bits) != 0; }
     void set(u32 bits, bool on = true) { flags = on ? flags | bits : flags & ~bits; }
 
-    f32& angle() { return card->rot.y; }
+    // A card that has gone reads as a blank one, face down and nowhere.
+    f32& angle() {
+        static f32 gone = 0;
+        return card ? card->rot.y : (gone = 0);
+    }
     bool faceUp() const { return has(Rules.faceUp); }
 
     // An animated turn only marks the slot; `TurnUpStep` does the rest.
@@ -84,12 +90,25 @@ public:
         set(Rules.faceUp, false);
     }
 
-    void show(bool on) { card->objFlag.set(ObjFlag::Hidden, !on); }
-    cVec& pos() { return *card->getPos(); }
-    s32 number() const { return card->trumpNumber; }
-    s32 suit() const { return card->trumpSuit; }
+    void show(bool on) {
+        if (card) {
+            card->objFlag.set(ObjFlag::Hidden, !on);
+        }
+    }
+    void place(const cVec& at) {
+        if (card) {
+            card->setPos(at);
+        }
+    }
+    cVec& pos() {
+        static cVec gone;
+        return card ? *card->getPos() : (gone = {});
+    }
+    s32 number() const { return card ? card->trumpNumber : cOmTrump::NoNumber; }
+    s32 suit() const { return card ? card->trumpSuit : 0; }
 
-    cOmTrump* card = nullptr;
+    // The room may release a card whose data is damaged.
+    ObjRef<cOmTrump> card;
     u32 flags = Rules.constructed;
 };
 
@@ -100,7 +119,10 @@ public:
 
     // Makes the 52 cards, suit by suit; a card that cannot be made leaves no slot. True when all were made.
     bool create();
-    bool complete() const { return slots[kDeckSize - 1].card != nullptr; }
+    // All 52 there and alive.
+    bool complete() const {
+        return std::ranges::all_of(slots, [](const Slot& slot) { return slot.card.get() != nullptr; });
+    }
     // Every card back in the deck, face up and hidden.
     void reset(bool toOrigin);
     // The slots still in the deck, in slot order; answers their count.

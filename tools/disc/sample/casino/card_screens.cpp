@@ -94,20 +94,20 @@ Blob blackJackScreen() {
 
     ElementSet set;
     set.pivot(0, 0).id(Root);
-    Element& betPanel = set.sprite(art.plate(128, 32), 96, 414, 150, 34).id(BetPanel).z(1);
+    Element& betPanel = set.sprite(art.plate(128, 32), 96, 56, 150, 34).id(BetPanel).z(1);
     set.sprite(label("BET"), -44, 0, 48, 18).under(betPanel).z(2);
-    set.number(5, 44, 0, 13, 20).under(betPanel).id(BetNumber).z(2);
-    Element& goldPanel = set.sprite(art.plate(128, 32), 416, 414, 150, 34).id(GoldPanel).z(1);
+    set.number(5, 36, 0, 13, 20).under(betPanel).id(BetNumber).z(2);
+    Element& goldPanel = set.sprite(art.plate(128, 32), 416, 56, 150, 34).id(GoldPanel).z(1);
     set.sprite(label("GOLD"), -44, 0, 52, 18).under(goldPanel).z(2);
-    set.number(7, 46, 0, 13, 20).under(goldPanel).id(GoldNumber).z(2);
+    set.number(7, 34, 0, 13, 20).under(goldPanel).id(GoldNumber).z(2);
 
-    addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 86, 360);
-    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 206, 360);
-    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 326, 360);
-    addButton(set, look("QUIT"), QuitHighlight, QuitFace, -1, 446, 360);
-    addButton(set, look("HIT"), HitHighlight, HitFace, -1, 110, 360);
-    addButton(set, look("STAND"), StandHighlight, StandFace, -1, 240, 360);
-    addButton(set, look("DOUBLE"), DoubleHighlight, DoubleFace, DoubleBase, 390, 360);
+    addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 64, 396);
+    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 164, 396);
+    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 258, 396);
+    addButton(set, look("QUIT"), QuitHighlight, QuitFace, -1, 444, 404);
+    addButton(set, look("HIT"), HitHighlight, HitFace, -1, 110, 396);
+    addButton(set, look("STAND"), StandHighlight, StandFace, -1, 236, 396);
+    addButton(set, look("DOUBLE"), DoubleHighlight, DoubleFace, DoubleBase, 340, 404);
 
     const std::pair<s32, TextureRef> banners[] = {
         {WinBanner, banner("YOU WIN", kPaleGold, kGold)},
@@ -117,24 +117,24 @@ Blob blackJackScreen() {
         {FiveCardBanner, banner("FIVE CARDS!", kEmber, kCrimson)},
     };
     for (const auto& [id, picture] : banners) {
-        set.sprite(picture, kScreenCentreX, 82, 300, 76).id(id).z(7);
+        set.sprite(picture, kScreenCentreX, 226, 300, 76).id(id).z(7);
     }
     Element& title = set.pivot(kScreenCentreX, 20).id(StaticPart);
     set.sprite(art.word("BLACKJACK  -  DEALER STANDS ON 17", 256, 32, kPaleGold, kGold), 0, 0, 300, 24).under(title);
 
     const auto side = [&](s32 pointsLabel, s32 points, s32 bust, s32 natural, s32 fiveCard, std::string_view who,
                           f32 y) {
-        set.sprite(label(who), 54, y - 14, 84, 22).id(pointsLabel).z(2);
-        set.number(2, 54, y + 10, 14, 22).id(points).z(2);
-        set.sprite(art.word("BUST", 128, 32, kEmber, kCrimson), 54, y, 84, 26).id(bust).z(2);
-        set.sprite(label("21"), 54, y - 14, 60, 22).id(natural).z(2);
-        set.sprite(art.word("NATURAL", 128, 32, kEmber, kCrimson), 54, y + 10, 84, 20).id(natural + 1).z(2);
-        set.sprite(label("5 CARDS"), 54, y - 14, 84, 22).id(fiveCard).z(2);
-        set.sprite(art.word("UNDER 21", 128, 32, kEmber, kCrimson), 54, y + 10, 84, 20).id(fiveCard + 1).z(2);
+        set.sprite(label(who), 474, y - 14, 70, 20).id(pointsLabel).z(2);
+        set.number(2, 474, y + 10, 14, 22).id(points).z(2);
+        set.sprite(art.word("BUST", 128, 32, kEmber, kCrimson), 474, y, 70, 24).id(bust).z(2);
+        set.sprite(label("21"), 474, y - 14, 50, 20).id(natural).z(2);
+        set.sprite(art.word("NATURAL", 128, 32, kEmber, kCrimson), 474, y + 10, 70, 18).id(natural + 1).z(2);
+        set.sprite(label("5 CARDS"), 474, y - 14, 70, 20).id(fiveCard).z(2);
+        set.sprite(art.word("UNDER 21", 128, 32, kEmber, kCrimson), 474, y + 10, 70, 18).id(fiveCard + 1).z(2);
     };
     side(DealerPointsLabel, DealerPoints, DealerBust, DealerNatural, DealerFiveCard, "DEALER", 160);
     side(PlayerPointsLabel, PlayerPoints, PlayerBust, PlayerNatural, PlayerFiveCard, "PLAYER", 282);
-    set.sprite(art::kGlow, 96, 414, 200, 60).id(PayoutGlow).color(unseen(kPlain)).z(0);
+    set.sprite(art::kGlow, 96, 56, 200, 60).id(PayoutGlow).color(unseen(kPlain)).z(0);
 
     LayoutPackage package{.sets = {{0, set.build()}}, .textures = art.take()};
     return writeLayoutPackage(package);
@@ -164,7 +164,7 @@ Blob pokerScreen() {
     Element& betPanel = main.sprite(label("BET"), 50, 380, 48, 18).id(BetPanel).z(2);
     main.number(5, 82, 0, 13, 20).under(betPanel).id(BetNumber).z(2);
 
-    Element& payTable = main.pivot(150, 34).id(PayTable);
+    Element& payTable = main.pivot(100, 34).id(PayTable);
     constexpr std::array<std::string_view, PayRows> kHands{"ROYAL FLUSH",     "STRAIGHT FLUSH", "FOUR OF A KIND",
                                                            "FULL HOUSE",      "FLUSH",          "STRAIGHT",
                                                            "THREE OF A KIND", "TWO PAIR"};
@@ -177,11 +177,11 @@ Blob pokerScreen() {
     }
     main.sprite(art::kSolid, 0, 0, 270, 16).under(payTable).id(PayBar).color(tint(200, 40, 40, 0.5f)).z(2);
     for (s32 row = 0; row < PayRows; ++row) {
-        main.number(6, 110, 17.0f * row, 10, 14).under(payTable).id(FirstPayNumber + row).z(3);
+        main.number(6, 90, 17.0f * row, 10, 14).under(payTable).id(FirstPayNumber + row).z(3);
     }
     const TextureRef times = art.word("x", 32, 16, kPaleGold, kGold);
     for (s32 row = 0; row < PayRows; ++row) {
-        main.sprite(times, 40, 17.0f * row, 14, 14).under(payTable).id(FirstPayMark + row).z(3);
+        main.sprite(times, 34, 17.0f * row, 14, 14).under(payTable).id(FirstPayMark + row).z(3);
     }
 
     main.sprite(art::kArrow, 25, 283, 24, 24).id(SideCursor).z(6);

@@ -9,3 +9,17 @@ namespace disc {
 void addCardScreens(SampleDisc& disc);
 
 }  // namespace disc
+
+namespace disc {
+
+// The four suits of playing cards.
+void addCardModels(SampleDisc& disc);
+
+}  // namespace disc
+
+namespace disc {
+
+// Room 0x006 and its door in the casino hall.
+void addCardRoom(SampleDisc& disc);
+
+}  // namespace disc

@@ -1,0 +1,104 @@
+// Room 0x006: the card room, east of the casino hall. A blackjack table and a poker table stand under lamps; the room
+// lies at z 3 and beyond, clear of the card plane z = 0 that the table camera looks at.
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/filter_writer.h"
+#include "disc/formats/light_writer.h"
+#include "disc/formats/trigger_writer.h"
+#include "disc/sample/casino/casino_content.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/stage_set.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
+#include "rooms/r000.h"
+#include "rooms/r006.h"
+
+namespace disc {
+
+namespace {
+
+using namespace card_room;
+using enum Material;
+
+constexpr cVec kLow{-6, 0, 3};
+constexpr cVec kHigh{6, 0, 15};
+constexpr f32 kHeight = 4;
+constexpr Finish kWalls{Plaster, {0.3f, 0.42f, 0.36f}};
+constexpr Finish kBaize{Canvas, {0.3f, 0.7f, 0.4f}};
+constexpr Finish kRail{Planks, {0.7f, 0.45f, 0.3f}};
+constexpr cVec kBlackJackAt{-2.5f, 0, 8};
+constexpr cVec kPokerAt{2.5f, 0, 8};
+
+// Arrivals and the hall's door, in the hall's east wall.
+constexpr Stance kRoomFromHall{{0, 0, 13.6f}, kPi};
+constexpr Stance kHallFromRoom{kHallDoorFront, kHallDoorFacing};
+
+void addWalls(StageSet& set) {
+    const cVec up{0, kHeight, 0};
+    const f32 width = kHigh.x - kLow.x;
+    const f32 depth = kHigh.z - kLow.z;
+    set.piece();
+    set.panel(kWalls, {kHigh.x, 0, kHigh.z}, {-width, 0, 0}, up);
+    set.panel(kWalls, {kLow.x, 0, kLow.z}, {width, 0, 0}, up);
+    set.panel(kWalls, {kHigh.x, 0, kLow.z}, {0, 0, depth}, up);
+    set.panel(kWalls, {kLow.x, 0, kHigh.z}, {0, 0, -depth}, up);
+    set.piece().panel({Planks, V1111 * 0.5f}, {kLow.x, kHeight, kLow.z}, {width, 0, 0}, {0, 0, depth});
+    set.shadow({kLow.x, kHeight, kLow.z}, {kHigh.x, kHeight + 0.2f, kHigh.z});
+    LevelCollision& collision = set.collision;
+    collision.addWall({kLow.x, 0, kLow.z}, {kHigh.x, 0, kLow.z}, kHeight);
+    collision.addWall({kHigh.x, 0, kHigh.z}, {kLow.x, 0, kHigh.z}, kHeight);
+    collision.addWall({kHigh.x, 0, kLow.z}, {kHigh.x, 0, kHigh.z}, kHeight);
+    collision.addWall({kLow.x, 0, kHigh.z}, {kLow.x, 0, kLow.z}, kHeight);
+    set.piece().picture(Door, {0.8f, 0, kHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+}
+
+void addTable(StageSet& set, const cVec& at) {
+    const cVec low = at + cVec{-1.2f, 0, -0.7f};
+    const cVec high = at + cVec{1.2f, 0.85f, 0.7f};
+    set.piece().block(kRail, low, high - cVec{0, 0.06f, 0}).solid(low, high, Planks);
+    set.block(kBaize, low + cVec{0.1f, 0.79f, 0.1f}, high - cVec{0.1f, 0, 0.1f});
+    set.lamp(at + cVec{0, 3.4f, 0}, {1, 0.9f, 0.7f}, 8);
+}
+
+std::vector<TriggerRecord> triggers() {
+    return {
+        promptTrigger(kBlackJackTable, roundArea(kBlackJackAt + cVec{0, 0, 1.1f}, 0.9f), eActType::Check),
+        promptTrigger(kPokerTable, roundArea(kPokerAt + cVec{0, 0, 1.1f}, 0.9f), eActType::Check),
+    };
+}
+
+}  // namespace
+
+void addCardRoom(SampleDisc& disc) {
+    SampleRoom& room = disc.room(kRoom);
+    room.entries = {kRoomFromHall};
+    room.exits.push_back({.at = {{0, 0, kHigh.z - 0.9f}, 0}, .room = casino_hall::kRoom, .arrival = kHallFromRoom});
+    room.triggers = triggers();
+
+    StageSet set(kEvening);
+    set.ground({Planks, {0.8f, 0.55f, 0.4f}}, kLow, kHigh);
+    addWalls(set);
+    addTable(set, kBlackJackAt);
+    addTable(set, kPokerAt);
+
+    LightBaker light(kEvening);
+    const FilterRecord noFilter{};
+    // Indoors there is no sky; where nothing is drawn the tables' felt shows.
+    std::vector<Mesh> meshes = set.bakedMeshes();
+    meshes.erase(meshes.begin());
+    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(set.textures())))
+        .add("AKT", writeLevelCollision(set.collision))
+        .add("LI3", writeLights({light.roomLights()}))
+        .add("FI2", writeFilters({&noFilter, 1}))
+        .add("ACD", writeAreaCameras(kUsualFraming));
+    addRoomMessages(room, {"Double up the win?", "Yes", "No"});
+    addRoomSound(disc, kRoom, {.reverb = RoomReverb::Hall});
+
+    // The door in the hall's east wall, which the hall's exit prompt marks.
+    SampleRoom& hall = disc.room(casino_hall::kRoom);
+    const u8 hallEntry = static_cast<u8>(hall.entries.size());
+    hall.entries.push_back(kHallFromRoom);
+    hall.exits.push_back({.at = {{11.1f, 0, -4}, kPi / 2}, .room = kRoom, .arrival = kRoomFromHall});
+    room.exits.front().entry = hallEntry;
+}
+
+}  // namespace disc
