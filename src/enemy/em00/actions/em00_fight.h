@@ -143,6 +143,11 @@ void em00WeaponCall(cOmWeapon* weapon, Em00WeaponCall call, bool level5 = false)
 // Whether a carried weapon is on its way through the air (its state 4).
 bool em00InFlight(const cGameObj* carried);
 
+// Told of every motion that a normal action starts, for the tools that check the package against the actions.
+struct MotionWords;
+using Em00WordObserver = void (*)(const cEm00& enemy, const MotionWords& words);
+extern Em00WordObserver em00WordObserver;
+
 // The prompt callback of the frozen pose (action 153); `target` is the enemy.
 void frozenPosePressed(void* target);
 

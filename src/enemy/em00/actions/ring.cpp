@@ -184,7 +184,7 @@ bool cEm00::ringStart(u32 motion, u8 cue, s32 argument) {
     }
     atkHitFlag = false;
     cueRiders(cue, argument);
-    playWords(motion, kBlend);
+    playMove(motion, kBlend);
     ++step;
     return true;
 }
@@ -272,7 +272,7 @@ void cEm00::ringCircle() {
 
 void cEm00::ringBeam() {
     ringFrame();
-    ringStart(em00Level() == 5 ? 3931 : 3929, static_cast<u8>(RiderCue::Beam));
+    ringStart(3929, static_cast<u8>(RiderCue::Beam));
     if (inWindow(Em00Window::HitA)) {
         fireShot2(2, 0);
     }
@@ -447,7 +447,7 @@ void cEm00::ringWarp() {
 
 void cEm00::ringSpit() {
     ringFrame();
-    ringStart(em00Level() == 5 ? 3947 : 3945, static_cast<u8>(RiderCue::Spit));
+    ringStart(3945, static_cast<u8>(RiderCue::Spit));
     if (inWindow(Em00Window::HitA)) {
         fireShot2(4, 0);
     }
@@ -458,7 +458,7 @@ void cEm00::ringSpit() {
 
 void cEm00::ringSweep() {
     ringFrame();
-    if (ringStart(em00Level() == 5 ? 3950 : 3948, static_cast<u8>(RiderCue::Sweep))) {
+    if (ringStart(3948, static_cast<u8>(RiderCue::Sweep))) {
         actWorkF0 = 30;
     }
     if (actWorkF0 > 0) {

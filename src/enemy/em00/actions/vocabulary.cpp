@@ -123,7 +123,12 @@ u32 cEm00::levelSequence(u32 word) const {
     return Motion_seq_checkHeader(PackageWord(motionPack, word + 2)) ? word + 2 : word + 1;
 }
 
+Em00WordObserver em00WordObserver = nullptr;
+
 void cEm00::playWords(MotionWords words, u32 blend, f32 startFrame, Flags<MotionFlag> flags, bool keepEffects) {
+    if (em00WordObserver) {
+        em00WordObserver(*this, words);
+    }
     playMotion(words,
                {.blend = blend, .startFrame = startFrame, .flags = flags | getMotFlag(), .keepEffects = keepEffects});
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "core/package.h"
 #include "core/random.h"
@@ -139,6 +140,42 @@ TEST_F(NormalActions, EveryKindEntersEachActionAndLeavesItOrRests) {
             }
         }
     }
+}
+
+// Every word that the actions start, as motion or as sequence, over every kind, level and entry, several draws each.
+std::set<u32> motionWords;
+std::set<u32> sequenceWords;
+
+void noteWords(const cEm00&, const MotionWords& words) {
+    motionWords.insert(words.motion);
+    if (words.sequence != 0 && words.sequence != words.motion) {
+        sequenceWords.insert(words.sequence);
+    }
+}
+
+TEST_F(NormalActions, NoWordIsBothAMotionAndASequence) {
+    em00WordObserver = &noteWords;
+    const std::vector<Entry> cases = entries();
+    for (s32 level : {1, 2, 3, 5}) {
+        CoreSave.setGameLevel(level);
+        for (eObjId kind : Em00Kinds::kAll) {
+            for (const Entry& entry : cases) {
+                for (int draw = 0; draw < 3; ++draw) {
+                    cEm00& enemy = enemyAt(kind, {1.2f, 0, 1.2f + static_cast<f32>(draw) * 2});
+                    enemy.setAction(entry.action, entry.step, entry.subStep);
+                    for (int i = 0; i < 60 && enemy.isIn(entry.action); ++i) {
+                        frame(enemy);
+                    }
+                    cHeap::destroy(&enemy);
+                }
+            }
+        }
+    }
+    em00WordObserver = nullptr;
+    std::vector<u32> both;
+    std::ranges::set_intersection(motionWords, sequenceWords, std::back_inserter(both));
+    EXPECT_TRUE(both.empty()) << testing::PrintToString(both);
+    EXPECT_GT(motionWords.size(), 800u);
 }
 
 TEST_F(NormalActions, MashingBreaksTheHoldAndALeftStickPushCountsFour) {
