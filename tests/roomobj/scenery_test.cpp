@@ -4,6 +4,7 @@
 #include "core/objects/object_manager.h"
 #include "object/obj_ref.h"
 #include "roomobj/scenery/breakables.h"
+#include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
 #include "support/fight_test.h"
@@ -208,6 +209,37 @@ TEST_F(NumberedScenery, TheCrateMakesOneItemAtItsFirstBreakAndGoesAtItsSecond) {
     hit(*crate->pos, 10);
     EXPECT_TRUE(crate->omStatus.has(OmStatus::Dead));
     EXPECT_TRUE(playUntil([&] { return !alive; }, 90));
+}
+
+TEST_F(NumberedScenery, TheCrusherHuntsInsideItsRangeStrikesAndBreaksUnderDamage) {
+    auto* const crusher = static_cast<cOm1f*>(place(0x31f, {0, 0, 0}));
+    ASSERT_NE(crusher, nullptr);
+    crusher->changeSetType(cOm1f::Hunting);
+    crusher->setMoveRange(-3, 3, -3, 3);
+    crusher->setHomePos({2, 0, 2});
+    play(10);
+    EXPECT_EQ(crusher->mode, cOm1f::Mode::Idle) << "it waits for its start";
+
+    hero->setPos({1.5f, 0, -1.0f});
+    crusher->setStart();
+    const auto trolley = [&] { return crusher->getPart(cOm1f::kTrolley)->worldMatrix[3]; };
+    ASSERT_TRUE(playUntil([&] { return crusher->action == cOm1f::ActiveAction::Attack; }, 130));
+    EXPECT_LT(kelVu0MagnitudeSqXZ(trolley(), *hero->pos), cOm1f::kNear2 + 0.1f) << "it stopped over the hero";
+    bool blowLive = false;
+    ASSERT_TRUE(playUntil(
+        [&] {
+            blowLive |= crusher->headDown == 1;
+            return crusher->step == cOm1f::AttackStep::Rest;
+        },
+        60));
+    EXPECT_TRUE(blowLive);
+
+    for (int blow = 0; blow < 12 && crusher->mode == cOm1f::Mode::Active; ++blow) {
+        hit(crusher->getPart(cOm1f::kHead)->worldMatrix[3], 10);
+    }
+    EXPECT_EQ(crusher->mode, cOm1f::Mode::Destroyed) << "120 points of damage destroy it";
+    play(cOm1f::kWreckFrames + cOm1f::kSettleFrames + 2);
+    EXPECT_EQ(crusher->mode, cOm1f::Mode::Idle) << "the wreck stays";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "disc/formats/object_pack_writer.h"
 #include "disc/sample/sample_disc.h"
 #include "roomobj/scenery/breakables.h"
+#include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
 
@@ -178,9 +179,39 @@ Blob crateModel() {
     return writeModel(meshes, bones);
 }
 
+// Rails on part 0, the trolley on part 1, the head hanging from it with its foot 2.27 above the floor, and six
+// pieces of wreck. Layer 0 the rails, 2 the head, 66 the wreck.
+// TODO: the impact and wreck effects of the pack's third entry.
+Blob crusherModel() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    const u8 trolley = bones.add({0, 4.6f, 0}, body);
+    const u8 head = bones.add({0, 2.27f, 0}, trolley);
+    Surface rails;
+    rails.box({-3.2f, 4.5f, -3.2f}, {-3.0f, 4.7f, 3.2f}, {.skin = Skin::on(body)})
+        .box({3.0f, 4.5f, -3.2f}, {3.2f, 4.7f, 3.2f}, {.skin = Skin::on(body)});
+    Surface crusher;
+    crusher.box({-0.4f, 4.5f, -0.4f}, {0.4f, 4.8f, 0.4f}, {.skin = Skin::on(trolley)})
+        .box({-0.15f, 3.5f, -0.15f}, {0.15f, 4.5f, 0.15f}, {.skin = Skin::on(head)})
+        .box({-1.0f, 2.27f, -1.0f}, {1.0f, 3.5f, 1.0f}, {.skin = Skin::on(head)});
+    Surface wreck;
+    for (int piece = 0; piece < 6; ++piece) {
+        const f32 x = static_cast<f32>(piece % 3) * 0.6f - 0.6f;
+        const f32 z = static_cast<f32>(piece / 3) * 0.6f - 0.3f;
+        const u8 part = bones.add({x, 0.3f, z}, body);
+        wreck.box({x - 0.25f, 0, z - 0.25f}, {x + 0.25f, 0.5f, z + 0.25f}, {.skin = Skin::on(part)});
+    }
+    return writeModel(
+        {meshOf("rails", rails, kIntactLayer), meshOf("crusher", crusher, 2), meshOf("wreck", wreck, kBrokenLayer + 2)},
+        bones);
+}
+
 }  // namespace
 
 Blob sceneryPack(eObjId id) {
+    if (id == 0x31f) {
+        return writeObjectPack({.model = crusherModel(), .textures = texture({90, 90, 100})});
+    }
     for (const StructureRow& row : kStructureRows) {
         if (row.id == id) {
             return writeObjectPack({.model = structureModel(row), .textures = texture(colorOf(id))});
@@ -207,6 +238,7 @@ void addSceneryPacks(SampleDisc& disc) {
         disc.addObjectFile(row.id, sceneryPack(row.id));
     }
     disc.addObjectFile(0x32d, sceneryPack(0x32d));
+    disc.addObjectFile(0x31f, sceneryPack(0x31f));
 }
 
 }  // namespace disc
