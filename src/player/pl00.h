@@ -106,6 +106,8 @@ public:
 
     void SubscreenMode(bool on);
     void SubscreenMotSet(PL_SKILL skill);
+    // The hit windows (0x1 and 0x2) that a preview's motion has open; the sub-screens read and clear them.
+    u8 subscreenHits = 0;
     void CannonGameMode(bool on);
     void SetCannonReflect(u8 variant);
     void SetCannonDamage();

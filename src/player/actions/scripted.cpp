@@ -105,6 +105,7 @@ void pl00::modeSubScreen() {
             if (advanceMotionInPlace()) {
                 step = Start;
             }
+            subscreenHits |= (inWindow(PlWindow::HitA) ? 0x1 : 0) | (inWindow(PlWindow::HitB) ? 0x2 : 0);
             break;
     }
     motSeqFlag.set(PlWindow::Airborne | PlWindow::NoFootFit);

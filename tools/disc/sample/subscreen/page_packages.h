@@ -11,6 +11,7 @@ Blob optionPackage();
 Blob titleOptionPackage();
 Blob bonusPackage();
 Blob kyrReelPackage();
+Blob wazaPackage();
 // Photo 1 to 24 of the pause menu's gallery.
 Blob photoPicture(s32 photo);
 

@@ -9,6 +9,7 @@
 #include "ui/subscreen/map_layout.h"
 #include "ui/subscreen/menu_layout.h"
 #include "ui/subscreen/option_layout.h"
+#include "ui/subscreen/waza_layout.h"
 
 namespace disc {
 
@@ -22,6 +23,7 @@ void addSubScreens(SampleDisc& disc) {
     add(kTitleOptionFile, titleOptionPackage());
     add(kBonusFile, bonusPackage());
     add(kKyrReelFile, kyrReelPackage());
+    add(kWazaFile, wazaPackage());
     for (s32 photo = 1; photo <= kPhotoCount; ++photo) {
         disc.addFile(kPhotoTable[photo - 1].path, photoPicture(photo));
     }
