@@ -3,6 +3,7 @@
 
 #include "minigame/arena/coliseum_em_select.h"
 #include "minigame/casino_work.h"
+#include "minigame/jukebox/jukebox.h"
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "room_script.h"
@@ -13,6 +14,7 @@ using namespace casino_hall;
 namespace {
 
 ColiseumEmSelect battleList;
+JukeBox jukebox;
 
 // The battle list runs under a soft event. A chosen battle jumps away, and the room's release ends this script.
 void atArenaDesk() {
@@ -39,9 +41,19 @@ void atArenaDesk() {
     g_Sce->endSoftEvent();
 }
 
+// Its prompt stays off while it plays, or the decide button would open it again.
+void atJukebox() {
+    g_SceAt.SetDisable(kJukebox);
+    jukebox = {};
+    jukebox.Execute();
+    g_SceAt.SetEnable(kJukebox);
+}
+
 }  // namespace
 
 extern "C" void R000Init() {
+    // The hall's own music: the street's album and the night's.
+    Sys.gameFlags2.set(GameFlag2::Album0 | GameFlag2::Album2);
     // Back from a fight: the status from before it, and the fade that the jump left covered.
     if (CoreSave.ckArenaBattle()) {
         g_CasinoWork.ResetWarmUpRoom();
@@ -49,6 +61,7 @@ extern "C" void R000Init() {
         FadeFromBlack();
     }
     script::onTrigger(kArenaDesk, atArenaDesk);
-    // TODO: the jukebox's and the dog race's prompts open nothing until those games are built.
+    script::onTrigger(kJukebox, atJukebox);
+    // TODO: the dog race's prompt opens nothing until the race is built.
     script::addContributedCues();
 }

@@ -2,6 +2,7 @@
 #include "minigame/casino_work.h"
 #include "rooms/r000.h"
 #include "scenario/progress/core_save.h"
+#include "sound/snd.h"
 #include "support/whole_game.h"
 #include "ui/layout/id_manager.h"
 
@@ -50,6 +51,45 @@ TEST(ArenaDesk, ListsTheBattlesAndJumpsToTheChosenOne) {
         EXPECT_TRUE(g_CasinoWork.flags.has(CasinoFlag::StatusSaved));
         game.run(100);
         savePicture(game.photograph(), "arena_ring");
+    });
+}
+
+bool jukeboxShows() {
+    return IDSys->getLayoutAddr(eIdData::Jukebox, 1).size() > 0;
+}
+
+TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(casino_hall::kRoom, {7, 0, -10.2f}, 3.1415927f);
+        game.run(10);
+        const u32 background = Sys.bgColor;
+        const auto stops = Sys.objFlags;
+        const auto hides = Sys.objFlags2;
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil(jukeboxShows, 60));
+        EXPECT_TRUE(Sys.objFlags.has(StopFlag::Lights));
+        game.run(20);
+
+        // The street's album comes first; down twice and the third track.
+        game.tap(Button::Down);
+        game.tap(Button::Down);
+        game.tap(Button::Circle);
+        game.run(15);
+        EXPECT_TRUE(Snd.IsBgmReqPlay(0x04));
+        savePicture(game.photograph(), "jukebox");
+
+        // R1 goes to the night's album, which the hall has unlocked too; cancel and decide leave.
+        game.tap(Button::R1);
+        game.run(3);
+        game.tap(Button::Triangle);
+        game.run(3);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([] { return !jukeboxShows(); }, 60));
+        game.run(40);
+        EXPECT_EQ(Sys.bgColor, background);
+        EXPECT_EQ(Sys.objFlags.word(), stops.word());
+        EXPECT_EQ(Sys.objFlags2.word(), hides.word());
     });
 }
 
