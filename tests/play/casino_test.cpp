@@ -1,7 +1,10 @@
 // The casino hall in the whole game: the arena desk's list, a battle chosen there, and the way back.
+#include "core/objects/player_place.h"
 #include "minigame/casino_work.h"
+#include "player/pl00.h"
 #include "rooms/r000.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/scenario.h"
 #include "sound/snd.h"
 #include "support/whole_game.h"
 #include "ui/layout/id_manager.h"
@@ -61,7 +64,16 @@ bool jukeboxShows() {
 TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(casino_hall::kRoom, {7, 0, -10.2f}, 3.1415927f);
+        game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+        game.run(10);
+        // After a look at the arena's list.
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil(listShows, 60));
+        game.run(20);
+        game.tap(Button::Triangle);
+        ASSERT_TRUE(game.runUntil([] { return !listShows(); }, 90));
+        game.run(30);
+        cScenario::moveObjPos(Getplayer(), 7, 0, -10.2f, 3.1415927f);
         game.run(10);
         const u32 background = Sys.bgColor;
         const auto stops = Sys.objFlags;

@@ -401,16 +401,27 @@ void visitEffectGallery(Tourist& tourist) {
     }
 }
 
+// The jukebox, then the arena's list, which a tourist's taps may leave for a ring.
 void visitCasino(Tourist& tourist) {
     tourist.startIn(casino_hall::kRoom);
     tourist.use({3, 0, 8.2f});
-    tourist.use(casino_hall::kDeskFront, kPi);
+    tourist.use({7, 0, -10.2f}, kPi);
+    tourist.game.run(30);
+    for (const Button button : {Button::Down, Button::Circle, Button::R1, Button::Triangle, Button::Circle}) {
+        tourist.game.tap(button);
+        tourist.look(12);
+    }
+    tourist.game.run(60);
+    tourist.regainControl();
+    tourist.standAt(casino_hall::kDeskFront, kPi);
+    tourist.game.run(3);
+    tourist.game.tap(Button::Circle);
+    tourist.look(40);
     tourist.game.tap(tourist.seed % 2 == 0 ? Button::Up : Button::Down);
     tourist.look(10);
-    tourist.game.tap(Button::Cross);
+    tourist.game.tap(Button::Triangle);
     tourist.look(60);
     tourist.regainControl();
-    tourist.use({0, 0, 9.1f});
 }
 
 // Each ring with one of its battles.
@@ -461,7 +472,7 @@ const std::vector<Tour>& allTours() {
         {"movie/*", 4, watchMovie},
         {"id/idSelectLang.idd", 3, chooseLanguage},
         {"id/idTutorial.idd", 3, visitYard},
-        {"@(*/r000*|id/idcolosseum*)", 6, visitCasino},
+        {"@(*/r000*|id/idcolosseum*|id/idJukebox*)", 6, visitCasino},
         {"@(*/r04[0-2ef]*)", 6, fightInRings},
         {"id/@(idsubscr*|idskill*|photo/*)", 6, browsePauseMenu},
         {"@(*/r006*|id/idblackjack*|id/idpoker*|om/ome[5-8]*)", 6, visitCardRoom},
