@@ -178,6 +178,53 @@ TEST_F(NormalActions, NoWordIsBothAMotionAndASequence) {
     EXPECT_GT(motionWords.size(), 800u);
 }
 
+std::set<u32> firstMotions;
+
+void noteFirst(const cEm00&, const MotionWords& words) {
+    firstMotions.insert(words.motion);
+}
+
+// Over many draws, a move choice reaches every row of its list and nothing else.
+TEST_F(NormalActions, EachMoveListReachesItsRowsAndNoOthers) {
+    struct Case {
+        Em00Action action;
+        s32 kind;
+        s32 level;
+        f32 distance;
+        std::set<u32> motions;
+    };
+    const Case cases[] = {
+        {Em00Action::AttackSingle, 0x202, 1, 1.5f, {425, 428}},
+        {Em00Action::AttackSingle, 0x202, 3, 1.5f, {425, 428, 445}},
+        {Em00Action::AttackSingle, 0x209, 3, 1.5f, {3359, 3362, 3365, 3371, 3383}},
+        {Em00Action::AttackSingle, 0x25b, 3, 1.5f, {2859, 2862, 2874, 2871, 2889, 2865, 2868}},
+        {Em00Action::AttackSingle, 0x20a, 1, 1.5f, {591, 582, 563, 566, 572}},
+        {Em00Action::AttackSingle, 0x206, 3, 3.0f, {1569, 1563}},
+        {Em00Action::AttackSingle, 0x250, 3, 3.0f, {1629, 1652, 1656, 585}},
+        {Em00Action::AttackHeavy, 0x279, 3, 1.5f, {2069, 2063, 2066}},
+        {Em00Action::AttackHeavy, 0x20c, 3, 1.5f, {2007, 1999, 1976}},
+        {Em00Action::AttackHeavy, 0x200, 3, 1.5f, {454}},
+        {Em00Action::AttackCombo, 0x218, 3, 1.5f, {3800, 3803, 3806, 3809, 3812}},
+        {Em00Action::AttackCombo, 0x201, 3, 1.5f, {93}},
+        {Em00Action::TauntPose, 0x20e, 3, 1.5f, {3055, 3057, 3059}},
+        {Em00Action::EndPose, 0x200, 3, 1.5f, {241, 243, 245, 247, 249, 251}},
+    };
+    em00WordObserver = &noteFirst;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << int(c.action) << ", kind 0x" << std::hex << c.kind);
+        CoreSave.setGameLevel(c.level);
+        firstMotions.clear();
+        for (int draw = 0; draw < 300; ++draw) {
+            cEm00& enemy = enemyAt(c.kind, {0, 0, c.distance});
+            enemy.setAction(c.action);
+            frame(enemy);
+            cHeap::destroy(&enemy);
+        }
+        EXPECT_EQ(firstMotions, c.motions);
+    }
+    em00WordObserver = nullptr;
+}
+
 TEST_F(NormalActions, MashingBreaksTheHoldAndALeftStickPushCountsFour) {
     CoreSave.setGameLevel(1);  // resistance 15
     struct Case {
