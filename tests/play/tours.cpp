@@ -465,6 +465,12 @@ void visitCardRoom(Tourist& tourist) {
     }
 }
 
+// The scenery test room, where the hero fights among every piece of scenery.
+void visitSceneryRoom(Tourist& tourist) {
+    tourist.startIn(0xf06);
+    tourist.playAtRandom(400);
+}
+
 }  // namespace
 
 const std::vector<Tour>& allTours() {
@@ -498,6 +504,7 @@ const std::vector<Tour>& allTours() {
         {"em/em6[36bc]*", 3, mountRider},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},
+        {"*/rf06*", 2, visitSceneryRoom},
         {"om/*", 3, meetStageObject},
     };
     return tours;
