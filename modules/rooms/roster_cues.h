@@ -30,3 +30,14 @@ inline constexpr u16 kWayBack = 0;  // the extra-game room's trigger
 inline constexpr cVec kWayBackPlace{-3, 1.6f, 0};
 
 }  // namespace roster
+
+namespace roster {
+
+// The hall of posed figures, through a door in the yard's south house.
+inline constexpr u16 kHallRoom = 0x110;
+inline constexpr cVec kHallDoor{0, 0, -11};           // in the hall, as in the yard; one arrives a step inside
+inline constexpr cVec kArrivalFromDoor{0, 0, -9.5f};  // facing north
+inline constexpr u16 kLanternCue = 0;
+inline constexpr u8 kLanternBearer = 0;
+
+}  // namespace roster

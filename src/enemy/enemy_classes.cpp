@@ -6,13 +6,13 @@
 #include "enemy/creature/em30.h"
 #include "enemy/creature/em32.h"
 #include "enemy/creature/em3f.h"
+#include "enemy/figure/ema6.h"
 #include "enemy/figure/emad.h"
 #include "enemy/rider/em63.h"
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
 
-// TODO: the posed figure cEma6 has no row until it is built.
 ClassTable enemyClasses() {
     static const ClassRow rows[] = {
         {makeObject<cEm12>, kRoomHome, {0x212}},
@@ -29,6 +29,7 @@ ClassTable enemyClasses() {
         {makeObject<cEm7f>, kRoomHome, {0x27f}},
         {makeObject<cEma2>, kRoomHome, {{0x2a2, 0x2a4}, {0x2a7, 0x2a9}}},
         {makeObject<cEma5>, kRoomHome, {0x2a5}},
+        {makeObject<cEma6>, kRoomHome, {0x2a6}},
         {makeObject<cEmad>, kRoomHome, {0x2ad}},
     };
     return rows;

@@ -1,6 +1,7 @@
 #include "enemy/roster_body.h"
 
 #include "collision/level/level_query.h"
+#include "core/objects/object_manager.h"
 #include "core/sys.h"
 #include "object/human.h"
 
@@ -107,4 +108,21 @@ bool FollowOwnerPart(cGameObj& rider, const cGameObj& owner, s32 part, const cVe
     rider.alpha() = owner.alpha();
     rider.objFlag.set(ObjFlag::Translucent, owner.objFlag.has(ObjFlag::Translucent));
     return true;
+}
+
+cObjBase* SpawnPropObject(eObjId id, const cVec& at, bool (*isWanted)(const cObj&)) {
+    cObj* object = CreateObj(id);
+    auto* prop = object && isWanted(*object) ? dynamic_cast<cObjBase*>(object) : nullptr;
+    if (!prop || !prop->Initialize()) {
+        ReleaseObj(object);
+        return nullptr;
+    }
+    if (auto* placed = dynamic_cast<cGameObj*>(prop)) {
+        placed->setPos(at);
+    } else {
+        prop->pos->setXYZ(at);
+    }
+    prop->prevPos = at;
+    prop->rot = {};
+    return prop;
 }

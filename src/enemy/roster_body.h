@@ -36,3 +36,14 @@ void TakeRootDown(cModel& rider);
 // Puts the rider at `offset` in the frame of the owner's part, with the owner's rotation, opacity and see-through
 // drawing. False, and no change, when the owner has no such part.
 bool FollowOwnerPart(cGameObj& rider, const cGameObj& owner, s32 part, const cVec& offset);
+
+class cObj;
+class cObjBase;
+// Creates a prop, runs its `Initialize` and puts it at `at` (also its previous position) with no rotation. Null, and
+// nothing left in the object list, when it cannot be created, is no `T` or fails its set-up.
+cObjBase* SpawnPropObject(eObjId id, const cVec& at, bool (*isWanted)(const cObj&));
+template <typename T>
+T* SpawnProp(eObjId id, const cVec& at) {
+    return static_cast<T*>(
+        SpawnPropObject(id, at, [](const cObj& object) { return dynamic_cast<const T*>(&object) != nullptr; }));
+}

@@ -343,6 +343,13 @@ void meetStageObject(Tourist& tourist) {
     tourist.playAtRandom(100);
 }
 
+void visitHall(Tourist& tourist) {
+    tourist.startIn(roster::kHallRoom);
+    tourist.standAt({0, 0, -9});
+    tourist.playAtRandom(60);
+    tourist.use(roster::kHallDoor, kPi);
+}
+
 void mountRider(Tourist& tourist) {
     tourist.startIn(kYard);
     tourist.runScript([&] {
@@ -495,6 +502,7 @@ const std::vector<Tour>& allTours() {
         {"@(em/em3[0f]*|se/em3[03]*)", 3, visitYard},
         {"@(em/em32*|se/em31*|em/emad*|se/emad*)", 3, inStreet<brawl>},
         {"@(*/r044*|*/r040.rel)", 3, visitExtraGame},
+        {"@(*/r110*|em/ema6*|se/em05*|se/em14*|se/em1a*|se/em1e*|se/em27*|se/em52*)", 3, visitHall},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
         {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},

@@ -47,14 +47,10 @@ void cEm63::setUpMore() {
     holdFireTimer = 0;
     aimAngle = 0;
     g_EmdManager.regist(kGunId, PackageWord(motionPack, 3));
-    auto* weapon = dynamic_cast<cOmWeapon*>(CreateObj(kGunId));
-    if (!weapon || !weapon->Initialize()) {
-        ReleaseObj(weapon);
+    cOmWeapon* weapon = SpawnProp<cOmWeapon>(kGunId, *pos);
+    if (!weapon) {
         return;
     }
-    weapon->setPos(*pos);
-    weapon->prevPos = *pos;
-    weapon->rot = {};
     weapon->setParent(this, kGunPart, {}, {});
     weapon->setState8();
     gun = weapon;

@@ -46,6 +46,7 @@ public:
 
     // Throws when the path is taken.
     void addFile(std::string_view path, Blob bytes);
+    bool hasFile(std::string_view path) const { return files_.contains(std::string(path)); }
 
     // The tagged package at that path, which starts empty.
     PackageWriter& package(std::string_view path);
