@@ -1,4 +1,6 @@
 // The casino hall in the whole game: the arena desk's list, a battle chosen there, and the way back.
+#include "core/memory/heap.h"
+#include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "minigame/casino_work.h"
 #include "player/pl00.h"
@@ -102,6 +104,43 @@ TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
         EXPECT_EQ(Sys.bgColor, background);
         EXPECT_EQ(Sys.objFlags.word(), stops.word());
         EXPECT_EQ(Sys.objFlags2.word(), hides.word());
+    });
+}
+
+TEST(CasinoHall, TenVisitsOfEachGameLeaveNothingBehind) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+        game.run(30);
+        const auto measure = [] {
+            return std::tuple(IDSys->workNum, IDSys->blockNum, RoomHeap.usedBytes(), objArray.size());
+        };
+        const auto before = measure();
+        for (int visit = 0; visit < 10; ++visit) {
+            cScenario::moveObjPos(Getplayer(), casino_hall::kDeskFront.x, 0, casino_hall::kDeskFront.z,
+                                  casino_hall::kDeskFacing);
+            game.run(5);
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntil(listShows, 60));
+            game.run(20);
+            game.tap(Button::Triangle);
+            ASSERT_TRUE(game.runUntil([] { return !listShows(); }, 90));
+            game.run(30);
+
+            cScenario::moveObjPos(Getplayer(), 7, 0, -10.2f, 3.1415927f);
+            game.run(5);
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntil(jukeboxShows, 60));
+            game.run(20);
+            game.tap(Button::Circle);
+            game.run(5);
+            game.tap(Button::Triangle);
+            game.run(3);
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntil([] { return !jukeboxShows(); }, 60));
+            game.run(40);
+        }
+        EXPECT_EQ(measure(), before);
     });
 }
 
