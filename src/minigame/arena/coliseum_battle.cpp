@@ -1,5 +1,7 @@
 #include "minigame/arena/coliseum_battle.h"
 
+#include "minigame/arena/arena_timing.h"
+
 #include <cstring>
 
 #include "collision/damage/damage_manage.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr s32 kFadeFrames = 15;
 constexpr f32 kFramesPerSecond = 30;
 constexpr f32 kSafeAfterFight = 1800;  // frames of invulnerability
 constexpr s32 kBonus = 50000;
@@ -67,15 +68,6 @@ bool clearedAll(u16 first, u16 last) {
         }
     }
     return true;
-}
-
-// A wait of n frames: the timer was set to n, and the first frame that finds it at 0 acts.
-bool countDown(s32& timer) {
-    if (timer == 0) {
-        return true;
-    }
-    --timer;
-    return false;
 }
 
 const cVec* cameraEye() {
@@ -175,14 +167,12 @@ void ColiseumBattle::PlCtrlOff(bool off) {
 // ---- Fades
 
 void ColiseumBattle::startFade(bool toBlack) {
-    Fade.start(0, toBlack ? kFadeAndHold : kFadeOnce, FadeBlend::Mix, toBlack ? kFadeClear : kFadeBlack,
-               toBlack ? kFadeBlack : kFadeClear, kFadeFrames);
+    startArenaFade(toBlack);
     flags.set(Flag::OwnFade);
 }
 
-// A fade to black is done once it holds its colour, one from black once it has gone.
 bool ColiseumBattle::fadeDone() const {
-    return Fade.status().has(FadeFlag::Reached) || !Fade.status().any();
+    return arenaFadeDone();
 }
 
 void ColiseumBattle::endOwnFade() {

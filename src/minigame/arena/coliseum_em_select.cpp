@@ -1,5 +1,7 @@
 #include "minigame/arena/coliseum_em_select.h"
 
+#include "minigame/arena/arena_timing.h"
+
 #include "core/sys.h"
 #include "enemy/em_manage.h"
 #include "minigame/arena/coliseum_screen.h"
@@ -169,14 +171,12 @@ void ColiseumEmSelect::Main() {
 // ---- Fades
 
 void ColiseumEmSelect::startFade(bool toBlack) {
-    constexpr u32 kFrames = 15;
-    Fade.start(0, toBlack ? kFadeAndHold : kFadeOnce, FadeBlend::Mix, toBlack ? kFadeClear : kFadeBlack,
-               toBlack ? kFadeBlack : kFadeClear, kFrames);
+    startArenaFade(toBlack);
     flags.set(Flag::OwnFade);
 }
 
 bool ColiseumEmSelect::fadeDone() const {
-    return Fade.status().has(FadeFlag::Reached) || !Fade.status().any();
+    return arenaFadeDone();
 }
 
 void ColiseumEmSelect::endOwnFade() {

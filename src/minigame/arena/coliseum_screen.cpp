@@ -1,5 +1,7 @@
 #include "minigame/arena/coliseum_screen.h"
 
+#include "minigame/arena/arena_timing.h"
+
 #include "render/camera/camera.h"
 #include "sound/snd.h"
 #include "ui/layout/layout_format.h"
@@ -36,14 +38,6 @@ constexpr s16 kOpeningSe = 261;
 void fadeIn(CustomIDWork& item, COL from, COL to, u16 frames) {
     item.SetColorAnimNormal(from, to, frames);
     item.SetDisp(true);
-}
-
-bool countDown(s32& timer) {
-    if (timer == 0) {
-        return true;
-    }
-    --timer;
-    return false;
 }
 
 }  // namespace

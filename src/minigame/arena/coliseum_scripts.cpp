@@ -10,6 +10,8 @@
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
 #include "minigame/arena/coliseum_battle.h"
+
+#include "minigame/arena/arena_timing.h"
 #include "minigame/casino_work.h"
 #include "object/math/scalar.h"
 #include "roomobj/om_item.h"
@@ -114,14 +116,6 @@ constexpr s32 kSeparationFrames = 191;
 // ---- Battle 16: three devils
 
 constexpr u8 kDevils = 3;
-
-bool countDown(s32& timer) {
-    if (timer == 0) {
-        return true;
-    }
-    --timer;
-    return false;
-}
 
 cEm00* mainEnemyIn(u8 slot) {
     return dynamic_cast<cEm00*>(cEmWrap(slot).resolve());

@@ -144,17 +144,12 @@ void addRing(SampleDisc& disc, const RingLook& look) {
     }
     set.lamp({0, 8, 0}, {1, 0.95f, 0.85f}, 18);
 
-    std::vector<Mesh> meshes = set.bakedMeshes();
+    std::vector<Mesh> fence;
     for (int side = 0; side < kSides; ++side) {
-        meshes.push_back(fenceMesh(side, {Planks, {0.9f, 0.75f, 0.55f}}));
+        fence.push_back(fenceMesh(side, {Planks, {0.9f, 0.75f, 0.55f}}));
     }
-    LightBaker light(kAfternoon);
-    const FilterRecord noFilter{};
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(set.textures())))
-        .add("AKT", writeLevelCollision(set.collision))
-        .add("LI3", writeLights({light.roomLights()}))
-        .add("FI2", writeFilters({&noFilter, 1}))
-        .add("ACD", writeAreaCameras(kUsualFraming));
+    set.addTo(room, std::move(fence));
+    room.package.add("ACD", writeAreaCameras(kUsualFraming));
 
     if (look.room != 0x4e && look.room != 0x4f) {
         room.enemies = sharedPlacement(look.room);

@@ -198,16 +198,8 @@ void addCasinoHall(SampleDisc& disc) {
     StageSet set(kEvening);
     addHall(set);
     addTrack(set);
-    std::vector<Mesh> meshes = set.bakedMeshes();
-    std::ranges::move(raceMeshes(), std::back_inserter(meshes));
-
-    LightBaker light(kEvening);
-    const FilterRecord noFilter{};
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(set.textures())))
-        .add("AKT", writeLevelCollision(set.collision))
-        .add("LI3", writeLights({light.roomLights()}))
-        .add("FI2", writeFilters({&noFilter, 1}))
-        .add("ACD", writeAreaCameras(kUsualFraming));
+    set.addTo(room, raceMeshes());
+    room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomMessages(room, texts());
     addRoomSound(disc, kRoom, {.reverb = RoomReverb::Hall});
 }

@@ -226,9 +226,11 @@ std::vector<Texture> StageSet::textures() const {
     return all;
 }
 
-void StageSet::addTo(SampleRoom& room) const {
+void StageSet::addTo(SampleRoom& room, std::vector<Mesh> extraMeshes) const {
+    std::vector<Mesh> meshes = bakedMeshes();
+    std::ranges::move(extraMeshes, std::back_inserter(meshes));
     const FilterRecord noFilter{};
-    room.package.add("SCP", writeSceneryPackage(bakedMeshes(), writeTm3(textures())))
+    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(textures())))
         .add("AKT", writeLevelCollision(collision))
         .add("LI3", writeLights({light_.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}));

@@ -76,7 +76,9 @@ public:
     // ---- The room's chunks
 
     // "SCP", "AKT", "LI3" and "FI2", with one light set and no filter.
-    void addTo(SampleRoom& room) const;
+    void addTo(SampleRoom& room) const { addTo(room, {}); }
+    // The same with further scenery objects, which carry their own placement.
+    void addTo(SampleRoom& room, std::vector<Mesh> extraMeshes) const;
 
     // For a room that adds to these before it writes them.
     std::vector<Mesh> bakedMeshes() const;
