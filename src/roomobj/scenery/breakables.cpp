@@ -69,12 +69,16 @@ void BreakableState::wait(cOmBase& self) {
 }
 
 void BreakableState::hitReaction(cOmBase& self) {
+    ShakeOffHit(self, timer);
+}
+
+void ShakeOffHit(cOmBase& self, s16& timer) {
     if (self.step == 0) {
-        timer = kHitFrames;
+        timer = kSceneryHitFrames;
         self.step = 1;
     }
     if (--timer <= 0) {
-        self.setAction(Mode::Wait, 0);
+        self.setAction(0, 0);
     }
 }
 

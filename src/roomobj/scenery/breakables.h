@@ -74,12 +74,16 @@ constexpr const BreakableRow& breakableRow(eObjId id) {
     return kBreakableRows[0];
 }
 
+inline constexpr s16 kSceneryHitFrames = 15;
+
+// The hit reaction of the numbered scenery's own machines: 15 frames, and then back to waiting (mode 0), on step 1.
+void ShakeOffHit(cOmBase& self, s16& timer);
+
 // What every breakable keeps, and the steps of its machine. The object is the one that owns it.
 class BreakableState {
 public:
     enum class Mode : u8 { Wait, Hit, Break, Gone };
 
-    static constexpr s16 kHitFrames = 15;
     static constexpr f32 kHitVecShare = 0.01f;
     static constexpr f32 kBurstLift = 0.1f;
     static constexpr f32 kSpinSpread = 0.1f;

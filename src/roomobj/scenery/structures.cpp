@@ -130,15 +130,7 @@ void cOmStructure::move() {
     }
     switch (mode.as<Mode>()) {
         case Mode::Wait: waiting(); break;
-        case Mode::Hit:
-            if (step == 0) {
-                timer = kHitFrames;
-                step = 1;
-            }
-            if (--timer <= 0) {
-                setAction(Mode::Wait, 0);
-            }
-            break;
+        case Mode::Hit: ShakeOffHit(*this, timer); break;
         case Mode::Collapse:
             collapse();
             groups.movePieces();
@@ -298,15 +290,7 @@ void cOm2d::move() {
                 }
             }
             break;
-        case Mode::Hit:
-            if (step == 0) {
-                timer = kHitFrames;
-                step = 1;
-            }
-            if (--timer <= 0) {
-                setAction(Mode::Wait, 0);
-            }
-            break;
+        case Mode::Hit: ShakeOffHit(*this, timer); break;
         case Mode::Break: breaking(); break;
         case Mode::Gone: dieCommon(); break;
     }

@@ -9,6 +9,7 @@
 
 #include "roomobj/move_work.h"
 #include "roomobj/om_base.h"
+#include "roomobj/scenery/breakables.h"
 
 class cDamageGive;
 class cDamageTake;
@@ -118,7 +119,6 @@ public:
     enum class Mode : u8 { Wait, Hit, Collapse, Gone };
     enum class CollapseAction : u8 { Start, Fall, SecondBurst, Settle, Fade, End };
 
-    static constexpr s16 kHitFrames = 15;
     static constexpr s16 kCollapseSe = 4;
     static constexpr s16 kTopGiveKind = 83;
     static constexpr s32 kTopGiveAmount = 10;
@@ -173,7 +173,6 @@ public:
     static constexpr cVec kBox{1.2f, 2.0f, 1.2f, 0};
     static constexpr eEffId kBreakEffect = 204;
     static constexpr s16 kBreakSe = 0;
-    static constexpr s16 kHitFrames = 15;
     static constexpr s16 kPieceFrames = 30;
     static constexpr s16 kFadeFrames = 15;
 
