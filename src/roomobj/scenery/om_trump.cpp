@@ -1,7 +1,10 @@
 #include "roomobj/scenery/om_trump.h"
 
 bool cOmTrump::Initialize(eNumberId number) {
-    cOmBase::Initialize();
+    // A card whose model failed is released already.
+    if (!cOmBase::Initialize()) {
+        return false;
+    }
     if (objId == OmId::SpecialTrump) {
         trumpSuit = kSpecialSuit;
         setTexChange(0);

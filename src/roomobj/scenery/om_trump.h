@@ -24,7 +24,7 @@ public:
 
     // The placement path gives no number.
     bool Initialize() override { return cOmBase::Initialize(); }
-    // False for an id that is no card; then nothing is set.
+    // False for an id that is no card, or when the model failed; then nothing is set.
     bool Initialize(eNumberId number);
     void move() override;
 

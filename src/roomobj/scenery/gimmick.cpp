@@ -1,0 +1,7 @@
+#include "roomobj/scenery/gimmick.h"
+
+#include "enemy/em_manage.h"
+
+f32 GimmickRate() {
+    return g_EmManage.GetSpeedRate();
+}

@@ -1,0 +1,32 @@
+// What the gimmicks share: the room objects with logic of their own (doors with events, the lift, fires, shots, the
+// treasure box and the rest). Each is one class for its object id, driven by its mode byte and by the controls that
+// room modules call. Room modules and other objects read and write the routine bytes, so mode, action and step
+// numbers are fixed; a byte beyond its table runs no handler.
+#pragma once
+
+#include <span>
+
+#include "roomobj/om_base.h"
+
+// The frame step of every gimmick timer, speed and turn: the 60-Hz frames that this frame stands for, times the
+// enemies' slow motion.
+f32 GimmickRate();
+
+template <class Self>
+using GimmickHandler = void (Self::*)();
+
+// Runs entry `byte` of `handlers`; nothing for a byte beyond the table.
+template <class Self>
+void runGimmickHandler(Self& self, StateByte byte, std::span<const GimmickHandler<Self>> handlers) {
+    if (byte.number() < handlers.size()) {
+        (self.*handlers[byte.number()])();
+    }
+}
+
+// One value for each game level (1 to 5); any other level takes the first.
+template <typename T>
+struct LevelTable {
+    T values[5];
+
+    constexpr T operator()(s32 level) const { return level >= 1 && level <= 5 ? values[level - 1] : values[0]; }
+};
