@@ -9,10 +9,10 @@
 #include "core/sys.h"
 #include "enemy/em_manage.h"
 #include "player/pl00.h"
-#include "roomobj/om_fire.h"
 #include "roomobj/om_ids.h"
 #include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fire_source.h"
 #include "sound/snd.h"
 
 namespace {

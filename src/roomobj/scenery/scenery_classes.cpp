@@ -2,6 +2,7 @@
 
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
+#include "roomobj/scenery/fire_source.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
 
@@ -42,7 +43,7 @@ ClassTable sceneryClasses() {
         {makeObject<cOm41>, kObjectHome, {0x341}}, {makeObject<cOm42>, kObjectHome, {0x342}},
         {makeObject<cOm43>, kObjectHome, {0x343}}, {makeObject<cOm44>, kObjectHome, {0x344}},
         {makeObject<cOm45>, kObjectHome, {0x345}}, {makeObject<cOm48>, kObjectHome, {0x348}},
-        {makeObject<cOm49>, kObjectHome, {0x349}},
+        {makeObject<cOm49>, kObjectHome, {0x349}}, {makeObject<cOmbb>, kObjectHome, {0x3bb}},
     };
     return rows;
 }

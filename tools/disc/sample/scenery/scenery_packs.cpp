@@ -1,10 +1,12 @@
 #include "disc/sample/scenery/scenery_packs.h"
 
 #include "disc/formats/image_writer.h"
+#include "disc/formats/motion_writer.h"
 #include "disc/formats/object_pack_writer.h"
 #include "disc/sample/sample_disc.h"
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
+#include "roomobj/scenery/fire_source.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
 
@@ -206,9 +208,38 @@ Blob crusherModel() {
         bones);
 }
 
+// A bonfire: a ring of logs on part 0 and the flame on part 1, which rises and sinks once over the motion. The
+// "SparkD" mesh stays hidden.
+Blob firePack() {
+    Skeleton bones;
+    const u8 logs = bones.add({});
+    const u8 flame = bones.add({0, 0.4f, 0}, logs);
+    Surface wood;
+    wood.box({-0.6f, 0, -0.15f}, {0.6f, 0.25f, 0.15f}, {.skin = Skin::on(logs)})
+        .box({-0.15f, 0, -0.6f}, {0.15f, 0.25f, 0.6f}, {.skin = Skin::on(logs)});
+    Surface fire;
+    fire.box({-0.3f, 0.25f, -0.3f}, {0.3f, 1.1f, 0.3f}, {.skin = Skin::on(flame)});
+    Surface spark;
+    spark.box({-0.05f, 1.1f, -0.05f}, {0.05f, 1.3f, 0.05f}, {.skin = Skin::on(flame)});
+    const Blob model = writeModel({meshOf("logs", wood, kIntactLayer), meshOf("flame", fire, kIntactLayer),
+                                   meshOf(cOmbb::kSparkMesh, spark, kIntactLayer)},
+                                  bones);
+    MotionWriter burn(240);
+    burn.scale(flame, {{0, {0.2f, 0.2f, 0.2f}}, {60, {1, 1.2f, 1}}, {200, {1, 1, 1}}, {239, {0.3f, 0.2f, 0.3f}}});
+    PackageWriter pack;
+    pack.set(1, "MD", model)
+        .set(cOmbb::kMotionWord, "MOT", burn.build())
+        .set(cOmbb::kSequenceWord, "SEQ", writeSequence())
+        .set(cOmbb::kSequenceWord + 1, "TM3", texture({200, 120, 60}));
+    return pack.build();
+}
+
 }  // namespace
 
 Blob sceneryPack(eObjId id) {
+    if (id == OmId::FireSource) {
+        return firePack();
+    }
     if (id == 0x31f) {
         return writeObjectPack({.model = crusherModel(), .textures = texture({90, 90, 100})});
     }
@@ -239,6 +270,7 @@ void addSceneryPacks(SampleDisc& disc) {
     }
     disc.addObjectFile(0x32d, sceneryPack(0x32d));
     disc.addObjectFile(0x31f, sceneryPack(0x31f));
+    disc.addObjectFile(OmId::FireSource, sceneryPack(OmId::FireSource));
 }
 
 }  // namespace disc
