@@ -64,14 +64,7 @@ void cSubScrKyrReel::move() {
     showSlots();
     showList();
 
-    const bool scrolls = listCount > kReelListRows;
-    cIDWork& bar = element(Id::ScrollBar);
-    bar.scaleY = scrolls ? base::divide(kReelListRows, static_cast<f32>(listCount)) : 1;
-    const f32 length = bar.sizeY;
-    bar.localY = bar.param->y +
-                 (scrolls ? length * (1 - bar.scaleY) *
-                                base::divide(static_cast<f32>(listTop), static_cast<f32>(listCount - kReelListRows))
-                          : 0);
+    PlaceScrollBar(element(Id::ScrollBar), kReelListRows, listCount, listTop);
 
     u16 description = kyr_reel_message::kNoDescription;
     if (row != kExitRow && mode() == Mode::Slots) {

@@ -380,13 +380,7 @@ void cSubScrWaza::showPanel() {
         panel.element(Nth(Panel::SecondMarks, row)).show(record && level == kSecondUnseen);
     }
     panel.element(Panel::ListCursor).localY = kWazaPanelRowY[listCursor];
-    cIDWork& bar = panel.element(Panel::ScrollBar);
-    const bool scrolls = count > kWazaPanelRows;
-    bar.scaleY = scrolls ? base::divide(kWazaPanelRows, static_cast<f32>(count)) : 1;
-    bar.localY =
-        bar.param->y + (scrolls ? bar.sizeY * (1 - bar.scaleY) *
-                                      base::divide(static_cast<f32>(listTop), static_cast<f32>(count - kWazaPanelRows))
-                                : 0);
+    PlaceScrollBar(panel.element(Panel::ScrollBar), kWazaPanelRows, count, listTop);
 }
 
 void cSubScrWaza::showTags(std::optional<PL_SKILL> technique) {

@@ -43,6 +43,12 @@ protected:
         }
     }
 
+    // Before the pages go.
+    ~SubScrManager() override {
+        SubScr->close();
+        SubScr->systemInit();
+    }
+
     StubPage& page(eSubScrId id) { return pages[RequestOf(id)]; }
     // Runs until the visit has ended, and answers whether a fade to the game ran in each of its frames.
     std::vector<bool> fadesUntilIdle() {
