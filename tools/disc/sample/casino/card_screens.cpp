@@ -3,6 +3,7 @@
 
 #include "disc/formats/image_writer.h"
 #include "disc/formats/typeface.h"
+#include "disc/sample/casino/casino_art.h"
 #include "disc/sample/casino/casino_content.h"
 #include "disc/sample/ui/paint.h"
 #include "disc/sample/ui/ui_parts.h"
@@ -29,19 +30,10 @@ public:
     explicit Pictures(eIdData slot) : slot_(slot) { textures_[1] = felt(); }
 
     TextureRef word(std::string_view text, int width, int height, Rgba from, Rgba to) {
-        const auto size = static_cast<f32>(height);
-        TypeStyle style{.height = height * 3 / 4};
-        style.stretch = std::min(static_cast<f32>(width - 8) / static_cast<f32>(Typeface(style).widthOf(text)), 1.0f);
-        return add(writeTim2(Canvas(width, height)
-                                 .letter(text, width / 2, height / 2, style,
-                                         downward(size * 0.2f, from, size * 0.8f, to), 1 + size / 32)));
+        return add(casinoWord(text, width, height, from, to));
     }
 
-    TextureRef plate(int width, int height) {
-        const auto w = static_cast<f32>(width);
-        const auto h = static_cast<f32>(height);
-        return add(writeTim2(Canvas(width, height).plate(box(2, 2, w - 2, h - 2, h / 4), 2, 0.9f)));
-    }
+    TextureRef plate(int width, int height) { return add(casinoPlate(width, height)); }
 
     std::map<u32, Blob> take() { return std::move(textures_); }
 

@@ -23,3 +23,10 @@ namespace disc {
 void addCardRoom(SampleDisc& disc);
 
 }  // namespace disc
+
+namespace disc {
+
+// "idslot".
+void addSlotScreens(SampleDisc& disc);
+
+}  // namespace disc

@@ -1,0 +1,14 @@
+// What the casino's screens are painted with.
+#pragma once
+
+#include "disc/formats/byte_writer.h"
+#include "disc/formats/image.h"
+
+namespace disc {
+
+// A word that fills its picture, shaded from `from` at the top to `to` at the bottom.
+Blob casinoWord(std::string_view text, int width, int height, Rgba from, Rgba to);
+// A dark plate in a golden rim.
+Blob casinoPlate(int width, int height);
+
+}  // namespace disc

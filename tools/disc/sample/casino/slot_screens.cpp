@@ -1,0 +1,76 @@
+// "idslot": the overlay of the slot machines. Screens 0 and 1 (one for each machine) show the gold, a help highlight,
+// the pay table and the machine's caption; screen 2 is the ticket messages' window.
+#include "disc/formats/image_writer.h"
+#include "disc/formats/typeface.h"
+#include "disc/sample/casino/casino_art.h"
+#include "disc/sample/casino/casino_content.h"
+#include "disc/sample/ui/paint.h"
+#include "disc/sample/ui/ui_parts.h"
+#include "minigame/slot/slot_screen.h"
+
+namespace disc {
+
+namespace {
+
+using namespace paint;
+using namespace slot_item;
+
+constexpr Rgba kWhite{255, 255, 255};
+
+constexpr std::array<const char*, 6> kNames{"777", "BAR", "VARDU", "TOLMERA", "GRUSK", "LITTLE ZAKO"};
+constexpr f32 kRowHeight = 30;
+constexpr f32 kFirstRow = -75;
+
+// The pay table's plate with the symbols' names painted on, so that it shows and hides as one item with them.
+Blob payTablePicture() {
+    Canvas plate(256, 256);
+    plate.plate(box(3, 3, 253, 253, 10), 2, 0.92f);
+    const TypeStyle style{.height = 18};
+    for (std::size_t symbol = 0; symbol < kNames.size(); ++symbol) {
+        const auto y = static_cast<int>(128 + (kFirstRow + kRowHeight * static_cast<f32>(symbol)) * 256 / 200);
+        plate.letter(kNames[symbol], 80, y, style, kWhite, 1);
+    }
+    return writeTim2(plate);
+}
+
+ElementSet machineScreen(TextureRef caption, TextureRef panel, TextureRef help, TextureRef payTable) {
+    ElementSet set;
+    Element& gold = set.sprite(panel, 416, 416, 150, 34).z(1);
+    set.number(7, 34, 0, 13, 20).under(gold).id(Gold).z(2);
+    set.sprite(help, 96, 416, 150, 30).id(Help).color(unseen(kGoldTint)).z(2);
+    Element& table = set.sprite(payTable, kScreenCentreX, 200, 260, 200).id(LastPayTable).z(5);
+    for (s32 symbol = 0; symbol < 6; ++symbol) {
+        set.number(5, 70, kFirstRow + kRowHeight * static_cast<f32>(symbol), 13, 20)
+            .under(table)
+            .id(FirstPay + symbol)
+            .z(6);
+    }
+    set.sprite(caption, kScreenCentreX, 24, 300, 26).id(Caption).z(1);
+    return set;
+}
+
+}  // namespace
+
+void addSlotScreens(SampleDisc& disc) {
+    constexpr eIdData kSlot = eIdData::SlotMachine;
+    std::map<u32, Blob> textures;
+    textures[1] = casinoWord("R1  PAY TABLE", 128, 32, kPaleGold, kGold);
+    textures[2] = casinoPlate(128, 32);
+    textures[3] = casinoWord("LUCKY SEVENS  -  SQUARE: COIN  DOWN: SPIN", 256, 32, kPaleGold, kGold);
+    textures[4] = casinoWord("AUTO REELS  -  CONFIRM: COIN  DOWN: SPIN", 256, 32, kPaleGold, kGold);
+    textures[5] = payTablePicture();
+    const TextureRef help{1, kSlot};
+    const TextureRef panel{2, kSlot};
+
+    ElementSet message;
+    Element& frame = message.sprite(panel, kScreenCentreX, 330, 420, 80).id(Frame).z(6);
+    message.text(-190, -20, 0.85f, kWhiteText).under(frame).anchor(IdAnchor::TopLeft).id(Text).z(7);
+
+    disc.addFile("id/idslot.idd",
+                 writeLayoutPackage({.sets = {{0, machineScreen({3, kSlot}, panel, help, {5, kSlot}).build()},
+                                              {1, machineScreen({4, kSlot}, panel, help, {5, kSlot}).build()},
+                                              {2, message.build()}},
+                                     .textures = std::move(textures)}));
+}
+
+}  // namespace disc
