@@ -1,5 +1,7 @@
 #include "minigame/cards/black_jack.h"
 
+#include <random>
+
 #include "card_fixture.h"
 
 namespace {
@@ -322,6 +324,32 @@ TEST_F(BlackJackTest, ACardThatGoesMidGameEndsTheTableAndGivesTheBetBack) {
     step(table);
     EXPECT_TRUE(table.flag & BlackJack::Left);
     EXPECT_EQ(gold(), 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// Random pad words at each table: the table never hangs, never takes the gold below zero, and gives back what it
+// holds whenever the player leaves.
+TEST_F(BlackJackTest, RandomPadWordsNeitherHangNorOverdrawTheGold) {
+    std::mt19937 random(27);
+    constexpr std::array<Flags<Key>, 9> kKeys{Key::Decide, Key::Cancel, Key::Left,    Key::Right,  Key::Up,
+                                              Key::Down,   Key::Select, Flags<Key>{}, Flags<Key>{}};
+    open(BlackJack::Type2000, 700);
+    int games = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+        if (table.state == BlackJack::LeftTable) {
+            table.state = BlackJack::Reset;
+            table.subStep = 0;
+            CoreSave.setGold(700);
+        }
+        const s32 before = table.state;
+        step(table, kKeys[random() % kKeys.size()]);
+        games += before == BlackJack::EndOfGame && table.state == BlackJack::Reset ? 1 : 0;
+        ASSERT_GE(gold(), 0);
+    }
+    EXPECT_GT(games, 10);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <random>
 #include <set>
 
 #include "card_fixture.h"
@@ -307,6 +308,30 @@ TEST_F(PokerTest, ATableWithoutItsCardsOrScreenLeavesAtOnceAndKeepsTheGold) {
     Poker odd;
     odd.Initialize(static_cast<Poker::ePokerType>(-1));
     EXPECT_EQ(odd.maxBet, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PokerTest, RandomPadWordsNeitherHangNorOverdrawTheGold) {
+    std::mt19937 random(27);
+    constexpr std::array<Flags<Key>, 9> kKeys{Key::Decide, Key::Cancel, Key::Left,    Key::Right,  Key::Up,
+                                              Key::Down,   Key::Select, Flags<Key>{}, Flags<Key>{}};
+    open(Poker::Type1000, 700);
+    int games = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+        if (table.state == Poker::LeftTable) {
+            table.state = Poker::Reset;
+            table.subStep = 0;
+            CoreSave.setGold(700);
+        }
+        const u8 before = table.state;
+        step(table, kKeys[random() % kKeys.size()]);
+        games += before != Poker::Reset && table.state == Poker::Reset ? 1 : 0;
+        ASSERT_GE(gold(), 0);
+    }
+    EXPECT_GT(games, 10);
 }
 
 }  // namespace
