@@ -246,6 +246,10 @@ Blob coreBlock() {
         .effect(base::toNumber(MotionEffect::BodyFall), {groundDust(12, 0.9f, 0.12f)})
         .effect(EmEffect::DarkWorld, darkWorld())
         .effect(EmEffect::DarkWorldEnd, {screenFlash(V1111, 30, 0.8f)})
+        // The breaks of the building's props (7, 17) and liftable pots (203).
+        .effect(7, {groundDust(10, 0.8f, 0.1f)})
+        .effect(17, {groundDust(16, 1.4f, 0.14f)})
+        .effect(203, {groundDust(8, 0.6f, 0.08f)})
         .build();
 }
 

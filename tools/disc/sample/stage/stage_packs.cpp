@@ -476,6 +476,17 @@ const std::map<eObjId, Blob (*)()>& builders() {
 
 }  // namespace
 
+Blob stageRoomEffects() {
+    const cVec dust{0.65f, 0.58f, 0.5f};
+    return withArt()
+        .effect(1, dustBurst(dust, 1.5f))
+        .effect(3, fireAt({0, 0.1f, 0}, 0.5f))
+        .effect(4, dustBurst(dust, 1.2f))
+        .effect(5, dustBurst(dust, 1.2f))
+        .effect(11, dustBurst({0.7f, 0.7f, 0.68f}, 2.0f))
+        .build();
+}
+
 Blob stageObjectPack(eObjId id) {
     if (const PropRow* row = propRowOf(id)) {
         return propPack(*row);

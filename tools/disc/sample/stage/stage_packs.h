@@ -14,4 +14,7 @@ Blob stageObjectPack(eObjId id);
 
 void addStageObjectPacks(SampleDisc& disc);
 
+// The room effects (data type 1) that the stage classes ask the rooms that hold them for: 1, 3, 4, 5 and 11.
+Blob stageRoomEffects();
+
 }  // namespace disc
