@@ -28,7 +28,7 @@ void addBuildingStageObjects(SampleDisc& disc) {
     hall.push_back(stageObject(0x400, {-5.8f, 0, -8.1f}, "SCRATE"));
     hall.push_back(stageObject(0x414, {6.3f, 0, -0.5f}, "SKEG"));
     hall.push_back(stageObject(0x410, {6.2f, 0, -3.5f}, "SPOT"));
-    hall.push_back(stageObject(0x416, {-6.4f, 0, 8.4f}, building_stage::kPostKey));
+    hall.push_back(stageObject(0x416, {-6.4f, 0, 8.4f}, building_stage::kPostKey, kPi));
 
     for (const RoomId room : {kHall, kBackRoom}) {
         disc.room(room).package.add("EFF", stageRoomEffects());
