@@ -478,6 +478,12 @@ void visitSceneryRoom(Tourist& tourist) {
     tourist.playAtRandom(400);
 }
 
+// The stage-object test room, where the hero fights among every stage object while the module works their controls.
+void visitStageRoom(Tourist& tourist) {
+    tourist.startIn(0xf07);
+    tourist.playAtRandom(400);
+}
+
 }  // namespace
 
 const std::vector<Tour>& allTours() {
@@ -512,6 +518,7 @@ const std::vector<Tour>& allTours() {
         {"em/em6[36bc]*", 3, mountRider},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},
+        {"*/rf07*", 2, visitStageRoom},
         {"*/rf06*", 2, visitSceneryRoom},
         {"om/*", 3, meetStageObject},
     };
