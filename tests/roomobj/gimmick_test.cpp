@@ -5,6 +5,7 @@
 #include "object/model/mesh.h"
 #include "object/obj_ref.h"
 #include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
 #include "support/program.h"
@@ -114,6 +115,142 @@ TEST_F(Gimmicks, AModeThatAModuleWritesBeyondTheTableRunsNothing) {
     EXPECT_FALSE(alive);
     EXPECT_TRUE(std::ranges::none_of(g_EmManage.fireObjs, [](const auto& entry) { return entry.get() != nullptr; }))
         << "a removed fire is no longer found";
+}
+
+// ---- Shots
+
+class Shots : public Gimmicks {
+protected:
+    cOmbe* fire(s32 type, const cVec& from, const cVec& velocity, cGameObj* owner = nullptr) {
+        cOmbe* const shot = place<cOmbe>(OmId::Shot, from);
+        if (shot) {
+            runInTask([&] {
+                shot->setPos(from);
+                shot->SetSpeed(owner, velocity, static_cast<OMBE_TYPE>(type));
+            });
+        }
+        return shot;
+    }
+
+    void heal() {
+        hero->vital = hero->vitalMax;
+        hero->mutekiTimer = 0;
+    }
+};
+
+bool finite(const cVec& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+TEST_F(Shots, EveryTypeArmsItsRowFliesAndEndsWithinItsLife) {
+    hero->setPos({0, 0, -9});
+    for (s32 type = 0; type <= 48; ++type) {
+        SCOPED_TRACE(type);
+        const ShotRow& row = kShotRows[type == 48 ? 0 : type];
+        cOmbe* const shot = fire(type == 48 ? 99 : type, {0, 1, 0}, {0.05f, 0, 0.05f});
+        ASSERT_NE(shot, nullptr);
+        const ObjRef<cOmbe> alive(shot);
+        EXPECT_EQ(shot->shotLife, row.life);
+        play(1);
+        if (row.flight == ShotFlight::Still) {
+            play(1);
+            EXPECT_FALSE(alive) << "a blast area lasts one move";
+            continue;
+        }
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(shot->shotBox->kind(), row.side);
+        EXPECT_EQ(shot->shotBox->damage, row.damage);
+        EXPECT_EQ(shot->shotBox->attackKind, row.attackKind);
+        EXPECT_EQ(shot->shotBox->hitSeNo, row.hitSeNo);
+        EXPECT_EQ(shot->raderType, cOmbe::kRadarFlying);
+        int frames = 1;
+        bool allFinite = true;
+        while (alive && frames < 400) {
+            allFinite &= finite(*shot->pos);
+            play(1);
+            ++frames;
+        }
+        EXPECT_TRUE(allFinite);
+        EXPECT_FALSE(alive);
+        EXPECT_LE(frames, static_cast<int>(row.life) + 2) << "it ends by its life at the latest";
+    }
+}
+
+TEST_F(Shots, AnEnemyShotHurtsTheHeroAndEndsOrFliesOnAsItsRowSays) {
+    struct Case {
+        s32 type;
+        bool ends;
+    };
+    for (const Case& each : {Case{0, true}, Case{3, true}, Case{20, true}, Case{31, false}}) {
+        SCOPED_TRACE(each.type);
+        play(90);
+        hero->setPos({0, 0, 0});
+        heal();
+        play(1);
+        const s16 before = hero->vital;
+        cOmbe* const shot = fire(each.type, {0, 1.2f, 2}, {0, 0, -0.2f});
+        ASSERT_NE(shot, nullptr);
+        const ObjRef<cOmbe> alive(shot);
+        ASSERT_TRUE(playUntil([&] { return hero->vital < before; }, 30)) << "it reaches the hero";
+        play(3);
+        EXPECT_EQ(static_cast<bool>(alive), !each.ends);
+        ReleaseObj(alive);
+        play(1);
+    }
+}
+
+TEST_F(Shots, TheHerosShotSparesHimAndABlastAreaHurtsOnlyInItsFrame) {
+    const s16 before = hero->vital;
+    cOmbe* const own = fire(41, {0, 1.2f, 1}, {0, 0, -0.2f});
+    ASSERT_NE(own, nullptr);
+    play(20);
+    EXPECT_EQ(hero->vital, before) << "the hero's side does not hurt the hero";
+
+    cOmbe* const blast = fire(37, {0, 1, 0}, {0, 0, 0});
+    ASSERT_NE(blast, nullptr);
+    const ObjRef<cOmbe> alive(blast);
+    play(2);
+    EXPECT_FALSE(alive);
+    play(2);
+    EXPECT_LT(hero->vital, before) << "it hurt in its one frame";
+}
+
+TEST_F(Shots, AHomingMissileFliesAtMost30FramesOnceWithin4OfTheHero) {
+    cOmbe* const missile = fire(26, {0, 1, 9}, {0.5f, 0, -1});
+    ASSERT_NE(missile, nullptr);
+    const ObjRef<cOmbe> alive(missile);
+    EXPECT_EQ(missile->speedVec.z, 0.3f) << "z is the forward speed";
+    ASSERT_TRUE(playUntil([&] { return !alive || kelVu0MagnitudeXZ(*missile->pos, *hero->pos) <= 4; }, 60));
+    ASSERT_TRUE(alive);
+    play(1);
+    EXPECT_LE(missile->shotFlight, 30);
+    EXPECT_TRUE(playUntil([&] { return !alive; }, 32));
+}
+
+TEST_F(Shots, AShooterThatDiesInFlightLeavesAShotWithoutOwner) {
+    cOmbb* const shooter = place<cOmbb>(OmId::FireSource, {3, 0, 3});
+    ASSERT_NE(shooter, nullptr);
+    cOmbe* const wave = fire(4, {3, 1, 3}, {0, 0, 0.1f}, shooter);
+    ASSERT_NE(wave, nullptr);
+    const ObjRef<cOmbe> alive(wave);
+    EXPECT_EQ(wave->shotOwner.get(), shooter);
+    ReleaseObj(shooter);
+    play(2);
+    EXPECT_EQ(wave->shotOwner.get(), nullptr);
+    EXPECT_TRUE(playUntil([&] { return !alive; }, 60)) << "its ten pulses end it";
+}
+
+TEST_F(Shots, AWallEndsAShotWithAWallTestAndNotOneWithout) {
+    cOmbe* const tested = fire(0, {0, 1, 9}, {0, 0, 0.5f});
+    cOmbe* const untested = fire(32, {2, 1, 9}, {0, 0, 0.5f});
+    ASSERT_NE(tested, nullptr);
+    ASSERT_NE(untested, nullptr);
+    const ObjRef<cOmbe> first(tested);
+    const ObjRef<cOmbe> second(untested);
+    play(12);
+    EXPECT_FALSE(first) << "the wall 12 away stops it";
+    EXPECT_TRUE(second);
+    EXPECT_GT(untested->pos->z, 12);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
 
@@ -234,9 +235,22 @@ Blob firePack() {
     return pack.build();
 }
 
+// The shot's model is never shown: one small block on part 0, which its sphere follows.
+Blob shotPack() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    Surface block;
+    block.box({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}, {.skin = Skin::on(body)});
+    return writeObjectPack(
+        {.model = writeModel({meshOf("shot", block, kIntactLayer)}, bones), .textures = texture({255, 255, 255})});
+}
+
 }  // namespace
 
 Blob sceneryPack(eObjId id) {
+    if (id == OmId::Shot) {
+        return shotPack();
+    }
     if (id == OmId::FireSource) {
         return firePack();
     }
@@ -271,6 +285,7 @@ void addSceneryPacks(SampleDisc& disc) {
     disc.addObjectFile(0x32d, sceneryPack(0x32d));
     disc.addObjectFile(0x31f, sceneryPack(0x31f));
     disc.addObjectFile(OmId::FireSource, sceneryPack(OmId::FireSource));
+    disc.addObjectFile(OmId::Shot, sceneryPack(OmId::Shot));
 }
 
 }  // namespace disc
