@@ -94,7 +94,11 @@ MessageTexts systemMessages() {
 
 MessageTexts cockpitMessages(Language language) {
     using namespace system_message;
+    // The keys of the language's assignment.
+    const bool eastern = language == Language::Japanese || language == Language::Korean;
     const std::string confirm = language == Language::Japanese ? "{circle}" : "{cross}";
+    const std::string back = eastern ? "{cross}" : "{triangle}";
+    const std::string erase = eastern ? "{triangle}" : "{square}";
     MessageTexts texts{
         {kDefaultText, "Velnori"},
         {kNoController, "Connect a controller, and press " + confirm},
@@ -118,10 +122,10 @@ MessageTexts cockpitMessages(Language language) {
         {0x30ce, "Launch"},
         {0x30cf, "Finisher"},
         {0x30d0, "{l1}{r1} Choose the kind"},
-        {0x30f3, "{circle} Choose a slot"},
-        {0x30f4, "{triangle} Erase the step"},
-        {0x30f5, "{cross} Back"},
-        {0x30f6, "{circle} Set the technique"},
+        {0x30f3, confirm + " Choose a slot"},
+        {0x30f4, erase + " Erase the step"},
+        {0x30f5, back + " Back"},
+        {0x30f6, confirm + " Set the technique"},
         {0x30f9, "All techniques"},
         {0x30fa, "Special techniques"},
         {0x30fb, "Plain techniques"},
