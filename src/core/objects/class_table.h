@@ -1,6 +1,6 @@
 // The rows of the object factory: which class an object id stands for and the heap that it comes from. Each actor
-// family keeps a table of its own beside its classes (player/, enemy/, object/placed/, roomobj/, minigame/); game/
-// joins them.
+// family keeps a table of its own beside its classes (player/, enemy/, object/placed/, roomobj/, roomobj/scenery/);
+// game/ joins them.
 #pragma once
 
 #include <initializer_list>
@@ -48,7 +48,8 @@ struct ClassRow {
 
 using ClassTable = std::span<const ClassRow>;
 
-// Both answer a newly constructed object; null for an id without a class, a full heap or a blocking debug switch.
-// game/ defines them over the families' tables.
+// Both answer a newly constructed object; null for an id that no row holds, a row without a constructor, a full heap or
+// a blocking debug switch. game/ defines them over the families' tables. The event tables end in a row that holds every
+// id, so there an id that no family claims becomes a simple figure, and an unbuilt class needs a null row.
 cObj* createObjById(eObjId id);
 cObj* createEventObjById(eObjId id);

@@ -17,9 +17,9 @@ namespace disc {
 inline constexpr std::array kAllLanguages{Language::Japanese, Language::UsEnglish, Language::English, Language::French,
                                           Language::German,   Language::Italian,   Language::Spanish, Language::Korean};
 
-// A room takes contributions: the room's own file lays it out, and other files may add exits, triggers and placements
-// to these lists (appending, so that what is there keeps its number). They become the "JMP", "SCA" and "EMS" chunks
-// when the disc is built.
+// A room takes contributions: the room's own file lays it out, and other files may add exits, triggers, placements and
+// room objects to these lists (appending, so that what is there keeps its number). They become the "JMP", "SCA", "EMS"
+// and "OMS" chunks when the disc is built.
 struct SampleRoom {
     PackageWriter package;
     // By entry number, for the room jump table. An arrival added elsewhere takes the next number.
