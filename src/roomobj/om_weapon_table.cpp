@@ -3,73 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "sound/sound_ids.h"
-
-namespace {
-
-using F = WeaponFlight;
-using B = WeaponBreak;
-using S = WeaponStart;
-
-// clang-format off
-// id, durability, landing, breaking, second break sound, throw base, throw kind, throw hit sound, whoosh, second
-// whoosh, flight, break style, start
-constexpr WeaponRow kWeapons[] = {
-    {0x361, 120, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x362, 90, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 53, 51, 274, {eSeBlk::Core, 304}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x363, 60, {eSeBlk::Core, 286}, {eSeBlk::Core, 285}, std::nullopt, 88, 51, 285, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x365, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x366, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x367, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x368, 150, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 105, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x369, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x36a, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Dropping},
-    {0x36b, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x36c, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x36d, 80, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 175, 51, 240, {eSeBlk::Core, 303}, WeaponSound{eSeBlk::Core, 306}, F::Pointed, B::TwoHalves, S::Floor},
-    {0x36e, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x36f, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x370, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x372, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x373, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x374, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x375, 100, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 175, 51, 240, {eSeBlk::Core, 304}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x376, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x377, 100, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 175, 51, 240, {eSeBlk::Core, 303}, WeaponSound{eSeBlk::Core, 306}, F::Pointed, B::TwoHalves, S::Floor},
-    {0x378, 100, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 175, 51, 240, {eSeBlk::Core, 303}, WeaponSound{eSeBlk::Core, 306}, F::Pointed, B::TwoHalves, S::Floor},
-    {0x379, 90, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 105, 53, 299, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x37a, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x37b, 90, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 53, 51, 274, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x37c, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 500, 51, 291, {eSeBlk::Core, 303}, std::nullopt, F::Shell, B::Tumble, S::Floor},
-    {0x37d, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x37e, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x37f, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x380, 150, {eSeBlk::Core, 234}, {eSeBlk::Core, 285}, std::nullopt, 14, 51, 285, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x382, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Wait},
-    {0x390, 999, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 53, 51, 274, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x3a8, 90, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 105, 51, 274, {eSeBlk::Core, 304}, std::nullopt, F::Tumbling, B::TwoHalves, S::Fixed},
-    {0x3a9, 90, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 53, 51, 274, {eSeBlk::Core, 304}, std::nullopt, F::Tumbling, B::TwoHalves, S::Fixed},
-    {0x3aa, 60, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 70, 51, 240, {eSeBlk::Core, 303}, WeaponSound{eSeBlk::Core, 306}, F::Pointed, B::TwoHalves, S::Fixed},
-    {0x3ab, 60, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 70, 51, 240, {eSeBlk::Core, 303}, WeaponSound{eSeBlk::Core, 306}, F::Pointed, B::TwoHalves, S::Fixed},
-    {0x3ad, 60, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 105, 51, 274, {eSeBlk::Core, 304}, std::nullopt, F::Tumbling, B::TwoHalves, S::Fixed},
-    {0x3ae, 60, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 105, 51, 274, {eSeBlk::Core, 304}, std::nullopt, F::Tumbling, B::TwoHalves, S::Fixed},
-    {0x3af, 1, {eSeBlk::Room, 212}, {eSeBlk::Room, 212}, WeaponSound{eSeBlk::Core, 284}, 3, 50, 285, {eSeBlk::Room, 213}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x3b1, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Floor},
-    {0x3b4, 60, {eSeBlk::Core, 278}, {eSeBlk::Core, 278}, std::nullopt, 105, 51, 274, {eSeBlk::Core, 304}, std::nullopt, F::Tumbling, B::TwoHalves, S::Fixed},
-    {0x3b7, 40, {eSeBlk::Room, 39}, {eSeBlk::Core, 285}, std::nullopt, 70, 51, 285, {eSeBlk::Room, 35}, std::nullopt, F::Tumbling, B::TwoHalves, S::Floor},
-    {0x3b8, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 284}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Rocks, S::Floor},
-    {0x3b9, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 284}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Rocks, S::Floor},
-    {0x3ba, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 284}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Rocks, S::Floor},
-    {0x42a, 100, {eSeBlk::Core, 277}, {eSeBlk::Core, 277}, std::nullopt, 70, 51, 273, {eSeBlk::Core, 303}, std::nullopt, F::Tumbling, B::Tumble, S::Slide},};
-// clang-format on
-
-}  // namespace
-
 const WeaponRow& WeaponRowOf(eObjId id) {
-    const auto* row = std::ranges::find(kWeapons, id, &WeaponRow::id);
-    return row == std::end(kWeapons) ? kWeapons[0] : *row;
+    const auto* row = std::ranges::find(kWeaponRows, id, &WeaponRow::id);
+    return row == std::end(kWeaponRows) ? kWeaponRows[0] : *row;
 }
 
 bool IsWeaponId(eObjId id) {
-    return std::ranges::find(kWeapons, id, &WeaponRow::id) != std::end(kWeapons);
+    return std::ranges::find(kWeaponRows, id, &WeaponRow::id) != std::end(kWeaponRows);
 }

@@ -181,7 +181,8 @@ bool isRunning(eEffDataType type, eEffId id) {
 // Holds the world still, and looks at it with the effect and without.
 int pixelsOfEffect(WholeGame& game, eEffDataType type, eEffId id) {
     using enum StopFlag;
-    const auto running = std::exchange(Sys.objFlags, Hero | Enemies | Effects | Scenery | Camera | Lights | Cockpit);
+    const auto running =
+        std::exchange(Sys.objFlags, Hero | Enemies | Effects | Scenery | Camera | Lights | Cockpit | RoomObjects);
     const Picture with = game.photograph();
     savePicture(with, "fight_effect_" + std::to_string(id));
     EXPECT_EQ(changedPixels(with, game.photograph()), 0);

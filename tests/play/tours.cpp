@@ -21,6 +21,7 @@
 #include "rooms/r006.h"
 #include "rooms/r102.h"
 #include "rooms/roster_cues.h"
+#include "rooms/r105.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
@@ -484,6 +485,15 @@ void visitStageRoom(Tourist& tourist) {
     tourist.playAtRandom(400);
 }
 
+// Walks round the building's hall and its back room, and strikes at what lies there.
+void visitBuilding(Tourist& tourist) {
+    tourist.startIn(building::kRoom);
+    tourist.fightAt({-4, 0, -4}, kPi);
+    tourist.fightAt({2, 0, -4}, kPi);
+    tourist.use({0, 0, 8}, 0);
+    tourist.playAtRandom(60);
+}
+
 }  // namespace
 
 const std::vector<Tour>& allTours() {
@@ -521,6 +531,7 @@ const std::vector<Tour>& allTours() {
         {"*/rf07*", 2, visitStageRoom},
         {"*/rf06*", 2, visitSceneryRoom},
         {"om/*", 3, meetStageObject},
+        {"*/r10[15]*", 6, visitBuilding},
     };
     return tours;
 }

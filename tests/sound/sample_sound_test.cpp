@@ -76,7 +76,7 @@ TEST(SampleSoundProgram, ARoomsMusicIsRecordedTheSameEveryTimeUntilASoftReset) {
     const auto record = [&](u32 frames) {
         const ProgramRun run =
             runProgram({.frames = frames,
-                        .input = "400 l1+l2+r1+r2+select+start\n",
+                        .input = "500 l1+l2+r1+r2+select+start\n",
                         .options = {"--room", "46", "--debug-bits", "4:100000", "--wav", folder / "a.wav"},
                         .files = &files});
         EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -86,8 +86,8 @@ TEST(SampleSoundProgram, ARoomsMusicIsRecordedTheSameEveryTimeUntilASoftReset) {
     };
     const auto endOf = [](const std::vector<s16>& samples) { return Heard{{samples.end() - 9600, samples.end()}}; };
 
-    const std::vector<s16> playing = record(400);
-    const std::vector<s16> reset = record(425);
+    const std::vector<s16> playing = record(500);
+    const std::vector<s16> reset = record(525);
     EXPECT_GT(endOf(playing).peak(), 0.05f);
     EXPECT_TRUE(std::ranges::equal(playing, std::span(reset).first(playing.size())));
     EXPECT_EQ(endOf(reset).peak(), 0);

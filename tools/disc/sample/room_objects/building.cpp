@@ -1,0 +1,198 @@
+// Room 0x105, the building off the street, and room 0x101, its back room. The building's door is in the east side of
+// the street. Inside lie money of three sizes, healing, a key, a key card, a chest, weapons of every way of flying and
+// breaking, a pool to throw across, a wall to throw at and the platform that the module moves, with a coin on it. The
+// back room holds a chest of each kind and more weapons.
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/filter_writer.h"
+#include "disc/formats/light_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "rooms/r102.h"
+#include "rooms/r105.h"
+
+namespace disc {
+
+namespace {
+
+using namespace building;
+using enum Material;
+
+constexpr cVec kHallLow{-7, 0, -9};
+constexpr cVec kHallHigh{7, 0, 9};
+constexpr cVec kBackLow{-5, 0, 9};
+constexpr cVec kBackHigh{5, 0, 17};
+constexpr f32 kHeight = 4;
+constexpr f32 kPanel = 7;
+
+constexpr cVec kPoolLow{2, 0, 1};
+constexpr cVec kPoolHigh{6, 0, 6};
+constexpr f32 kWaterLevel = 0.06f;
+
+constexpr Stance kBuildingFromStreet{{0, 0, -5.5f}, 0};
+constexpr Stance kStreetFromBuilding{{3.8f, 0, -13}, -kHalfPi};
+constexpr Stance kBackFromBuilding{{0, 0, 10.4f}, 0};
+constexpr Stance kBuildingFromBack{{0, 0, 7.6f}, kPi};
+
+constexpr Finish kWalls{Plaster, {0.85f, 0.78f, 0.68f}};
+constexpr Finish kBackWalls{Brick, {0.8f, 0.7f, 0.65f}};
+constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
+
+// A wall face from `corner` along `across`, cut into lengths that the texture reaches.
+void addWallFace(StageSet& set, const Finish& finish, const cVec& corner, const cVec& across) {
+    const f32 length = kelVu0Length(across);
+    const cVec step = across * (kPanel / length);
+    for (f32 done = 0; done < length; done += kPanel) {
+        set.panel(finish, corner + step * (done / kPanel), across * (std::min(kPanel, length - done) / length),
+                  {0, kHeight, 0});
+    }
+}
+
+// Walls that face inwards, with a ceiling and their collision.
+void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish& walls) {
+    const f32 width = high.x - low.x;
+    const f32 depth = high.z - low.z;
+    set.piece();
+    addWallFace(set, walls, {high.x, 0, high.z}, {-width, 0, 0});
+    addWallFace(set, walls, {low.x, 0, low.z}, {width, 0, 0});
+    addWallFace(set, walls, {high.x, 0, low.z}, {0, 0, depth});
+    addWallFace(set, walls, {low.x, 0, high.z}, {0, 0, -depth});
+    set.piece();
+    for (f32 z = low.z; z < high.z; z += kPanel) {
+        set.panel({Planks, V1111 * 0.5f}, {low.x, kHeight, z}, {width, 0, 0}, {0, 0, std::min(kPanel, high.z - z)});
+    }
+    set.shadow({low.x, kHeight, low.z}, {high.x, kHeight + 0.2f, high.z});
+    LevelCollision& collision = set.collision;
+    collision.addWall({low.x, 0, low.z}, {high.x, 0, low.z}, kHeight);
+    collision.addWall({high.x, 0, high.z}, {low.x, 0, high.z}, kHeight);
+    collision.addWall({high.x, 0, low.z}, {high.x, 0, high.z}, kHeight);
+    collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, kHeight);
+}
+
+void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& set) {
+    const FilterRecord noFilter{};
+    LightBaker light(kAfternoon);
+    room.package.add("SCP", writeSceneryPackage(set.bakedMeshes(), writeTm3(set.textures())))
+        .add("AKT", writeLevelCollision(set.collision))
+        .add("LI3", writeLights({light.roomLights()}))
+        .add("FI2", writeFilters({&noFilter, 1}))
+        .add("ACD", writeAreaCameras(kUsualFraming));
+    addRoomSound(disc, id, {.reverb = RoomReverb::Hall});
+}
+
+RoomObject object(eObjId id, const cVec& at, std::string key, f32 yaw = 0) {
+    return {.objId = id, .position = at, .rotation = {0, yaw, 0}, .breakKey = std::move(key)};
+}
+
+std::vector<RoomObject> hallObjects() {
+    std::vector<RoomObject> all{
+        // Money of three sizes, healing, a key and a key card, and a heal that is taken through its prompt.
+        object(0x3c2, {-5, 0.5f, -5}, "MONEY1"),
+        object(0x3c3, {-4, 0.5f, -5}, "MONEY2"),
+        object(0x3c4, {-3, 0.5f, -5}, "MONEY3"),
+        object(0x3c1, {-5, 0.5f, -3}, "HEAL20"),
+        object(0x3d9, {-4, 0.5f, -3}, "KEY"),
+        object(0x3e3, {-3, 0.5f, -3}, "KEYCARD"),
+        object(0x3c0, {-5, 0.5f, -1}, "HEALALL"),
+        // A chest that holds a reel command.
+        {.objId = 0x3da, .position = {5, 0, -6}, .rotation = {0, kPi, 0}, .dropValue = 0x205, .breakKey = "CHEST1"},
+        // Weapons that lie, and one stuck in its place.
+        object(0x361, {1, 0.15f, -5}, "CLUB"),
+        object(0x36d, {2, 0.15f, -5}, "SPEAR"),
+        object(0x37b, {3, 0.15f, -5}, "LAUNCHER"),
+        object(0x362, {1, 0.15f, -3}, "PIPE"),
+        object(0x3a8, {3, 0.6f, -3}, "STUCK"),
+        // Plain props, and the platform with its rider.
+        object(0x315, {-5.5f, 0, 6}, "CRATE"),
+        object(0x321, {5.8f, 0, 8}, "POST"),
+        object(0x316, kLiftAt, kLiftKey),
+        object(0x3d6, kLiftAt + cVec{0, 0.8f, 0}, kRiderKey),
+    };
+    return all;
+}
+
+std::vector<RoomObject> backObjects() {
+    std::vector<RoomObject> all;
+    // A chest of each kind: a reel command, a skill, a bonus and one without content.
+    const u32 contents[] = {0x206, 0x30a, 0x2c2, kOmsNoDrop};
+    for (u32 index = 0; index < 4; ++index) {
+        const f32 x = -3 + 2 * static_cast<f32>(index);
+        all.push_back({.objId = static_cast<eObjId>(0x3da + index),
+                       .position = {x, 0, 16},
+                       .rotation = {0, kPi, 0},
+                       .dropValue = contents[index],
+                       .breakKey = "CHESTB" + std::to_string(index)});
+    }
+    const eObjId weapons[] = {0x363, 0x368, 0x375, 0x3b7, 0x3b8, 0x380};
+    for (u32 index = 0; index < std::size(weapons); ++index) {
+        all.push_back(
+            object(weapons[index], {-4 + 1.6f * static_cast<f32>(index), 0.15f, 12}, "WEAPON" + std::to_string(index)));
+    }
+    all.push_back(object(0x315, {4, 0, 11}, "BACKBOX"));
+    return all;
+}
+
+void addHall(StageSet& set) {
+    set.ground({Planks, {0.85f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
+    addEnclosure(set, kHallLow, kHallHigh, kWalls);
+    set.piece().picture(Door, {-0.8f, 0, kHallLow.z + 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    set.piece().picture(Door, {0.8f, 0, kHallHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    // The pool: a sheet of water over the floor, which thrown things cross.
+    set.piece().picture(kWater, {kPoolLow.x, kWaterLevel, kPoolHigh.z}, {kPoolHigh.x - kPoolLow.x, 0, 0},
+                        {0, 0, kPoolLow.z - kPoolHigh.z});
+    set.collision.addFloor({kPoolLow.x, kWaterLevel, kPoolLow.z}, {kPoolHigh.x, kWaterLevel, kPoolHigh.z},
+                           {.category = SurfaceCategory::Floor, .kind = SurfaceKind::Water});
+    // A wall to throw at.
+    set.piece().block(Masonry, {-6.5f, 0, 2}, {-6, 2.5f, 5}).solid({-6.5f, 0, 2}, {-6, 2.5f, 5});
+    for (const cVec& at : {cVec{-4, 3.4f, -5}, {4, 3.4f, -5}, {-4, 3.4f, 5}, {4, 3.4f, 5}}) {
+        set.lamp(at, {1, 0.9f, 0.75f}, 9);
+    }
+}
+
+void addBack(StageSet& set) {
+    set.ground({Flagstones, {0.8f, 0.8f, 0.8f}}, kBackLow, kBackHigh);
+    addEnclosure(set, kBackLow, kBackHigh, kBackWalls);
+    set.piece().picture(Door, {-0.8f, 0, kBackLow.z + 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    set.lamp({0, 3.4f, 13}, {1, 0.9f, 0.75f}, 9);
+}
+
+}  // namespace
+
+void addBuilding(SampleDisc& disc) {
+    SampleRoom& hall = disc.room(kRoom);
+    hall.entries = {kBuildingFromStreet, kBuildingFromStreet, kBuildingFromBack};
+    hall.exits.push_back(
+        {.at = {{0, 0, kHallLow.z + 0.9f}, kPi}, .room = street::kRoom, .arrival = kStreetFromBuilding});
+    hall.exits.push_back(
+        {.at = {{0, 0, kHallHigh.z - 0.9f}, 0}, .room = kBackRoom, .arrival = kBackFromBuilding, .entry = 1});
+    std::ranges::move(hallObjects(), std::back_inserter(hall.objects));
+    StageSet hallSet(kAfternoon);
+    addHall(hallSet);
+    addRoomChunks(disc, hall, kRoom, hallSet);
+
+    SampleRoom& back = disc.room(kBackRoom);
+    back.entries = {kBackFromBuilding, kBackFromBuilding};
+    back.exits.push_back(
+        {.at = {{0, 0, kBackLow.z + 0.9f}, kPi}, .room = kRoom, .arrival = kBuildingFromBack, .entry = 2});
+    std::ranges::move(backObjects(), std::back_inserter(back.objects));
+    StageSet backSet(kAfternoon);
+    addBack(backSet);
+    addRoomChunks(disc, back, kBackRoom, backSet);
+}
+
+// The building's door in the east side of the street, and a few things that lie in the street.
+void addBuildingStreetDoor(SampleDisc& disc) {
+    SampleRoom& street = disc.room(street::kRoom);
+    const u8 entry = static_cast<u8>(street.entries.size());
+    street.entries.push_back(kStreetFromBuilding);
+    street.exits.push_back(
+        {.at = {{4.1f, 0, -13}, kHalfPi}, .room = kRoom, .arrival = kBuildingFromStreet, .entry = 1});
+    disc.room(kRoom).exits.front().entry = entry;
+    street.objects.push_back(object(0x369, {-2, 0.15f, -17}, "STCLUB"));
+    street.objects.push_back(object(0x3a9, {2, 0.6f, -17}, "STSTUCK"));
+    street.objects.push_back(object(0x3c4, {0, 0.5f, -15}, "STMONEY"));
+    street.objects.push_back(object(0x315, {-4, 0, -19}, "STCRATE"));
+}
+
+}  // namespace disc
