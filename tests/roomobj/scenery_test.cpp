@@ -34,6 +34,8 @@ protected:
         runInTask([&] {
             object = static_cast<cOmBase*>(CreateObj(id));
             if (object) {
+                // A drop loads its item's pack, which only a task may wait for.
+                object->dropItem = cOmBase::kDropNothing;
                 object->setPos(at);
                 if (!object->Initialize()) {
                     object = nullptr;
