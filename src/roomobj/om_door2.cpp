@@ -122,11 +122,9 @@ void cOmDoor2::setOpenType(eOpenType type) {
     if (type == openType) {
         return;
     }
-    if (!isOpen()) {
-        openType = type;
-        return;
-    }
-    setCloseFix();
     openType = type;
-    setOpenFix();
+    if (isOpen()) {
+        setCloseFix();
+        setOpenFix();
+    }
 }

@@ -19,9 +19,10 @@ protected:
 
     NumberedScenery() {
         disc::FileSet files = sampleFiles();
+        // Items are left off: a drop would wait for its pack, which only a task may.
         std::erase_if(files, [](const auto& file) {
             return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") &&
-                   !file.first.starts_with("om/om");
+                   (!file.first.starts_with("om/om") || file.first >= "om/ombc");
         });
         mountDisc(files);
         blow_ = g_DmgManage.CreateDamageGive(DMG_KIND::Player, nullptr);
@@ -34,8 +35,6 @@ protected:
         runInTask([&] {
             object = static_cast<cOmBase*>(CreateObj(id));
             if (object) {
-                // A drop loads its item's pack, which only a task may wait for.
-                object->dropItem = cOmBase::kDropNothing;
                 object->setPos(at);
                 if (!object->Initialize()) {
                     object = nullptr;
