@@ -141,6 +141,10 @@ private:
     // Prompt handling shared by the win and the double-up; answers 1 once confirmed yes, 2 no, 0 while asking.
     s32 askYesNo();
     bool countOutFrame();
+    void askPlayOn(s32 wait);
+    void takeAnswer(s32 banner, u8 countOutStep, u8 playOnStep);
+    void countOutStake(s32 banner, u8 nextStep);
+    void playOn(u8 leaveStep);
 
     void reset();
     void betButton();

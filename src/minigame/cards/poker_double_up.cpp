@@ -182,6 +182,63 @@ void Poker::compare() {
     }
 }
 
+// The yes/no prompt, its cursor on yes and bobbing, after `wait` frames.
+void Poker::askPlayOn(s32 wait) {
+    screen.SetPrompt(true);
+    screen.SetPromptCursor(true);
+    screen.BobPromptCursor(true);
+    yesNo = 0;
+    timer = wait;
+}
+
+// The answer to the prompt after a won or tied call: no counts the stake out at `countOutStep`, yes slides the banner
+// away and goes on at `playOnStep`.
+void Poker::takeAnswer(s32 banner, u8 countOutStep, u8 playOnStep) {
+    const s32 answer = askYesNo();
+    if (answer == 0) {
+        return;
+    }
+    screen.SetPrompt(false);
+    screen.BobPromptCursor(false);
+    if (answer == 2) {
+        win = bet;
+        counter = bet / kCountOutStep;
+        subStep = countOutStep;
+        return;
+    }
+    screen.SlideDoubleBanner(banner, 3);
+    timer = kWait;
+    subStep = playOnStep;
+}
+
+// One frame of paying the stake out; at the end the banner slides away and `nextStep` waits.
+void Poker::countOutStake(s32 banner, u8 nextStep) {
+    if (countOutFrame()) {
+        bet = 0;
+        screen.SetStakeNumber(0);
+        screen.SlideDoubleBanner(banner, 3);
+        timer = kWait;
+        subStep = nextStep;
+    } else {
+        bet -= kCountOutStep;
+        screen.SetStakeNumber(bet);
+    }
+}
+
+// Both cards away to the left, then another call with the stake as it stands.
+void Poker::playOn(u8 leaveStep) {
+    if (subStep == leaveStep) {
+        if (waiting(timer)) {
+            return;
+        }
+        cardSeAll(kSeCardLaid, kBothPlaces);
+        timer = kLeaveFrames;
+        subStep = leaveStep + 1;
+    } else if (leaveLeft(kBothPlaces, false)) {
+        enter(DealerCard);
+    }
+}
+
 void Poker::wonCall() {
     switch (subStep) {
         case 0:
@@ -222,64 +279,20 @@ void Poker::wonCall() {
             }
             return;
         case 3:
-            if (waiting(timer)) {
-                return;
+            if (!waiting(timer)) {
+                askPlayOn(5);
+                subStep = 4;
             }
-            screen.SetPrompt(true);
-            screen.SetPromptCursor(true);
-            screen.BobPromptCursor(true);
-            yesNo = 0;
-            timer = 5;
-            subStep = 4;
             return;
         case 4:
             if (!waiting(timer)) {
                 subStep = 5;
             }
             return;
-        case 5: {
-            const s32 answer = askYesNo();
-            if (answer == 0) {
-                return;
-            }
-            screen.SetPrompt(false);
-            screen.BobPromptCursor(false);
-            if (answer == 2) {
-                win = bet;
-                counter = bet / kCountOutStep;
-                subStep = 8;
-                return;
-            }
-            screen.SlideDoubleBanner(Won, 3);
-            timer = kWait;
-            subStep = 6;
-            return;
-        }
+        case 5: takeAnswer(Won, 8, 6); return;
         case 6:
-            if (waiting(timer)) {
-                return;
-            }
-            cardSeAll(kSeCardLaid, kBothPlaces);
-            timer = kLeaveFrames;
-            subStep = 7;
-            return;
-        case 7:
-            if (leaveLeft(kBothPlaces, false)) {
-                enter(DealerCard);
-            }
-            return;
-        case 8:
-            if (countOutFrame()) {
-                bet = 0;
-                screen.SetStakeNumber(0);
-                screen.SlideDoubleBanner(Won, 3);
-                timer = kWait;
-                subStep = 9;
-            } else {
-                bet -= kCountOutStep;
-                screen.SetStakeNumber(bet);
-            }
-            return;
+        case 7: playOn(6); return;
+        case 8: countOutStake(Won, 9); return;
         default:
             if (!waiting(timer)) {
                 enter(DoubleEnd);
@@ -330,64 +343,20 @@ void Poker::tieCall() {
             subStep = 2;
             return;
         case 2:
-            if (waiting(timer)) {
-                return;
+            if (!waiting(timer)) {
+                askPlayOn(20);
+                subStep = 3;
             }
-            screen.SetPrompt(true);
-            screen.SetPromptCursor(true);
-            screen.BobPromptCursor(true);
-            yesNo = 0;
-            timer = 20;
-            subStep = 3;
             return;
         case 3:
             if (!waiting(timer)) {
                 subStep = 4;
             }
             return;
-        case 4: {
-            const s32 answer = askYesNo();
-            if (answer == 0) {
-                return;
-            }
-            screen.SetPrompt(false);
-            screen.BobPromptCursor(false);
-            if (answer == 2) {
-                win = bet;
-                counter = bet / kCountOutStep;
-                subStep = 7;
-                return;
-            }
-            screen.SlideDoubleBanner(Tied, 3);
-            timer = kWait;
-            subStep = 5;
-            return;
-        }
+        case 4: takeAnswer(Tied, 7, 5); return;
         case 5:
-            if (waiting(timer)) {
-                return;
-            }
-            cardSeAll(kSeCardLaid, kBothPlaces);
-            timer = kLeaveFrames;
-            subStep = 6;
-            return;
-        case 6:
-            if (leaveLeft(kBothPlaces, false)) {
-                enter(DealerCard);
-            }
-            return;
-        case 7:
-            if (countOutFrame()) {
-                bet = 0;
-                screen.SetStakeNumber(0);
-                screen.SlideDoubleBanner(Tied, 3);
-                timer = kWait;
-                subStep = 8;
-            } else {
-                bet -= kCountOutStep;
-                screen.SetStakeNumber(bet);
-            }
-            return;
+        case 6: playOn(5); return;
+        case 7: countOutStake(Tied, 8); return;
         default:
             if (!waiting(timer)) {
                 enter(DoubleEnd);
