@@ -3,6 +3,7 @@
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/om71.h"
 #include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
@@ -45,7 +46,7 @@ ClassTable sceneryClasses() {
         {makeObject<cOm43>, kObjectHome, {0x343}}, {makeObject<cOm44>, kObjectHome, {0x344}},
         {makeObject<cOm45>, kObjectHome, {0x345}}, {makeObject<cOm48>, kObjectHome, {0x348}},
         {makeObject<cOm49>, kObjectHome, {0x349}}, {makeObject<cOmbb>, kObjectHome, {0x3bb}},
-        {makeObject<cOmbe>, kObjectHome, {0x3be}},
+        {makeObject<cOmbe>, kObjectHome, {0x3be}}, {makeObject<cOm71>, kObjectHome, {0x371}},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "disc/formats/motion_writer.h"
 #include "disc/formats/object_pack_writer.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/scenery/runner_pack.h"
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/fire_source.h"
@@ -286,6 +287,7 @@ void addSceneryPacks(SampleDisc& disc) {
     disc.addObjectFile(0x31f, sceneryPack(0x31f));
     disc.addObjectFile(OmId::FireSource, sceneryPack(OmId::FireSource));
     disc.addObjectFile(OmId::Shot, sceneryPack(OmId::Shot));
+    addRunnerPack(disc);
 }
 
 }  // namespace disc
