@@ -62,8 +62,8 @@ extern "C" void R000Init() {
     }
     script::onTrigger(kArenaDesk, atArenaDesk);
     script::onTrigger(kJukebox, atJukebox);
-    // TODO: the dog race's prompt opens nothing yet. Missing: `DogRace` (its prompt, the visit task and the states of
-    // betting, race, result and end, the gates and the race camera) and its three screens on "iddograce", which the
-    // disc does not have yet. The runners, their profiles, odds, camera set-ups and arrivals are in minigame/dog_race.
+    // TODO: the dog race's prompt opens nothing yet. Missing: `DogRace` itself (its prompt, the visit task, the
+    // states of betting, race, result and end, the gates and the race camera) and its wiring here. Its runners, tables
+    // and three screens are in minigame/dog_race, and "iddograce" is on the disc.
     script::addContributedCues();
 }

@@ -11,8 +11,9 @@ inline constexpr u16 kRoom = 0x000;
 // Trigger numbers 0-7 are the hall's own; the doors to the other casino rooms take 8 and up.
 enum Trigger : u16 { kArenaDesk, kJukebox, kDogRace, kNotice };
 
-// Texts 1 to 25 are the dogs' names (room messages 0x1001 to 0x1019); the arena's list shows text 0x2b.
-enum Text : u16 { kNoticeText, kFirstDogName, kNoLimitText = 0x2b };
+// Texts 1 to 25 are the dogs' names (room messages 0x1001 to 0x1019), 26 and 27 the race's bet screen prompts; the
+// arena's list shows text 0x2b.
+enum Text : u16 { kNoticeText, kFirstDogName, kChooseDogText = 0x1a, kStakeText = 0x1b, kNoLimitText = 0x2b };
 inline constexpr u16 kDogNameCount = 25;
 
 // Where the hero stands when he comes back from an arena fight.

@@ -13,6 +13,7 @@
 #include "enemy/placement.h"
 #include "enemy/rider/em_rider.h"
 #include "game/game.h"
+#include "minigame/dog_race/dog_race_screens.h"
 #include "platform/host/settings.h"
 #include "play/random_player.h"
 #include "player/pl00.h"
@@ -473,6 +474,48 @@ void visitCardRoom(Tourist& tourist) {
     }
 }
 
+// The dog race's three screens in the casino hall, one after the other, with the countdown run through.
+void showDogRaceScreens(Tourist& tourist) {
+    tourist.startIn(casino_hall::kRoom);
+    tourist.runScript([] {
+        LayoutPackageFile file;
+        if (!file.load("iddograce", dog_race::kLayoutSlot)) {
+            return;
+        }
+        dog_race::DogRaceBetScreen bet;
+        dog_race::DogRaceStartScreen start;
+        dog_race::DogRaceResultScreen result;
+        bet.open();
+        start.open();
+        result.open();
+        bet.maximum(1000);
+        bet.view(dog_race::DogRaceBetScreen::Betting);
+        bet.bet(500);
+        for (int frame = 0; frame < 30; ++frame) {
+            bet.step();
+            bet.draw();
+            cScenario::sleep(1);
+        }
+        start.startCountdown();
+        while (start.counting()) {
+            start.step();
+            start.draw();
+            cScenario::sleep(1);
+        }
+        result.panelShown(true, true);
+        for (int frame = 0; frame < 30; ++frame) {
+            result.step();
+            result.draw();
+            cScenario::sleep(1);
+        }
+        result.release();
+        start.release();
+        bet.release();
+        file.release(true);
+    });
+    tourist.look(200);
+}
+
 // The scenery test room, where the hero fights among every piece of scenery.
 void visitSceneryRoom(Tourist& tourist) {
     tourist.startIn(0xf06);
@@ -502,6 +545,7 @@ const std::vector<Tour>& allTours() {
         {"id/idSelectLang.idd", 3, chooseLanguage},
         {"id/idTutorial.idd", 3, visitYard},
         {"@(*/r000*|id/idcolosseum*|id/idJukebox*)", 6, visitCasino},
+        {"id/iddograce*", 3, showDogRaceScreens},
         {"@(*/r04[0-2ef]*)", 6, fightInRings},
         {"id/@(idsubscr*|idskill*|photo/*)", 6, browsePauseMenu},
         {"@(*/r006*|id/idblackjack*|id/idpoker*|om/ome[5-8]*)", 6, visitCardRoom},

@@ -172,6 +172,8 @@ MessageTexts texts() {
     MessageTexts all{{kNoticeText,
                       "THE GILDED HOUND\nPrize fights at the desk, music on the box,\n"
                       "and the dogs run at the window.{button}"},
+                     {kChooseDogText, "Choose a dog"},
+                     {kStakeText, "Place your bet"},
                      {kNoLimitText, "no limit"}};
     constexpr std::array<const char*, kDogNameCount> kNames{
         "Ember",      "Bramble",  "Old Tom", "Whisper", "Rascal", "Juniper", "Copper", "Sable",  "Pip",
