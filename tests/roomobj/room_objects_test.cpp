@@ -696,3 +696,22 @@ TEST_F(RoomObjects, AChestWhoseSkillIsKnownDropsMoneyAndAnotherGrantsItsReel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoomObjectRules, TheHaltBitStopsEveryMoveAndTheHideBitClipsThemAll) {
+    Prop prop(0x315);
+    prop.omHitClass.set(OmHitClass::Heavy);
+    Sys.objFlags.set(StopFlag::RoomObjects);
+    EXPECT_FALSE(prop.moveCheck());
+    EXPECT_TRUE(prop.omHitClass.has(OmHitClass::Heavy)) << "a halted object keeps what hit it";
+    Sys.objFlags.clear(StopFlag::RoomObjects);
+    EXPECT_TRUE(prop.moveCheck());
+    EXPECT_TRUE(prop.omHitClass.none());
+
+    Sys.objFlags2.set(HideFlag::RoomObjects);
+    EXPECT_TRUE(prop.isClip());
+    Sys.objFlags2.clear(HideFlag::RoomObjects);
+}
+
+}  // namespace
