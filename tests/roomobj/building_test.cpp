@@ -24,7 +24,7 @@ Census countRoomObjects() {
             ++census.items;
         } else if (auto* weapon = dynamic_cast<cOmWeapon*>(object)) {
             ++(weapon->objId == 0x37c ? census.shells : census.weapons);
-        } else {
+        } else if (object->objId < 0x400) {  // the stage objects are furnished apart
             ++census.props;
         }
     }
