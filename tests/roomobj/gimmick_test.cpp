@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/object_manager.h"
+#include "core/sys.h"
 #include "enemy/em_manage.h"
 #include "object/model/mesh.h"
 #include "object/obj_ref.h"
 #include "roomobj/scenery/fire_source.h"
 #include "roomobj/scenery/shot.h"
+#include "roomobj/scenery/treasure_box.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_button.h"
 #include "support/fight_test.h"
 #include "support/program.h"
 
@@ -39,6 +42,15 @@ protected:
             }
         });
         return object;
+    }
+
+    // The box asks for its prompt, and the prompt sees circle pressed or not.
+    void offer(cOmea& box, bool pressed) {
+        runInTask([&] {
+            box.ChkTreasureBox();
+            Sys.pad.key.keysPressed = pressed ? Key::Circle | Key::Action : Flags<Key>{};
+            g_ActBtn.move();
+        });
     }
 };
 
@@ -251,6 +263,90 @@ TEST_F(Shots, AWallEndsAShotWithAWallTestAndNotOneWithout) {
     EXPECT_FALSE(first) << "the wall 12 away stops it";
     EXPECT_TRUE(second);
     EXPECT_GT(untested->pos->z, 12);
+}
+
+// ---- The treasure box and the dud
+
+TEST_F(Gimmicks, TheBoxDrawsByTheProgress) {
+    struct Case {
+        u16 clears;
+        bool stage3;
+        bool skill66;
+        bool album;
+        s32 lowDraw;  // what draws 0 to 4 give
+    };
+    const Case cases[] = {
+        {0, false, false, false, 2626}, {0, false, true, false, 978}, {1, false, true, false, 971},
+        {1, false, true, true, 978},    {0, true, true, false, 2604},  // skill 44 waits for stage 3
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.clears << each.stage3 << each.skill66 << each.album);
+        CoreSave.setClearNum(each.clears);
+        if (each.stage3) {
+            CoreSave.setClearStage(3);
+        }
+        CoreSave.setSkill(66, each.skill66 ? 1 : -1);
+        Sys.gameFlags2.set(GameFlag2::Album1, each.album);
+        for (s32 draw = 0; draw < 5; ++draw) {
+            EXPECT_EQ(cOmea::drawPrize(draw), each.lowDraw);
+        }
+        EXPECT_EQ(cOmea::drawPrize(5), 978);
+        EXPECT_EQ(cOmea::drawPrize(6), 978);
+        EXPECT_EQ(cOmea::drawPrize(7), 984);
+        EXPECT_EQ(cOmea::drawPrize(8), 984);
+        EXPECT_EQ(cOmea::drawPrize(9), cOmea::kDudPrize);
+    }
+}
+
+TEST_F(Gimmicks, OneTicketOpensTheBoxOnceAndItClosesAgain) {
+    auto* const box = place<cOmea>(OmId::TreasureBox, {0, 0, 0.6f});
+    ASSERT_NE(box, nullptr);
+    CoreSave.addCasinoTicket(-CoreSave.getCasinoTicketNum());
+    offer(*box, true);
+    play(2);
+    EXPECT_EQ(box->mode, cOmea::Mode::Idle) << "no ticket, no prompt";
+
+    CoreSave.addCasinoTicket(1);
+    offer(*box, true);
+    ASSERT_EQ(box->mode, cOmea::Mode::Open);
+    EXPECT_EQ(CoreSave.getCasinoTicketNum(), 0);
+    EXPECT_TRUE(box->boxState.has(BoxState::InUse));
+    EXPECT_TRUE(Sys.objFlags.has(StopFlag::Pad));
+    offer(*box, true);
+    ASSERT_TRUE(playUntil(
+        [&] {
+            offer(*box, false);
+            return box->mode == cOmea::Mode::Idle;
+        },
+        400));
+    EXPECT_FALSE(box->boxState.has(BoxState::InUse));
+    EXPECT_FALSE(Sys.objFlags.has(StopFlag::Pad)) << "pad input is back";
+    EXPECT_EQ(box->getPart(cOmea::kLid)->rot.x, 0) << "the lid is shut";
+    EXPECT_EQ(box->boxShow.get(), nullptr);
+    offer(*box, true);
+    play(2);
+    EXPECT_EQ(box->mode, cOmea::Mode::Idle) << "one ticket, one draw";
+}
+
+TEST_F(Gimmicks, TheDudSwellsBurstsAndIsGone) {
+    auto* const dud = place<cOme9>(OmId::SwellingPrize);
+    ASSERT_NE(dud, nullptr);
+    const ObjRef<cOme9> alive(dud);
+    play(5);
+    EXPECT_EQ(dud->mode, cOme9::Mode::Idle);
+    dud->setSwell();
+    ASSERT_TRUE(playUntil([&] { return dud->action == cOme9::SwellAction::Wait; }, 120)) << "the swelling ends";
+    int frames = 0;
+    EXPECT_TRUE(playUntil(
+        [&] {
+            ++frames;
+            return dud->mode == cOme9::Mode::Burst;
+        },
+        20));
+    EXPECT_NEAR(frames, 13, 3);
+    play(2);
+    EXPECT_TRUE(std::ranges::any_of(dud->pieces, [](const MoveWork& work) { return work.active != 0; }));
+    EXPECT_TRUE(playUntil([&] { return !alive; }, 50)) << "gone about 45 updates after the burst";
 }
 
 }  // namespace

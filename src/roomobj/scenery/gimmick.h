@@ -15,10 +15,10 @@ f32 GimmickRate();
 template <class Self>
 using GimmickHandler = void (Self::*)();
 
-// Runs entry `byte` of `handlers`; nothing for a byte beyond the table.
+// Runs entry `byte` of `handlers`; nothing for a byte beyond the table, nor for an empty entry (a mode of rest).
 template <class Self>
 void runGimmickHandler(Self& self, StateByte byte, std::span<const GimmickHandler<Self>> handlers) {
-    if (byte.number() < handlers.size()) {
+    if (byte.number() < handlers.size() && handlers[byte.number()]) {
         (self.*handlers[byte.number()])();
     }
 }

@@ -7,6 +7,7 @@
 #include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
+#include "roomobj/scenery/treasure_box.h"
 
 ClassTable sceneryClasses() {
     static const ClassRow rows[] = {
@@ -47,6 +48,7 @@ ClassTable sceneryClasses() {
         {makeObject<cOm45>, kObjectHome, {0x345}}, {makeObject<cOm48>, kObjectHome, {0x348}},
         {makeObject<cOm49>, kObjectHome, {0x349}}, {makeObject<cOmbb>, kObjectHome, {0x3bb}},
         {makeObject<cOmbe>, kObjectHome, {0x3be}}, {makeObject<cOm71>, kObjectHome, {0x371}},
+        {makeObject<cOme9>, kObjectHome, {0x3e9}}, {makeObject<cOmea>, kObjectHome, {0x3ea}},
     };
     return rows;
 }

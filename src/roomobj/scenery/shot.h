@@ -138,7 +138,7 @@ private:
     void flyGroundWave(f32 rate);
     void flyCreepingWave(f32 rate);
     void flySilentWave(f32 rate);
-    void flyStill(f32 rate) {}
+    void flyStill(f32) {}
     void forward(f32 rate);
 
     static constexpr GimmickHandler<cOmbe> kModes[] = {&cOmbe::modeFlight, &cOmbe::modeRemove};

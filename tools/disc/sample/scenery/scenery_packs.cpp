@@ -1,8 +1,11 @@
 #include "disc/sample/scenery/scenery_packs.h"
 
+#include "disc/formats/effect_writer.h"
 #include "disc/formats/image_writer.h"
 #include "disc/formats/motion_writer.h"
 #include "disc/formats/object_pack_writer.h"
+#include "disc/sample/effects/effect_art.h"
+#include "disc/sample/effects/recipe.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/scenery/runner_pack.h"
 #include "roomobj/scenery/breakables.h"
@@ -11,6 +14,7 @@
 #include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
+#include "roomobj/scenery/treasure_box.h"
 
 namespace disc {
 
@@ -246,9 +250,66 @@ Blob shotPack() {
         {.model = writeModel({meshOf("shot", block, kIntactLayer)}, bones), .textures = texture({255, 255, 255})});
 }
 
+// The treasure box: the chest on part 0 and its lid on part 1, hinged along the back of the top.
+Blob treasureBoxPack() {
+    Skeleton bones;
+    const u8 chest = bones.add({});
+    const u8 lid = bones.add({0, 0.6f, -0.35f}, chest);
+    Surface body;
+    body.box({-0.5f, 0, -0.35f}, {0.5f, 0.6f, 0.35f}, {.skin = Skin::on(chest)});
+    Surface cover;
+    cover.box({-0.52f, 0.6f, -0.37f}, {0.52f, 0.75f, 0.37f}, {.skin = Skin::on(lid)});
+    return writeObjectPack(
+        {.model = writeModel({meshOf("chest", body, kIntactLayer), meshOf("lid", cover, kIntactLayer)}, bones),
+         .textures = texture({170, 120, 40})});
+}
+
+// The dud: a ball on part 0 (layer 0) that swells over its motion, and seven shards on parts 1 to 7 (layer 64); its
+// effect block holds the burst.
+Blob swellingPrizePack() {
+    Skeleton bones;
+    const u8 ball = bones.add({0, 0.3f, 0});
+    Surface whole;
+    whole.box({-0.25f, 0.05f, -0.25f}, {0.25f, 0.55f, 0.25f}, {.skin = Skin::on(ball)});
+    Surface shards;
+    for (int piece = 0; piece < 7; ++piece) {
+        const f32 x = static_cast<f32>(piece % 3) * 0.2f - 0.2f;
+        const f32 y = 0.15f + static_cast<f32>(piece / 3) * 0.15f;
+        const u8 part = bones.add({x, y, 0}, ball);
+        shards.box({x - 0.07f, y - 0.07f, -0.07f}, {x + 0.07f, y + 0.07f, 0.07f}, {.skin = Skin::on(part)});
+    }
+    const Blob model = writeModel({meshOf("ball", whole, kIntactLayer), meshOf("shards", shards, kBrokenLayer)}, bones);
+    MotionWriter swell(60);
+    swell.scale(ball, {{0, {1, 1, 1}}, {40, {1.6f, 1.4f, 1.6f}}, {50, {1.4f, 1.6f, 1.4f}}, {59, {1.8f, 1.8f, 1.8f}}});
+    EffectBlockWriter effects;
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        effects.texture(art, writeTim2(paintArt(Art{art})));
+    }
+    effects.effect(cOme9::kBurstEffect, {Recipe(Art::Puff, 20)
+                                             .mixed()
+                                             .count(10)
+                                             .size(0.3f, 0.9f)
+                                             .tint({1, 0.9f, 0.5f})
+                                             .fading(0.6f)
+                                             .thrown(V0101, 0.08f, 1)});
+    PackageWriter pack;
+    pack.set(1, "MD", model)
+        .set(cOme9::kMotionWord, "MOT", swell.build())
+        .set(cOme9::kEffectWord, "EFF", effects.build())
+        .set(cOme9::kSequenceWord, "SEQ", writeSequence())
+        .set(cOme9::kSequenceWord + 1, "TM3", texture({220, 80, 160}));
+    return pack.build();
+}
+
 }  // namespace
 
 Blob sceneryPack(eObjId id) {
+    if (id == OmId::TreasureBox) {
+        return treasureBoxPack();
+    }
+    if (id == OmId::SwellingPrize) {
+        return swellingPrizePack();
+    }
     if (id == OmId::Shot) {
         return shotPack();
     }
@@ -288,6 +349,8 @@ void addSceneryPacks(SampleDisc& disc) {
     disc.addObjectFile(OmId::FireSource, sceneryPack(OmId::FireSource));
     disc.addObjectFile(OmId::Shot, sceneryPack(OmId::Shot));
     addRunnerPack(disc);
+    disc.addObjectFile(OmId::TreasureBox, sceneryPack(OmId::TreasureBox));
+    disc.addObjectFile(OmId::SwellingPrize, sceneryPack(OmId::SwellingPrize));
 }
 
 }  // namespace disc
