@@ -301,6 +301,12 @@ TEST_F(Gimmicks, TheBoxDrawsByTheProgress) {
 TEST_F(Gimmicks, OneTicketOpensTheBoxOnceAndItClosesAgain) {
     auto* const box = place<cOmea>(OmId::TreasureBox, {0, 0, 0.6f});
     ASSERT_NE(box, nullptr);
+    // The draw then gives an item or the dud, whose packs stay loaded by these: the frames here run outside the game's
+    // task, where no file can be read.
+    CoreSave.setSkill(66, 1);
+    for (const eObjId id : {0x3d2, 0x3d8, 0x3e9}) {
+        ASSERT_NE(place<cOmBase>(id, {8, 0, 8}), nullptr);
+    }
     CoreSave.addCasinoTicket(-CoreSave.getCasinoTicketNum());
     offer(*box, true);
     play(2);
