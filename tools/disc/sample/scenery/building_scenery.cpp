@@ -1,0 +1,38 @@
+// The numbered scenery of the building (0x105) and its back room (0x101): things to lift and throw, an explosive
+// barrel, panes of three sizes, doors that break and one that does not, crates, a scaffold and a harmless shelf.
+#include "disc/sample/sample_disc.h"
+
+namespace disc {
+
+namespace {
+
+constexpr RoomId kHall = 0x105;
+constexpr RoomId kBackRoom = 0x101;
+
+RoomObject piece(eObjId id, const cVec& at, const char* key, f32 yaw = 0, u8 variant = 0) {
+    return {.objId = id, .position = at, .rotation = {0, yaw, 0}, .variant = variant, .breakKey = key};
+}
+
+}  // namespace
+
+void addBuildingScenery(SampleDisc& disc) {
+    std::vector<RoomObject>& hall = disc.room(kHall).objects;
+    hall.push_back(piece(0x301, {-1.5f, 0, 5.5f}, "JAR1"));
+    hall.push_back(piece(0x301, {-0.2f, 0, 6.2f}, "JAR2"));
+    hall.push_back(piece(0x309, {-3, 0, 7}, "BARREL"));
+    hall.push_back(piece(0x30a, {-2.8f, 0, 1}, "LIFTBOX"));
+    hall.push_back(piece(0x310, {5.5f, 0, -7.5f}, "POWDER"));
+    hall.push_back(piece(0x349, {-5.8f, 0, -7.5f}, "URN"));
+
+    std::vector<RoomObject>& back = disc.room(kBackRoom).objects;
+    back.push_back(piece(0x324, {-4, 2.2f, 16.7f}, "PANE0", 0, 0));
+    back.push_back(piece(0x324, {-1.8f, 2.2f, 16.7f}, "PANE1", 0, 1));
+    back.push_back(piece(0x324, {-0.2f, 2.2f, 16.7f}, "PANE2", 0, 2));
+    back.push_back(piece(0x300, {4.8f, 0, 14.5f}, "BDOOR", kHalfPi));
+    back.push_back(piece(0x314, {4.8f, 0, 11.2f}, "IRONDOOR", kHalfPi));
+    back.push_back(piece(0x302, {-3.6f, 0, 14.2f}, "CRATE2"));
+    back.push_back(piece(0x32d, {2.2f, 0, 15.8f}, "CRATE2D"));
+    back.push_back(piece(0x347, {1.5f, 0, 13.2f}, "SHELF"));
+}
+
+}  // namespace disc
