@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <typeinfo>
+
 #include "core/objects/object_list.h"
 #include "object/model/model_format.h"
 #include "roomobj/om_item.h"
@@ -24,7 +26,7 @@ Census countRoomObjects() {
             ++census.items;
         } else if (auto* weapon = dynamic_cast<cOmWeapon*>(object)) {
             ++(weapon->objId == 0x37c ? census.shells : census.weapons);
-        } else if (object->objId < 0x400) {  // the stage objects are furnished apart
+        } else if (typeid(*object) == typeid(cOmBase)) {  // stage objects and numbered scenery are furnished apart
             ++census.props;
         }
     }
