@@ -193,7 +193,7 @@ TEST_F(Shots, AnEnemyShotHurtsTheHeroAndEndsOrFliesOnAsItsRowSays) {
         s32 type;
         bool ends;
     };
-    for (const Case& each : {Case{0, true}, Case{3, true}, Case{20, true}, Case{31, false}}) {
+    for (const Case& each : {Case{29, false}, Case{0, true}, Case{3, true}, Case{20, true}, Case{31, false}}) {
         SCOPED_TRACE(each.type);
         play(90);
         hero->setPos({0, 0, 0});
