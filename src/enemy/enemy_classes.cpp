@@ -6,6 +6,7 @@
 #include "enemy/creature/em30.h"
 #include "enemy/creature/em32.h"
 #include "enemy/creature/em3f.h"
+#include "enemy/em00/em00.h"
 #include "enemy/figure/ema6.h"
 #include "enemy/figure/emad.h"
 #include "enemy/rider/em63.h"
@@ -15,6 +16,10 @@
 
 ClassTable enemyClasses() {
     static const ClassRow rows[] = {
+        {makeObject<cEm00>, kRoomHome, {{0x200, 0x211}, {0x213, 0x218}, {0x21a, 0x220}, {0x223, 0x225}, {0x23a, 0x23b},
+                                        {0x240, 0x244}, {0x246, 0x247}, 0x24f,          0x252,          0x256,
+                                        0x258,          0x25a,          0x260,          0x264,          0x265,
+                                        0x26a,          0x270,          {0x275, 0x276}, {0x278, 0x279}, 0x27e}},
         {makeObject<cEm12>, kRoomHome, {0x212}},
         {makeObject<cEm30>, kRoomHome, {0x230}},
         {makeObject<cEm32>, kRoomHome, {{0x231, 0x232}}},

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "collision/damage/damage_unit.h"
 #include "enemy/em00/actions/em00_fight.h"
@@ -191,6 +192,8 @@ public:
     static constexpr f32 kEm265Reach = 14;
     // The points of kind 0x211's room, and the empty reference.
     static const std::array<cVec, 8> kFixedPoints;
+    // His hair, or the head gear of most kinds.
+    static constexpr s32 kHairPart = 29;
 
     cEm00();
     ~cEm00() override;
@@ -554,7 +557,70 @@ public:
     f32 hitBlendRate = 0;
     cVec tailVec;
     f32 tailVel = 0;
+    // The knocked-off head gear, which flies on its own.
+    cVec gearPos;
+    cVec gearRot;
+    cVec gearVelocity;
+    cVec gearSpin;
     bool killCounted = false;        // an enemy of no placement has no dead flag to say so
     std::array<s32, 2> effectIds{};  // registered at the set-up, 0 for none
     GP_KAGE_WORK kageWork;
+
+private:
+    // The steps of the set-up.
+    void chooseFirstAction();
+    MotionWords firstMotion() const;
+    void recordInManager();
+    void createBody();
+    void findMeshes();
+    void takeWeapons();
+    template <typename T>
+    T* spawnAttached(eObjId id);
+    void attachProps();
+    void enterGauges(bool copy);
+    bool createDamageUnits();
+    void addHurtSpheres();
+
+    // The steps of the frame.
+    void measureHero();
+    void countHit();
+    void countDownTimers();
+    void runMode();
+    void fadeWithDistance();
+    void updateBody();
+    void moveAgainstLevel();
+    void offerFinishPrompt();
+    u32 restFrontRank(u32 rank);
+    void findPath();
+    void fadeByCamera();
+    void letGoOfHands();
+
+    // The steps of the damage intake.
+    void explodeByFuse(bool markFuse);
+    void feedPowerUp(s32 amount);
+    void restoreVital();
+    void react(Em00DamageAction next, u8 newSubStep = 0);
+    bool fuseDead() const;
+    bool chooseReaction(s32 attack, bool counter);
+    bool spinWhileSpinning(Em00DamageAction next) const;
+    std::optional<bool> takeOnGuard(s32 attack);
+    void breakGuardByHit();
+    std::optional<bool> takeLying(s32 attack);
+    bool takeStanding(s32 attack, bool counter);
+    bool takeKillingBlow(s32 attack);
+    bool commonChooserOk() const;
+    void chooserTook();
+
+    // The steps of the brain.
+    void startWithWaits(Em00Action next, u8 newSubStep = 0);
+    bool tryGrab(bool draw);
+    bool ckRage();
+    bool ckTurnBehind(f32 facing);
+    std::optional<bool> chooseClose();
+    bool chooseFar();
+    bool pairAttack();
+    bool throwSand();
+    bool primed(bool draw);
+    bool genericMove();
+    void turnOrStand();
 };

@@ -1,0 +1,100 @@
+// What the damage and death handlers of the main enemy share: their names, their steps and the mechanics of
+// flinching, flying, sliding and landing.
+#pragma once
+
+#include "enemy/em00/em00.h"
+
+namespace Em00React {
+
+enum class Step : u8 { Start, Play, Next, PlayNext, Third, PlayThird, Fourth, PlayFourth };
+
+// True in the frame in which the action is at that step, which it then leaves for the next.
+bool enter(cEm00& enemy, Step setUp);
+bool at(const cEm00& enemy, Step step);
+void go(cEm00& enemy, Step next);
+
+// Plays an entry of the kind's motions, mirrored with him.
+void play(cEm00& enemy, u32 entry, u32 blend, f32 startFrame = 0);
+// With its sound (block 1, the motion's sound base plus `voice`).
+void playVoiced(cEm00& enemy, u32 entry, u32 blend, s32 voice);
+// One of `entries`, by a coin or a draw.
+u32 pick(std::span<const u32> entries);
+
+// Drops a weapon in the hand with that chance, or always; the kinds that keep theirs never do.
+void maybeDropWeapon(cEm00& enemy, u32 oneIn);
+// Turns toward where the blow came from, at most `rate` a frame.
+void turnToAttacker(cEm00& enemy, f32 rate);
+// Faces against the blow's push: toward the attacker.
+void faceTheBlow(cEm00& enemy);
+// The blow came from behind him.
+bool hitFromBehind(const cEm00& enemy);
+
+// Knocked back along his facing by `pushSpeed`; answers the wall result of `moveKnockBack`.
+s32 slide(cEm00& enemy, f32 decay);
+// The launch's sound and sparks.
+void launchCues(cEm00& enemy);
+// One frame of a juggled flight; answers whether he has landed.
+bool juggle(cEm00& enemy, f32 rise, f32 fall);
+
+// Dead: the fuse, a summon on death, a helper in his place, or lying down to die.
+void dieFromReaction(cEm00& enemy);
+// At the end of a reaction: the scene spot, or the choice of what follows.
+void recover(cEm00& enemy);
+// A stunned enemy staggers; another thinks, and then the end-of-action choice.
+void thinkOrEnd(cEm00& enemy);
+
+// Counts the kill once.
+void countKill(cEm00& enemy);
+
+}  // namespace Em00React
+
+namespace Em00Damage {
+void flinchLight(cEm00& enemy);
+void flinchHeavy(cEm00& enemy);
+void flinchBody(cEm00& enemy);
+void knockDown(cEm00& enemy);
+void knockFlat(cEm00& enemy);
+void blowAway(cEm00& enemy);
+void blowAwayTurn(cEm00& enemy);
+void spinDown(cEm00& enemy);
+void launch(cEm00& enemy);
+void airRecover(cEm00& enemy);
+void slamDown(cEm00& enemy);
+void spinLift(cEm00& enemy);
+void knockOut(cEm00& enemy);
+void lyingHit(cEm00& enemy);
+void lieStill(cEm00& enemy);
+void stun(cEm00& enemy);
+void holdOn(cEm00& enemy);
+void objectHit(cEm00& enemy);
+void guardBreak(cEm00& enemy);
+void groundHit(cEm00& enemy);
+void riseEscape(cEm00& enemy);
+void dazed(cEm00& enemy);
+void pinned(cEm00& enemy);
+void wallHit(cEm00& enemy);
+void wallSmash(cEm00& enemy);
+void em75Hit(cEm00& enemy);
+void em6aHit(cEm00& enemy);
+void em6aHitAlone(cEm00& enemy);
+void holdStun(cEm00& enemy);
+void holdSlam(cEm00& enemy);
+void holdPin(cEm00& enemy);
+void holdThrow3(cEm00& enemy);
+void holdHeavySlam(cEm00& enemy);
+void holdThrow3b(cEm00& enemy);
+void holdFuseThrow(cEm00& enemy);
+void flingDown(cEm00& enemy);
+void holdFinisher4(cEm00& enemy);
+void holdRider(cEm00& enemy);
+void holdRiderThrow(cEm00& enemy);
+void holdPartner(cEm00& enemy);
+}  // namespace Em00Damage
+
+namespace Em00Death {
+void collapse(cEm00& enemy);
+void collapseLying(cEm00& enemy);
+void dying(cEm00& enemy);
+void summonDeath(cEm00& enemy);
+void pinDeath(cEm00& enemy);
+}  // namespace Em00Death

@@ -1,0 +1,732 @@
+// The brain: what he does next when an action reaches a decision point.
+#include "collision/level/level_query.h"
+#include "core/objects/object_manager.h"
+#include "core/objects/player_place.h"
+#include "core/random.h"
+#include "core/sys.h"
+#include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
+#include "enemy/rider/em63.h"
+#include "enemy/rider/em66.h"
+#include "object/math/steering.h"
+#include "player/heat.h"
+#include "player/pl00.h"
+#include "roomobj/om_item.h"
+#include "roomobj/om_weapon.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/trigger/trigger_manager.h"
+
+namespace {
+
+using namespace Em00Kinds;
+using A = Em00Action;
+
+// The chances of the brain, each a fresh draw.
+bool oneIn2() {
+    return (irand() & 1) != 0;
+}
+bool oneIn4() {
+    return (irand() & 3) == 0;
+}
+bool oneIn8() {
+    return (irand() & 7) == 0;
+}
+bool oneIn(u32 n) {
+    return irand() % n == 0;
+}
+
+s32 level() {
+    return std::max(CoreSave.getGameLevel(), 1);
+}
+
+// By game level 1 to 5.
+f32 byLevel(const std::array<f32, 5>& degrees) {
+    return base::radians(degrees[static_cast<u32>(std::min(level(), 5) - 1)]);
+}
+
+constexpr std::array<f32, 5> kAttackCone{30, 60, 70, 90, 135};
+constexpr std::array<f32, 5> kViewCone{60, 90, 135, 135, 180};
+constexpr std::array<f32, 5> kCloseCone{30, 45, 60, 60, 90};
+
+constexpr KindSet kBehindTurners{{0x209, 0x20e}, 0x218, 0x21c, 0x225, {0x22c, 0x22f}, {0x245, 0x247},
+                                 0x24d,          0x24f, 0x252, 0x25a, 0x278,          0x279};
+constexpr KindSet kFleeOnce{0x202, 0x203, 0x216, {0x21a, 0x21e}, {0x22c, 0x22f}, 0x248, 0x24c, 0x25a};
+constexpr KindSet kWeaponLovers{{0x227, 0x22f}, 0x23a, 0x24a, 0x24b, 0x25a};
+constexpr KindSet kSwayers{{0x209, 0x20d}, 0x218, 0x222, 0x223, {0x245, 0x247}, {0x24f, 0x252}, 0x256,
+                           0x260,          0x275, 0x276, 0x278, 0x279,          0x27e};
+constexpr KindSet kWeaponSeekers{{0x200, 0x203}, 0x216, {0x227, 0x22b}, 0x23a, 0x240, 0x24a, 0x24b};
+constexpr KindSet kFleeToAlert{{0x20a, 0x20e}, 0x218, {0x245, 0x247}, {0x24f, 0x251}, 0x278, 0x279};
+constexpr KindSet kNeverFlee{{0x220, 0x223}, 0x26a};
+constexpr KindSet kNoSameFloor{0x20b, 0x221, 0x242};
+constexpr KindSet kNoBackSpace{{0x220, 0x222}};
+
+}  // namespace
+
+bool cEm00::think() {
+    pl00* hero = Getplayer();
+    if (kind == 0x279) {
+        dropWeapon();
+    }
+    if (gotoTimer > 0) {
+        setAction(A::GotoPoint);
+        return true;
+    }
+    if (ckCallFriend() || callTimer > 0) {
+        setAction(A::CallFriends);
+        return true;
+    }
+    if (ckEm1cPairAct() || ckAlertFlee() || ckFireLight() || ckReturnKeepPos() || ckGotoEma2()) {
+        return true;
+    }
+    if (fuseTimer > 0) {
+        setAction(A::FuseRun);
+        return true;
+    }
+    if (!hero || hero->vital <= 0) {
+        return false;
+    }
+    if (g_EmManage.CkPlSorry()) {
+        if (kind == EmId::FinalBoss) {
+            return false;
+        }
+        plDist2 < 2.25f ? setAction(A::StepBack, 0, 1) : setAction(A::EndPose);
+        return true;
+    }
+    if (kind != EmId::FinalBoss && hero->heldWeapon && hero->heldWeapon->objId == 0x380 && plDist2 < 16 &&
+        !emState2.has(Em00State2::SorryDone)) {
+        emState2.set(Em00State2::SorryDone);
+        setAction(A::EndPose, 0, 1);
+        return true;
+    }
+    if (g_EmManage.CkPlCatched()) {
+        return false;
+    }
+    if (isStun()) {
+        setStun();
+        return true;
+    }
+    if (kind == EmId::Armoured) {
+        if (armorTimer <= 0) {
+            setAction(A::ArmorUp);
+            mutekiTimer = 3;
+            return true;
+        }
+        if (setGotoEm11Escape()) {
+            return true;
+        }
+    }
+    if ((kind == 0x256 || kind == 0x27e) && appearVariant != 4 && ckRage()) {
+        return true;
+    }
+    if (kind == EmId::BossC && vital <= vitalMax / 2 && !rider66 && !emState2.has(Em00State2::ArmouredForm) &&
+        formTimer <= 0) {
+        setAction(A::ArmorForm);
+        return true;
+    }
+    if (ckKeepDist()) {
+        return true;
+    }
+    if (plDist2 < 25 && (Sys.frameCount & 7) == (thinkSlot & 7) && ckGotoWeapon()) {
+        return true;
+    }
+    if (emState.has(Em00State::Active) && plDist2 < 49 && g_EmManage.CkPlBombHit()) {
+        setAction(A::EndPose);
+        return true;
+    }
+    if (kind == EmId::Indestructible && specialTimer > 0) {
+        return false;
+    }
+    if (atkHitFlag || atkWait != 0 || g_EmManage.slotWait > 0 || (powerUpTimer == 0 && g_EmManage.groupWait > 0) ||
+        !emState.has(Em00State::MayAttack)) {
+        return false;
+    }
+    if (kind != EmId::FinalBoss && std::fabs(hero->pos->y - pos->y) > 1.5f) {
+        return false;
+    }
+    const f32 facing = std::fabs(Turn_dest(*pos, rot.y, plTargetPos, kPi));
+    if (ckTurnBehind(facing)) {
+        return true;
+    }
+    if (ckGuardMove(false)) {
+        return true;
+    }
+    if (kind != EmId::FinalBoss && facing > byLevel(kAttackCone)) {
+        return false;
+    }
+    if (!kViewExempt.has(kind)) {
+        if (plViewAngleAbs <= byLevel(kViewCone)) {
+            unseenTimer = level() < 3 ? 600 : 300;
+        } else {
+            if (Sys.language == Language::Japanese && level() < 3) {
+                return false;
+            }
+            unseenTimer -= playSpeed;
+            if (unseenTimer > 0) {
+                return false;
+            }
+        }
+    }
+    if (heldWeapon) {
+        if (plDist2 < 20.25f && (kWeaponLovers.has(kind) ? oneIn2() : oneIn8())) {
+            startWithWaits(A::AttackCombo);
+            return true;
+        }
+        if (plDist2 < 9) {
+            startWithWaits(A::WeaponStrike);
+            return true;
+        }
+        return false;
+    }
+    if (kFleeOnce.has(kind) && !emState.has(Em00State::FledOnce) && powerUpTimer <= 0 && vital < vitalMax / 3 &&
+        plDist2 > 16 && plDist2 < 64 && !g_EmManage.SearchTarget(*pos, rot.y, 8, kPi, this, SearchMode::Visible)) {
+        emState.set(Em00State::FledOnce);
+        setAction(A::RushAttack);
+        setAngerPoint(0, 30);
+        specialWait = 300;
+        return true;
+    }
+    if (const std::optional<bool> close = chooseClose()) {
+        return *close;
+    }
+    if (specialWait != 0) {
+        return false;
+    }
+    return chooseFar();
+}
+
+void cEm00::startWithWaits(Em00Action next, u8 newSubStep) {
+    setAction(next, 0, newSubStep);
+    setAngerPoint(100, 30);
+}
+
+bool cEm00::tryGrab(bool draw) {
+    if (draw && ckSameFloor()) {
+        startWithWaits(A::CatchLunge);
+        return true;
+    }
+    return false;
+}
+
+bool cEm00::ckRage() {
+    if (!emState2.has(Em00State2::Rage)) {
+        const bool heroClose = g_HeatSys.heatMode && plDist2 < 16;
+        if (rageWait <= 0 && (vital <= vitalMax / 2 || kind == 0x27e) && !heroClose) {
+            emState2.set(Em00State2::Rage);
+            emState.set(Em00State::HitThrough);
+            rageWait = 0;
+            rageTimer = 450;
+            setAction(A::RageStart);
+            return true;
+        }
+        return false;
+    }
+    if (rageTimer > 0) {
+        return false;
+    }
+    constexpr f32 kRageWaits[] = {1500, 1500, 1200, 900, 900, 600};
+    emState.set(Em00State::HitThrough);
+    emState2.clear(Em00State2::Rage);
+    rageWait = kRageWaits[std::clamp(CoreSave.getGameLevel(), 0, 5)];
+    rageTimer = 0;
+    setAction(A::RageEnd);
+    return true;
+}
+
+bool cEm00::ckTurnBehind(f32 facing) {
+    const bool turns = kBehindTurners.has(kind) && (kind != EmId::Splitter || !emState2.has(Em00State2::Special));
+    if (turns && facing > 2.3561945f && plDist2 < 6.25f) {
+        setAction(A::TurnBackAttack);
+        return true;
+    }
+    constexpr f32 kThirty = 0.5235988f;
+    if (kind == EmId::BossB && specialTimer <= 0 && facing > kThirty && plDist2 < 25) {
+        const cEm63* rider = rider63;
+        setAction(oneIn4() || !rider || !rider->ckFlagBit0() ? A::TurnBackAttack : A::StrikeA);
+        return true;
+    }
+    if (kind == EmId::BossC && specialTimer <= 0 && facing > kThirty) {
+        if (!emState2.has(Em00State2::ArmouredForm) && plDist2 < 25) {
+            setAction(oneIn4() ? A::LeapOverHero : A::TurnBackAttack);
+            return true;
+        }
+        if (emState2.has(Em00State2::ArmouredForm) && plDist2 < 12.25f) {
+            emState.set(Em00State::HitThrough);
+            setAction(A::ArmoredLeap);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<bool> cEm00::chooseClose() {
+    const bool high = level() >= 2;
+    const auto inRange = [&](f32 r, f32 s) { return plDist2 < (high ? r : s); };
+    const bool inCone = plViewAngleAbs <= byLevel(kCloseCone);
+    const auto heavyStart = [&](f32 near2, f32 far2, u32 wait) {
+        if (high && inCone && plDist2 > near2 && plDist2 < far2) {
+            setAction(A::AttackHeavy);
+            specialWait = static_cast<s32>(wait);
+            return true;
+        }
+        return false;
+    };
+    switch (kind) {
+        case 0x200:
+        case 0x201:
+        case 0x204:
+        case 0x214:
+        case 0x215:
+        case 0x227:
+        case 0x228:
+        case 0x22b:
+        case 0x23a:
+        case 0x23b:
+        case 0x240:
+        case 0x24a: {
+            if (high && specialWait == 0 && plDist2 > 9 && plDist2 < 25 && pairAttack()) {
+                return true;
+            }
+            if ((kind == 0x22b || kind == 0x23a) && heavyStart(9, 16, 300)) {
+                return true;
+            }
+            if (kind == 0x24a && heavyStart(16, 25, 300)) {
+                return true;
+            }
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn8())) {
+                return true;
+            }
+            if (KindSet{0x204, 0x227, 0x228, 0x22b, 0x23a, 0x24a}.has(kind) && oneIn2()) {
+                startWithWaits(A::AttackCombo);
+            } else if (kind == 0x214 && oneIn4()) {
+                startWithWaits(A::AttackCombo);
+            } else {
+                startWithWaits(A::AttackSingle);
+            }
+            return true;
+        }
+        case 0x202:
+        case 0x203:
+        case 0x216:
+        case 0x229:
+        case 0x22a:
+        case 0x24b: {
+            if (throwSand()) {
+                return true;
+            }
+            if (!inRange(9, 4)) {
+                if (high && KindSet{0x229, 0x22a, 0x24b}.has(kind) && inCone && plDist2 > 9 && plDist2 < 16) {
+                    setAction(A::AttackHeavy);
+                    return true;
+                }
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn8())) {
+                return true;
+            }
+            startWithWaits(KindSet{0x229, 0x22a, 0x24b}.has(kind) && oneIn2() ? A::AttackCombo : A::AttackSingle);
+            return true;
+        }
+        case 0x205:
+        case 0x207:
+        case 0x208:
+        case 0x224: {
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            if (kind == 0x208 && specialTimer <= 0 && oneIn4()) {
+                setAction(A::ShoveAside);
+                specialTimer = 300;
+                return true;
+            }
+            if (oneIn4()) {
+                setAction(A::Sway, 0, 1);
+                return true;
+            }
+            startWithWaits(oneIn2() ? A::DoubleStrike : A::AttackSingle);
+            return true;
+        }
+        case 0x206:
+            if (!inRange(16, 12.25f)) {
+                return std::nullopt;
+            }
+            startWithWaits(A::AttackSingle);
+            return true;
+        case 0x209:
+        case 0x21f:
+            if (!inRange(20.25f, 16)) {
+                return std::nullopt;
+            }
+            startWithWaits(kind == 0x21f && emState2.has(Em00State2::Special) ? A::AttackSingle
+                           : oneIn2()                                         ? A::AttackCombo
+                                                                              : A::AttackSingle);
+            return true;
+        case 0x20a:
+        case 0x245:
+        case 0x20c:
+        case 0x24f:
+            if (!inRange(6.25f, 4)) {
+                if ((kind == 0x20c || kind == 0x24f) && heavyStart(9, 16, 0)) {
+                    return true;
+                }
+                return std::nullopt;
+            }
+            if (!tryGrab(oneIn8())) {
+                startWithWaits(A::AttackSingle);
+            }
+            return true;
+        case 0x20b:
+            if (plDist2 >= 6.25f) {
+                return std::nullopt;
+            }
+            startWithWaits(high && oneIn4() ? A::AttackCombo : A::AttackSingle);
+            return true;
+        case 0x21a:
+        case 0x21b:
+        case 0x21d:
+        case 0x21e:
+        case 0x22c:
+        case 0x22d:
+        case 0x22e:
+        case 0x22f:
+        case 0x248:
+        case 0x249:
+        case 0x24c:
+        case 0x24e:
+        case 0x25a: {
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            if ((KindSet{{0x22c, 0x22f}, 0x25a}.has(kind)) && oneIn2()) {
+                startWithWaits(A::AttackCombo);
+                return true;
+            }
+            const pl00* hero = Getplayer();
+            const bool down = hero && hero->ckDamageDown();
+            const bool provoked = hero && hero->ckProvokeAct() && oneIn2();
+            startWithWaits(oneIn8() || down || provoked ? (ckSameFloor() ? A::CatchLunge : A::AttackSingle)
+                                                        : A::AttackSingle);
+            return true;
+        }
+        case 0x220:
+        case 0x222:
+            if (plDist2 >= 9) {
+                return std::nullopt;
+            }
+            startWithWaits(high && oneIn(5) ? A::AttackCombo : A::AttackSingle);
+            return true;
+        case 0x221:
+            if (plDist2 >= 9) {
+                return std::nullopt;
+            }
+            startWithWaits(A::AttackSingle);
+            return true;
+        default:
+            // TODO: the close-range rows of the bosses and special kinds come with their fights; until then they
+            // strike as the common kinds do.
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            startWithWaits(A::AttackSingle);
+            return true;
+    }
+}
+
+bool cEm00::pairAttack() {
+    const pl00* hero = Getplayer();
+    if (!hero) {
+        return false;
+    }
+    const f32 toward = kelVu0Atan2(hero->pos->x - pos->x, hero->pos->z - pos->z);
+    auto* found = dynamic_cast<cEm00*>(g_EmManage.SearchTarget(*pos, toward, 1.5f, base::radians(30), this));
+    partnerEm = found;
+    constexpr KindSet kNoPair{{0x205, 0x209}, {0x20f, 0x211}, 0x21f, 0x224, 0x226, 0x241, {0x270, 0x274}};
+    if (!found || found->mode != EmMode::Normal || found->objId != objId || kNoPair.has(found->kind)) {
+        return false;
+    }
+    specialWait = 300;
+    setAction(A::PairAttack);
+    setAngerPoint(0, 30);
+    return true;
+}
+
+bool cEm00::throwSand() {
+    const auto material = static_cast<GroundMaterial>(groundMaterial);
+    const bool loose = material == GroundMaterial::Sand || material == GroundMaterial::Rock ||
+                       material == GroundMaterial::Plant || material == GroundMaterial::Desert;
+    if (level() >= 2 && plDist2 < 4 && specialWait == 0 && oneIn2() && loose) {
+        setAction(A::ThrowSand);
+        setAngerPoint(0, 30);
+        specialWait = 300;
+        return true;
+    }
+    return false;
+}
+
+// Whether a move that closes the distance may be taken now: `draw` at once, or else once it was primed.
+bool cEm00::primed(bool draw) {
+    if (draw || emState2.take(Em00State2::LongRangePrimed)) {
+        return true;
+    }
+    specialWait = 30;
+    return false;
+}
+
+bool cEm00::chooseFar() {
+    const bool viewedFront = plViewAngleAbs < base::radians(30);
+    switch (kind) {
+        case 0x205:
+        case 0x207:
+        case 0x224: {
+            if (plDist2 <= 6.25f || plDist2 >= 225 || !primed(oneIn2())) {
+                return false;
+            }
+            if ((irand() & 3) != 0 && plDist2 > 16 && !g_EmManage.CkWaitB() && viewedFront) {
+                startWithWaits(oneIn2() ? A::HopThrow : A::JumpThrow);
+                return true;
+            }
+            const pl00* hero = Getplayer();
+            if (hero && hero->lockTarget.get() == this && plDist2 > 16 && plDist2 < 36) {
+                startWithWaits(oneIn2() ? A::StepStrike : A::LungeAttack);
+                return true;
+            }
+            specialWait = 30;
+            return false;
+        }
+        case 0x20a:
+        case 0x247: return genericMove();
+        case 0x20c:
+        case 0x24f:
+            if (!viewedFront || plDist2 <= 36 || plDist2 >= 225 || !primed(oneIn(3))) {
+                return false;
+            }
+            setAction(A::ChargeRush);
+            specialWait = 300;
+            return true;
+        case 0x220:
+        case 0x221:
+        case 0x222:
+            if (plDist2 <= 16 || plDist2 >= 225 || !primed(oneIn4())) {
+                return false;
+            }
+            if (level() < 2) {
+                specialWait = 30;
+                return false;
+            }
+            kind == 0x220 ? startWithWaits(A::ShotPattern, 2) : startWithWaits(A::RollingCharge);
+            return true;
+        default:
+            // TODO: the long-range moves of the other kinds come with their actions.
+            return false;
+    }
+}
+
+bool cEm00::genericMove() {
+    if (plViewAngleAbs >= base::radians(30) || plDist2 <= 36 || plDist2 >= 225 || !primed(oneIn(3))) {
+        return false;
+    }
+    setAction(level() < 5 && (irand() & 3) != 0 ? A::ShoulderCharge : A::ChargeRush);
+    specialWait = 300;
+    return true;
+}
+
+bool cEm00::ckGuardMove(bool force) {
+    if (kind == EmId::FinalBoss) {
+        return false;
+    }
+    constexpr f32 kSide = 1.3089969f;
+    if (!force && plAngleAbs < kSide) {
+        return false;
+    }
+    if (!emState.has(Em00State::MayAttack) || !emState2.has(Em00State2::RouteFound)) {
+        return false;
+    }
+    const bool beside = plAngleAbs >= kSide;
+    if (level() < 5) {
+        if (kind == EmId::BossB) {
+            if (beside && plDist2 > 49) {
+                setAction(A::TurnAround, 0, 1);
+                emState2.set(Em00State2::TurnRequest);
+                return true;
+            }
+        } else if (kSummoned.has(kind)) {
+            if (oneIn2()) {
+                return false;
+            }
+        } else if (kind == EmId::BossC && emState2.has(Em00State2::ArmouredForm)) {
+            return false;
+        } else if (beside && oneIn2()) {
+            setAction(A::TurnAround, 0, 1);
+            emState2.set(Em00State2::TurnRequest);
+            return true;
+        }
+    }
+    if ((swayType == 2 || swayType == 3) && plDist2 < 6.25f) {
+        const bool draw = KindSet{0x252, 0x256, 0x27e}.has(kind) ? oneIn4() || oneIn4() : oneIn4();
+        if (draw && ckBackSpace()) {
+            setAction(A::Sway, 0, 1);
+            return true;
+        }
+    }
+    const f32 reach = kind == EmId::BossB ? 49 : 4;
+    if (plDist2 <= reach &&
+        !emState2.has(Em00State2::Stance1 | Em00State2::Stance2 | Em00State2::Stance3 | Em00State2::EmptyHanded)) {
+        if (kSwayers.has(kind)) {
+            setAction(A::StrikeA);
+            return true;
+        }
+        if (kind == 0x20e) {
+            g_EmManage.waitB = 150;
+            setAction(A::ThrowShot);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cEm00::ckKeepDist() {
+    const auto material = static_cast<GroundMaterial>(groundMaterial);
+    const bool sand = material == GroundMaterial::Sand || material == GroundMaterial::Desert;
+    if (Sys.currentRoom == 0x700 && KindSet{0x20f, 0x210, 0x226}.has(kind) && sand && roomTimer700 <= 0) {
+        setAction(A::SandBurrow);
+        return true;
+    }
+    return false;
+}
+
+bool cEm00::ckSameFloor() const {
+    const cGameObj* hero = Getplayer();
+    return hero && !kNoSameFloor.has(kind) && std::fabs(hero->pos->y - pos->y) <= 0.1f;
+}
+
+bool cEm00::ckAlertFlee() {
+    if (!g_EmManage.CkAlertPos() || gotoTimer > 0 || kelVu0MagnitudeSqXZ(*pos, g_EmManage.alertPos) > 25) {
+        return false;
+    }
+    if (kFleeToAlert.has(kind)) {
+        setAction(A::DuckStart);
+        return true;
+    }
+    if (kNeverFlee.has(kind)) {
+        return false;
+    }
+    cVec away = *pos - g_EmManage.alertPos;
+    away.y = 0;
+    away = kelVu0LengthSq(away) > 0 ? VecUnit(away) : cVec{0, 0, 1, 0};
+    setGoto(*pos + away * 10, EM00_GOTO_TYPE::AwayFromAlert, 0, 60);
+    setAction(A::GotoPoint, 0, 1);
+    return true;
+}
+
+bool cEm00::ckFireLight() {
+    // TODO: the fires of room 0x204 (cOmbb) come with the gimmicks.
+    return false;
+}
+
+bool cEm00::ckReturnKeepPos() {
+    const cGameObj* hero = Getplayer();
+    if (!hero || gotoTimer > 0 || hasSetFlag(Em00SetFlag::NoReturn) || kBosses.has(kind) || plDist2 < 16 ||
+        powerUpTimer >= 1 || kelVu0MagnitudeSqXZ(*hero->pos, keepPos) < keepLength * keepLength) {
+        return false;
+    }
+    emState.clear(Em00State::Active);
+    setGoto(keepPos, EM00_GOTO_TYPE::KeepPos, 0, 450);
+    setAction(A::GotoPoint);
+    return true;
+}
+
+bool cEm00::ckGotoEma2() {
+    if (Sys.currentRoom != 0x501 || gotoTimer > 0 || nearRank == 0 || !hasSetFlag(Em00SetFlag::SeeksBystander)) {
+        return false;
+    }
+    const cEmBase* bystander = g_EmManage.SearchEma2(*pos, 10);
+    if (!bystander || g_EmManage.CkWaitA()) {
+        return false;
+    }
+    g_EmManage.waitA = 10;
+    setGoto(*bystander->pos, EM00_GOTO_TYPE::Bystander, 0, 300);
+    setAction(A::GotoPoint);
+    return true;
+}
+
+bool cEm00::setGotoEm11Escape() {
+    const cGameObj* hero = Getplayer();
+    if (kind != EmId::Armoured || !hero || plDist2 > 16 || emState2.has(Em00State2::Armour)) {
+        return false;
+    }
+    constexpr cVec kFirst{-0.5f, 0, -11};
+    constexpr cVec kSecond{-1.8f, 0, -32};
+    cVec point = kelVu0MagnitudeSqXZ(kFirst, *hero->pos) > kelVu0MagnitudeSqXZ(kSecond, *hero->pos) ? kFirst : kSecond;
+    point.x += fRand1_1() * 6;
+    point.z += fRand1_1() * 6;
+    setGoto(point, EM00_GOTO_TYPE::BesideHero, 1, 120);
+    return true;
+}
+
+bool cEm00::ckGotoWeapon() {
+    // TODO: walking to a weapon on the ground (SearchGetWeapon) comes with the weapons.
+    return false;
+}
+
+bool cEm00::ckBackSpace() {
+    if (kNoBackSpace.has(kind)) {
+        return false;
+    }
+    return !ChkLine(cVec{0, 0.5f, 0} * worldMatrix, cVec{0, 0.5f, -6} * worldMatrix,
+                    {.categories = SurfaceCategory::Wall});
+}
+
+cOmItem* cEm00::searchPickItem() const {
+    // TODO: items come with the room objects; none lies in a room yet.
+    return nullptr;
+}
+
+bool cEm00::ckSceneSpot() {
+    if (Sys.currentRoom != 0x700 || kHelpers.has(kind)) {
+        return false;
+    }
+    f32 radius = 0;
+    if (!g_SceAt.SearchUnitKind12(*pos, &actVec0, &radius)) {
+        return false;
+    }
+    actVec1.z = radius;
+    setAction(A::SinkInSand);
+    return true;
+}
+
+bool cEm00::ckEm1cPairAct() {
+    if (kind != 0x21c || Sys.currentRoom != 0x403 || pairTimer > 0) {
+        return false;
+    }
+    const cEm00* first = g_EmManage.pairA;
+    const cEm00* second = g_EmManage.pairB;
+    if (!first || !second || first->vital <= 0 || second->vital <= 0) {
+        return false;
+    }
+    setAction(A::LeapToPerch);
+    return true;
+}
+
+bool cEm00::setGotoSide(f32 distance) {
+    const cGameObj* hero = Getplayer();
+    if (!hero) {
+        return false;
+    }
+    cMatrix frame;
+    MtxInitRotY(frame, hero->rot.y);
+    frame[3] = {hero->pos->x, hero->pos->y, hero->pos->z, 1};
+    const cVec from = *hero->pos + cVec{0, 0.5f, 0};
+    const f32 d = distance + 0.5f;
+    for (const cVec& local : {cVec{0, 0.5f, d}, cVec{d, 0.5f, d}, cVec{-d, 0.5f, d}}) {
+        const cVec point = local * frame;
+        if (!ChkLine(from, point)) {
+            specialWait = 0;
+            emState2.set(Em00State2::LongRangePrimed);
+            setGoto(point, EM00_GOTO_TYPE::BesideHero, 1, 120);
+            return true;
+        }
+    }
+    return false;
+}

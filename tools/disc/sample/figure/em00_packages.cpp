@@ -1,0 +1,213 @@
+// The main enemy's files, one for each of its object ids: the motions that its code names, by word, shared by all, then
+// a model and a texture for each kind that the object id lists, and the alternate looks' texture exchange.
+#include "disc/formats/image_writer.h"
+#include "disc/formats/model_writer.h"
+#include "disc/sample/figure/clips.h"
+#include "disc/sample/figure/human.h"
+#include "disc/sample/sample_disc.h"
+#include "enemy/appearance.h"
+#include "enemy/em00/em00.h"
+#include "sound/se_numbers.h"
+
+namespace disc {
+
+namespace {
+
+using enum Em00Window;
+namespace M = Em00Motion;
+
+// A reaction's motion goes at its entry, whose words are one further on.
+void setEntry(PackageWriter& package, u32 entry, const Clip& clip) {
+    setClip(package, Em00Entry(entry), clip);
+}
+
+Clip lying(bool faceUp, u16 frames) {
+    Clip clip = breathing(faceUp ? lyingOnBack() : lyingOnFace(), frames).window(Lying, 0);
+    return faceUp ? clip.window(FaceUp, 0) : clip;
+}
+
+Clip rising(bool faceUp) {
+    Clip clip = gettingUp(faceUp ? lyingOnBack() : lyingOnFace(), 36).window(Lying, 0, 14).window(Cancel, 24);
+    return faceUp ? clip.window(FaceUp, 0, 14) : clip;
+}
+
+Clip flying(f32 distance, u16 frames) {
+    return falling(guard(), distance, frames).window(Airborne, 0, kFallLands).window(Lying, kFallLands);
+}
+
+Clip hurt(Flinch way, f32 strength) {
+    return flinching(guard(), way, strength, 20).window(Cancel, 12);
+}
+
+void addReactions(PackageWriter& package) {
+    const Pose stance = guard();
+    for (const u32 entry : M::FlinchLightGeneric) {
+        setEntry(package, entry, hurt(entry == M::FlinchLightGeneric[0] ? Flinch::Left : Flinch::Right, 0.6f));
+    }
+    for (const u32 entry : M::FlinchLight) {
+        setEntry(package, entry, hurt(entry == M::FlinchLight[0] ? Flinch::Left : Flinch::Right, 0.6f));
+    }
+    for (const u32 entry : M::FlinchHeavy) {
+        setEntry(package, entry, hurt(entry == M::FlinchHeavy[0] ? Flinch::Back : Flinch::Doubled, 1));
+    }
+    for (const u32 entry : M::FlinchBody) {
+        setEntry(package, entry, hurt(Flinch::Doubled, 1.2f));
+    }
+    setEntry(package, M::BackFlinch, hurt(Flinch::Back, 0.8f));
+    setEntry(package, M::CounterSwing, striking({{Blow::Hook}}).window(HitA, 8, 10));
+
+    setEntry(package, M::KnockDownFlight, flying(-2.0f, 30));
+    setEntry(package, M::KnockDownLanding, lying(true, 30).window(Cancel, 20));
+    setEntry(package, M::LieFaceDown, lying(false, 60));
+    setEntry(package, M::LieFaceUp, lying(true, 60));
+    setEntry(package, M::GetUpFaceDown, rising(false));
+    setEntry(package, M::GetUpFaceUp, rising(true));
+    setEntry(package, M::KnockFlatFlight, flying(-3.0f, 30));
+    setEntry(package, M::KnockFlatWall, breathing(lyingOnBack(), 20).window(Airborne, 0).window(Cancel, 14));
+    setEntry(package, M::KnockFlatFall, lying(true, 30).window(Cancel, 20));
+    setEntry(package, M::KnockFlatSlide, lying(true, 30).window(Cancel, 20));
+    for (const u32 entry : M::BlowAway) {
+        setEntry(package, entry, breathing(armsRaised(), 40).window(Airborne, 0));
+    }
+    setEntry(package, M::Launch, breathing(armsRaised(), 40).window(Airborne, 0));
+    setEntry(package, M::LaunchLanding, lying(true, 30).window(Cancel, 20));
+    setEntry(package, M::LandOnFeet, transition(crouched(), stance, 16).window(Cancel, 10));
+    setEntry(package, M::AirRecover, breathing(crouched(), 24).window(Airborne, 0));
+    setEntry(package, M::AirRecoverLanding, transition(crouched(), stance, 16));
+    setEntry(package, M::SlamDown, falling(stance, 0, 24).window(Airborne, 0, kFallLands));
+    setEntry(package, M::SlamBounce, lying(false, 30).window(Airborne, 0));
+    for (const u32 entry : M::SpinLift) {
+        setEntry(package, entry, breathing(armsRaised(), 30).window(Airborne, 0));
+    }
+    for (const u32 entry : M::SpinDown) {
+        setEntry(package, entry, falling(stance, -1.0f, 40).window(Lying, kFallLands).window(Cancel, 30));
+    }
+    setEntry(package, M::KnockOut, collapsing(stance, 50).window(Lying, kFallLands));
+    setEntry(package, M::Dizzy, looping(stance.torso(0.2f, 0.2f), stance.torso(0.2f, -0.2f), 30));
+    setEntry(package, M::StunRecover, transition(stance.torso(0.2f), stance, 20));
+    setEntry(package, M::Stagger, gesture(stance, crouched(), 30));
+    setEntry(package, M::HoldOn, breathing(crouched(), 30));
+    setEntry(package, M::ObjectHit, hurt(Flinch::Back, 1));
+    setEntry(package, M::GuardBreak, hurt(Flinch::Back, 1.4f));
+    setEntry(package, M::GroundHitFaceDown, lying(false, 16));
+    setEntry(package, M::GroundHitFaceUp, lying(true, 16));
+    setEntry(package, M::Dazed, looping(stance.torso(0.3f, 0.3f), stance.torso(0.3f, -0.3f), 60));
+    for (const u32 entry : M::DazedHeavy) {
+        setEntry(package, entry, looping(stance.torso(0.3f, 0.3f), stance.torso(0.3f, -0.3f), 40));
+    }
+    setEntry(package, M::WallHit, breathing(stance.torso(-0.2f), 150));
+    setEntry(package, M::WallSmash, falling(stance, 1.0f, 40).window(Cancel, 20));
+    for (const u32 entry : M::Roll) {
+        setEntry(package, entry, lying(false, 16));
+    }
+    for (const u32 entry : M::Collapse) {
+        setEntry(package, entry, collapsing(stance, 50).window(Lying, kFallLands).window(Cancel, 40));
+    }
+    setEntry(package, M::SummonDeath, collapsing(stance, 90).window(Lying, kFallLands));
+    setEntry(package, M::SummonDeathLate, lying(true, 90));
+    for (const u32 entry : {M::PinStart, M::PinHold, M::PinRise, M::HoldPin}) {
+        setEntry(package, entry, lying(false, 30));
+    }
+    // The pin death names one entry for both: motion only.
+    package.set(M::PinDeath + 1, "MOT", bake(lying(false, 40)));
+    const auto holdClip = [] { return gesture(guard(), crouched(), 40).window(HitB, 20, 21).window(HitA, 30, 31); };
+    for (std::span<const u32> holds :
+         {std::span<const u32>(M::HoldStun), std::span<const u32>(M::HoldSlam), std::span<const u32>(M::HoldThrow3),
+          std::span<const u32>(M::HoldThrow3b), std::span<const u32>(M::HoldFuseThrow),
+          std::span<const u32>(M::HoldFinisher4), std::span<const u32>(M::HoldRider),
+          std::span<const u32>(M::HoldRiderThrow), std::span<const u32>(M::HoldPartner)}) {
+        for (const u32 entry : holds) {
+            setEntry(package, entry, holdClip());
+        }
+    }
+    setEntry(package, M::HoldHeavySlam, holdClip());
+    setEntry(package, M::FlingDown, flying(2.0f, 30));
+}
+
+void addMovements(PackageWriter& package) {
+    const Pose stance = guard();
+    std::vector<u32> done;
+    const auto once = [&](u32 word, const Clip& clip) {
+        if (word != 0 && std::ranges::count(done, word) == 0) {
+            done.push_back(word);
+            setClip(package, Em00Word(word), clip);
+        }
+    };
+    for (const eObjId kind : Em00Kinds::kAll) {
+        const Em00MoveSet& moves = em00MoveSet(kind);
+        once(moves.idle, breathing(stance, 60).window(RightHandA | LeftHandA, 0));
+        once(moves.walk, striding(walkingGait()));
+        once(moves.run, striding(runningGait()));
+        once(moves.stepBack, striding({.frames = 30,
+                                       .distance = -0.8f,
+                                       .contact = 0.6f,
+                                       .lift = 0.08f,
+                                       .armSwing = 0.1f,
+                                       .carriage = stance,
+                                       .stepSound = CoreSe::EnemyStep}));
+        once(moves.turnA, breathing(stance.twist(-0.4f), 20));
+        once(moves.turnB, breathing(stance.twist(0.4f), 20));
+        once(moves.side0, hop({-0.8f, 0, 0}, 20));
+        once(moves.side1, hop({0.8f, 0, 0}, 20));
+    }
+    const Em00MoveSet& weapon = kEm00WeaponMoves;
+    for (const u32 word : {weapon.idle, weapon.walk, weapon.run, weapon.stepBack, weapon.side0, weapon.side1}) {
+        once(word, breathing(stance, 60));
+    }
+    for (s32 type = 0; type <= static_cast<s32>(EM00_PLMOT_TYPE::Last); ++type) {
+        once(em00PlMotionWord(EM00_PLMOT_TYPE{type}, true), breathing(crouched(), 40));
+        once(em00PlMotionWord(EM00_PLMOT_TYPE{type}, false), lying(false, 40));
+    }
+}
+
+Look lookOf(eObjId kind) {
+    const u8 n = static_cast<u8>(kind & 0x3f);
+    const auto shade = [&](u8 base, u8 step) { return static_cast<u8>(base + (n * step) % 120); };
+    return {.skin = {static_cast<u8>(200 - (n % 5) * 18), static_cast<u8>(150 - (n % 5) * 14), 110},
+            .hair = {shade(20, 7), shade(16, 5), 14},
+            .jacket = {shade(60, 37), shade(40, 23), shade(50, 53)},
+            .shirt = {200, 196, 180},
+            .trousers = {shade(30, 11), shade(30, 13), shade(40, 17)},
+            .accent = {shade(120, 29), 40, 30},
+            .chest = 1.0f + (n % 3) * 0.08f,
+            .waist = 1.0f + (n % 4) * 0.05f,
+            .hairCut = static_cast<Hair>(n % 4),
+            .hat = static_cast<Hat>((n / 4) % 4),
+            .sleeves = n % 2 == 0,
+            .fighter = true};
+}
+
+// The outfit and its alternate, which the texture exchange swaps in.
+Blob wardrobe(eObjId kind) {
+    Look look = lookOf(kind);
+    std::vector<Texture> textures;
+    for (const char* name : {"body", "second", "third"}) {
+        textures.push_back({.image = humanTexture(look), .name = name});
+        look.jacket = {look.jacket.b, look.jacket.r, look.jacket.g};
+    }
+    return writeTm3(textures);
+}
+
+}  // namespace
+
+void addMainEnemies(SampleDisc& disc) {
+    PackageWriter motions;
+    addMovements(motions);
+    addReactions(motions);
+    const Blob exchange = writeTextureExchange({{{"body", 1}}, {{"body", 2}}, {{"body", 1}}});
+    for (const AppearanceList& list : kAppearanceLists) {
+        if (!Em00Kinds::kObjIds.has(list.objId)) {
+            continue;
+        }
+        PackageWriter package = motions;
+        for (const eObjId kind : list.kinds) {
+            if (kind != 0) {
+                package.add("MD", humanModel(lookOf(kind))).add("TM3", wardrobe(kind));
+            }
+        }
+        package.add("TXE", exchange);
+        disc.addObjectFile(list.objId, package.build());
+    }
+}
+
+}  // namespace disc

@@ -1,0 +1,90 @@
+// Room 0x104: a walled lot behind the street, with a low step, a wall in the middle and a drop at its east edge. The
+// street's door is in its south wall (-z).
+#include "disc/formats/area_camera_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "enemy/em00/em00.h"
+#include "rooms/r102.h"
+#include "rooms/r104.h"
+
+namespace disc {
+
+namespace {
+
+using namespace backLot;
+using enum Material;
+
+constexpr f32 kHalfWidth = 10;
+constexpr f32 kSouth = -12;
+constexpr f32 kNorth = 14;
+constexpr f32 kDropEdge = 10;  // to the east of it the ground lies far below
+constexpr f32 kDropDepth = 60;
+
+constexpr Stance kFromStreet{{0, 0, -10}, 0};
+// The street's door to the lot.
+constexpr Stance kStreetDoor{{-4.5f, 0, -10}, -kHalfPi};
+constexpr Stance kStreetFromLot{{-3.5f, 0, -10}, kHalfPi};
+
+StageSet lotSet() {
+    StageSet set(kAfternoon);
+    set.ground(Cobbles, {-kHalfWidth - 6, 0, kSouth - 6}, {kDropEdge, 0, kNorth + 6});
+    set.ground(Sand, {kDropEdge, -kDropDepth, kSouth - 6}, {kDropEdge + 20, -kDropDepth, kNorth + 6});
+    addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
+    addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
+    addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
+    addHouse(set, {{0, 0, kSouth - 0.5f}}, {.width = 14, .storeys = 2, .walls = Brick});
+    // A wall to be slammed into, and a low step.
+    set.piece().block(Masonry, {-6, 0, 2}, {-2, 2.5f, 2.6f}).solid({-6, 0, 2}, {-2, 2.5f, 2.6f});
+    set.piece().block(Flagstones, {2, 0, 6}, {7, 0.3f, 9}).solid({2, 0, 6}, {7, 0.3f, 9}, Flagstones);
+    addCrate(set, {{-8.5f, 0, 12}, 0.2f});
+    addBarrel(set, {-8.8f, 0, -10});
+    addBarrel(set, {8.5f, 0, 12.5f});
+    return set;
+}
+
+// Each has the looks and numbers of his kind; they stand so that a newcomer meets them one by one.
+std::vector<Placement> gang() {
+    constexpr eObjId kGang = 0x201;
+    constexpr eObjId kMiddleBoss = 0x206;
+    const auto flag = [](Em00SetFlag bit) { return Flags<EmSetFlag>::fromWord(base::toNumber(bit)); };
+    return {
+        {.objId = kGang, .kind = 0x200, .position = {0, 0, -3}, .angle = kPi, .setNo = kLookout},
+        {.objId = kGang, .kind = 0x201, .position = {3, 0, 1}, .angle = kPi, .setNo = kBrawler},
+        {.objId = kGang, .kind = 0x202, .position = {-3, 0, 4}, .angle = kPi, .setNo = kDodger},
+        {.objId = kGang, .kind = 0x21a, .position = {5, 0, 4}, .angle = kPi, .setNo = kRunner},
+        {.objId = kGang, .kind = 0x20c, .position = {-5, 0, 7}, .angle = kPi, .setNo = kIronMan},
+        {.objId = kGang,
+         .kind = 0x200,
+         .position = {0, 0, 8},
+         .angle = kPi,
+         .setNo = kDandy,
+         .flags = flag(Em00SetFlag::AltLookA)},
+        {.objId = kGang,
+         .kind = 0x200,
+         .position = {4, 0, 10},
+         .angle = kPi,
+         .setNo = kCaller,
+         .flags = flag(Em00SetFlag::MaySummon)},
+        {.objId = kMiddleBoss, .kind = 0x208, .position = {0, 0, 12}, .angle = kPi, .setNo = kBoss},
+    };
+}
+
+}  // namespace
+
+void addBackLot(SampleDisc& disc) {
+    SampleRoom& room = disc.room(kRoom);
+    room.entries = {kFromStreet, kFromStreet};
+    room.exits = {{.at = {{0, 0, kSouth + 1}, kPi}, .room = street::kRoom, .arrival = kStreetFromLot, .entry = 0}};
+    room.enemies = gang();
+    lotSet().addTo(room);
+    room.package.add("ACD", writeAreaCameras(kUsualFraming));
+
+    // The street's door to the lot.
+    SampleRoom& street = disc.room(street::kRoom);
+    const u8 arrival = static_cast<u8>(street.entries.size());
+    street.entries.push_back(kStreetFromLot);
+    street.exits.push_back({.at = kStreetDoor, .room = kRoom, .arrival = kFromStreet, .entry = 1});
+    room.exits.front().entry = arrival;
+}
+
+}  // namespace disc
