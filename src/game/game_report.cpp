@@ -6,6 +6,7 @@
 #include "core/objects/object_list.h"
 #include "core/random.h"
 #include "core/sys.h"
+#include "enemy/em_manage.h"
 #include "player/pl00.h"
 #include "scenario/progress/core_save.h"
 
@@ -48,6 +49,14 @@ std::optional<platform::GameReport::Hero> describeHero() {
 platform::GameReport DescribeGame() {
     platform::GameReport report{
         .room = Sys.currentRoom, .objects = objArray.size(), .hero = describeHero(), .stateHash = hashState()};
+    for (const cEmBase& enemy : g_EmManage.enemies()) {
+        report.enemies.push_back({enemy.objId, static_cast<u32>(enemy.kind), enemy.setNo, enemy.vital,
+                                  enemy.mode.number(), enemy.action.number(), enemy.step.number(), enemy.pos->x,
+                                  enemy.pos->y, enemy.pos->z});
+    }
+    for (s32 level = 1; CoreSave.record && level <= static_cast<s32>(kGameLevelCount); ++level) {
+        report.kills += CoreSave.getKillEmNum(level);
+    }
     for (const auto& [name, heap] : kHeaps) {
         report.heaps.push_back({name, heap->usedBytes()});
     }

@@ -20,6 +20,19 @@ struct GameReport {
         u32 action = 0;
     };
 
+    struct Enemy {
+        u32 id = 0;
+        u32 kind = 0;
+        u32 set = 0;
+        s32 vital = 0;
+        u32 mode = 0;
+        u32 action = 0;
+        u32 step = 0;
+        f32 x = 0;
+        f32 y = 0;
+        f32 z = 0;
+    };
+
     struct Heap {
         const char* name = "";
         u32 usedBytes = 0;
@@ -28,6 +41,8 @@ struct GameReport {
     u32 room = 0;
     u32 objects = 0;
     std::optional<Hero> hero;
+    std::vector<Enemy> enemies;
+    s32 kills = 0;
     std::vector<Heap> heaps;
     u64 stateHash = 0;
 };

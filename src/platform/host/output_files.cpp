@@ -127,6 +127,19 @@ void writeReport(OutputFile& file, u32 frames, const GameReport& game, const gfx
     for (const u32 pixel : picture.pixels) {
         pictureHash.add(pixel);
     }
+    Json enemies = Json::array();
+    for (const GameReport::Enemy& enemy : game.enemies) {
+        enemies.push_back({{"id", enemy.id},
+                           {"kind", enemy.kind},
+                           {"set", enemy.set},
+                           {"vital", enemy.vital},
+                           {"mode", enemy.mode},
+                           {"action", enemy.action},
+                           {"step", enemy.step},
+                           {"x", enemy.x},
+                           {"y", enemy.y},
+                           {"z", enemy.z}});
+    }
     Json heaps = Json::object();
     for (const GameReport::Heap& heap : game.heaps) {
         heaps[heap.name] = heap.usedBytes;
@@ -135,6 +148,8 @@ void writeReport(OutputFile& file, u32 frames, const GameReport& game, const gfx
                       {"room", game.room},
                       {"objects", game.objects},
                       {"hero", heroJson(game.hero)},
+                      {"enemies", enemies},
+                      {"kills", game.kills},
                       {"heaps", heaps},
                       {"stateHash", hexText(game.stateHash)},
                       {"pictureHash", hexText(pictureHash.value())},

@@ -1,8 +1,10 @@
 // Room 0x104: a walled lot behind the street, with a low step, a wall in the middle and a drop at its east edge. The
 // street's door is in its south wall (-z).
 #include "disc/formats/area_camera_writer.h"
+#include "disc/formats/placement_writer.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
+#include "disc/sample/sample_disc.h"
 #include "enemy/em00/em00.h"
 #include "rooms/r102.h"
 #include "rooms/r104.h"
@@ -16,7 +18,7 @@ using enum Material;
 
 constexpr f32 kHalfWidth = 10;
 constexpr f32 kSouth = -12;
-constexpr f32 kNorth = 14;
+constexpr f32 kNorth = 12;
 constexpr f32 kDropEdge = 10;  // to the east of it the ground lies far below
 constexpr f32 kDropDepth = 60;
 
@@ -32,7 +34,7 @@ StageSet lotSet() {
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
-    addHouse(set, {{0, 0, kSouth - 0.5f}}, {.width = 14, .storeys = 2, .walls = Brick});
+    addHouse(set, {{0, 0, kSouth - 0.5f}}, {.width = 10, .storeys = 2, .walls = Brick});
     // A wall to be slammed into, and a low step.
     set.piece().block(Masonry, {-6, 0, 2}, {-2, 2.5f, 2.6f}).solid({-6, 0, 2}, {-2, 2.5f, 2.6f});
     set.piece().block(Flagstones, {2, 0, 6}, {7, 0.3f, 9}).solid({2, 0, 6}, {7, 0.3f, 9}, Flagstones);
@@ -55,17 +57,17 @@ std::vector<Placement> gang() {
         {.objId = kGang, .kind = 0x20c, .position = {-5, 0, 7}, .angle = kPi, .setNo = kIronMan},
         {.objId = kGang,
          .kind = 0x200,
-         .position = {0, 0, 8},
+         .position = {0, 0, 7},
          .angle = kPi,
          .setNo = kDandy,
          .flags = flag(Em00SetFlag::AltLookA)},
         {.objId = kGang,
          .kind = 0x200,
-         .position = {4, 0, 10},
+         .position = {4, 0, 8.5f},
          .angle = kPi,
          .setNo = kCaller,
          .flags = flag(Em00SetFlag::MaySummon)},
-        {.objId = kMiddleBoss, .kind = 0x208, .position = {0, 0, 12}, .angle = kPi, .setNo = kBoss},
+        {.objId = kMiddleBoss, .kind = 0x208, .position = {0, 0, 10}, .angle = kPi, .setNo = kBoss},
     };
 }
 
