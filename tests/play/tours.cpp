@@ -10,6 +10,7 @@
 #include "disc/formats/placement_writer.h"
 #include "enemy/appearance.h"
 #include "enemy/cloth/em_cloth.h"
+#include "enemy/em00/em00_kinds.h"
 #include "enemy/placement.h"
 #include "enemy/rider/em_rider.h"
 #include "game/game.h"
@@ -23,6 +24,7 @@
 #include "rooms/r102.h"
 #include "rooms/r105.h"
 #include "rooms/roster_cues.h"
+#include "rooms/r104.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
@@ -319,6 +321,47 @@ void meetBystander(Tourist& tourist) {
     tourist.fightAt({0, 0, -6}, 0);
 }
 
+void wearGarment(Tourist& tourist);
+
+// Every kind that a main enemy's package lists, or the first package that lists a voice bank's kind, in the back lot
+// in place of its gang.
+// Other enemies' packages are worn.
+void meetMainEnemy(Tourist& tourist) {
+    const bool voices = tourist.path.starts_with("se/");
+    const eObjId voiced = voices ? static_cast<eObjId>(0x200 + std::stoi(tourist.path.substr(5, 2), nullptr, 16)) : 0;
+    const auto lists = [&](const AppearanceList& list) {
+        return Em00Kinds::kObjIds.has(list.objId) &&
+               (voices ? std::ranges::count(list.kinds, voiced) != 0 : list.objId == tourist.objId());
+    };
+    const auto* found = std::ranges::find_if(kAppearanceLists, lists);
+    if (found == std::end(kAppearanceLists)) {
+        wearGarment(tourist);
+        return;
+    }
+    const AppearanceList& list = *found;
+    tourist.startIn(backLot::kRoom);
+    tourist.runScript([&] {
+        std::vector<disc::Placement> fighters;
+        for (const eObjId kind : list.kinds) {
+            const auto number = static_cast<u8>(fighters.size());
+            if (kind != 0 && (!voices || kind == voiced)) {
+                fighters.push_back(
+                    {.objId = list.objId, .kind = kind, .position = {1.5f * number, 0, -4}, .setNo = number});
+            }
+        }
+        static disc::Blob placements;
+        placements = disc::writePlacements(fighters);
+        g_EmSet.rewriteDataSet(placements);
+        g_EmSet.setEmAll();
+    });
+    tourist.fightAt({0, 0, -5}, 0);
+}
+
+void visitBackLot(Tourist& tourist) {
+    tourist.startIn(backLot::kRoom);
+    tourist.fightAt({0, 0, -4}, 0);
+}
+
 void wearGarment(Tourist& tourist) {
     tourist.startIn(kYard);
     tourist.runScript([&] {
@@ -563,6 +606,7 @@ const std::vector<Tour>& allTours() {
         {"@(em/em32*|se/em31*|em/emad*|se/emad*)", 3, inStreet<brawl>},
         {"@(*/r044*|*/r040.rel)", 3, visitExtraGame},
         {"@(*/r110*|em/ema6*|se/em05*|se/em14*|se/em1a*|se/em1e*|se/em27*|se/em52*)", 3, visitHall},
+        {"se/em[0-7]*", 3, meetMainEnemy},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
         {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},
@@ -570,6 +614,8 @@ const std::vector<Tour>& allTours() {
         {"pl/*", 4, wearCostume},
         {"em/ema*", 7, meetBystander},
         {"em/em6[36bc]*", 3, mountRider},
+        {"*/r104*", 4, visitBackLot},
+        {"@(em/em[0-2]*|em/em[4-7]*)", 3, meetMainEnemy},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},
         {"*/rf07*", 2, visitStageRoom},

@@ -618,8 +618,8 @@ private:
     bool ckTurnBehind(f32 facing);
     std::optional<bool> chooseClose();
     bool chooseFar();
-    bool pairAttack();
-    bool throwSand();
+    bool tryPairAttack();
+    bool tryThrowSand();
     bool primed(bool draw);
     bool genericMove();
     void turnOrStand();

@@ -283,7 +283,7 @@ std::optional<bool> cEm00::chooseClose() {
         case 0x23b:
         case 0x240:
         case 0x24a: {
-            if (high && specialWait == 0 && plDist2 > 9 && plDist2 < 25 && pairAttack()) {
+            if (high && specialWait == 0 && plDist2 > 9 && plDist2 < 25 && tryPairAttack()) {
                 return true;
             }
             if ((kind == 0x22b || kind == 0x23a) && heavyStart(9, 16, 300)) {
@@ -313,7 +313,7 @@ std::optional<bool> cEm00::chooseClose() {
         case 0x229:
         case 0x22a:
         case 0x24b: {
-            if (throwSand()) {
+            if (tryThrowSand()) {
                 return true;
             }
             if (!inRange(9, 4)) {
@@ -434,7 +434,7 @@ std::optional<bool> cEm00::chooseClose() {
     }
 }
 
-bool cEm00::pairAttack() {
+bool cEm00::tryPairAttack() {
     const pl00* hero = Getplayer();
     if (!hero) {
         return false;
@@ -452,7 +452,7 @@ bool cEm00::pairAttack() {
     return true;
 }
 
-bool cEm00::throwSand() {
+bool cEm00::tryThrowSand() {
     const auto material = static_cast<GroundMaterial>(groundMaterial);
     const bool loose = material == GroundMaterial::Sand || material == GroundMaterial::Rock ||
                        material == GroundMaterial::Plant || material == GroundMaterial::Desert;

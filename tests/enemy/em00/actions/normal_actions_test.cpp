@@ -30,6 +30,18 @@ protected:
         return enemy;
     }
 
+    // Only the handler of his mode and action, without the rest of his frame (intake, path, body).
+    static void runHandler(cEm00& enemy) {
+        const u8 number = enemy.action.number();
+        if (enemy.mode == EmMode::Damage) {
+            kEm00DamageTable[number % kEm00DamageActions](enemy);
+        } else if (enemy.mode == EmMode::Death) {
+            kEm00DeathTable[number % kEm00DeathActions](enemy);
+        } else if (enemy.mode == EmMode::Normal || enemy.mode == EmMode::Idle) {
+            kEm00NormalTable[number % kEm00NormalActions](enemy);
+        }
+    }
+
     void frame(cEm00& enemy) {
         enemy.emState.clear(kEm00FrameState);
         enemy.emState2.clear(kEm00FrameState2);
@@ -39,7 +51,7 @@ protected:
         enemy.plViewAngleAbs = std::fabs(enemy.plViewAngle);
         enemy.plDist2 = kelVu0MagnitudeSqXZ(*enemy.pos, *hero->pos);
         enemy.pathPos = *hero->pos;
-        enemy.move();
+        runHandler(enemy);
         ++Sys.frameCount;
     }
 

@@ -5,6 +5,7 @@
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
 #include "enemy/em00/em00.h"
 #include "rooms/r102.h"
 #include "rooms/r104.h"
@@ -80,6 +81,7 @@ void addBackLot(SampleDisc& disc) {
     room.enemies = gang();
     lotSet().addTo(room);
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
+    addRoomSound(disc, kRoom, {});
 
     // The street's door to the lot.
     SampleRoom& street = disc.room(street::kRoom);

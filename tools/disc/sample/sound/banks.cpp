@@ -1,7 +1,10 @@
 // The sample disc's sound effects.
+#include <cstdio>
+
 #include "disc/formats/bank_writer.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/sound/synth.h"
+#include "enemy/em00/em00_kinds.h"
 #include "sound/se_numbers.h"
 
 namespace disc {
@@ -183,6 +186,21 @@ std::vector<Effect> bystanderEffects(f32 voiceHz) {
     };
 }
 
+// The main enemy's voices, at his kind's voice base: pain, the launch, the get-up, taunts, the power-up and death.
+std::vector<Effect> mainEnemyVoices(s32 base, f32 voiceHz) {
+    const auto at = [&](std::initializer_list<s32> offsets) {
+        std::vector<s16> numbers;
+        for (const s32 offset : offsets) {
+            numbers.push_back(static_cast<s16>(base + offset));
+        }
+        return numbers;
+    };
+    return {
+        {at({0, 4, 10, 11, 12, 14, 15, 16, 17, 20, 35}), kCrowdVoice, 62, cry(VowelO, voiceHz * 1.4f, voiceHz, 0.18f)},
+        {at({8, 34}), kCrowdVoice, 70, cry(VowelA, voiceHz * 1.6f, voiceHz * 0.6f, 0.45f)},
+    };
+}
+
 // Together these must stay under what a room without a "SEH" chunk leaves for its bank.
 std::vector<Effect> roomEffects() {
     using namespace RoomSe;
@@ -262,6 +280,13 @@ void addSoundBanks(SampleDisc& disc) {
     disc.addFile("se/pl00.ses", makeBank(0x100, heroEffects()).build());
     disc.addFile("se/ema2.ses", makeBank(0x2a2, bystanderEffects(240)).build());
     disc.addFile("se/ema7.ses", makeBank(0x2a7, bystanderEffects(140)).build());
+    // The voices of the main enemies whom the sample rooms place, and of their helper.
+    for (const eObjId kind : {0x200, 0x201, 0x202, 0x208, 0x20c, 0x21a, 0x220}) {
+        const f32 voiceHz = 90 + static_cast<f32>(kind % 7) * 12;
+        char name[16];
+        std::snprintf(name, sizeof name, "se/em%02x.ses", kind & 0xff);
+        disc.addFile(name, makeBank(kind, mainEnemyVoices(em00Kind(kind).voiceBase, voiceHz)).build());
+    }
     // Every room without a bank of its own loads this one.
     disc.addFile("se/r100.ses", makeBank(0x100, roomEffects()).build());
 }

@@ -1,0 +1,260 @@
+#include "enemy/em00/em00.h"
+
+#include <cmath>
+
+#include "collision/damage/damage_unit.h"
+#include "core/objects/object_manager.h"
+#include "core/sys.h"
+#include "enemy/em_wrap.h"
+#include "enemy/placement.h"
+#include "scenario/progress/core_save.h"
+#include "support/fight_test.h"
+
+namespace {
+
+using DA = Em00DamageAction;
+using DD = Em00DeathAction;
+
+constexpr s16 kCommonVital[] = {74, 96, 118, 148, 170, 192, 222, 244};
+
+class MainEnemy : public FightTest {
+protected:
+    cEm00* place(eObjId objId, eObjId kind, const cVec& position = {0, 0, 3}, u32 flags = 0, u8 setNo = 3) {
+        return dynamic_cast<cEm00*>(spawn({.kind = objId,
+                                           .pos = position,
+                                           .angle = kPi,
+                                           .flags = Flags<EmSetFlag>::fromWord(flags),
+                                           .variant = kind,
+                                           .setNo = setNo}));
+    }
+
+    // The intake's answer to one blow of the hero, with his choosers quiet.
+    static bool hit(cEm00& enemy, s16 attack, s32 damage = 5) {
+        enemy.swayType = enemy.dodgeType = enemy.blockType = enemy.counterType = enemy.airRecoverType = 0;
+        enemy.mutekiTimer = 0;
+        enemy.dmgTake->result.set(DamageResult::Hit);
+        enemy.dmgTake->attackKind = attack;
+        enemy.dmgTake->damage = damage;
+        enemy.dmgTake->partner = nullptr;
+        return enemy.ckDamage();
+    }
+
+    static s16 commonVital() { return kCommonVital[std::clamp<u32>(StageOf(Sys.currentRoom), 1, 8) - 1]; }
+};
+
+TEST_F(MainEnemy, SetUpGivesEachKindTheNumbersOfItsRow) {
+    cEm00* plain = place(0x201, 0x200);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->vital, commonVital());
+    EXPECT_EQ(plain->raderType, 3);
+    EXPECT_EQ(plain->swayType, 1);
+    EXPECT_EQ(plain->dodgeType, 1);
+    EXPECT_EQ(plain->dropItem, kNoObjId);
+    EXPECT_TRUE(plain->dmgTake && plain->dmgGiveBox.give && plain->dmgGivePl.give);
+
+    cEm00* dandy = place(0x201, 0x200, {2, 0, 3}, base::toNumber(Em00SetFlag::AltLookA));
+    ASSERT_NE(dandy, nullptr);
+    EXPECT_EQ(dandy->kind, 0x227);
+    EXPECT_FLOAT_EQ(dandy->scale.x, 1.2f);
+    EXPECT_TRUE(dandy->dropItem == 0x3c3 || dandy->dropItem == 0x9c1);
+
+    cEm00* boss = place(0x206, 0x208, {-2, 0, 3});
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->tough);
+    EXPECT_TRUE(boss->noLifeGauge);
+    EXPECT_TRUE(boss->emState2.has(Em00State2::NoLost));
+    EXPECT_GE(boss->vitalMax, 800);
+
+    // The hit points by difficulty: 0 takes a fifth off, 2 adds 20.
+    ASSERT_TRUE(CoreSave.setGameDifficulty(eDifficulty::Easy));
+    cEm00* easy = place(0x201, 0x201, {4, 0, 3});
+    ASSERT_TRUE(CoreSave.setGameDifficulty(eDifficulty::Hard));
+    cEm00* hard = place(0x201, 0x201, {-4, 0, 3});
+    ASSERT_TRUE(easy && hard);
+    EXPECT_EQ(easy->vital, commonVital() * 8 / 10);
+    EXPECT_EQ(hard->vital, commonVital() + 20);
+}
+
+TEST_F(MainEnemy, ReleaseTwiceDoesNothingTheSecondTime) {
+    cEm00* enemy = place(0x201, 0x202);
+    ASSERT_NE(enemy, nullptr);
+    enemy->Release();
+    EXPECT_EQ(enemy->dmgTake, nullptr);
+    EXPECT_EQ(enemy->dmgGiveHand.give, nullptr);
+    EXPECT_EQ(enemy->takeColl[0], kNoDamageColl);
+    enemy->Release();
+    EXPECT_EQ(enemy->dmgGivePl.coll, kNoDamageColl);
+    g_EmManage.ReleaseEm(enemy);
+}
+
+TEST_F(MainEnemy, EachBlowGetsTheReactionOfItsTable) {
+    struct Case {
+        const char* posture;
+        eObjId kind;
+        s16 attack;
+        bool reacts;
+        EmMode mode;
+        u8 action;
+        u8 subStep;
+    };
+    const auto damage = [](DA action) { return static_cast<u8>(action); };
+    const Case cases[] = {
+        {"standing", 0x200, 1, true, EmMode::Damage, damage(DA::KnockDown), 0},
+        {"standing", 0x200, 2, true, EmMode::Damage, damage(DA::FlinchHeavy), 0},
+        {"standing", 0x200, 7, true, EmMode::Damage, damage(DA::FlinchLight), 0},
+        {"standing", 0x200, 8, true, EmMode::Damage, damage(DA::Launch), 0},
+        {"standing", 0x200, 9, true, EmMode::Damage, damage(DA::Launch), 2},
+        {"standing", 0x200, 13, true, EmMode::Damage, damage(DA::KnockFlat), 0},
+        {"standing", 0x200, 19, true, EmMode::Damage, damage(DA::SlamDown), 0},
+        {"standing", 0x200, 30, true, EmMode::Damage, damage(DA::BlowAway), 0},
+        {"standing", 0x200, 31, true, EmMode::Damage, damage(DA::SpinLift), 0},
+        {"standing", 0x200, 46, true, EmMode::Damage, damage(DA::ObjectHit), 0},
+        {"standing", 0x200, 85, true, EmMode::Damage, damage(DA::KnockDown), 2},
+        {"standing", 0x200, 43, false, EmMode::Normal, 0, 0},
+        {"standing", 0x20c, 8, true, EmMode::Damage, damage(DA::FlinchHeavy), 0},  // firm
+        {"standing", 0x20c, 47, true, EmMode::Damage, damage(DA::ObjectHit), 0},
+        {"standing", 0x20f, 7, true, EmMode::Damage, damage(DA::Launch), 4},  // heavy
+        {"standing", 0x20f, 13, true, EmMode::Damage, damage(DA::KnockFlat), 0},
+        {"airborne", 0x200, 7, true, EmMode::Damage, damage(DA::Launch), 1},
+        {"airborne", 0x200, 10, true, EmMode::Damage, damage(DA::Launch), 3},
+        {"airborne", 0x200, 12, true, EmMode::Damage, damage(DA::KnockDown), 0},
+        {"lying", 0x200, 19, true, EmMode::Damage, damage(DA::SlamDown), 0},
+        {"lying", 0x200, 52, true, EmMode::Damage, damage(DA::GroundHit), 0},
+        {"guarding", 0x200, 3, true, EmMode::Damage, damage(DA::GuardBreak), 0},
+        {"guarding", 0x200, 13, true, EmMode::Damage, damage(DA::KnockFlat), 0},
+        {"dying", 0x200, 7, true, EmMode::Death, static_cast<u8>(DD::Collapse), 0},
+        {"dying", 0x200, 8, true, EmMode::Damage, damage(DA::Launch), 0},
+        {"dying", 0x200, 99, true, EmMode::Damage, damage(DA::KnockDown), 0},
+        {"held", 0x200, 9, true, EmMode::Damage, damage(DA::Launch), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.posture << " " << std::hex << c.kind << std::dec << " attack "
+                                        << c.attack);
+        g_EmManage.ReleaseEmAll();
+        cEm00* enemy = place(EmId::FirstPartner == c.kind ? 0x270 : 0x201, c.kind);
+        if (!enemy) {
+            enemy = place(0x202, c.kind);
+        }
+        if (!enemy) {
+            enemy = place(0x205, c.kind);
+        }
+        ASSERT_NE(enemy, nullptr);
+        enemy->setAction(Em00Action::Stand);
+        const std::string posture = c.posture;
+        if (posture == "airborne") {
+            enemy->motSeqFlag.set(Em00Window::Airborne);
+        } else if (posture == "lying") {
+            enemy->motSeqFlag.set(Em00Window::Lying);
+            enemy->vitalBefore = 0;
+        } else if (posture == "guarding") {
+            enemy->emState.set(Em00State::Guarding);
+        } else if (posture == "dying") {
+            enemy->vital = 1;
+        } else if (posture == "held") {
+            enemy->setAction(DA::Pinned, 1);
+        }
+        EXPECT_EQ(hit(*enemy, c.attack), c.reacts);
+        EXPECT_EQ(enemy->mode, c.mode);
+        EXPECT_EQ(enemy->action.number(), c.action);
+        EXPECT_EQ(enemy->subStep.number(), c.subStep);
+    }
+}
+
+TEST_F(MainEnemy, EveryReactionAndDeathReachesItsEnd) {
+    for (u8 number = 0; number < kEm00DamageActions + kEm00DeathActions; ++number) {
+        SCOPED_TRACE(testing::Message() << "action " << int{number});
+        g_EmManage.ReleaseEmAll();
+        const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 2});
+        ASSERT_TRUE(enemy);
+        if (number < kEm00DamageActions) {
+            enemy->setAction(static_cast<DA>(number));
+        } else {
+            enemy->vital = 0;
+            enemy->setAction(static_cast<DD>(number - kEm00DamageActions));
+        }
+        const EmMode startMode = enemy->mode.as<EmMode>();
+        const u8 startAction = enemy->action.number();
+        const bool ended =
+            playUntil([&] { return !enemy || enemy->mode != startMode || enemy->action.number() != startAction; }, 900);
+        EXPECT_TRUE(ended);
+        if (enemy) {
+            EXPECT_TRUE(std::isfinite(enemy->pos->x) && std::isfinite(enemy->pos->y) && std::isfinite(enemy->pos->z));
+        }
+        if (number == 10) {  // in the middle of one, everything goes
+            g_EmManage.ReleaseEmAll();
+            EXPECT_EQ(g_EmManage.activeCount, 0);
+        }
+    }
+}
+
+TEST_F(MainEnemy, ADeadEnemyCollapsesFadesIsCountedOnceAndGoes) {
+    const s32 killsBefore = CoreSave.getKillEmNum(CoreSave.getGameLevel());
+    // Of no placement: nothing marks him dead, and yet he is counted only once.
+    const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 1.5f}, 0, kNoSetNo);
+    ASSERT_TRUE(enemy);
+    enemy->vital = 1;
+    hit(*enemy, 7, 50);
+    EXPECT_TRUE(enemy->isIn(DD::Collapse));
+    EXPECT_TRUE(playUntil([&] { return !enemy; }, 600));
+    EXPECT_EQ(CoreSave.getKillEmNum(CoreSave.getGameLevel()), killsBefore + 1);
+}
+
+TEST_F(MainEnemy, OneFarBelowTheHeroDiesAtOnce) {
+    cEm00* enemy = place(0x201, 0x200, {0, -60, 4});
+    ASSERT_NE(enemy, nullptr);
+    enemy->emState.set(Em00State::NoGround);
+    play(1);
+    EXPECT_TRUE(enemy->isIn(DD::Dying));
+    EXPECT_EQ(enemy->vital, 0);
+}
+
+TEST_F(MainEnemy, RoomModulesSendSeatAndFreeHim) {
+    cEm00* enemy = place(0x201, 0x200, {0, 0, 5}, 0x10008000);
+    ASSERT_NE(enemy, nullptr);
+    cEmWrap wrap(3);
+    wrap.setGoto({3, 0, 3}, EM00_GOTO_TYPE::Exit, true, 120);
+    EXPECT_TRUE(enemy->isIn(Em00Action::GotoPoint));
+    EXPECT_EQ(enemy->vital, 1);
+    EXPECT_FALSE(wrap.ckGoto());
+    enemy->setSitChair({1, 0, 1}, kHalfPi);
+    EXPECT_TRUE(enemy->isIn(Em00Action::WaitPlaced));
+    EXPECT_EQ(enemy->setData.pattern, 5);
+    enemy->setDevilEventFlag();
+    EXPECT_TRUE(enemy->hasSetFlag(Em00SetFlag::SummonOnDeath));
+    enemy->setAction(Em00Action::ScenePose, 2);
+    EXPECT_TRUE(enemy->CkDevilEvent());
+    wrap.clearNoMove();
+    EXPECT_FALSE(enemy->hasSetFlag(Em00SetFlag::NoMove) || enemy->hasSetFlag(Em00SetFlag::Sleeps));
+    enemy->offSunglass(true);
+    EXPECT_FALSE(enemy->emState2.has(Em00State2::Rage));
+}
+
+TEST_F(MainEnemy, AttackTypesArmTheirUnit) {
+    cEm00* enemy = place(0x201, 0x200, {0, 0, 5});
+    ASSERT_NE(enemy, nullptr);
+    enemy->motSeqFlag.reset();
+    enemy->setAtkParam(10, 27, 55, -1, 0);
+    enemy->setAtkCollision();
+    EXPECT_FALSE(enemy->emState.has(Em00State::AttackArmed));  // no window, no blow
+
+    enemy->motSeqFlag.set(Em00Window::HitA);
+    enemy->powerUpTimer = 5;
+    enemy->atkRate = 1;
+    enemy->setAtkParamA(7, 27, 55, -1, 0);
+    enemy->setAtkParamB(9, 15, 60, -1, 0);
+    enemy->setAtkCollision();
+    EXPECT_EQ(enemy->dmgGiveBody.give->damage, 10);  // 7 and a half again, whole
+    EXPECT_EQ(enemy->dmgGiveBody.give->attackKind, 55);
+
+    enemy->clearAtkCollision();
+    enemy->motSeqFlag.set(Em00Window::HitB);
+    enemy->setAtkCollision();
+    EXPECT_EQ(enemy->dmgGiveSweep.give->attackKind, 60);
+    EXPECT_EQ(enemy->dmgGiveSweep.give->damage, 0);  // a sweep only trips
+
+    cVec missing{1, 1, 1};
+    enemy->getPartLocalPos(500, &missing);
+    EXPECT_FLOAT_EQ(kelVu0Length(missing), 0);
+}
+
+}  // namespace
