@@ -133,23 +133,26 @@ TEST_F(NormalActions, EveryKindEntersEachActionAndLeavesItOrRests) {
     for (s32 level : {1, 5}) {
         CoreSave.setGameLevel(level);
         for (eObjId kind : Em00Kinds::kAll) {
-            for (const Entry& entry : cases) {
-                SCOPED_TRACE(testing::Message()
-                             << "level " << level << ", kind 0x" << std::hex << kind << std::dec << ", action "
-                             << int(entry.action) << " at " << int(entry.step) << "/" << int(entry.subStep));
-                cEm00& enemy = enemyAt(kind, {1.2f, 0, 1.2f});
-                enemy.setAction(entry.action, entry.step, entry.subStep);
-                bool left = false;
-                for (int i = 0; i < 400 && !left; ++i) {
-                    frame(enemy);
-                    left = !enemy.isIn(entry.action);
+            // In a task: the actions that bring in helpers wait there while the helpers' data load.
+            runInTask([&] {
+                for (const Entry& entry : cases) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "level " << level << ", kind 0x" << std::hex << kind << std::dec << ", action "
+                                 << int(entry.action) << " at " << int(entry.step) << "/" << int(entry.subStep));
+                    cEm00& enemy = enemyAt(kind, {1.2f, 0, 1.2f});
+                    enemy.setAction(entry.action, entry.step, entry.subStep);
+                    bool left = false;
+                    for (int i = 0; i < 400 && !left; ++i) {
+                        frame(enemy);
+                        left = !enemy.isIn(entry.action);
+                    }
+                    const bool rests = std::ranges::find(kResting, entry.action) != std::end(kResting);
+                    EXPECT_TRUE(left || rests);
+                    EXPECT_TRUE(finite(*enemy.pos));
+                    EXPECT_TRUE(std::isfinite(enemy.rot.y));
+                    cHeap::destroy(&enemy);
                 }
-                const bool rests = std::ranges::find(kResting, entry.action) != std::end(kResting);
-                EXPECT_TRUE(left || rests);
-                EXPECT_TRUE(finite(*enemy.pos));
-                EXPECT_TRUE(std::isfinite(enemy.rot.y));
-                cHeap::destroy(&enemy);
-            }
+            });
         }
     }
 }
@@ -171,16 +174,19 @@ TEST_F(NormalActions, NoWordIsBothAMotionAndASequence) {
     for (s32 level : {1, 2, 3, 5}) {
         CoreSave.setGameLevel(level);
         for (eObjId kind : Em00Kinds::kAll) {
-            for (const Entry& entry : cases) {
-                for (int draw = 0; draw < 3; ++draw) {
-                    cEm00& enemy = enemyAt(kind, {1.2f, 0, 1.2f + static_cast<f32>(draw) * 2});
-                    enemy.setAction(entry.action, entry.step, entry.subStep);
-                    for (int i = 0; i < 60 && enemy.isIn(entry.action); ++i) {
-                        frame(enemy);
+            // In a task: the actions that bring in helpers wait there while the helpers' data load.
+            runInTask([&] {
+                for (const Entry& entry : cases) {
+                    for (int draw = 0; draw < 3; ++draw) {
+                        cEm00& enemy = enemyAt(kind, {1.2f, 0, 1.2f + static_cast<f32>(draw) * 2});
+                        enemy.setAction(entry.action, entry.step, entry.subStep);
+                        for (int i = 0; i < 60 && enemy.isIn(entry.action); ++i) {
+                            frame(enemy);
+                        }
+                        cHeap::destroy(&enemy);
                     }
-                    cHeap::destroy(&enemy);
                 }
-            }
+            });
         }
     }
     em00WordObserver = nullptr;
