@@ -38,9 +38,6 @@ constexpr cVec kSkillTurn{4 * kPi / 9, 0, 0};
 bool isReel(s32 prize) {
     return prize >= cOmea::kFirstReelPrize && prize < cOmea::kFirstSkillPrize;
 }
-bool isSkill(s32 prize) {
-    return prize >= cOmea::kFirstSkillPrize && prize < cOmea::kEndOfPrizes;
-}
 bool owned(s32 prize) {
     if (isReel(prize)) {
         return CoreSave.ckKyrReel(prize - cOmea::kFirstReelPrize);
