@@ -86,7 +86,7 @@ TEST_F(Riders, EveryRiderRunsEverySetterAndStaysOnItsOwner) {
         play(150);
         EXPECT_TRUE(VecIsFinite(*shooter->pos) && VecIsFinite(*twin->pos));
     }
-    for (s32 type = -1; type <= cEm66::kChainNodes + 6; ++type) {
+    for (s32 type = -1; type <= static_cast<s32>(cEm66::kChainNodes) + 6; ++type) {
         passenger->setMotionType(type);
         play(3);
     }
