@@ -365,11 +365,13 @@ void visitBackLot(Tourist& tourist) {
 void wearGarment(Tourist& tourist) {
     tourist.startIn(kYard);
     tourist.runScript([&] {
-        auto* garment = static_cast<cEmGarment*>(CreateObj(tourist.objId()));
+        // A main enemy's id without a list of its own makes a main enemy, not a garment.
+        cObj* object = CreateObj(tourist.objId());
+        auto* garment = dynamic_cast<cEmGarment*>(object);
         if (garment && garment->Initialize()) {
             garment->SetParent(Sys.player, 2);
         } else {
-            ReleaseObj(garment);
+            ReleaseObj(object);
         }
     });
     tourist.playAtRandom(100);
