@@ -127,6 +127,22 @@ TEST_F(NumberedScenery, EachMemberBreaksAfterItsVitalBurstsAndGoes) {
     }
 }
 
+TEST_F(NumberedScenery, AThrownJarBurstsWhereItLandsAlongItsFlight) {
+    auto* const jar = static_cast<cOm01*>(place(0x301, {0, 0, 2}));
+    ASSERT_NE(jar, nullptr);
+    const ObjRef<cOmBase> alive(jar);
+    jar->SetParent(hero);
+    play(2);
+    EXPECT_TRUE(jar->omStatus.has(OmStatus::NoTarget)) << "a carried jar takes no hits";
+    jar->SetThrow({0, 0, 0.3f});
+    const cVec start = *jar->pos;
+    ASSERT_TRUE(playUntil([&] { return jar->omStatus.has(OmStatus::Breaking); }, 200)) << "it lands and breaks";
+    EXPECT_GT(jar->pos->z, start.z + 1.0f) << "it flew forward first";
+    EXPECT_GT(std::abs(jar->hitVec.x) + std::abs(jar->hitVec.z), 0.0f)
+        << "the pieces burst with the last frame's travel";
+    EXPECT_TRUE(playUntil([&] { return !alive; }, 120));
+}
+
 TEST_F(NumberedScenery, AHitThatLeavesVitalOnlyStartsTheReaction) {
     cOmBase* const pot = place(0x349);  // vital 50
     ASSERT_NE(pot, nullptr);
