@@ -14,6 +14,7 @@
 #include "player/pl_effects.h"
 #include "player/pl_motions.h"
 #include "player/skill_table.h"
+#include "player/spawn_place.h"
 #include "render/shadow_packet.h"
 #include "sound/se_numbers.h"
 #include "sound/sound_ids.h"
@@ -236,6 +237,7 @@ public:
     f32 boostPush = 0;     // more of it, in the boost window
     cVec lookTarget;
     f32 scriptParam = 0;
+    CueLatch cueLatch;   // armed by `beginAction`
     eSndId loopSe = 0;   // the charge's sound
     eSndId loopSe0 = 0;  // the reel's
 

@@ -11,6 +11,7 @@ bool pl00::beginAction() {
         return false;
     }
     resetCombo();
+    cueLatch.arm();
     step = PlStep::Play;
     return true;
 }
