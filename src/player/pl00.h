@@ -45,6 +45,11 @@ enum class Vibration : u8 { Light, Medium, Heavy, Death, Drain };
 
 enum class HeatAura : u16 { None = 0, Ready = 1, Burning = 3 };
 
+// How `setCatchPos` turns the pair: both to face each other, or only the partner to face him.
+enum class CatchFacing : u8 { Both, PartnerOnly };
+
+struct MashRule;
+
 class pl00 : public cPlBase {
 public:
     static constexpr eObjId kObjId = 0x100;
@@ -148,6 +153,8 @@ public:
 
     // Holds, the command reel and what he carries (pl00_partners.cpp).
     bool setCatchAct(cGameObj* partner, u32 type);
+    // Faces the pair and puts him at `offset` (x and z, in the partner's scale and heading) from the partner.
+    void setCatchPos(cGameObj* partner, const cVec& offset, CatchFacing facing, f32 extraYaw = 0);
     void moveActBtnUnit();
     void clearActBtnUnit();
     void dropWeapon();
@@ -374,7 +381,10 @@ private:
     // actions/pummel.cpp
     void actPummel();
     void continuePummel();
-    void updatePummelSpeed();
+
+    // mash_meter.cpp. `updateMash` tells whether a face button was pressed in this frame.
+    void resetMash(const MashRule& rule);
+    bool updateMash(const MashRule& rule);
 
     // actions/heat_actions.cpp
     void actHeatStart();

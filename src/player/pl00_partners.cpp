@@ -1,5 +1,7 @@
 // The hero's side of holds, of the command reel, and of the things that he carries.
 #include "enemy/em_manage.h"
+#include "object/math/matrix.h"
+#include "object/math/steering.h"
 #include "player/pl00.h"
 #include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
@@ -43,6 +45,25 @@ bool pl00::setCatchAct(cGameObj* partner, u32 type) {
     g_EmManage.SetSlotWait(2);
     catchPartner = partner;
     return true;
+}
+
+void pl00::setCatchPos(cGameObj* partner, const cVec& offset, CatchFacing facing, f32 extraYaw) {
+    if (!partner) {
+        return;
+    }
+    if (facing == CatchFacing::Both) {
+        rot.y = Adjust_theta(rot.y + Turn_dest(*pos, rot.y, *partner->pos, kPi));
+        partner->rot.y = Adjust_theta(rot.y + kPi);
+        rot.y = Adjust_theta(rot.y + extraYaw);
+    } else {
+        partner->rot.y = Adjust_theta(rot.y + kPi);
+    }
+    cVec turned;
+    VecRotY(turned, {offset.x * partner->scale.x, 0, offset.z * partner->scale.z}, partner->rot.y);
+    pos->x = partner->pos->x + turned.x;
+    pos->z = partner->pos->z + turned.z;
+    moveDelta = {};
+    partner->moveDelta = {};
 }
 
 void pl00::moveActBtnUnit() {

@@ -3,15 +3,12 @@
 // actTimer: frames since the last press. actTimer2: the speed level. actTimer3: frames until that level drops; he goes
 // on while it runs. actTimer4: frames until his cry.
 #include "player/context_actions.h"
+#include "player/mash_meter.h"
 #include "player/pl00.h"
 
 namespace {
 
 enum class Step : u8 { Start, Kneel, StartPunch, Punch, StartRise, Rise };
-
-// By speed level: presses that come quicker than this raise it, slower ones lower it.
-constexpr s32 kPressIntervals[] = {999, 6, 5, 4, 3, 2};
-constexpr s32 kTopSpeed = std::size(kPressIntervals) - 1;
 
 constexpr AtkSet punchOf(s32 power) {
     return {.atkPower = power, .atkShape = 26, .atkKind = 43};
@@ -23,7 +20,7 @@ void pl00::actPummel() {
     if (beginAction()) {
         setAtk(punchOf(ratedPower(5)));
         playMotion(PlMotion::PummelStart, {.blend = 3});
-        actTimer = actTimer2 = actTimer3 = 0;
+        resetMash(kPummelMash);
         actTimer4 = 90;
         const f32 gap = base::sqrt(lockTargetDistSq()) - 0.5f;
         pushDist = gap > 0 && gap < 2.5f ? gap * 0.15f : 0;
@@ -60,7 +57,7 @@ void pl00::actPummel() {
         case Step::Rise: playThenStand(); break;
     }
     setAtkCollision();
-    updatePummelSpeed();
+    updateMash(kPummelMash);
     if (selectAct(Cancel::InWindows)) {
         clearMotionCam();
     }
@@ -75,19 +72,5 @@ void pl00::continuePummel() {
     turnToLockTarget(kPi / 24);
     if (advanceMotionInPlace()) {
         step = actTimer3 > 0 && ckStampTarget(lockTarget) ? Step::StartPunch : Step::StartRise;
-    }
-}
-
-void pl00::updatePummelSpeed() {
-    const bool lapsed = countDown(actTimer3) && actTimer3 == 0;
-    ++actTimer;
-    if (facePressed()) {
-        const s32 limit = kPressIntervals[actTimer2];
-        actTimer2 = std::clamp(actTimer2 + (actTimer < limit) - (actTimer > limit), 0, kTopSpeed);
-        actTimer = 0;
-        actTimer3 = 10;
-    } else if (lapsed && countDown(actTimer2)) {
-        // Once there is no level left to lose, the timer stays at 0 and he rises.
-        actTimer3 = 5;
     }
 }
