@@ -24,6 +24,7 @@
 #include "rooms/r102.h"
 #include "rooms/r104.h"
 #include "rooms/r105.h"
+#include "rooms/r700.h"
 #include "rooms/roster_cues.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
@@ -362,6 +363,12 @@ void visitBackLot(Tourist& tourist) {
     tourist.fightAt({0, 0, -4}, 0);
 }
 
+void visitSandPit(Tourist& tourist) {
+    tourist.startIn(sandPit::kRoom);
+    tourist.fightAt({-8, 0, -4.5f}, kHalfPi);
+    tourist.use({-10.5f, 0, -4.5f}, -kHalfPi);
+}
+
 void wearGarment(Tourist& tourist) {
     tourist.startIn(kYard);
     tourist.runScript([&] {
@@ -617,6 +624,7 @@ const std::vector<Tour>& allTours() {
         {"em/ema*", 7, meetBystander},
         {"em/em6[36bc]*", 3, mountRider},
         {"*/r104*", 4, visitBackLot},
+        {"*/r700*", 4, visitSandPit},
         {"@(em/em[0-2]*|em/em[4-7]*)", 3, meetMainEnemy},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},

@@ -281,7 +281,7 @@ void addSoundBanks(SampleDisc& disc) {
     disc.addFile("se/ema2.ses", makeBank(0x2a2, bystanderEffects(240)).build());
     disc.addFile("se/ema7.ses", makeBank(0x2a7, bystanderEffects(140)).build());
     // The voices of the main enemies whom the sample rooms place, and of their helper.
-    for (const eObjId kind : {0x200, 0x201, 0x202, 0x208, 0x20c, 0x21a, 0x220}) {
+    for (const eObjId kind : {0x200, 0x201, 0x202, 0x208, 0x20b, 0x20c, 0x20f, 0x210, 0x21a, 0x21c, 0x220, 0x226}) {
         const f32 voiceHz = 90 + static_cast<f32>(kind % 7) * 12;
         char name[16];
         std::snprintf(name, sizeof name, "se/em%02x.ses", kind & 0xff);

@@ -1,0 +1,94 @@
+// Room 0x700: a sand pit walled in behind the yard, open to the sky, with a soft spot in its north-east corner and a
+// few men who swim under the sand. The yard's door is in its west wall (-x).
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/placement_writer.h"
+#include "disc/formats/trigger_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "rooms/r700.h"
+#include "scenario/room_table.h"
+#include "sound/se_numbers.h"
+
+namespace disc {
+
+namespace {
+
+using namespace sandPit;
+using enum Material;
+
+constexpr f32 kHalfWidth = 12;
+constexpr f32 kMargin = 6;  // for the camera, when it is outside the walls
+
+constexpr f32 kDoorZ = -4.5f;
+constexpr Stance kFromYard{{-kHalfWidth + 2.5f, 0, kDoorZ}, kHalfPi};
+constexpr Stance kYardFromPit{kYardToSandPit.pos - cVec{1.2f, 0, 0}, -kHalfPi};
+
+StageSet pitSet() {
+    StageSet set(kAfternoon);
+    set.ground(Sand, {-kHalfWidth - kMargin, 0, -kHalfWidth - kMargin},
+               {kHalfWidth + kMargin, 0, kHalfWidth + kMargin});
+    addYardWall(set, {{0, 0, -kHalfWidth}}, 2 * kHalfWidth);
+    addYardWall(set, {{0, 0, kHalfWidth}, kPi}, 2 * kHalfWidth);
+    addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, 2 * kHalfWidth);
+    addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, 2 * kHalfWidth);
+    set.piece({{-kHalfWidth, 0, kDoorZ}, kHalfPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    // A flagged path from the door, the only firm footing, and a ring of stones round the soft spot.
+    constexpr cVec kPathLow{-kHalfWidth, 0, kDoorZ - 1};
+    constexpr cVec kPathHigh{-kHalfWidth + 4, 0.1f, kDoorZ + 1};
+    set.piece().block(Flagstones, kPathLow, kPathHigh).solid(kPathLow, kPathHigh, Flagstones);
+    for (int stone = 0; stone < 10; ++stone) {
+        const f32 angle = kPi * 2 * static_cast<f32>(stone) / 10;
+        const cVec at = kSinkingCentre + cVec{std::sin(angle), 0, std::cos(angle)} * (kSinkingRadius + 0.4f);
+        set.block(Masonry, at - cVec{0.2f, 0, 0.2f}, at + cVec{0.2f, 0.25f, 0.2f});
+    }
+    addHouse(set, {{0, 0, kHalfWidth + 0.5f}, kPi}, {.width = 12, .storeys = 2, .walls = Brick});
+    addTree(set, {-8, 0, 9}, 5);
+    addBarrel(set, {10.5f, 0, -10.5f});
+    addCrate(set, {{9.2f, 0, -10.8f}, 0.3f});
+    return set;
+}
+
+std::vector<Placement> swimmers() {
+    constexpr eObjId kBurrowerId = 0x202;   // lists kind 0x20f
+    constexpr eObjId kDiggerId = 0x20d;     // lists kind 0x210
+    constexpr eObjId kTunnellerId = 0x21d;  // lists kind 0x226
+    constexpr eObjId kStrollerId = 0x201;
+    constexpr u8 kSandAmbushWait = 17;
+    return {
+        {.objId = kBurrowerId, .kind = 0x20f, .position = {-2, 0, 2}, .angle = -kHalfPi, .setNo = kBurrower},
+        {.objId = kDiggerId, .kind = 0x210, .position = {3, 0, -4}, .angle = -kHalfPi, .setNo = kDigger},
+        {.objId = kTunnellerId, .kind = 0x226, .position = {6, 0, -1}, .angle = -kHalfPi, .setNo = kTunneller},
+        {.objId = kBurrowerId,
+         .kind = 0x20f,
+         .position = {-4, 0, -3},
+         .angle = -kHalfPi,
+         .setNo = kLurker,
+         .pattern = kSandAmbushWait},
+        {.objId = kStrollerId, .kind = 0x200, .position = {3, 0, 8}, .angle = kPi, .setNo = kStroller},
+    };
+}
+
+}  // namespace
+
+void addSandPit(SampleDisc& disc) {
+    SampleRoom& room = disc.room(kRoom);
+    room.entries = {kFromYard, kFromYard};
+    room.exits = {
+        {.at = {{-kHalfWidth + 1, 0, kDoorZ}, -kHalfPi}, .room = kFirstRoom, .arrival = kYardFromPit, .entry = 0}};
+    room.enemies = swimmers();
+    room.triggers = {trigger(eSceAt_id::Pull, kSinkingSpot, roundArea(kSinkingCentre, kSinkingRadius))};
+    pitSet().addTo(room);
+    room.package.add("ACD", writeAreaCameras(kUsualFraming));
+    addRoomSound(disc, kRoom, {.emitters = {roomEmitter(RoomSe::Wind, {0, 4, 0}, 40)}});
+
+    // The yard's door to the pit.
+    SampleRoom& yard = disc.room(kFirstRoom);
+    const auto arrival = static_cast<u8>(yard.entries.size());
+    yard.entries.push_back(kYardFromPit);
+    yard.exits.push_back({.at = kYardToSandPit, .room = kRoom, .arrival = kFromYard, .entry = 1});
+    room.exits.front().entry = arrival;
+}
+
+}  // namespace disc
