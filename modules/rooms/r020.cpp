@@ -72,7 +72,8 @@ void runMenu() {
     }
     startNewGameIn(chosenRow == kNewGame         ? kFirstRoom
                    : chosenRow == kRenderGallery ? kRenderGalleryRoom
-                                                 : kEffectGalleryRoom);
+                   : chosenRow == kEffectGallery ? kEffectGalleryRoom
+                                                 : kBrawlRoom);
 }
 
 }  // namespace

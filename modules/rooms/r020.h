@@ -6,12 +6,13 @@
 namespace title {
 
 // The menu's rows come first.
-enum Text : u16 { kNewGame, kLoadGame, kRenderGallery, kEffectGallery, kRowCount, kKeysHint = kRowCount };
+enum Text : u16 { kNewGame, kLoadGame, kRenderGallery, kEffectGallery, kBrawl, kRowCount, kKeysHint = kRowCount };
 
 inline constexpr char kLogoTag[] = "TM2";
 inline constexpr char kCamera[] = "A00";
 
 inline constexpr u16 kRenderGalleryRoom = 0x002;
 inline constexpr u16 kEffectGalleryRoom = 0x003;
+inline constexpr u16 kBrawlRoom = 0xf03;
 
 }  // namespace title

@@ -21,6 +21,7 @@
 #include "rooms/r000.h"
 #include "rooms/r003.h"
 #include "rooms/r006.h"
+#include "rooms/r020.h"
 #include "rooms/r102.h"
 #include "rooms/r104.h"
 #include "rooms/r105.h"
@@ -574,6 +575,13 @@ void visitSceneryRoom(Tourist& tourist) {
     tourist.playAtRandom(400);
 }
 
+// The brawl, where the hero fights thirty at once.
+void visitBrawl(Tourist& tourist) {
+    tourist.startIn(title::kBrawlRoom);
+    tourist.fightAt({0, 0, 0}, 0);
+    tourist.playAtRandom(300);
+}
+
 // The stage-object test room, where the hero fights among every stage object while the module works their controls.
 void visitStageRoom(Tourist& tourist) {
     tourist.startIn(0xf07);
@@ -630,6 +638,7 @@ const std::vector<Tour>& allTours() {
         {"ol/*", 2, meetStageObject},
         {"*/rf07*", 2, visitStageRoom},
         {"*/rf06*", 2, visitSceneryRoom},
+        {"*/rf03*", 2, visitBrawl},
         {"om/*", 3, meetStageObject},
         {"*/r10[15]*", 6, visitBuilding},
     };

@@ -31,6 +31,7 @@ void addTitleRoom(SampleDisc& disc) {
                                        {kLoadGame, "Load game"},
                                        {kRenderGallery, "Rendering gallery"},
                                        {kEffectGallery, "Effect gallery"},
+                                       {kBrawl, "Brawl"},
                                        {kKeysHint, "{up-down} Arrow keys choose     {start} Enter starts"}});
 }
 
