@@ -26,6 +26,8 @@ class cEm6c;
 class cOm60;
 class cOmItem;
 class cOmWeapon;
+class cOmbe;
+struct ShotAimRow;
 struct MESH_WORK;
 
 // Why he walks to a point. Room modules have further values.
@@ -296,6 +298,8 @@ public:
     void setHoldObjL(cGameObj* object);
     void fireShot(s32 type, s32 variant);
     void fireShot2(s32 type, s32 variant);
+    // The weapon that action 144 took out drops where it is.
+    void dropActWeapon();
 
     // ---- Helpers (em00_helpers.cpp)
     bool entryHelperEm(u32 flags, bool force);
@@ -567,6 +571,12 @@ public:
     GP_KAGE_WORK kageWork;
 
 private:
+    // The parts of a shot and of a launch from the body.
+    cVec shotOrigin(const ShotAimRow& row, s32 variant) const;
+    cVec shotVelocity(const ShotAimRow& row, s32 variant, const cVec& origin, f32 speed) const;
+    bool launchShot(cOmbe& shot, const cVec& origin, const cVec& velocity, s32 shotKind);
+    void launchFromBody(cOmWeapon& object, const cVec& at, void (cOmWeapon::*launch)(const cVec&, cGameObj*));
+
     // The steps of the set-up.
     void chooseFirstAction();
     MotionWords firstMotion() const;

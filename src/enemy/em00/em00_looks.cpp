@@ -25,6 +25,7 @@ constexpr eEffDataType kEnemyEffects{0x58};
 constexpr f32 kNeckLimit = base::radians(60);
 constexpr f32 kNeckRate = 0.19634955f;
 constexpr f32 kTintStep = 0.1f;
+constexpr f32 kCatchReach2 = 0.6f * 0.6f;  // a returning carried object is hung again this near, across the floor
 constexpr cVec kPowerTint{0.9f, 0.5f, 0.5f, 1};
 constexpr cVec kChillTint{0.6f, 0.6f, 1, 1};
 
@@ -672,10 +673,35 @@ void cEm00::updateCarryPose() {
     if (!carryObj || (kind != 0x208 && kind != 0x22f)) {
         return;
     }
-    // TODO: the thrown state of the carried object (cOmWeapon::isState4) comes with the weapons' states; until then
-    // it is never in flight.
-    const bool raised = emState.has(Em00State::CarryRaised);
-    setWeaponHold(carryObj, kind == 0x208 ? (raised ? 1 : 0) : (raised ? 3 : 2));
+    // The first carries a board in poses 1 (raised) and 0; the second a pot in 3 (raised) and 2, which swells
+    // while raised, caught or in flight.
+    const bool pot = kind == 0x22f;
+    const s32 restPose = pot ? 2 : 0;
+    const s32 raisedPose = pot ? 3 : 1;
+    s32 pose = -1;
+    bool swells = false;
+    if (carryInFlight()) {
+        swells = true;
+        if (!isIn(Em00Action::ThrowAndCatch) && kelVu0MagnitudeSqXZ(*carryObj->pos, *pos) < kCatchReach2) {
+            pose = restPose;
+        }
+    } else {
+        pose = emState.has(Em00State::CarryRaised) ? raisedPose : restPose;
+        swells = pose == raisedPose;
+    }
+    if (pose >= 0) {
+        setWeaponHold(carryObj, pose);
+    }
+    if (!pot) {
+        return;
+    }
+    if (cParts* body = carryObj->getPart(1)) {
+        const f32 target = swells ? 4.0f : 1.0f;
+        const f32 keep = 1 - 0.1f * playSpeed;
+        const f32 size = body->scale.x * keep + target * (1 - keep);
+        body->scale.setXYZ({size, size, size});
+    }
+    carryObj->objFlag.set(ObjFlag::ScaleCompensated);
 }
 
 void cEm00::updateArmorLook() {

@@ -537,14 +537,24 @@ void cEm00::modeDead() {
 void cEm00::letGoOfHands() {
     dropThrowObj(0, false);
     dropThrowObj(1, false);
-    // TODO: the held item, the ground rock and the weapon of action 144 are let go through their own states
-    // (cOmItem::clearParent, cOmWeapon::setState16 and setState21) once room objects have them.
+    if (cOmItem* item = heldItem) {
+        item->clearParent();
+    }
     heldItem = nullptr;
+    if (cOmWeapon* rock = groundRock) {
+        rock->setState16();
+    }
     groundRock = nullptr;
     breakRocks();
-    actWeapon = nullptr;
+    dropActWeapon();
     if (emState2.take(Em00State2::Armour)) {
         KillEffect(this, 1);
+    }
+    if (cOmWeapon* special = specialWeapon) {
+        special->setState6();
+    }
+    if (cOmWeapon* second = weapon2) {
+        second->setState7();
     }
     if (kind == 0x279) {
         dropWeapon();

@@ -29,8 +29,7 @@ void cEm00::setGoto(const cVec& point, EM00_GOTO_TYPE type, u32 startNow, f32 fr
         setAlphaMode(false);
         vital = vitalMax = 1;
     }
-    // TODO: the weapon of action 144 is let fall (cOmWeapon::setState21) once weapons have their states.
-    actWeapon = nullptr;
+    dropActWeapon();
 }
 
 void cEm00::setSitChair(const cVec& point, f32 angle) {

@@ -533,12 +533,14 @@ void cEm00::takeWeapons() {
             case SetUpWeapon::Slot::Carry:
                 carryObj = weapon;
                 setWeaponHold(weapon, entry.pose);
-                // TODO: kind 0x260's carried object gets its wings (cOmWeapon::setWing) with the weapons' states.
+                if (kind == EmId::BossA) {
+                    weapon->setWing();
+                }
                 break;
             case SetUpWeapon::Slot::Second:
                 weapon2 = weapon;
                 setWeaponHold(weapon, entry.pose);
-                // TODO: weapon mode 7 (cOmWeapon::setState7) with the weapons' states.
+                weapon->setState7();
                 break;
             case SetUpWeapon::Slot::Third:
                 weapon3 = weapon;

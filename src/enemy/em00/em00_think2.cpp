@@ -35,8 +35,7 @@ s32 liveKinds(s32 kind) {
 }  // namespace
 
 void cEm00::think2() {
-    // TODO: the weapon of action 144 is let fall (cOmWeapon::setState21) once weapons have their states.
-    actWeapon = nullptr;
+    dropActWeapon();
     if (kind == 0x279) {
         dropWeapon();
     }

@@ -4,21 +4,25 @@
 #include "core/objects/player_place.h"
 #include "core/random.h"
 #include "enemy/em00/em00.h"
+#include "enemy/rider/em6c.h"
+#include "enemy/roster_body.h"
 #include "object/math/steering.h"
 #include "player/pl00.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
 
-// TODO: the throwables (cOm60, 0x364), the projectiles (cOmbe, 0x3be) and the weapons' flights, falls and breaks
-// (cOmWeapon::setThrow, setState4/12/13/15/17/18, SetBreak) come with the room objects' classes. Until then the
-// factory builds none of them, so creation fails and the calls below that need them do nothing.
+// TODO: the throwable (cOm60, 0x364) comes with the room objects' classes; until then the factory builds none, so
+// creating one fails and the throwable calls below find their slots empty.
 
 namespace {
 
 constexpr eObjId kThrowable = 0x364;
 constexpr eObjId kProjectile = 0x3be;
 constexpr f32 kShotWait = 150;
+constexpr s32 kHardestLevel = 5;
+constexpr eObjId kBreaksWeapons = 0x279;  // what he holds breaks when he lets go
 
 constexpr KindRange kHoldIds[] = {{0x361, 0x363}, {0x365, 0x370}, {0x372, 0x375},
                                   {0x377, 0x37a}, {0x37d, 0x380}, 0x3b7};
@@ -106,16 +110,7 @@ cGameObj* cEm00::createHoldObj(eObjId id) {
     if (!isHoldId(id)) {
         return nullptr;
     }
-    cObj* object = CreateObj(id, kNoObjId);
-    auto* held = dynamic_cast<cGameObj*>(object);
-    if (!held || !held->Initialize()) {
-        if (object) {
-            ReleaseObj(object);
-        }
-        return nullptr;
-    }
-    held->setPos(*pos);
-    return held;
+    return SpawnProp<cGameObj>(id, *pos);
 }
 
 void cEm00::setWeaponHand(cOmWeapon* weapon, eObjId id) {
@@ -129,7 +124,7 @@ void cEm00::setWeaponHand(cOmWeapon* weapon, eObjId id) {
         hand.offset.x = -hand.offset.x;
         hand.angles.y = -hand.angles.y;
     };
-    if (kind == 0x279) {
+    if (kind == kBreaksWeapons) {
         part = 10;
         negate();
     } else if (mirror && kind != EmId::HeavyDemon && kind != EmId::Splitter) {
@@ -173,8 +168,11 @@ void cEm00::setWeaponHold(cGameObj* object, s32 pose) {
 
 void cEm00::dropWeapon() {
     if (cOmWeapon* weapon = heldWeapon) {
-        // TODO: kind 0x279 breaks it (cOmWeapon::SetBreak) once weapons break.
-        weapon->setFall();
+        if (kind == kBreaksWeapons) {
+            weapon->SetBreak();
+        } else {
+            weapon->setFall();
+        }
     }
     heldWeapon = nullptr;
 }
@@ -186,16 +184,34 @@ void cEm00::throwWeapon(cOmWeapon* weapon, s32 /*unused*/, s32 part) {
     }
     const cParts* from = getPart(part);
     const cVec origin = from ? *from->pos : *pos;  // a missing part throws from his position
+    const cVec aim = *hero->pos + cVec{fRand1_1() * 0.2f, fRand1_1() * 0.2f + 1.5f, fRand1_1() * 0.2f};
+    const f32 speed = CoreSave.getGameLevel() == kHardestLevel ? 0.9f : 0.6f;
     Snd.SeCall(eSeBlk::Enemy, 30, *this);
     weapon->setPos(origin);
-    // TODO: the flight toward the hero (cOmWeapon::setThrow) with the weapons' states.
+    weapon->prevPos = origin;
+    weapon->setThrow(VecUnit(aim - origin) * speed, this);
 }
 
 void cEm00::throwWeapon2() {
-    if (auto* weapon = dynamic_cast<cOmWeapon*>(carryObj.get())) {
-        weapon->setPos(*pos + cVec{0, 1.5f, 0});
-        weapon->prevPos = *pos;
-        // TODO: the thrown flight (cOmWeapon::setState4) with the weapons' states.
+    auto* weapon = dynamic_cast<cOmWeapon*>(carryObj.get());
+    if (!weapon) {
+        return;
+    }
+    f32 yaw = rot.y;
+    if (const cGameObj* hero = Getplayer()) {
+        yaw = Adjust_theta(rot.y + Turn_dest(*pos, rot.y, *hero->pos, base::radians(60)));
+    }
+    cVec velocity;
+    VecRotY(velocity, {0, 0, 0.3f}, yaw);
+    weapon->setPos(*pos + cVec{0, 1.5f, 0});
+    weapon->prevPos = *pos;
+    weapon->setState4(velocity, this);
+}
+
+void cEm00::dropActWeapon() {
+    if (cOmWeapon* weapon = actWeapon) {
+        actWeapon = nullptr;
+        weapon->setState21();
     }
 }
 
@@ -208,14 +224,14 @@ void cEm00::createRocks() {
     constexpr eObjId kRockIds[] = {0x3b8, 0x3b9, 0x3ba};
     Snd.SeCall(eSeBlk::Core, 263, *this);
     for (u32 i = 0; i < kRocks; ++i) {
-        auto* rock = dynamic_cast<cOmWeapon*>(createHoldObj(kRockIds[irand() % 3]));
-        if (!rock) {
-            return;
-        }
+        const eObjId id = kRockIds[irand() % 3];
         const f32 x = kRing[i][0] + fRand1_1() * 0.5f;
         const f32 z = kRing[i][1] + fRand1_1() * 0.5f;
-        rock->setPos(*pos + cVec{x, -6, z});
-        rock->rot = {};
+        auto* rock = SpawnProp<cOmWeapon>(id, *pos + cVec{x, -6, z});
+        if (!rock) {
+            return;  // the rocks made so far stay
+        }
+        rock->setState12(this);
         rockObj[i] = rock;
     }
 }
@@ -224,13 +240,13 @@ void cEm00::createGroundRock() {
     if (kind != EmId::Armoured) {
         return;
     }
-    if (auto* rock = dynamic_cast<cOmWeapon*>(createHoldObj(0x3b8))) {
-        rock->setPos(*pos - cVec{0, 0.6f, 0});
+    if (auto* rock = SpawnProp<cOmWeapon>(0x3b8, *pos - cVec{0, 0.6f, 0})) {
+        rock->setState15(this);
         groundRock = rock;
     }
 }
 
-void cEm00::dropRocks(u32 count, s32 /*target*/) {
+void cEm00::dropRocks(u32 count, s32 target) {
     if (kind != EmId::Armoured) {
         return;
     }
@@ -239,8 +255,9 @@ void cEm00::dropRocks(u32 count, s32 /*target*/) {
         if (released >= count) {
             return;
         }
-        if (rock) {
+        if (cOmWeapon* falling = rock) {
             rock = nullptr;
+            falling->setState13(target);
             ++released;
         }
     }
@@ -248,13 +265,17 @@ void cEm00::dropRocks(u32 count, s32 /*target*/) {
 
 void cEm00::breakRocks() {
     for (ObjRef<cOmWeapon>& rock : rockObj) {
-        rock = nullptr;
+        if (cOmWeapon* broken = rock) {
+            rock = nullptr;
+            broken->SetBreak();
+        }
     }
 }
 
 void cEm00::setHoldObjR(cGameObj* object) {
     const cParts* arm = getPart(8);
-    if (!arm || !object) {
+    auto* weapon = dynamic_cast<cOmWeapon*>(object);
+    if (!arm || !weapon) {
         return;
     }
     constexpr cVec kPoints[] = {{-0.4407f, 0.1209f, 0.1202f},
@@ -263,31 +284,415 @@ void cEm00::setHoldObjR(cGameObj* object) {
                                 {-0.4407f, 0.1201f, -0.121f}};
     const cVec point = kPoints[ammoCount >= 1 && ammoCount <= 3 ? ammoCount : 0];
     ammoCount = static_cast<s8>(std::max(ammoCount - 1, 0));
-    object->setPos(point * arm->worldMatrix);
+    launchFromBody(*weapon, point * arm->worldMatrix, &cOmWeapon::setState17);
 }
 
 void cEm00::setHoldObjL(cGameObj* object) {
     const cParts* arm = getPart(10);
-    if (!arm || !object) {
+    auto* weapon = dynamic_cast<cOmWeapon*>(object);
+    if (!arm || !weapon) {
         return;
     }
-    object->setPos(*arm->pos);
+    launchFromBody(*weapon, *arm->pos, &cOmWeapon::setState18);
 }
 
-void cEm00::fireShot(s32 /*type*/, s32 /*variant*/) {
-    cObj* shot = CreateObj(kProjectile, kNoObjId);
+void cEm00::launchFromBody(cOmWeapon& object, const cVec& at, void (cOmWeapon::*launch)(const cVec&, cGameObj*)) {
+    cVec velocity;
+    VecRotY(velocity, {0, 0, 0.1f}, rot.y);
+    object.setPos(at);
+    object.prevPos = at;
+    (object.*launch)(velocity, this);
+}
+
+// ---- Shots
+
+// Where a shot leaves him.
+enum class ShotFrom : u8 {
+    Local,      // `local` through his matrix
+    LeadHand,   // part 10, part 16 when mirrored; missing: `local`
+    OffHand,    // part 16, part 10 when mirrored; missing: `local`
+    Part,       // `part`; missing: `local`
+    Gun,        // 0.8 ahead of part 0 of the gun 0x369 he holds; without it: `local`
+    Raised,     // his position raised by `local`.y
+    Fan,        // part 6; missing: his position raised by 2
+    Arms,       // between parts 9 and 14 (his position when either is missing), at the hero's height plus `local`.y
+    SideStep,   // `local` through his matrix, x mirrored for any variant but 0
+    SideLocal,  // `local` through his matrix, x by variant: 1 one unit right, 2 one left
+};
+
+enum class ShotAim : u8 {
+    Facing,      // (sx, sy, s) turned by his facing
+    TowardHero,  // (sx, 0, s) turned by the yaw toward the hero, at most 45 degrees from his facing
+    AtPoint,     // straight at the hero's position raised by `raise`, scattered by a unit at most when `scatter`
+    Fan,         // (0, 0, s) tilted 25 degrees down and turned by the fan's offset
+    Level,       // (0, 0, s) turned by the yaw to the hero's chest plus the variant's offset
+    Slant,       // (0, 0, s) turned 10 degrees out, to the side it starts on
+};
+
+// What turns a shot across its flight.
+enum class ShotSpread : u8 {
+    None,
+    ByVariant,    // sx from `sideways`
+    Random,       // sx = fRand1_1 x `spread`
+    ThreeInFour,  // in three of four, sx = fRand1_1 x 0.3 and sy = fRand1_1 x 0.01
+};
+
+struct ShotAimRow {
+    f32 speed;
+    f32 hardSpeed;        // at the hardest level
+    bool jitter = false;  // the speed plus fRand1_1 x 0.1
+    ShotFrom from = ShotFrom::Local;
+    cVec local{0, 1.3f, 0.3f};
+    s32 part = 0;
+    ShotAim aim = ShotAim::Facing;
+    ShotSpread spread = ShotSpread::None;
+    f32 spreadScale = 0;
+    std::array<f32, 8> sideways{};  // by variant; offsets in degrees for the fan and the level shots
+    f32 raise = 1.3f;               // above the hero's feet
+    bool scatter = false;
+    s32 shotKind = 0;
+    s32 altShotKind = -1;  // the slanted shot: for any variant but 0
+};
+
+namespace {
+
+constexpr cVec kAhead{0, 1.3f, 1.2f};
+
+constexpr ShotAimRow kShotAims[] = {
+    {.speed = 0.8f, .hardSpeed = 1.2f, .shotKind = 0},
+    {.speed = 0.1f, .hardSpeed = 0.1f, .local = kAhead, .shotKind = 1},
+    {.speed = 0.5f,
+     .hardSpeed = 0.8f,
+     .from = ShotFrom::LeadHand,
+     .local = kAhead,
+     .aim = ShotAim::TowardHero,
+     .shotKind = 3},
+    {.speed = 0.5f,
+     .hardSpeed = 0.8f,
+     .from = ShotFrom::OffHand,
+     .local = kAhead,
+     .aim = ShotAim::TowardHero,
+     .shotKind = 3},
+    {.speed = 0.5f, .hardSpeed = 0.8f, .local = {0, 0.3f, 0.3f}, .shotKind = 4},
+    {.speed = 0.8f,
+     .hardSpeed = 1.0f,
+     .from = ShotFrom::LeadHand,
+     .local = kAhead,
+     .aim = ShotAim::TowardHero,
+     .shotKind = 6},
+    {.speed = 0.8f, .hardSpeed = 1.0f, .from = ShotFrom::Part, .local = {0, 1.7f, 0}, .part = 4, .shotKind = 6},
+    {.speed = 0.8f,
+     .hardSpeed = 1.0f,
+     .from = ShotFrom::Gun,
+     .spread = ShotSpread::ByVariant,
+     .sideways = {0, 0.1f, 0.2f, -0.1f, -0.2f},
+     .shotKind = 13},
+    {.speed = 0.8f,
+     .hardSpeed = 1.0f,
+     .from = ShotFrom::Part,
+     .local = {0, 1.7f, 0},
+     .part = 4,
+     .aim = ShotAim::TowardHero,
+     .shotKind = 18},
+    {.speed = 0.5f,
+     .hardSpeed = 0.8f,
+     .from = ShotFrom::Part,
+     .local = {0, 0.5f, 0},
+     .part = 31,
+     .aim = ShotAim::AtPoint,
+     .raise = 1.6f,
+     .shotKind = 19},
+    {.speed = 0.5f, .hardSpeed = 0.8f, .shotKind = 20},
+    {.speed = 0.5f, .hardSpeed = 0.8f, .shotKind = 21},
+    {.speed = 0.5f, .hardSpeed = 0.8f, .jitter = true, .spread = ShotSpread::ThreeInFour, .shotKind = 22},
+    {.speed = 0.5f,
+     .hardSpeed = 0.8f,
+     .jitter = true,
+     .local = {0, 0, 0.3f},
+     .spread = ShotSpread::Random,
+     .spreadScale = 0.1f,
+     .shotKind = 23},
+    {.speed = 0.8f, .hardSpeed = 1.0f, .from = ShotFrom::SideLocal, .local = {0, 0.3f, 0.3f}, .shotKind = 24},
+    {.speed = 0.8f, .hardSpeed = 1.0f, .shotKind = 25},
+    {.speed = 0.3f, .hardSpeed = 0.5f, .from = ShotFrom::Gun, .aim = ShotAim::AtPoint, .scatter = true, .shotKind = 12},
+    {.speed = 0.2f,
+     .hardSpeed = 0.2f,
+     .aim = ShotAim::TowardHero,
+     .spread = ShotSpread::ByVariant,
+     .sideways = {0, 0.1f, -0.1f},
+     .shotKind = 11},
+    {.speed = 0.5f,
+     .hardSpeed = 0.8f,
+     .jitter = true,
+     .local = {0, 0, 0.3f},
+     .spread = ShotSpread::Random,
+     .spreadScale = 0.3f,
+     .shotKind = 23},
+    {.speed = 0.5f,
+     .hardSpeed = 0.8f,
+     .jitter = true,
+     .local = {0, 0, 0.3f},
+     .spread = ShotSpread::ByVariant,
+     .sideways = {0, 0.3f, -0.3f, 0.15f, -0.15f},
+     .shotKind = 23},
+    {.speed = 0.8f, .hardSpeed = 1.0f, .from = ShotFrom::Raised, .local = {0, 1.5f, 0}, .shotKind = 2},
+    {.speed = 0.5f,
+     .hardSpeed = 0.5f,
+     .from = ShotFrom::Fan,
+     .aim = ShotAim::Fan,
+     .sideways = {-45, -27, -9, 9, 27, 45, -45, -45},
+     .shotKind = 29},
+    {.speed = 0.5f, .hardSpeed = 0.8f, .local = {0, 0.3f, 0.3f}, .shotKind = 16},
+    {.speed = 0.3f, .hardSpeed = 0.3f, .shotKind = 26},
+    {.speed = 0.5f, .hardSpeed = 0.8f, .shotKind = 17},
+    {.speed = 1.2f,
+     .hardSpeed = 1.5f,
+     .from = ShotFrom::Arms,
+     .local = {0, 0.3f, 0},
+     .aim = ShotAim::Level,
+     .sideways = {0, 5, 10, 15, 0, -5, -10, -15},
+     .shotKind = 31},
+    {.speed = 0.8f,
+     .hardSpeed = 1.0f,
+     .from = ShotFrom::Arms,
+     .local = {0, 1.5f, 0},
+     .aim = ShotAim::Level,
+     .sideways = {0, 10, 20, 30, 0, -10, -20, -30},
+     .shotKind = 32},
+    {.speed = 0.3f,
+     .hardSpeed = 0.3f,
+     .from = ShotFrom::SideStep,
+     .local = {-1, 1.3f, 0.3f},
+     .aim = ShotAim::Slant,
+     .shotKind = 28,
+     .altShotKind = 27},
+};
+static_assert(std::size(kShotAims) == 28);
+
+// The shots of types 5 and 6 that the five partners fire are their own.
+constexpr s32 kPartnerShotKinds[] = {7, 8, 9, 10};
+
+f32 byVariant(const std::array<f32, 8>& values, s32 variant) {
+    return variant >= 0 && variant < static_cast<s32>(values.size()) ? values[variant] : 0;
+}
+
+}  // namespace
+
+cVec cEm00::shotOrigin(const ShotAimRow& row, s32 variant) const {
+    const auto partOr = [&](s32 index) {
+        const cParts* found = getPart(index);
+        return found ? *found->pos : row.local * worldMatrix;
+    };
+    switch (row.from) {
+        case ShotFrom::Local: return row.local * worldMatrix;
+        case ShotFrom::LeadHand: return partOr(mirror ? 16 : 10);
+        case ShotFrom::OffHand: return partOr(mirror ? 10 : 16);
+        case ShotFrom::Part: return partOr(row.part);
+        case ShotFrom::Gun: {
+            const cParts* muzzle = weapon369 ? weapon369->getPart(0) : nullptr;
+            return muzzle ? cVec{0, 0, 0.8f} * muzzle->worldMatrix : row.local * worldMatrix;
+        }
+        case ShotFrom::Raised: return *pos + cVec{0, row.local.y, 0};
+        case ShotFrom::Fan: {
+            const cParts* found = getPart(6);
+            return found ? *found->pos : *pos + cVec{0, 2.0f, 0};
+        }
+        case ShotFrom::Arms: {
+            cVec between = *pos;
+            const cParts* left = getPart(9);
+            const cParts* right = getPart(14);
+            if (left && right) {
+                between = (*left->pos + *right->pos) * 0.5f;
+            }
+            const cGameObj* hero = Getplayer();
+            between.y = (hero ? hero->pos->y : pos->y) + row.local.y;
+            return between;
+        }
+        case ShotFrom::SideStep: {
+            cVec local = row.local;
+            local.x = variant == 0 ? local.x : -local.x;
+            return local * worldMatrix;
+        }
+        case ShotFrom::SideLocal: {
+            cVec local = row.local;
+            local.x = variant == 1 ? 1.0f : variant == 2 ? -1.0f : 0.0f;
+            return local * worldMatrix;
+        }
+    }
+    return *pos;
+}
+
+cVec cEm00::shotVelocity(const ShotAimRow& row, s32 variant, const cVec& origin, f32 speed) const {
+    cVec across{};
+    switch (row.spread) {
+        case ShotSpread::None: break;
+        case ShotSpread::ByVariant: across.x = byVariant(row.sideways, variant); break;
+        case ShotSpread::Random: across.x = fRand1_1() * row.spreadScale; break;
+        case ShotSpread::ThreeInFour:
+            if ((irand() & 3) != 0) {
+                across.x = fRand1_1() * 0.3f;
+                across.y = fRand1_1() * 0.01f;
+            }
+            break;
+    }
+    const cGameObj* hero = Getplayer();
+    const cVec heroAt = hero ? *hero->pos : *pos;
+    cVec velocity;
+    switch (row.aim) {
+        case ShotAim::Facing: VecRotY(velocity, {across.x, across.y, speed}, rot.y); break;
+        case ShotAim::TowardHero: {
+            const f32 toward = VecHeading(origin, heroAt);
+            const f32 yaw = Adjust_theta(rot.y + Turn_dest_dir(rot.y, toward, base::radians(45)));
+            VecRotY(velocity, {across.x, 0, speed}, yaw);
+            break;
+        }
+        case ShotAim::AtPoint: {
+            cVec target = heroAt + cVec{0, row.raise, 0};
+            if (row.scatter) {
+                target += cVec{fRand1_1(), fRand1_1(), fRand1_1()};
+            }
+            velocity = VecUnit(target - origin) * speed;
+            break;
+        }
+        case ShotAim::Fan: {
+            cMatrix tilt;
+            MtxInitRotVec(tilt, {base::radians(25), rot.y + base::radians(byVariant(row.sideways, variant)), 0});
+            kelVu0ApplyMatrixXYZ(velocity, tilt, {0, 0, speed});
+            break;
+        }
+        case ShotAim::Level: {
+            const f32 yaw =
+                VecHeading(origin, heroAt + cVec{0, 1.3f, 0}) + base::radians(byVariant(row.sideways, variant));
+            VecRotY(velocity, {0, 0, speed}, yaw);
+            break;
+        }
+        case ShotAim::Slant:
+            VecRotY(velocity, {0, 0, speed}, Adjust_theta(rot.y + base::radians(variant == 0 ? -10.0f : 10.0f)));
+            break;
+    }
+    return velocity;
+}
+
+void cEm00::fireShot(s32 type, s32 variant) {
+    auto* shot = dynamic_cast<cOmbe*>(CreateObj(kProjectile, kNoObjId));
     if (!shot) {
         return;
     }
-    // TODO: aim by the shot table once the projectile (cOmbe::SetSpeed) exists.
-    ReleaseObj(shot);
+    const ShotAimRow& row = kShotAims[type >= 0 && type < static_cast<s32>(std::size(kShotAims)) ? type : 0];
+    f32 speed = CoreSave.getGameLevel() == kHardestLevel ? row.hardSpeed : row.speed;
+    if (row.jitter) {
+        speed += fRand1_1() * 0.1f;
+    }
+    const cVec origin = shotOrigin(row, variant);
+    const cVec velocity = shotVelocity(row, variant, origin, speed);
+    s32 shotKind = row.altShotKind >= 0 && variant != 0 ? row.altShotKind : row.shotKind;
+    if ((type == 5 || type == 6) && EmId::isPartner(kind) && kind != EmId::FirstPartner) {
+        shotKind = kPartnerShotKinds[kind - EmId::FirstPartner - 1];
+    }
+    launchShot(*shot, origin, velocity, shotKind);
 }
 
-void cEm00::fireShot2(s32 /*type*/, s32 /*variant*/) {
-    cObj* shot = CreateObj(kProjectile, kNoObjId);
+bool cEm00::launchShot(cOmbe& shot, const cVec& origin, const cVec& velocity, s32 shotKind) {
+    if (!shot.Initialize()) {
+        ReleaseObj(&shot);
+        return false;
+    }
+    shot.setPos(origin);
+    shot.prevPos = origin;
+    shot.rot = {};
+    shot.SetSpeed(this, velocity, static_cast<OMBE_TYPE>(shotKind));
+    return true;
+}
+
+// ---- The final boss's volleys, fired together with his riders
+
+namespace {
+
+enum class VolleyFrom : u8 {
+    SideRiderMuzzle,  // part 14 of the first side rider
+    OwnHand,          // part 16, facing along his neck
+    SideRiderHand,    // part 14 of the first side rider
+    Horn,             // (0, 0.3, -0.4) through part 22, part 28 for any variant but 0
+    SideRiderArm,     // part 8 of the first side rider
+    Arms,             // between parts 9 and 14
+};
+
+struct VolleyRow {
+    VolleyFrom from;
+    bool sounds;
+    s32 shotKind;
+    s32 altShotKind = -1;  // for any variant but 0
+};
+
+constexpr VolleyRow kVolleys[] = {
+    {VolleyFrom::SideRiderMuzzle, true, 35},
+    {VolleyFrom::OwnHand, false, 33, 34},
+    {VolleyFrom::SideRiderHand, false, 36},
+    {VolleyFrom::Horn, true, 37},
+    {VolleyFrom::SideRiderArm, false, 38},
+    {VolleyFrom::Arms, false, 39},
+    {VolleyFrom::Arms, true, 40},
+};
+
+constexpr s16 kVolleySe[] = {284, 291};
+
+}  // namespace
+
+void cEm00::fireShot2(s32 type, s32 variant) {
+    auto* shot = dynamic_cast<cOmbe*>(CreateObj(kProjectile, kNoObjId));
     if (!shot) {
         return;
     }
-    // TODO: aim by the riders' table once the projectile (cOmbe::SetSpeed) exists.
-    ReleaseObj(shot);
+    const VolleyRow& row = kVolleys[type >= 0 && type < static_cast<s32>(std::size(kVolleys)) ? type : 0];
+    const cEm6c* side = rider6c[0];
+    const auto riderPart = [&](s32 index) -> const cParts* { return side ? side->getPart(index) : nullptr; };
+    cVec origin = *pos;
+    bool toHeroHeight = true;
+    f32 facing = rot.y;
+    switch (row.from) {
+        case VolleyFrom::SideRiderMuzzle:
+            if (const cParts* muzzle = riderPart(14)) {
+                origin = *muzzle->pos;
+            }
+            toHeroHeight = side != nullptr;
+            break;
+        case VolleyFrom::OwnHand:
+            if (const cParts* hand = getPart(16)) {
+                origin = *hand->pos;
+                facing = Adjust_theta(rot.y + neckAngle);
+            }
+            break;
+        case VolleyFrom::SideRiderHand:
+        case VolleyFrom::SideRiderArm:
+            if (const cParts* from = riderPart(row.from == VolleyFrom::SideRiderArm ? 8 : 14)) {
+                origin = *from->pos;
+            }
+            break;
+        case VolleyFrom::Horn:
+            if (const cParts* horn = getPart(variant == 0 ? 22 : 28)) {
+                origin = cVec{0, 0.3f, -0.4f} * horn->worldMatrix;
+            }
+            break;
+        case VolleyFrom::Arms: {
+            const cParts* left = getPart(9);
+            const cParts* right = getPart(14);
+            if (right) {
+                origin = ((left ? *left->pos : *pos) + *right->pos) * 0.5f;
+            }
+            break;
+        }
+    }
+    if (const cGameObj* hero = Getplayer(); hero && toHeroHeight) {
+        origin.y = hero->pos->y;
+    }
+    const s32 shotKind = row.altShotKind >= 0 && variant != 0 ? row.altShotKind : row.shotKind;
+    if (!launchShot(*shot, origin, {}, shotKind)) {
+        return;
+    }
+    shot->rot.y = facing;
+    if (row.sounds) {
+        for (s16 number : kVolleySe) {
+            Snd.SeCall(eSeBlk::Room, number, &origin);
+        }
+    }
 }

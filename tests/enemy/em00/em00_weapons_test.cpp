@@ -1,0 +1,218 @@
+// What the main enemy hands to the weapons and shots he throws, drops and fires.
+#include <cmath>
+
+#include "core/objects/object_list.h"
+#include "core/objects/object_manager.h"
+#include "enemy/em00/em00.h"
+#include "enemy/roster_body.h"
+#include "roomobj/om_weapon.h"
+#include "roomobj/scenery/shot.h"
+#include "scenario/progress/core_save.h"
+#include "support/fight_test.h"
+#include "support/program.h"
+
+namespace {
+
+using WeaponAction = cOmWeapon::Action;
+
+class EnemyWeapons : public FightTest {
+protected:
+    EnemyWeapons() {
+        disc::FileSet files = sampleFiles();
+        std::erase_if(files, [](const auto& file) {
+            return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") &&
+                   !file.first.starts_with("om/om");
+        });
+        mountDisc(files);
+    }
+
+    // A plain enemy that then acts as `kind`, whose own data the sample disc need not hold.
+    cEm00* place(eObjId kind, const cVec& at = {0, 0, 4}) {
+        auto* enemy = dynamic_cast<cEm00*>(spawn({.kind = 0x201, .pos = at, .angle = kPi, .variant = 0x200}));
+        if (enemy) {
+            enemy->kind = kind;
+        }
+        return enemy;
+    }
+
+    cOmWeapon* weapon(eObjId id, const cVec& at) {
+        cOmWeapon* made = nullptr;
+        runInTask([&] { made = SpawnProp<cOmWeapon>(id, at); });
+        return made;
+    }
+
+    // The newest shot in the object list, which the enemy fired in the task.
+    cOmbe* fire(const std::function<void()>& firing) {
+        const ObjRef<cOmbe> before = newestShot();
+        runInTask(firing);
+        cOmbe* after = newestShot();
+        return after != before.get() ? after : nullptr;
+    }
+
+    static bool in(const cOmWeapon* weapon, WeaponAction action) {
+        return weapon && weapon->inAction(cOmWeapon::Mode::Live, action);
+    }
+
+private:
+    static cOmbe* newestShot() {
+        cOmbe* newest = nullptr;
+        for (cObj* object : objArray) {
+            if (auto* shot = dynamic_cast<cOmbe*>(object)) {
+                newest = shot;
+            }
+        }
+        return newest;
+    }
+};
+
+TEST_F(EnemyWeapons, ThrowsAndLaunchesHandTheirFlightsOver) {
+    cEm00* enemy = place(0x200);
+    ASSERT_NE(enemy, nullptr);
+    cOmWeapon* club = weapon(0x361, *enemy->pos);
+    ASSERT_NE(club, nullptr);
+
+    enemy->setWeaponHand(club, 0x361);
+    EXPECT_EQ(enemy->heldWeapon.get(), club);
+    EXPECT_EQ(club->holder.get(), enemy);
+    EXPECT_EQ(club->holderPart, 16u);
+    EXPECT_FLOAT_EQ(club->holdPos.x, 0.2f);
+
+    enemy->throwWeapon(club, 0, 16);
+    EXPECT_TRUE(in(club, WeaponAction::Thrown));
+    EXPECT_EQ(club->target.get(), enemy);
+    EXPECT_NEAR(kelVu0Length(club->moveVec), 0.6f, 1e-4f);
+    EXPECT_GT(VecDot(club->moveVec, *hero->pos - *enemy->pos), 0) << "toward the hero";
+
+    // The carried board goes out at a third of a unit a frame, from above his shoulders.
+    cOmWeapon* board = weapon(0x367, *enemy->pos);
+    ASSERT_NE(board, nullptr);
+    enemy->carryObj = board;
+    enemy->throwWeapon2();
+    EXPECT_TRUE(in(board, WeaponAction::Returning));
+    EXPECT_NEAR(kelVu0Length(board->moveVec), 0.3f, 1e-4f);
+    EXPECT_NEAR(board->prevPos.y, enemy->pos->y, 1e-4f);
+
+    // From the body: the fourth point while four are left, and never below none.
+    cOmWeapon* missile = weapon(0x361, *enemy->pos);
+    ASSERT_NE(missile, nullptr);
+    enemy->ammoCount = 4;
+    enemy->setHoldObjR(missile);
+    EXPECT_EQ(enemy->ammoCount, 3);
+    EXPECT_TRUE(in(missile, WeaponAction::Missile));
+    EXPECT_NEAR(kelVu0Length(missile->moveVec), 0.1f, 1e-4f);
+    enemy->ammoCount = 0;
+    enemy->setHoldObjR(nullptr);
+    enemy->setHoldObjR(weapon(0x361, *enemy->pos));
+    EXPECT_EQ(enemy->ammoCount, 0);
+}
+
+TEST_F(EnemyWeapons, LettingGoFallsOrBreaksByKind) {
+    struct Case {
+        eObjId kind;
+        WeaponAction after;
+    };
+    for (const Case& c : {Case{0x200, WeaponAction::Free}, Case{0x279, WeaponAction::Broken}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind);
+        cEm00* enemy = place(c.kind, {c.kind == 0x200 ? 2.0f : -2.0f, 0, 4});
+        ASSERT_NE(enemy, nullptr);
+        cOmWeapon* held = weapon(0x361, *enemy->pos);
+        ASSERT_NE(held, nullptr);
+        enemy->setWeaponHand(held, 0x361);
+        if (c.kind == 0x279) {
+            EXPECT_EQ(held->holderPart, 10u);
+            EXPECT_FLOAT_EQ(held->holdPos.x, -0.2f);
+        }
+        enemy->dropWeapon();
+        EXPECT_EQ(enemy->heldWeapon, nullptr);
+        EXPECT_TRUE(in(held, c.after));
+    }
+}
+
+TEST_F(EnemyWeapons, TheRockRingFallsInTheOrderOfItsSlots) {
+    cEm00* enemy = place(0x211);
+    ASSERT_NE(enemy, nullptr);
+    enemy->breakRocks();
+    std::array<cOmWeapon*, 4> rocks{};
+    constexpr u32 kSlots[] = {2, 5, 6, 7};
+    for (u32 i = 0; i < rocks.size(); ++i) {
+        rocks[i] = weapon(0x3b8, *enemy->pos + cVec{0, 3, 0});
+        ASSERT_NE(rocks[i], nullptr);
+        enemy->rockObj[kSlots[i]] = rocks[i];
+    }
+    enemy->dropRocks(3, 1);
+    for (u32 i = 0; i < 3; ++i) {
+        EXPECT_EQ(enemy->rockObj[kSlots[i]], nullptr);
+        EXPECT_TRUE(in(rocks[i], WeaponAction::ShotFromAbove));
+    }
+    EXPECT_EQ(enemy->rockObj[7].get(), rocks[3]) << "the fourth stays";
+    enemy->breakRocks();
+    EXPECT_EQ(enemy->rockObj[7], nullptr);
+    EXPECT_TRUE(in(rocks[3], WeaponAction::Broken));
+}
+
+TEST_F(EnemyWeapons, EachShotTypeLeavesWithItsSpeedAndKind) {
+    struct Case {
+        eObjId kind;
+        s32 type;
+        s32 variant;
+        s32 shotKind;
+        f32 speed;
+    };
+    const Case cases[] = {
+        {0x200, 0, 0, 0, 0.8f},  {0x200, 30, 0, 0, 0.8f},  // unknown types fire as type 0
+        {0x200, 1, 0, 1, 0},     {0x200, 2, 0, 3, 0.5f},        {0x200, 5, 0, 6, 0.8f},   {0x272, 5, 0, 8, 0.8f},
+        {0x274, 6, 0, 10, 0.8f}, {0x200, 7, 2, 13, 0.8246211f}, {0x200, 9, 0, 19, 0.5f},  {0x200, 17, 1, 11, 0.2f},
+        {0x200, 20, 0, 2, 0.8f}, {0x200, 21, 3, 29, 0.5f},      {0x200, 25, 2, 31, 1.2f}, {0x200, 26, 6, 32, 0.8f},
+        {0x200, 27, 0, 28, 0},   {0x200, 27, 1, 27, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << std::hex << c.kind << std::dec << " type " << c.type);
+        g_EmManage.ReleaseEmAll();
+        cEm00* enemy = place(c.kind);
+        ASSERT_NE(enemy, nullptr);
+        cOmbe* shot = fire([&] { enemy->fireShot(c.type, c.variant); });
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->shotType, c.shotKind);
+        EXPECT_EQ(shot->shotOwner.get(), enemy);
+        if (c.speed > 0) {  // some shots set their own speed
+            EXPECT_NEAR(kelVu0Length(shot->speedVec), c.speed, 1e-3f);
+        }
+        EXPECT_TRUE(VecIsFinite(*shot->pos));
+        ReleaseObj(shot);
+    }
+}
+
+TEST_F(EnemyWeapons, AMirroredEnemyFiresFromTheOtherHand) {
+    cEm00* enemy = place(0x200);
+    ASSERT_NE(enemy, nullptr);
+    for (const bool mirrored : {false, true}) {
+        enemy->mirror = mirrored;
+        for (const s32 type : {2, 3}) {
+            SCOPED_TRACE(testing::Message() << "mirrored " << mirrored << " type " << type);
+            cOmbe* shot = fire([&] { enemy->fireShot(type, 0); });
+            ASSERT_NE(shot, nullptr);
+            const bool leadHand = (type == 2) != mirrored;
+            EXPECT_NEAR(kelVu0LengthAB(*shot->pos, *enemy->getPart(leadHand ? 10 : 16)->pos), 0, 1e-4f);
+            ReleaseObj(shot);
+        }
+    }
+}
+
+TEST_F(EnemyWeapons, TheFinalVolleysFireFromHisBodyWithoutSideRiders) {
+    cEm00* enemy = place(0x200);
+    ASSERT_NE(enemy, nullptr);
+    for (const s32 type : {0, 1, 5, 9}) {
+        SCOPED_TRACE(type);
+        cOmbe* shot = fire([&] { enemy->fireShot2(type, 1); });
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->shotType, type == 1 ? 34 : type == 5 ? 39 : 35);
+        EXPECT_FLOAT_EQ(kelVu0Length(shot->speedVec), 0);
+        EXPECT_TRUE(VecIsFinite(*shot->pos));
+        if (type == 0 || type == 9) {
+            EXPECT_FLOAT_EQ(shot->pos->y, enemy->pos->y) << "no side rider: at his feet";
+        }
+        ReleaseObj(shot);
+    }
+}
+
+}  // namespace
