@@ -29,6 +29,7 @@ enum class ProgressFlag : u32 {
     ArenaExtraCleared = 0x400000,  // battle 51
     ArenaAllCleared = 0x800000,    // battles 1 to 50: battle 51 opens
     ArenaBattle = 0x4000000,
+    FirstTicket = 0x8000000,  // the slot machines' first ticket has been told of
     KeptOnContinue = 0x10000000,
     UntilSceneEnd = 0x40000000,  // keeps the dark world off
     DarkWorld = 0x80000000,      // keeps it on

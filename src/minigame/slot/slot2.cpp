@@ -1,0 +1,425 @@
+#include "minigame/slot/slot2.h"
+
+#include <algorithm>
+
+#include "core/debug/debug_text.h"
+#include "core/random.h"
+#include "effect/effect.h"
+#include "minigame/slot/slot_steps.h"
+
+using namespace slot;
+using P = SlotReelBase::ePattId;
+
+namespace {
+
+constexpr VisitSetUp kSlot2Visit{{1.5f, 113.59f, 505.72f}, {1.5f, 113.59f, 94.01f}, 1};
+constexpr BetKeys kSlot2Keys{.leave = Key::Cancel, .takeBack = Key::Cancel, .spin = kDown | Key::Decide};
+
+constexpr s32 kVisitPanel[] = {Slot2::VisitPanel, 2, 3, 4};
+
+// The lottery's draws, in their order; None draws one of the four small symbols.
+constexpr P kDrawSymbols[] = {P::Seven, P::TreasureBox, P::Bar, P::None};
+
+constexpr P kTriples[] = {P::Seven, P::TreasureBox, P::Bar, P::Vardu, P::Tolmera, P::Grusk, P::LittleZako};
+// The win state of each triple, as the dispatcher's selector.
+constexpr s32 kTripleStates[] = {Slot2::SevenWin, Slot2::TicketWin, Slot2::BarWin,  Slot2::SmallWin,
+                                 Slot2::SmallWin, Slot2::SmallWin,  Slot2::SmallWin};
+
+// Where a win is placed: each reel's row, and the line's lamp.
+struct PatternRow {
+    std::array<u8, kReels> rows;
+    s32 lamp;
+};
+constexpr PatternRow kPatterns[Slot2::PatternCount] = {
+    {{1, 1, 1}, Slot2::CentreLineLamp},  {{0, 0, 0}, Slot2::UpperLineLamp},  {{2, 2, 2}, Slot2::LowerLineLamp},
+    {{0, 1, 2}, Slot2::FallingLineLamp}, {{2, 1, 0}, Slot2::RisingLineLamp},
+};
+
+// Line lamps lit for 0 to 3 coins.
+constexpr std::array<std::array<bool, 5>, 4> kLinesOpen{{
+    {false, false, false, false, false},
+    {true, false, false, false, false},
+    {true, true, false, true, false},
+    {true, true, true, true, true},
+}};
+
+constexpr LampLayers kHitLamps[Slot2::HitLampCount] = {
+    {{Slot2::HitLamp, Slot2::SecondHitLamp}}, {{Slot2::HitLamp}}, {{Slot2::HitLamp}}, {{Slot2::HitLamp}}};
+constexpr u16 kLampPeriod = 8;
+
+constexpr s32 kPayoutWait = 60;
+constexpr s32 kTicketWait = 120;
+constexpr s32 kMessageGap = 30;
+constexpr u16 kFirstTicketText = 0x1001;
+constexpr u16 kManyTicketsText = 0x1002;
+constexpr u16 kManyTicketsCardRoomText = 0x1003;
+constexpr RoomId kSlotRoom = 0x005;
+constexpr RoomId kCardRoom = 0x006;
+
+constexpr const char* kDebugNames[] = {"OFF", "777", "TREASURE_BOX", "BAR", "VARDU", "TOLMERA", "GRUSK", "LITTLE_ZAKO"};
+constexpr s16 kDebugEntries = 8;
+constexpr MojiColor kDebugColor = 8;
+
+LampLayers lineLamp(u16 word) {
+    return {{static_cast<s8>(kPatterns[blink::line(word)].lamp)}};
+}
+
+}  // namespace
+
+const VisitSetUp& Slot2::visitSetUp() {
+    return kSlot2Visit;
+}
+
+const BetKeys& Slot2::betKeys() {
+    return kSlot2Keys;
+}
+
+const std::array<Slot2::Handler, Slot2::StateCount> Slot2::kHandlers{
+    &Slot2::betting,  &Slot2::spin,      &Slot2::autoStop, &Slot2::dispatch, &Slot2::leave, &Slot2::winCheck,
+    &Slot2::sevenWin, &Slot2::ticketWin, &Slot2::barWin,   &Slot2::smallWin, &Slot2::noWin,
+};
+
+Slot2::Slot2() = default;
+
+void Slot2::Initialize(unsigned short triggerId, objScroll* left, SlotReelBase::ePattId* leftStrip, objScroll* centre,
+                       SlotReelBase::ePattId* centreStrip, objScroll* right, SlotReelBase::ePattId* rightStrip,
+                       unsigned short stripLength, objScroll* leverScroll) {
+    if (!left || !leftStrip || !centre || !centreStrip || !right || !rightStrip || !leverScroll || stripLength == 0 ||
+        stripLength >= SlotReelBase::kMaxStrip) {
+        return;
+    }
+    reels[0].Initialize(left, leftStrip, stripLength);
+    reels[1].Initialize(centre, centreStrip, stripLength);
+    reels[2].Initialize(right, rightStrip, stripLength);
+    lever.Initialize(leverScroll);
+    trigger = triggerId;
+    linePattern = CentreRow;
+    blinks = {};
+    lineBlink = 0;
+    show(IdlePanel, true);
+}
+
+void Slot2::SetSlotLayer(int* layers) {
+    if (layers) {
+        std::copy_n(layers, slotLayer.size(), slotLayer.begin());
+    }
+}
+
+void Slot2::SetActBtn() {
+    SlotSteps::offer(*this);
+}
+
+// ---- Lamps and layers
+
+void Slot2::show(s32 layer, bool on) {
+    showLayer(slotLayer, layer, on);
+}
+
+void Slot2::startLamp(s32 lamp) {
+    u16& word = blinks[static_cast<std::size_t>(lamp)];
+    word = blink::word(true, true);
+    showLamp(slotLayer, kHitLamps[lamp], word);
+}
+
+void Slot2::lampsOff() {
+    for (s32 lamp = 0; lamp < HitLampCount; ++lamp) {
+        u16& word = blinks[static_cast<std::size_t>(lamp)];
+        word = static_cast<u16>(word & ~blink::kBlinking);
+        showLamp(slotLayer, kHitLamps[lamp], word, true);
+    }
+    lineBlink = static_cast<u16>(lineBlink & ~blink::kBlinking);
+    showLamp(slotLayer, lineLamp(lineBlink), lineBlink, true);
+}
+
+void Slot2::runBlinkers() {
+    for (s32 lamp = 0; lamp < HitLampCount; ++lamp) {
+        u16& word = blinks[static_cast<std::size_t>(lamp)];
+        if (blink::step(word, kLampPeriod, false)) {
+            showLamp(slotLayer, kHitLamps[lamp], word);
+        }
+    }
+    if (blink::step(lineBlink, kLampPeriod, true)) {
+        showLamp(slotLayer, lineLamp(lineBlink), lineBlink);
+    }
+}
+
+void Slot2::showPanel(bool visiting) {
+    for (s32 layer = 0; layer < LayerCount; ++layer) {
+        show(layer, false);
+    }
+    if (!visiting) {
+        show(IdlePanel, true);
+        return;
+    }
+    for (const s32 layer : kVisitPanel) {
+        show(layer, true);
+    }
+}
+
+void Slot2::relightLines() {
+    for (s32 pattern = 0; pattern < PatternCount; ++pattern) {
+        show(kPatterns[pattern].lamp, kLinesOpen[betCount][static_cast<std::size_t>(pattern)]);
+    }
+}
+
+// ---- The visit
+
+void Slot2::visitReset() {
+    flag = 0;
+    state = subState = step = 0;
+    betCount = 0;
+    winSymbol = P::None;
+    lampsOff();
+}
+
+void Slot2::frame() {
+    if (state >= 0 && state < StateCount) {
+        (this->*kHandlers[static_cast<std::size_t>(state)])();
+    }
+    runBlinkers();
+    lever.Update();
+    for (SlotReel2& reel : reels) {
+        reel.Update();
+    }
+    screen.SetGold(CoreSave.getGold());
+    screen.Update();
+    screen.Draw();
+    if (debugOn()) {
+        debugOverlay();
+    }
+}
+
+void Slot2::debugOverlay() {
+    const s16 turn = repeated(kLeft) ? -1 : repeated(kRight) ? 1 : 0;
+    debugPick = static_cast<s16>((debugPick + turn + kDebugEntries) % kDebugEntries);
+    printf(32, 32, kDebugColor, 0, "ATARI:%s", kDebugNames[debugPick]);
+}
+
+// ---- State 0: betting
+
+void Slot2::resetGame() {
+    for (s32 symbol = 0; symbol < kPayouts; ++symbol) {
+        screen.SetPayValue(symbol, payout[static_cast<std::size_t>(symbol)]);
+    }
+    betCount = 0;
+    lampsOff();
+    relightLines();
+    for (SlotReel2& reel : reels) {
+        reel.state = SlotReelBase::Reset;
+    }
+}
+
+void Slot2::betting() {
+    if (subState == 0) {
+        resetGame();
+        subState = 1;
+        return;
+    }
+    SlotSteps::betting(*this);
+}
+
+// ---- State 1: the lever and the spin
+
+void Slot2::spin() {
+    if (subState == 0) {
+        lever.state = SlotLever::Pull;
+        subState = 1;
+    } else if (SlotSteps::spinUp(*this)) {
+        SlotSteps::enter(*this, AutoStop);
+    }
+}
+
+// ---- State 2: the lottery and the stops, a second apart
+
+void Slot2::stopReel(s32 index) {
+    SlotReel2& reel = reels[static_cast<std::size_t>(index)];
+    if (winSymbol != P::None) {
+        reel.target = winSymbol;
+        reel.targetRow = kPatterns[linePattern].rows[static_cast<std::size_t>(index)];
+    } else if (index == kReels - 1) {
+        // Nothing the centre reel shows may stand beside it, so that no line can form.
+        reel.forbidden = reels[1].planned;
+    }
+    reel.state = SlotReelBase::Stop;
+}
+
+void Slot2::autoStop() {
+    switch (subState) {
+        case 0:
+            winSymbol = P::None;
+            for (s32 draw = 0; draw < kHitRates; ++draw) {
+                const f32 rate = static_cast<f32>(hitRate[static_cast<std::size_t>(draw)]);
+                if (static_cast<s32>(frand(0.0f, rate)) != 0) {
+                    continue;
+                }
+                winSymbol = kDrawSymbols[draw] != P::None ? kDrawSymbols[draw]
+                                                          : static_cast<P>(P::Vardu + static_cast<s32>(irand() & 3));
+                linePattern = static_cast<u8>(irand() % PatternCount);
+                break;
+            }
+            timer = kStopGap;
+            subState = 1;
+            break;
+        case 1:
+        case 2:
+        case 3:
+            if (!card_table::waiting(timer)) {
+                stopReel(subState - 1);
+                timer = kStopGap;
+                ++subState;
+            }
+            break;
+        case 4:
+            if (SlotSteps::reelsHave(*this, SlotReelBase::Halted)) {
+                stopLoop(spinSe);
+                subState = 5;
+            }
+            break;
+        default: SlotSteps::dispatchTo(*this, 0); break;
+    }
+}
+
+// ---- States 3 and 5: the win check and its dispatcher
+
+void Slot2::dispatch() {
+    const s32 entry = WinCheck + subState;
+    if (entry >= WinCheck && entry < StateCount) {
+        (this->*kHandlers[static_cast<std::size_t>(entry)])();
+    } else {
+        SlotSteps::enter(*this, Betting);
+    }
+}
+
+void Slot2::winCheck() {
+    const WinFound found = findWin(SlotSteps::rows(*this), betCount, kTriples);
+    const s32 next = found.triple != 0 ? kTripleStates[found.triple - 1] : NoWin;
+    SlotSteps::dispatchTo(*this, next - WinCheck);
+}
+
+// ---- The wins
+
+// A chance line of a small symbol pays that symbol's payout, whatever was drawn.
+void Slot2::payoutWin(s32 lamp) {
+    switch (step) {
+        case 0:
+            winSymbol = P::None;
+            lineBlink = blink::word(true, true, linePattern);
+            showLamp(slotLayer, lineLamp(lineBlink), lineBlink);
+            if (lamp == SevenHit) {
+                SetEffect(eEffDataType::Room, 1);
+            } else if (lamp == BarHit) {
+                SetEffect(eEffDataType::Room, 2);
+            }
+            startLamp(lamp);
+            timer = kPayoutWait;
+            step = 1;
+            break;
+        case 1: {
+            if (card_table::waiting(timer)) {
+                break;
+            }
+            if (lamp == SevenHit) {
+                Snd.BgmEventStart(kSevenMusic, 0, 0);
+            } else if (lamp == BarHit) {
+                Snd.BgmEventStart(kBarMusic, 0, 0);
+            }
+            const ReelRows rows = SlotSteps::rows(*this);
+            const P symbol = lamp == SevenHit ? P::Seven
+                             : lamp == BarHit ? P::Bar
+                                              : lineSymbol(rows, findWin(rows, betCount, kTriples).line);
+            SlotSteps::startCountUp(*this, payout[static_cast<std::size_t>(symbol)],
+                                    symbol <= P::Bar ? kBigStep : kSmallStep);
+            step = 2;
+            break;
+        }
+        case 2:
+            if (SlotSteps::countUp(*this)) {
+                lampsOff();
+                step = 3;
+            }
+            break;
+        default: SlotSteps::enter(*this, Betting); break;
+    }
+}
+
+u16 Slot2::ticketText(bool first) {
+    const bool japanese = Sys.language == Language::Japanese;
+    const RoomId room = Sys.currentRoom;
+    if (!japanese && room != kSlotRoom && room != kCardRoom) {
+        return 0;
+    }
+    if (first) {
+        return kFirstTicketText;
+    }
+    return room == kCardRoom ? kManyTicketsCardRoomText : kManyTicketsText;
+}
+
+// Where no window opens, the steps that would close one still wait for a face button.
+void Slot2::ticketWin() {
+    const auto message = [this](bool first, bool on) {
+        if (const u16 text = ticketText(first)) {
+            screen.Message(text, on);
+        }
+    };
+    switch (step) {
+        case 0:
+            winSymbol = P::None;
+            timer = kTicketWait;
+            step = 1;
+            break;
+        case 1:
+            SetEffect(eEffDataType::Room, 2);
+            lineBlink = blink::word(true, true, linePattern);
+            showLamp(slotLayer, lineLamp(lineBlink), lineBlink);
+            startLamp(TicketHit);
+            Snd.BgmEventStart(kSevenMusic, 0, 0);
+            step = 2;
+            break;
+        case 2:
+            if (card_table::waiting(timer)) {
+                break;
+            }
+            lampsOff();
+            if (giveTicket()) {
+                message(true, true);
+                step = 3;
+            } else {
+                step = 4;
+            }
+            break;
+        case 3:
+            if (pressed(slot::kFaceButtons)) {
+                message(true, false);
+                timer = kMessageGap;
+                step = 4;
+            }
+            break;
+        case 4:
+            if (CoreSave.getCasinoTicketNum() < kManyTickets) {
+                step = 6;
+            } else if (!card_table::waiting(timer)) {
+                message(false, true);
+                step = 5;
+            }
+            break;
+        case 5:
+            if (pressed(slot::kFaceButtons)) {
+                message(false, false);
+                step = 6;
+            }
+            break;
+        default: SlotSteps::enter(*this, Betting); break;
+    }
+}
+
+void Slot2::noWin() {
+    if (step == 0) {
+        step = 1;
+        return;
+    }
+    SlotSteps::enter(*this, Betting);
+}
+
+void Slot2::leave() {
+    SlotSteps::leave(*this);
+}

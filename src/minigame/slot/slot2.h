@@ -1,0 +1,124 @@
+// `Slot2`: the casino's second slot machine. It is visited, bet on and paid as `Slot1`, but the player only bets and
+// starts: the reels stop by themselves a second apart, and a drawn win always lands, on one of the five lines drawn
+// at random; it pays only when that line is open. No bonus period, no carry-over, no stop buttons. The room module
+// builds it for the room's lifetime as it does `Slot1`.
+#pragma once
+
+#include "minigame/slot/slot_machine.h"
+#include "minigame/slot/slot_screen.h"
+
+class cCamera;
+
+class Slot2 {
+public:
+    enum Flag : u32 { EndOfVisit = slot::kEndOfVisit };
+
+    enum State : s32 {
+        Betting,
+        Spin,
+        AutoStop,
+        Dispatch,  // runs entry WinCheck + sub-state
+        Leave,
+        WinCheck,
+        SevenWin,
+        TicketWin,
+        BarWin,
+        SmallWin,
+        NoWin,
+        StateCount,
+    };
+
+    // Indices into `slotLayer`.
+    enum Layer : s32 {
+        VisitPanel = 0,  // with 2, 3 and 4
+        IdlePanel = 1,
+        CentreLineLamp = 5,
+        UpperLineLamp = 6,
+        FallingLineLamp = 7,
+        LowerLineLamp = 8,
+        RisingLineLamp = 9,
+        HitLamp = 10,
+        SecondHitLamp = 11,
+        LayerCount = 12,
+    };
+
+    // The four hit-lamp blink words: both lamps for 777, then lamp 10 alone for BAR, the small symbols and tickets.
+    enum Lamp : s32 { SevenHit, BarHit, SmallHit, TicketHit, HitLampCount };
+
+    // The line that a win is placed on.
+    enum Pattern : u8 { CentreRow, UpperRow, LowerRow, Falling, Rising, PatternCount };
+
+    static constexpr s32 kStopGap = 60;  // frames between the reels' stops
+
+    Slot2();
+    void Initialize(unsigned short trigger, objScroll* left, SlotReelBase::ePattId* leftStrip, objScroll* centre,
+                    SlotReelBase::ePattId* centreStrip, objScroll* right, SlotReelBase::ePattId* rightStrip,
+                    unsigned short stripLength, objScroll* leverScroll);
+    void SetSlotLayer(int* layers);
+    // Offers nothing while the machine is unbound.
+    void SetActBtn();
+
+    static const slot::VisitSetUp& visitSetUp();
+    static const slot::BetKeys& betKeys();
+
+    // One frame of a visit. Public for tests, which have no task to run the visit in.
+    void frame();
+    void visitReset();
+    void showPanel(bool visiting);
+    void relightLines();
+
+    s32 word0 = 0;
+    s32 state = Betting;
+    s32 subState = 0;
+    s32 step = 0;
+    s32 timer = 0;
+    s32 countStep = 0;
+    s32 countLeft = 0;
+    u32 flag = 0;
+    std::array<SlotReel2, slot::kReels> reels{};
+    SlotLever lever;
+    s32 betPrice = 0;
+    std::array<s32, slot::kPayouts> payout{};
+    std::array<s32, slot::kHitRates> hitRate{};
+    std::array<s32, LayerCount> slotLayer{};
+    u16 trigger = slot::kNoTrigger;
+    u16 betCount = 0;
+    SlotReelBase::ePattId winSymbol = SlotReelBase::None;
+    u8 linePattern = CentreRow;
+    cCamera* camera = nullptr;
+    std::array<u16, HitLampCount> blinks{};
+    u16 lineBlink = 0;
+    eSndId spinSe = 0;
+    eSndId payoutSe = 0;
+    SlotScreen screen;
+    s16 debugPick = 0;
+
+private:
+    using Handler = void (Slot2::*)();
+    static const std::array<Handler, StateCount> kHandlers;
+
+    void show(s32 layer, bool on);
+    void startLamp(s32 lamp);
+    void lampsOff();
+    void runBlinkers();
+    void debugOverlay();
+    void stopReel(s32 reel);
+    // The ticket messages open only in Japanese or in the casino's slot and card rooms; 0 for none.
+    static u16 ticketText(bool first);
+
+    void resetGame();
+    void betting();
+    void spin();
+    void autoStop();
+    void dispatch();
+    void leave();
+    void winCheck();
+    void payoutWin(s32 lamp);
+    void sevenWin() { payoutWin(SevenHit); }
+    void barWin() { payoutWin(BarHit); }
+    void smallWin() { payoutWin(SmallHit); }
+    void ticketWin();
+    void noWin();
+
+    friend struct SlotSteps;
+};
