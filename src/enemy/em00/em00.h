@@ -222,10 +222,13 @@ public:
     void setAction(Em00Action next, StateByte newStep = {}, StateByte newSubStep = {}) {
         cObj::setAction(EmMode::Normal, next, newStep, newSubStep);
     }
+    // A hit or a death that cuts a hiding action short first gives back what the hiding took.
     void setAction(Em00DamageAction next, StateByte newStep = {}, StateByte newSubStep = {}) {
+        leaveHiding();
         cObj::setAction(EmMode::Damage, next, newStep, newSubStep);
     }
     void setAction(Em00DeathAction next, StateByte newStep = {}, StateByte newSubStep = {}) {
+        leaveHiding();
         cObj::setAction(EmMode::Death, next, newStep, newSubStep);
     }
     using cObj::setAction;

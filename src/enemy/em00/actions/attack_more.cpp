@@ -520,6 +520,12 @@ void cEm00::weaponStrike() {
             actWork0 = 10;
         }
     }
+    weaponSwingFrame();
+}
+
+// The rest of a weapon swing's frame: he follows the hero, hits while the motion's windows say so, and may follow up
+// late; the end of the motion hands back.
+void cEm00::weaponSwingFrame() {
     followHero(kPi / 16);
     const bool ended = advanceMotionInPlace();
     applyRoot();
@@ -562,18 +568,7 @@ void cEm00::specialWeaponAttack() {
             }
         }
     }
-    followHero(kPi / 16);
-    const bool ended = advanceMotionInPlace();
-    applyRoot();
-    if (ended) {
-        think2();
-        return;
-    }
-    setAtkCollision();
-    if (lateFollowUp()) {
-        return;
-    }
-    noteHitWindow();
+    weaponSwingFrame();
 }
 
 void cEm00::gunAttack() {

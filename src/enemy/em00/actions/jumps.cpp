@@ -760,23 +760,27 @@ void cEm00::hoverWait(u32 motion, f32 frames) {
     }
 }
 
+// Steps 0 and 1 of both volleys: the rocks rise from the ground as the motion's first hit window opens.
+void cEm00::raiseRocks() {
+    if (step == 0) {
+        playWords(2333, 3);
+        actWork0 = 1;
+        actWorkF3 = 0;
+        ++step;
+    }
+    if (rises(Em00Window::HitA, actWork0)) {
+        createRocks();
+    }
+    if (hoverPlay()) {
+        step = 2;
+    }
+}
+
 void cEm00::rockVolley() {
     armourFrame();
     switch (step.number()) {
         case 0:
-            playWords(2333, 3);
-            actWork0 = 1;
-            actWorkF3 = 0;
-            ++step;
-            [[fallthrough]];
-        case 1:
-            if (rises(Em00Window::HitA, actWork0)) {
-                createRocks();
-            }
-            if (hoverPlay()) {
-                step = 2;
-            }
-            break;
+        case 1: raiseRocks(); break;
         case 2:
             hoverWait(2335, 90);
             actWorkS0 = 2;
@@ -820,19 +824,7 @@ void cEm00::rockRain() {
     armourFrame();
     switch (step.number()) {
         case 0:
-            playWords(2333, 3);
-            actWork0 = 1;
-            actWorkF3 = 0;
-            ++step;
-            [[fallthrough]];
-        case 1:
-            if (rises(Em00Window::HitA, actWork0)) {
-                createRocks();
-            }
-            if (hoverPlay()) {
-                step = 2;
-            }
-            break;
+        case 1: raiseRocks(); break;
         case 2:
         case 3: hoverWait(2335, 90); break;
         case 4:

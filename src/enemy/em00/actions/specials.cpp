@@ -109,6 +109,15 @@ void cEm00::leaveSand() {
     raderType = kEnemyRadar;
 }
 
+void cEm00::leaveHiding() {
+    if (isIn(Em00Action::SandBurrow) || isIn(Em00Action::SandAmbush)) {
+        leaveSand();
+    } else if (isIn(Em00Action::HiddenEntrance)) {
+        hideReq = false;
+        kageFlag.clear(KageFlag::Off);
+    }
+}
+
 void cEm00::sandBurrow() {
     g_CollSolidManage.SetActive(this, false);
     switch (step.number()) {

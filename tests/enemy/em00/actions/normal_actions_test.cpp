@@ -462,6 +462,27 @@ TEST_F(NormalActions, AnActionThatReplacesTheSandGivesBackTheLooks) {
     EXPECT_EQ(enemy.raderType, 3);
 }
 
+// A blow that lands while he is under the sand or still unseen brings him back at once, as the hiding's end would.
+TEST_F(NormalActions, AHitThatCutsTheHidingShortGivesBackTheLooks) {
+    struct Case {
+        Em00Action hiding;
+        u8 step;
+        s8 radarAfter;
+    };
+    for (const Case& hidden : {Case{Em00Action::SandBurrow, 3, 3}, Case{Em00Action::SandAmbush, 1, 3},
+                               Case{Em00Action::HiddenEntrance, 1, 5}}) {
+        cEm00& enemy = enemyAt(0x20f, {0, 0, 5});
+        enemy.setAction(hidden.hiding, hidden.step);
+        enemy.kageFlag.set(KageFlag::Off);
+        enemy.hideReq = true;
+        enemy.raderType = hidden.radarAfter == 3 ? -1 : hidden.radarAfter;
+        enemy.setAction(Em00DamageAction::FlinchLight);
+        EXPECT_FALSE(enemy.hideReq) << base::toNumber(hidden.hiding);
+        EXPECT_FALSE(enemy.kageFlag.has(KageFlag::Off)) << base::toNumber(hidden.hiding);
+        EXPECT_EQ(enemy.raderType, hidden.radarAfter) << base::toNumber(hidden.hiding);
+    }
+}
+
 TEST_F(NormalActions, TheFrozenPoseMovesOnlyWhenItsPromptIsStillOn) {
     cEm00& enemy = enemyAt(0x23b, {0, 0, 1.5f});
     enemy.setAction(Em00Action::FrozenPose);
