@@ -157,13 +157,21 @@ public:
     void setCatchPos(cGameObj* partner, const cVec& offset, CatchFacing facing, f32 extraYaw = 0);
     void moveActBtnUnit();
     void clearActBtnUnit();
+
+    // What he carries (pl00_carry.cpp).
+    cOmWeapon* searchWeapon();
+    void pickUpWeapon();
     void dropWeapon();
-    void dropThrowObj();
     void DiscardWeapon();
+    void throwWeapon();
+    void fireWeapon(cOmWeapon* projectile);
+    void damageWeapon(s32 amount);
+    cOmThrow* searchThrowObj();
+    void liftThrowObj();
+    void throwThrowObj();
+    void dropThrowObj();
     void DiscardThrowObj();
     void setPaper();
-    cOmWeapon* searchWeapon();
-    cOmThrow* searchThrowObj();
 
     Flags<PlFlag> plFlag;
 
@@ -377,6 +385,30 @@ private:
     void playAimedStrike();
     bool playSlowMotionStrike(f32 enemyRate);
     bool finishStrike();
+
+    // actions/weapons.cpp
+    void actWeaponAttack();
+    void actWeaponThrow();
+    void actObjectThrow();
+    void actTakeWeapon();
+    void actDrawWeapon();
+    void releaseWeapon();
+    void followWithWeapon(cOmWeapon& weapon);
+    void finishDraw();
+    void applyRootMotionAfter(bool ended);
+
+    // actions/scenery_moves.cpp
+    void actLift();
+    void beginLift();
+    void actClimbUp();
+    void actJumpDown();
+    void actJump();
+    void fallOrLand();
+    void actScriptedPose();
+    void actPyramidIn();
+    void climbing();
+    bool landedFrom(const cVec& from);
+    void landThenStand();
 
     // actions/pummel.cpp
     void actPummel();

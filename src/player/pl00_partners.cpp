@@ -24,13 +24,6 @@ constexpr CatchRun kCatchRuns[] = {
     {21, 27, PlMode::Damage, 29}, {28, 39, PlMode::Normal, 56}, {40, 41, PlMode::Damage, 36},
 };
 
-void putDown(pl00& hero, void (cOmThrow::*fall)()) {
-    if (cOmThrow* object = std::exchange(hero.heldObject, nullptr)) {
-        (object->*fall)();
-        object->setPos(*hero.pos + cVec{0, 1.6f, 0});
-    }
-}
-
 }  // namespace
 
 bool pl00::setCatchAct(cGameObj* partner, u32 type) {
@@ -81,37 +74,4 @@ void pl00::clearActBtnUnit() {
 
 const cObj* pl00::weaponInHand() const {
     return heldWeapon;
-}
-
-void pl00::dropWeapon() {
-    if (cOmWeapon* weapon = std::exchange(heldWeapon, nullptr)) {
-        weapon->setFall();
-    }
-}
-
-void pl00::DiscardWeapon() {
-    if (cOmWeapon* weapon = std::exchange(heldWeapon, nullptr)) {
-        weapon->setDiscard();
-    }
-}
-
-void pl00::dropThrowObj() {
-    putDown(*this, &cOmThrow::SetFall);
-}
-
-void pl00::DiscardThrowObj() {
-    putDown(*this, &cOmThrow::SetVanishFall);
-}
-
-void pl00::setPaper() {
-    // TODO: create the paper item and hang it on his back, once there are weapons.
-    CoreSave.setPaper();
-}
-
-cOmWeapon* pl00::searchWeapon() {
-    return nullptr;  // TODO: the weapon in reach, once there are weapons.
-}
-
-cOmThrow* pl00::searchThrowObj() {
-    return nullptr;  // TODO: the liftable object in reach, once there are such objects.
 }

@@ -24,8 +24,12 @@ enum class PlEffect : eEffId {
     GreatCharge = 67,
     Burn = 75,
     PowerUp = 78,
+    Appear = 81,  // the second player object's
+    SecondHit = 82,
+    SecondDeath = 83,
     TargetMark = 97,
     GreatRelease = 101,
+    GunFlash = 103,
     HeatAuraOdd = 114,  // for odd costumes
     ReadyAuraOdd = 115,
     GiantTargetMark = 121,

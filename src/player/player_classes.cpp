@@ -2,12 +2,13 @@
 
 #include "player/pl00.h"
 #include "player/pl01.h"
+#include "player/pl03.h"
 
-// TODO: pl03 (0x103) comes with the hero's weapons and second body.
 ClassTable playerClasses() {
     static const ClassRow rows[] = {
         {makeObject<pl00>, kObjectHome, {0x100}},
         {makeObject<pl01>, kObjectHome, {0x101}},
+        {makeObject<pl03>, kObjectHome, {pl03::kObjId}},
     };
     return rows;
 }
