@@ -73,20 +73,29 @@ bool LaunchPiece(cModel& model, s32 part, MoveWork& work, const PieceLaunch& lau
     return true;
 }
 
+void MovePiece(MoveWork& work, f32 rate) {
+    if (!GetMoveWorkActive(work) || !work.parent) {
+        return;
+    }
+    work.pos += work.speed * rate;
+    work.rot += work.rotSpeed * rate;
+    Adjust_theta_vec(work.rot);
+    PlacePiece(work);
+    work.speed.y += work.gravity * rate;
+    if (work.speed.y < kStopSpeed) {
+        SetMoveWorkActive(work, 0);
+    }
+}
+
+void PlacePiece(const MoveWork& work) {
+    if (work.parent) {
+        MtxInitCoord(*work.parent, {work.pos.x, work.pos.y, work.pos.z}, work.rot, work.scale);
+    }
+}
+
 void MovePieces(cModel& model, std::span<MoveWork> works, s32 first, s32 count, f32 rate) {
     const s32 last = std::min<s32>({count, static_cast<s32>(works.size()), model.partsCount});
     for (s32 index = std::max(first, 0); index < last; ++index) {
-        MoveWork& work = works[static_cast<std::size_t>(index)];
-        if (!GetMoveWorkActive(work) || !work.parent) {
-            continue;
-        }
-        work.pos += work.speed * rate;
-        work.rot += work.rotSpeed * rate;
-        Adjust_theta_vec(work.rot);
-        MtxInitCoord(*work.parent, {work.pos.x, work.pos.y, work.pos.z}, work.rot, work.scale);
-        work.speed.y += work.gravity * rate;
-        if (work.speed.y < kStopSpeed) {
-            SetMoveWorkActive(work, 0);
-        }
+        MovePiece(works[static_cast<std::size_t>(index)], rate);
     }
 }

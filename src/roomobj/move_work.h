@@ -49,6 +49,11 @@ struct PieceLaunch {
 // whole speed (for pieces that should only drop). False, and nothing done, when the model lacks the part.
 bool LaunchPiece(cModel& model, s32 part, MoveWork& work, const PieceLaunch& launch, f32 scale = 1);
 
+// One frame of flight for one active record; an inactive one, or one without a matrix, stays.
+void MovePiece(MoveWork& work, f32 rate);
+// Rebuilds the piece's part matrix where the record says, as a flight does.
+void PlacePiece(const MoveWork& work);
+
 // One frame of flight for the active records of parts `first` to `count` - 1, `rate` times the frame: each moves,
 // turns and falls, and its part's matrix is rebuilt; one that has fallen too fast stops.
 void MovePieces(cModel& model, std::span<MoveWork> works, s32 first, s32 count, f32 rate);

@@ -30,6 +30,7 @@ enum class OmHitClass : u32 {
 
 // cOmBase::omAttr
 enum class OmAttr : u32 {
+    On = 0x1,  // a gimmick's switch, which its room module works
     NoDamage = 0x2,
     Door = 0x4,  // hidden while its solid covers the hero
     AlwaysCalc = 0x8,

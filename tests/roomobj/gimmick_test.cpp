@@ -5,6 +5,7 @@
 #include "enemy/em_manage.h"
 #include "object/model/mesh.h"
 #include "object/obj_ref.h"
+#include "roomobj/gimmick_fixture.h"
 #include "roomobj/scenery/fire_source.h"
 #include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/treasure_box.h"
@@ -14,45 +15,6 @@
 #include "support/program.h"
 
 namespace {
-
-// The hero's room with the room objects' packs on the disc.
-class Gimmicks : public FightTest {
-protected:
-    static constexpr cVec kSpot{0, 0, 4};
-
-    Gimmicks() {
-        disc::FileSet files = sampleFiles();
-        std::erase_if(files, [](const auto& file) {
-            return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") &&
-                   !file.first.starts_with("om/om");
-        });
-        mountDisc(files);
-    }
-
-    template <class T>
-    T* place(eObjId id, const cVec& at = kSpot) {
-        T* object = nullptr;
-        runInTask([&] {
-            object = dynamic_cast<T*>(CreateObj(id));
-            if (object) {
-                object->setPos(at);
-                if (!object->Initialize()) {
-                    object = nullptr;
-                }
-            }
-        });
-        return object;
-    }
-
-    // The box asks for its prompt, and the prompt sees circle pressed or not.
-    void offer(cOmea& box, bool pressed) {
-        runInTask([&] {
-            box.ChkTreasureBox();
-            Sys.pad.key.keysPressed = pressed ? Key::Circle | Key::Action : Flags<Key>{};
-            g_ActBtn.move();
-        });
-    }
-};
 
 TEST_F(Gimmicks, TheFireWaitsUnlitBurnsUntilItsMotionEndsAndGoesOut) {
     auto* const fire = place<cOmbb>(OmId::FireSource);

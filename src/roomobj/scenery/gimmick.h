@@ -30,3 +30,32 @@ struct LevelTable {
 
     constexpr T operator()(s32 level) const { return level >= 1 && level <= 5 ? values[level - 1] : values[0]; }
 };
+
+// The squared distance of two points in x and z.
+inline f32 DistXZ2(const cVec& a, const cVec& b) {
+    const f32 dx = a.x - b.x;
+    const f32 dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+// A point given in the frame of `matrix`.
+inline cVec PointOn(const cMatrix& matrix, const cVec& offset) {
+    return cVec{offset.x, offset.y, offset.z, 1} * matrix;
+}
+
+// The stage: the high byte of the current room.
+s32 GimmickStage();
+
+// A value for each stage 1 to 8; any other stage takes `other`.
+struct StageFactor {
+    f32 byStage[8];
+    f32 other;
+
+    f32 operator()(s32 stage) const { return stage >= 1 && stage <= 8 ? byStage[stage - 1] : other; }
+};
+
+// Starts `body` on the scenario's task manager and marks it as the one that runs through soft events. The slot, or
+// -1 when none is free.
+int StartMarkedTask(void (*body)(void*), void* arg);
+// Takes the mark off the task that is running.
+void UnmarkCurrentTask();

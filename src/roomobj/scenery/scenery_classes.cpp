@@ -3,11 +3,19 @@
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/fire_spitter.h"
+#include "roomobj/scenery/fused_bomb.h"
+#include "roomobj/scenery/guarded_gate.h"
+#include "roomobj/scenery/lift.h"
 #include "roomobj/scenery/om71.h"
+#include "roomobj/scenery/reward_pot.h"
 #include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/structures.h"
+#include "roomobj/scenery/swing_door.h"
 #include "roomobj/scenery/thin_members.h"
+#include "roomobj/scenery/top.h"
 #include "roomobj/scenery/treasure_box.h"
+#include "roomobj/scenery/tutorial_marker.h"
 
 ClassTable sceneryClasses() {
     static const ClassRow rows[] = {
@@ -49,6 +57,12 @@ ClassTable sceneryClasses() {
         {makeObject<cOm49>, kObjectHome, {0x349}}, {makeObject<cOmbb>, kObjectHome, {0x3bb}},
         {makeObject<cOmbe>, kObjectHome, {0x3be}}, {makeObject<cOm71>, kObjectHome, {0x371}},
         {makeObject<cOme9>, kObjectHome, {0x3e9}}, {makeObject<cOmea>, kObjectHome, {0x3ea}},
+        {makeObject<cOm4f>, kObjectHome, {0x34f}}, {makeObject<cOm51>, kObjectHome, {0x351}},
+        {makeObject<cOm53>, kObjectHome, {0x353}}, {makeObject<cOm54>, kObjectHome, {0x354}},
+        {makeObject<cOm5f>, kObjectHome, {0x35f}}, {makeObject<cOmeb>, kObjectHome, {0x3eb}},
+        {makeObject<cOm5a>, kObjectHome, {0x35a}}, {makeObject<cOm60>, kObjectHome, {0x360, 0x364}},
+        {makeObject<cOmb2>, kObjectHome, {0x3b2}}, {makeObject<cOmb3>, kObjectHome, {0x3b3}},
+        {makeObject<cOmb5>, kObjectHome, {0x3b5}}, {makeObject<cOmb6>, kObjectHome, {0x3b6}},
     };
     return rows;
 }

@@ -220,3 +220,7 @@ void cActionButton::cleanUp() {
         }
     }
 }
+
+bool cActionButton::hasRequest() const {
+    return std::ranges::any_of(units_, [](const cActionButtonUnit& unit) { return unit.inUse_; });
+}

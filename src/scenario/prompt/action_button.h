@@ -60,6 +60,8 @@ public:
 
     void reset();
     void move();
+    // Whether a prompt was asked for since the last reset.
+    bool hasRequest() const;
 
 private:
     cActionButtonUnit* takeUnit(eScePriority priority, eActType type, eActFunc func);

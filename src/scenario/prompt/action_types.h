@@ -33,6 +33,8 @@ enum class eActType : u8 {
     DogRace = 24,
     FinishCrush = 26,
     Exposed = 27,
+    DoorOpen = 30,
+    DoorClose = 31,
     Door = 32,
     Unseat = 33,
     Evade = 37,

@@ -7,6 +7,7 @@
 #include "disc/sample/effects/effect_art.h"
 #include "disc/sample/effects/recipe.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/scenery/gimmick_packs.h"
 #include "disc/sample/scenery/runner_pack.h"
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
@@ -351,6 +352,7 @@ void addSceneryPacks(SampleDisc& disc) {
     addRunnerPack(disc);
     disc.addObjectFile(OmId::TreasureBox, sceneryPack(OmId::TreasureBox));
     disc.addObjectFile(OmId::SwellingPrize, sceneryPack(OmId::SwellingPrize));
+    addGimmickPacks(disc);
 }
 
 }  // namespace disc

@@ -17,17 +17,14 @@ struct ActionLabel {
 };
 
 constexpr ActionLabel kLabels[] = {
-    {eActType::Open, "Open"},        {eActType::Check, "Examine"},
-    {eActType::Kick, "Kick"},        {eActType::Stamp, "Stomp"},
-    {eActType::PickUp, "Pick up"},   {eActType::Lift, "Lift"},
-    {eActType::JumpUp, "Climb up"},  {eActType::JumpDown, "Jump down"},
-    {eActType::Counter, "Counter"},  {eActType::ExtraGame, "Step in"},
-    {eActType::Banish, "Banish"},    {eActType::Struggle, "Break free!"},
-    {eActType::Pummel, "Pummel!"},   {eActType::SlotMachine, "Play"},
-    {eActType::PullOut, "Pull out"}, {eActType::DogRace, "Place a bet"},
-    {eActType::Exposed, "Strike"},   {eActType::Door, "Enter"},
-    {eActType::Unseat, "Unseat"},    {eActType::Evade, "Evade"},
-    {eActType::Tutorial, "Read"},    {eActType::None, ""},
+    {eActType::Open, "Open"},           {eActType::Check, "Examine"},      {eActType::Kick, "Kick"},
+    {eActType::Stamp, "Stomp"},         {eActType::PickUp, "Pick up"},     {eActType::Lift, "Lift"},
+    {eActType::JumpUp, "Climb up"},     {eActType::JumpDown, "Jump down"}, {eActType::Counter, "Counter"},
+    {eActType::ExtraGame, "Step in"},   {eActType::Banish, "Banish"},      {eActType::Struggle, "Break free!"},
+    {eActType::Pummel, "Pummel!"},      {eActType::SlotMachine, "Play"},   {eActType::PullOut, "Pull out"},
+    {eActType::DogRace, "Place a bet"}, {eActType::Exposed, "Strike"},     {eActType::Door, "Enter"},
+    {eActType::Unseat, "Unseat"},       {eActType::Evade, "Evade"},        {eActType::DoorOpen, "Open"},
+    {eActType::DoorClose, "Close"},     {eActType::Tutorial, "Read"},      {eActType::None, ""},
     {eActType::CommandList, ""},
 };
 

@@ -1,0 +1,278 @@
+#include "disc/sample/scenery/gimmick_packs.h"
+
+#include <functional>
+
+#include "disc/formats/image_writer.h"
+#include "disc/formats/model_writer.h"
+#include "disc/formats/motion_writer.h"
+#include "disc/formats/object_pack_writer.h"
+#include "disc/sample/sample_disc.h"
+#include "roomobj/scenery/fire_spitter.h"
+#include "roomobj/scenery/fused_bomb.h"
+#include "roomobj/scenery/guarded_gate.h"
+#include "roomobj/scenery/lift.h"
+#include "roomobj/scenery/reward_pot.h"
+#include "roomobj/scenery/swing_door.h"
+#include "roomobj/scenery/top.h"
+#include "roomobj/scenery/tutorial_marker.h"
+
+namespace disc {
+
+namespace {
+
+constexpr u8 kBrokenLayer = 64;
+
+// A colour of the mesh, as the vertices carry it: 0x80 is full.
+u32 tint(f32 red, f32 green, f32 blue) {
+    const auto channel = [](f32 value) { return static_cast<u32>(std::clamp(value, 0.0f, 1.0f) * 128); };
+    return channel(red) | channel(green) << 8 | channel(blue) << 16 | 0x80u << 24;
+}
+
+Paint on(u8 part, u32 color = kPlainColor) {
+    return {.color = color, .skin = Skin::on(part)};
+}
+
+Mesh meshOf(std::string name, Surface surface, u8 layer) {
+    Mesh mesh{.name = std::move(name), .surfaces = {std::move(surface)}};
+    mesh.entry.layer = layer;
+    return mesh;
+}
+
+Blob plainTexture(Rgba color) {
+    return writeTm3({{Image::generate(8, 8, [&](int x, int y) { return (x ^ y) & 4 ? color.scaled(0.85f) : color; })}});
+}
+
+struct PackParts {
+    Blob model;
+    Rgba color;
+};
+
+Blob packOf(PackParts parts) {
+    return writeObjectPack({.model = std::move(parts.model), .textures = plainTexture(parts.color)});
+}
+
+// ---- Doors
+
+// The leaf hangs from a hinge along x at its top (part 0). It is drawn leaning out by the shut angle, so that it
+// hangs straight down while shut and swings up and out to the open angle.
+Blob swingDoorPack() {
+    Skeleton bones;
+    const u8 leaf = bones.add({0, 2.4f, 0});
+    Surface panel;
+    panel.box({-0.7f, -2.35f, -0.05f}, {0.7f, 0, 0.05f}, on(leaf))
+        .box({-0.75f, -0.1f, -0.08f}, {0.75f, 0, 0.08f}, on(leaf, tint(0.6f, 0.5f, 0.3f)));
+    cMatrix lean;
+    MtxInitRotX(lean, -cOm4f::kCloseRot);
+    MtxMulTransVec(lean, lean, {0, 2.4f, 0});
+    Surface leaning;
+    leaning.add(panel, lean);
+    return packOf({.model = writeModel({meshOf("leaf", leaning, 0)}, bones), .color = {140, 95, 60}});
+}
+
+Blob linkedDoorPack() {
+    const cVec half = cOm5f::kSize * 0.5f;
+    Surface slab;
+    slab.box({-half.x, 0, -half.z}, {half.x, cOm5f::kSize.y, half.z}, on(0))
+        .box({-half.x, cOm5f::kSize.y - 0.2f, -half.z - 0.02f}, {half.x, cOm5f::kSize.y, half.z + 0.02f},
+             on(0, tint(0.4f, 0.4f, 0.45f)));
+    return packOf({.model = writeModel({meshOf("slab", slab, 0)}), .color = {110, 115, 125}});
+}
+
+// The leaf reaches from the hinge at the origin towards -x; part 1 is its one break piece.
+Blob solidDoorPack() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    const u8 piece = bones.add({-cOm54::kSize.x / 2, cOm54::kSize.y / 2, 0}, body);
+    const cVec size = cOm54::kSize;
+    Surface whole;
+    whole.box({-size.x, 0, -size.z / 2}, {0, size.y, size.z / 2}, on(body));
+    Surface broken;
+    broken.box({-size.x, 0, -size.z / 2}, {0, size.y * 0.4f, size.z / 2}, on(piece));
+    return packOf({.model = writeModel({meshOf("door", whole, 0), meshOf("broken", broken, kBrokenLayer)}, bones),
+                   .color = {120, 80, 50}});
+}
+
+// ---- The guarded gate
+
+// A frame on part 0 with the face in its middle, and two wings (also the jaws) on parts 1 and 2, hinged at the
+// frame's posts. Face layers 1 to 5 lie in front of one another at the face.
+Blob gatePack() {
+    Skeleton bones;
+    const u8 frame = bones.add({});
+    const u8 left = bones.add({-2.4f, 1.5f, 0}, frame);
+    const u8 right = bones.add({2.4f, 1.5f, 0}, frame);
+    Surface posts;
+    posts.box({-2.5f, 0, -0.3f}, {-2.2f, 3.2f, 0.3f}, on(frame))
+        .box({2.2f, 0, -0.3f}, {2.5f, 3.2f, 0.3f}, on(frame))
+        .box({-2.5f, 3.0f, -0.3f}, {2.5f, 3.3f, 0.3f}, on(frame));
+    Surface wings;
+    wings.box({-2.2f, 0.05f, -0.12f}, {-0.05f, 2.95f, 0.12f}, on(left))
+        .box({0.05f, 0.05f, -0.12f}, {2.2f, 2.95f, 0.12f}, on(right));
+    std::vector<Mesh> meshes{meshOf("posts", posts, 0), meshOf("wings", wings, 0)};
+    const u32 faceColors[] = {tint(0.5f, 0.5f, 0.55f), tint(1, 1, 1), tint(1, 1, 1), tint(1, 1, 1), tint(1, 1, 1)};
+    for (u8 layer = cOm5a::kClosedFace; layer <= cOm5a::kBeatenFace; ++layer) {
+        Surface face;
+        const f32 depth = 0.14f + 0.02f * static_cast<f32>(layer);
+        const f32 open = layer == cOm5a::kClosedFace ? 0.05f : 0.25f * static_cast<f32>(layer - 1);
+        face.box({-0.6f, 0.2f, -depth}, {0.6f, 1.2f, depth}, on(frame, faceColors[layer - 1]))
+            .box({-0.4f, 0.55f - open * 0.2f, -depth - 0.03f}, {-0.15f, 0.8f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
+            .box({0.15f, 0.55f - open * 0.2f, -depth - 0.03f}, {0.4f, 0.8f, depth + 0.03f}, on(frame, tint(0, 0, 0)));
+        meshes.push_back(meshOf("face" + std::to_string(layer), face, layer));
+    }
+    return packOf({.model = writeModel(meshes, bones), .color = {150, 150, 160}});
+}
+
+// ---- The reward pot, the lift and the marker
+
+Blob potPack() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    const u8 lid = bones.add({0, cOm51::kTakeHeight, 0}, body);
+    Surface pot;
+    pot.loft({{{0, 0, 0}, 0.55f, 0.55f},
+              {{0, 0.9f, 0}, 0.8f, 0.8f},
+              {{0, 1.9f, 0}, 0.6f, 0.6f},
+              {{0, cOm51::kTakeHeight, 0}, 0.45f, 0.45f}},
+             12, on(body));
+    Surface cover;
+    cover.cylinder({0, cOm51::kTakeHeight, 0}, {0, cOm51::kTakeHeight + 0.15f, 0}, 0.5f, 12, on(lid))
+        .box({-0.08f, cOm51::kTakeHeight + 0.15f, -0.08f}, {0.08f, cOm51::kTakeHeight + 0.35f, 0.08f}, on(lid));
+    return packOf(
+        {.model = writeModel({meshOf("pot", pot, 0), meshOf("lid", cover, 0)}, bones), .color = {170, 110, 60}});
+}
+
+// A platform on part 0 and four cage doors hinged at its edges: 1 and 3 at the front and back (about x), 2 and 4 at
+// the sides (about z).
+Blob liftPack() {
+    Skeleton bones;
+    const u8 platform = bones.add({});
+    const u8 front = bones.add({0, 0.2f, 1.5f}, platform);
+    const u8 leftSide = bones.add({-1.5f, 0.2f, 0}, platform);
+    const u8 back = bones.add({0, 0.2f, -1.5f}, platform);
+    const u8 rightSide = bones.add({1.5f, 0.2f, 0}, platform);
+    Surface floor;
+    floor.box({-1.5f, -0.3f, -1.5f}, {1.5f, 0.2f, 1.5f}, on(platform));
+    Surface cage;
+    cage.box({-1.4f, 0.2f, 1.45f}, {1.4f, 2.2f, 1.5f}, on(front))
+        .box({-1.5f, 0.2f, -1.4f}, {-1.45f, 2.2f, 1.4f}, on(leftSide))
+        .box({-1.4f, 0.2f, -1.5f}, {1.4f, 2.2f, -1.45f}, on(back))
+        .box({1.45f, 0.2f, -1.4f}, {1.5f, 2.2f, 1.4f}, on(rightSide));
+    return packOf({.model = writeModel({meshOf("platform", floor, 0), meshOf("cage", cage, 0)}, bones),
+                   .color = {120, 125, 130}});
+}
+
+Blob markerPack() {
+    Surface gem;
+    gem.ellipsoid({0, 1.2f, 0}, {0.25f, 0.45f, 0.08f}, 6, on(0, tint(0.5f, 0.8f, 1)));
+    return packOf({.model = writeModel({meshOf("marker", gem, 0)}), .color = {80, 170, 255}});
+}
+
+// ---- The bomb, the mover, the top and the fire spitter
+
+// A ball on part 0 and its fuse on part 1.
+Blob bombPack() {
+    Skeleton bones;
+    const u8 ball = bones.add({});
+    const u8 fuse = bones.add({0, 0.2f, 0}, ball);
+    Surface body;
+    body.ellipsoid({0, 0, 0}, {0.22f, 0.22f, 0.22f}, 8, on(ball));
+    Surface wick;
+    wick.box({-0.03f, 0.18f, -0.03f}, {0.03f, 0.35f, 0.03f}, on(fuse, tint(0.9f, 0.7f, 0.3f)));
+    return packOf(
+        {.model = writeModel({meshOf("ball", body, 0), meshOf("fuse", wick, 0)}, bones), .color = {50, 50, 60}});
+}
+
+Blob moverPack() {
+    Surface crate;
+    crate.box({-0.4f, 0, -0.4f}, {0.4f, 0.8f, 0.4f}, on(0));
+    return packOf({.model = writeModel({meshOf("crate", crate, 0)}), .color = {150, 120, 80}});
+}
+
+// The body on part 0, seven pieces on parts 1 to 7 (layer 64), the blade on part 8 and two glow rings on parts 9
+// and 10 (layer 1).
+Blob topPack() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    Surface broken;
+    for (int piece = 0; piece < 7; ++piece) {
+        const f32 angle = static_cast<f32>(piece) * kPi * 2 / 7;
+        const cVec at{std::sin(angle) * 0.4f, 0.3f + 0.2f * static_cast<f32>(piece % 3), std::cos(angle) * 0.4f};
+        const u8 part = bones.add(at, body);
+        broken.box(at - cVec{0.15f, 0.15f, 0.15f}, at + cVec{0.15f, 0.15f, 0.15f}, on(part));
+    }
+    const u8 blade = bones.add({0, 0.8f, 0}, body);
+    const u8 lowGlow = bones.add({0, 0.3f, 0}, body);
+    const u8 highGlow = bones.add({0, 1.6f, 0}, body);
+    Surface shell;
+    shell.loft({{{0, 0, 0}, 0.05f, 0.05f},
+                {{0, 0.5f, 0}, 0.56f, 0.56f},
+                {{0, 1.4f, 0}, 0.5f, 0.5f},
+                {{0, 2.2f, 0}, 0.1f, 0.1f}},
+               10, on(body));
+    Surface edge;
+    edge.box({-1.4f, 0.75f, -0.06f}, {1.4f, 0.85f, 0.06f}, on(blade, tint(0.9f, 0.9f, 1)));
+    Surface glow;
+    glow.cylinder({0, 0.25f, 0}, {0, 0.35f, 0}, 0.6f, 10, on(lowGlow, tint(1, 0.5f, 0.1f)))
+        .cylinder({0, 1.55f, 0}, {0, 1.65f, 0}, 0.53f, 10, on(highGlow, tint(1, 0.5f, 0.1f)));
+    return packOf(
+        {.model = writeModel({meshOf("shell", shell, 0), meshOf("blade", edge, 0),
+                              meshOf("glow", glow, cOmb3::kGlowLayer), meshOf("pieces", broken, kBrokenLayer)},
+                             bones),
+         .color = {150, 60, 50}});
+}
+
+// A squat figure with its head at the nozzles' height; five pieces on parts 1 to 5 (layer 64).
+Blob spitterPack() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    Surface whole;
+    whole.box({-0.5f, 0, -0.5f}, {0.5f, 1.2f, 0.5f}, on(body))
+        .box({-0.35f, 1.2f, -0.35f}, {0.35f, 1.8f, 0.45f}, on(body, tint(0.8f, 0.8f, 0.7f)))
+        .box({-0.25f, 1.42f, 0.45f}, {0.25f, 1.55f, 0.55f}, on(body, tint(0.2f, 0.1f, 0.1f)));
+    Surface broken;
+    for (int piece = 0; piece < 5; ++piece) {
+        const cVec at{static_cast<f32>(piece % 2) * 0.4f - 0.2f, 0.3f + 0.35f * static_cast<f32>(piece), 0};
+        const u8 part = bones.add(at, body);
+        broken.box(at - cVec{0.2f, 0.18f, 0.2f}, at + cVec{0.2f, 0.18f, 0.2f}, on(part));
+    }
+    return packOf({.model = writeModel({meshOf("statue", whole, 0), meshOf("pieces", broken, kBrokenLayer)}, bones),
+                   .color = {130, 125, 110}});
+}
+
+Blob nozzlePack() {
+    Surface muzzle;
+    muzzle.cylinder({0, 0, -0.1f}, {0, 0, 0.1f}, 0.08f, 6, on(0));
+    return packOf({.model = writeModel({meshOf("nozzle", muzzle, 0)}), .color = {60, 40, 30}});
+}
+
+struct PackRow {
+    eObjId id;
+    Blob (*build)();
+};
+
+const PackRow kPacks[] = {
+    {OmId::SwingDoor, swingDoorPack},   {OmId::LinkedDoor, linkedDoorPack}, {OmId::SolidDoor, solidDoorPack},
+    {OmId::GuardedGate, gatePack},      {OmId::RewardPot, potPack},         {OmId::EnemyLift, liftPack},
+    {OmId::TutorialMarker, markerPack}, {OmId::LargeBomb, bombPack},        {OmId::HandBomb, bombPack},
+    {OmId::Mover, moverPack},           {OmId::SpinningTop, topPack},       {OmId::FireSpitter, spitterPack},
+    {OmId::Nozzle, nozzlePack},
+};
+
+}  // namespace
+
+Blob gimmickPack(eObjId id) {
+    for (const PackRow& row : kPacks) {
+        if (row.id == id) {
+            return row.build();
+        }
+    }
+    return {};
+}
+
+void addGimmickPacks(SampleDisc& disc) {
+    for (const PackRow& row : kPacks) {
+        disc.addObjectFile(row.id, row.build());
+    }
+}
+
+}  // namespace disc
