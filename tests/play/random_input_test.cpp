@@ -1,34 +1,47 @@
-// A long spell of random play in each room. Google Test's --gtest_random_seed=N gives another spell.
+// A long spell of random play in each room of the sample disc. Google Test's --gtest_random_seed=N gives another
+// spell; VELNORI_RANDOM_FRAMES=N plays N frames in every room; VELNORI_COVERAGE_DIR=DIR writes there, for each room,
+// what the disc places and which classes and actions the spell entered (scripts/long-runs sums them up).
 
+#include <fnmatch.h>
+
+#include <fstream>
 #include <map>
+#include <set>
 
+#include "collision/level/collision_scroll.h"
 #include "core/flow/resident_data.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
+#include "core/package.h"
+#include "enemy/em00/em00.h"
+#include "enemy/placement_format.h"
 #include "game/game.h"
 #include "platform/host/settings.h"
 #include "play/random_player.h"
 #include "player/pl00.h"
 #include "render/camera/camera.h"
+#include "roomobj/om_format.h"
 #include "rooms/r102.h"
 #include "scenario/door/room_jump.h"
 #include "support/whole_game.h"
 
 namespace {
 
-constexpr int kFramesInRoom = 20'000;
-constexpr int kFramesAway = 60;        // of play in another room, before he is brought back
-constexpr int kLongestWait = 3000;     // for the player to be in control again
-constexpr u32 kHeapSwell = 64 * 1024;  // that play may add to a heap for good, as when a man arrives
-constexpr int kLongestSwell = 1500;    // frames for which it may add more: streams borrow memory
+constexpr int kFramesInKnownRoom = 20'000;
+constexpr int kFramesInOtherRoom = 3'000;  // a bounded sample; the long runs set VELNORI_RANDOM_FRAMES
+constexpr int kFramesAway = 60;            // of play in another room, before he is brought back
+constexpr int kLongestWait = 3000;         // for the player to be in control again
+constexpr u32 kHeapSwell = 64 * 1024;      // that play may add to a heap for good, as when a man arrives
+constexpr int kLongestSwell = 1500;        // frames for which it may add more: streams borrow memory
 constexpr int kFramesPerHeapCheck = 50;
 
 enum class Sight { Attack, Hurt, GameOver, Scene, CardMenu, OtherRoom, SoftReset };
 
+// What is known of a room beyond what its files say.
 struct Room {
-    const char* name;
+    std::string name;
     RoomId id;
-    cVec low, high;  // the hero stays between them
+    cVec low, high;  // the hero stays between them; when both are 0, within the room's collision grid
     std::vector<cVec> landmarks;
     Flags<Button> exits;  // pressed only in some spells, since they leave the room at once
     std::vector<Sight> sights;
@@ -40,7 +53,7 @@ void PrintTo(const Room& room, std::ostream* out) {
 
 using enum Sight;
 
-const Room kRooms[] = {
+const Room kKnownRooms[] = {
     {.name = "Title",
      .id = kStartRoom,
      .exits = Button::Start | Button::Cross | Button::Circle,
@@ -81,6 +94,66 @@ const Room kRooms[] = {
      .sights = {Attack, OtherRoom, SoftReset}},
 };
 
+bool isKnown(RoomId id) {
+    return std::ranges::find(kKnownRooms, id, &Room::id) != std::end(kKnownRooms);
+}
+
+// Every room that has a package on the sample disc, the known ones first.
+std::vector<Room> everyRoom() {
+    std::vector<Room> rooms(std::begin(kKnownRooms), std::end(kKnownRooms));
+    std::set<RoomId> others;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(buildFolder() / "disc-files")) {
+        const std::string path = std::filesystem::relative(entry.path(), buildFolder() / "disc-files");
+        unsigned stage = 0, number = 0;
+        if (fnmatch("st[0-9a-f]/r[0-9a-f][0-9a-f][0-9a-f].dat", path.c_str(), 0) == 0 &&
+            std::sscanf(path.c_str(), "st%x/r%*1x%2x.dat", &stage, &number) == 2) {
+            others.insert(static_cast<RoomId>(stage << 8 | number));
+        }
+    }
+    for (const RoomId id : others) {
+        if (!isKnown(id)) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Room%03x", id);
+            rooms.push_back({.name = name, .id = id});
+        }
+    }
+    return rooms;
+}
+
+int framesToPlay(const Room& room) {
+    const char* wanted = std::getenv("VELNORI_RANDOM_FRAMES");
+    return wanted ? std::stoi(wanted) : isKnown(room.id) ? kFramesInKnownRoom : kFramesInOtherRoom;
+}
+
+// The object ids that the room's "EMS" and "OMS" chunks place.
+std::set<eObjId> placedIds() {
+    std::set<eObjId> ids;
+    for (u32 occurrence = 0;; ++occurrence) {
+        const Bytes chunk = SearchData(Sys.roomPackage, "EMS", occurrence);
+        const auto header = chunk.tryRead<EMS_HEADER>(0);
+        if (!header) {
+            break;
+        }
+        for (u32 i = 0; i < std::min(header->count, kMaxPlacements); ++i) {
+            if (const auto record = chunk.tryRead<EMS_RECORD>(sizeof(EMS_HEADER) + i * sizeof(EMS_RECORD))) {
+                ids.insert(static_cast<eObjId>(0x200 | record->kind));
+            }
+        }
+    }
+    const Bytes objects = SearchData(Sys.roomPackage, "OMS");
+    if (const auto header = objects.tryRead<OMS_HEADER>(0)) {
+        const u32 first = header->version >= kOmsVersionWithKeys ? kOmsRecordsAtV2 : kOmsRecordsAtV0;
+        for (u32 i = 0; i < header->count; ++i) {
+            const auto record = objects.tryRead<OMS_RECORD>(first + i * sizeof(OMS_RECORD));
+            if (!record) {
+                break;
+            }
+            ids.insert(static_cast<eObjId>((record->kindFlags & kOmsStageObject ? 0x400 : 0x300) | record->number));
+        }
+    }
+    return ids;
+}
+
 constexpr std::array kHeaps{&SystemHeap, &SoundHeap, &SubScrHeap, &RoomHeap, &EffectHeap, &ObjHeap, &ScrHeap};
 using HeapUse = std::array<u32, kHeaps.size()>;
 
@@ -107,20 +180,89 @@ bool isInControl() {
            !Sys.saveFlags.has(SaveFlag::MenuOpen) && (!hero() || hero()->mode == PlMode::Normal);
 }
 
+// What a spell entered: the classes of the objects that lived, and the hero's and the main enemies' actions, as
+// "family mode action".
+class Coverage {
+public:
+    void notePlaced() { std::ranges::copy(placedIds(), std::inserter(placed_, placed_.end())); }
+
+    void noteFrame() {
+        for (const cObj* object : objArray) {
+            entered_.insert(object->objId);
+            if (const auto* enemy = dynamic_cast<const cEm00*>(object)) {
+                actions_.emplace("em00", enemy->mode.number(), enemy->action.number());
+            }
+        }
+        if (hero()) {
+            actions_.emplace("pl00", hero()->mode.number(), hero()->action.number());
+        }
+    }
+
+    void write(RoomId room) const {
+        const char* folder = std::getenv("VELNORI_COVERAGE_DIR");
+        if (!folder) {
+            return;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "room%03x-%u.txt", room, static_cast<u32>(GTEST_FLAG_GET(random_seed)));
+        std::ofstream out(std::filesystem::path(folder) / name);
+        out << std::hex;
+        for (const eObjId id : placed_) {
+            out << "placed " << id << '\n';
+        }
+        for (const eObjId id : entered_) {
+            out << "entered " << id << '\n';
+        }
+        out << std::dec;
+        for (const auto& [family, mode, count] : kTables) {
+            out << "table " << family << ' ' << mode << ' ' << count << '\n';
+        }
+        for (const auto& [family, mode, action] : actions_) {
+            out << "action " << family << ' ' << mode << ' ' << action << '\n';
+        }
+    }
+
+private:
+    struct Table {
+        const char* family;
+        int mode;
+        u32 actions;
+    };
+    static constexpr Table kTables[] = {
+        {"pl00", base::toNumber(PlMode::Normal), base::toNumber(PlAction::Count)},
+        {"pl00", base::toNumber(PlMode::Damage), base::toNumber(PlDamageAction::Count)},
+        {"pl00", base::toNumber(PlMode::Death), base::toNumber(PlDeathAction::Count)},
+        {"em00", base::toNumber(EmMode::Normal), kEm00NormalActions},
+        {"em00", base::toNumber(EmMode::Damage), kEm00DamageActions},
+        {"em00", base::toNumber(EmMode::Death), kEm00DeathActions},
+    };
+
+    std::set<eObjId> placed_;
+    std::set<eObjId> entered_;
+    std::set<std::tuple<std::string, int, int>> actions_;
+};
+
 class Spell {
 public:
-    Spell(WholeGame& game, const Room& room) : game_(game), room_(room) { player_.landmarks = room.landmarks; }
+    Spell(WholeGame& game, const Room& room) : game_(game), room_(room) {}
 
     void play() {
         const HeapUse atFirst = enterAfresh();
-        while (framesInRoom_ < kFramesInRoom && !testing::Test::HasFailure()) {
+        learnRoom();
+        while (framesInRoom_ < frames_ && !testing::Test::HasFailure()) {
             SCOPED_TRACE("frame " + std::to_string(Sys.frameCount));
             playFrame();
             checkPlaces();
             checkHeaps(atFirst);
             noteSights();
+            coverage_.noteFrame();
         }
         EXPECT_EQ(enterAfresh(), atFirst);
+        coverage_.write(room_.id);
+        // A shorter spell need not get everywhere.
+        if (frames_ < kFramesInKnownRoom) {
+            return;
+        }
         for (const Sight sight : room_.sights) {
             EXPECT_GT(seen_[sight], 0) << "the input never led to sight " << base::toNumber(sight);
         }
@@ -128,6 +270,28 @@ public:
 
 private:
     bool isInRoom() const { return isPlaying() && Sys.currentRoom == room_.id; }
+
+    // A room without landmarks of its own has those of whatever stands in it; one without bounds has its collision
+    // grid's, with room to jump.
+    void learnRoom() {
+        coverage_.notePlaced();
+        landmarks_ = room_.landmarks;
+        low_ = room_.low;
+        high_ = room_.high;
+        if (landmarks_.empty() && room_.id != kStartRoom) {
+            for (const cObj* object : objArray) {
+                if (object != Sys.player.get()) {
+                    landmarks_.push_back(*object->pos);
+                }
+            }
+        }
+        const cLevelBlock* block = g_CollScr.block();
+        if (low_ == cVec() && high_ == cVec() && block) {
+            low_ = block->grid.min - cVec{1, 1, 1};
+            high_ = block->grid.max + cVec{1, 5, 1};
+        }
+        player_.landmarks = landmarks_;
+    }
 
     void enter(RoomId room) {
         WholeGame::hold({});
@@ -153,7 +317,7 @@ private:
 
     // The first half is one long stay, as far as the buttons go, so that a slow leak has time to show.
     void playFrame() {
-        const bool restless = framesInRoom_ > kFramesInRoom / 2;
+        const bool restless = framesInRoom_ > frames_ / 2;
         player_.resetOdds = restless ? 20 : 0;
         player_.shunned = isInRoom() && !(restless && framesInRoom_ % 500 < 150) ? room_.exits : Flags<Button>();
         WholeGame::hold(player_.nextInput());
@@ -176,9 +340,10 @@ private:
         for (const cObj* object : objArray) {
             EXPECT_TRUE(isFinite(*object->pos) && isFinite(object->rot)) << "object " << std::hex << object->objId;
         }
-        if (isInRoom() && hero()) {
+        // A sub-screen's preview parks him at the origin, whether or not there is a floor there.
+        if (isInRoom() && hero() && hero()->mode != PlMode::SubScreen && low_ != high_) {
             const cVec at = *hero()->pos;
-            const cVec above = at - room_.low, below = room_.high - at;
+            const cVec above = at - low_, below = high_ - at;
             EXPECT_GE(std::min({above.x, above.y, above.z, below.x, below.y, below.z}), 0)
                 << "the hero is outside, at " << at.x << ", " << at.y << ", " << at.z;
         }
@@ -209,12 +374,16 @@ private:
 
     WholeGame& game_;
     const Room& room_;
+    const int frames_ = framesToPlay(room_);
     RandomPlayer player_{static_cast<u32>(GTEST_FLAG_GET(random_seed))};
     int framesInRoom_ = 0;
     int framesAway_ = 0;
     int framesWaited_ = 0;
     std::array<int, kHeaps.size()> framesSwollen_{};
     std::map<Sight, int> seen_;  // in frames
+    std::vector<cVec> landmarks_;
+    cVec low_, high_;
+    Coverage coverage_;
 };
 
 class RandomInput : public testing::TestWithParam<Room> {};
@@ -228,6 +397,6 @@ TEST_P(RandomInput, BreaksNothing) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::ValuesIn(kRooms), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::ValuesIn(everyRoom()), testing::PrintToStringParamName());
 
 }  // namespace
