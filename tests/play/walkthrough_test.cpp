@@ -1,4 +1,6 @@
 // The sample game as a player goes through it.
+#include <sys/resource.h>
+
 #include <fstream>
 #include <future>
 
@@ -6,6 +8,7 @@
 #include "enemy/em_manage.h"
 #include "platform/host/input_script.h"
 #include "platform/host/settings.h"
+#include "platform/kernel/sanitizer.h"
 #include "player/pl00.h"
 #include "player/player_place.h"
 #include "render/camera/camera.h"
@@ -161,6 +164,20 @@ TEST(Walkthrough, EndsTheSameOnAnyNumberOfThreads) {
     for (const char* key : {"stateHash", "pictureHash", "heaps", "hero"}) {
         EXPECT_EQ(one.report[key], many.report[key]) << key;
     }
+}
+
+// Measured from outside, as the machine sees it: every page that the process touched at its peak.
+TEST(Walkthrough, StaysWithinItsMemory) {
+    constexpr long kMostKiB = 96 * 1024;
+    if (platform::kSanitizerBuild) {
+        GTEST_SKIP() << "the sanitizer's shadow memory would count";
+    }
+    const ProgramRun run =
+        runProgram({.frames = kWalkthroughFrames, .input = walkthrough(), .options = {"--threads", "4"}, .draw = true});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LE(usage.ru_maxrss, kMostKiB) << "KiB resident at the peak";
 }
 
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
