@@ -1,5 +1,7 @@
 #include "core/random.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <random>
 
@@ -31,7 +33,17 @@ f32 spreadBetween(f32 a, f32 b, f32 signedUnit) {
 
 }  // namespace
 
+namespace {
+
+// Answers that irand gives before its generator's, for tests that fix the draws of a decision.
+std::array<u32, 16> scriptedDraws{};
+u32 scriptedCount = 0;
+u32 scriptedNext = 0;
+
+}  // namespace
+
 void SeedRandom() {
+    ScriptRandomDraws({});
     mainGenerator.seed(kMainSeed);
     byteState = kByteSeed;
     multiplicativeState = kMultiplicativeSeed;
@@ -43,7 +55,20 @@ u64 RandomStateHash() {
     return high << 32 | (ahead() ^ multiplicativeState);
 }
 
+void ScriptRandomDraws(std::span<const u32> draws) {
+    scriptedCount = static_cast<u32>(std::min(draws.size(), scriptedDraws.size()));
+    std::copy_n(draws.begin(), scriptedCount, scriptedDraws.begin());
+    scriptedNext = 0;
+}
+
+u32 ScriptedDrawsLeft() {
+    return scriptedCount - scriptedNext;
+}
+
 u32 irand() {
+    if (scriptedNext < scriptedCount) {
+        return scriptedDraws[scriptedNext++];
+    }
     return static_cast<u32>(mainGenerator());
 }
 

@@ -1,6 +1,8 @@
 // The game's random numbers. They are seeded once, at system start, so a run repeats from power-on.
 #pragma once
 
+#include <span>
+
 #include "base/types.h"
 
 void SeedRandom();
@@ -10,6 +12,9 @@ u64 RandomStateHash();
 
 // The main generator, MT19937.
 u32 irand();
+// For tests: the next answers of irand (and so of everything drawn from it), at most 16; an empty list ends the script.
+void ScriptRandomDraws(std::span<const u32> draws);
+u32 ScriptedDrawsLeft();
 f32 fRand0_1();  // [0, 1)
 f32 fRand1_1();  // [-1, 1)
 f32 frand(f32 a, f32 b);

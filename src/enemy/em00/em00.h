@@ -630,10 +630,26 @@ private:
     bool ckRage();
     bool ckTurnBehind(f32 facing);
     std::optional<bool> chooseClose();
+    std::optional<bool> chooseCommonClose();
+    bool chooseGunnerClose();
+    std::optional<bool> chooseRingClose();
+    std::optional<bool> choosePartnerClose();
+    std::optional<bool> chooseLauncherClose();
     bool chooseFar();
+    bool chooseStalkerFar();
+    bool choosePotFar(bool viewedFront, bool carryReady);
+    bool chooseFuseFar();
+    bool chooseArmourFar();
+    bool chooseArmouredFar();
+    void setShotPatternOfArmour();
+    // The hero is down, or provokes and a draw of 1 in 2 says yes; the draw is made only when he provokes.
+    bool heroOpen() const;
     bool tryPairAttack();
     bool tryThrowSand();
     bool primed(bool draw);
     bool genericMove();
     void turnOrStand();
 };
+
+// How many enemies of these kinds are alive in the room.
+s32 CountLiveKinds(const KindSet& kinds);

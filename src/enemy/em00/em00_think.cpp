@@ -1,13 +1,16 @@
 // The brain: what he does next when an action reaches a decision point.
 #include "collision/level/level_query.h"
+#include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "core/objects/player_place.h"
 #include "core/random.h"
 #include "core/sys.h"
+#include "effect/effect.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "enemy/rider/em63.h"
 #include "enemy/rider/em66.h"
+#include "enemy/rider/em6b.h"
 #include "object/math/steering.h"
 #include "player/heat.h"
 #include "player/pl00.h"
@@ -34,6 +37,18 @@ bool oneIn8() {
 bool oneIn(u32 n) {
     return irand() % n == 0;
 }
+bool oneIn3() {
+    return oneIn(3);
+}
+bool oneIn5() {
+    return irand() % 5 == 3;
+}
+bool oneIn6() {
+    return oneIn(6);
+}
+bool oneIn12() {
+    return oneIn(12);
+}
 
 s32 level() {
     return std::max(CoreSave.getGameLevel(), 1);
@@ -59,6 +74,10 @@ constexpr KindSet kFleeToAlert{{0x20a, 0x20e}, 0x218, {0x245, 0x247}, {0x24f, 0x
 constexpr KindSet kNeverFlee{{0x220, 0x223}, 0x26a};
 constexpr KindSet kNoSameFloor{0x20b, 0x221, 0x242};
 constexpr KindSet kNoBackSpace{{0x220, 0x222}};
+
+constexpr eEffDataType kEnemyEffects{0x58};
+constexpr eEffId kFuseEffect = 0xb1;
+constexpr s32 kFuseEffectKey = 11;
 
 }  // namespace
 
@@ -103,6 +122,14 @@ bool cEm00::think() {
     }
     if (isStun()) {
         setStun();
+        return true;
+    }
+    if ((kind == 0x208 || kind == 0x22f) && carryInFlight() && kelVu0MagnitudeSqXZ(*carryObj->pos, *pos) < 0.64f) {
+        setAction(A::ThrowAndCatch, 4);
+        return true;
+    }
+    if (kind == 0x278 && searchPickItem()) {
+        setAction(A::EatItem);
         return true;
     }
     if (kind == EmId::Armoured) {
@@ -194,6 +221,19 @@ bool cEm00::think() {
     return chooseFar();
 }
 
+s32 CountLiveKinds(const KindSet& kinds) {
+    s32 count = 0;
+    for (const cEmBase& enemy : g_EmManage.enemies()) {
+        count += kinds.has(enemy.kind) && enemy.vital > 0 ? 1 : 0;
+    }
+    return count;
+}
+
+bool cEm00::heroOpen() const {
+    const pl00* hero = Getplayer();
+    return hero && (hero->ckDamageDown() || (hero->ckProvokeAct() && oneIn2()));
+}
+
 void cEm00::startWithWaits(Em00Action next, u8 newSubStep) {
     setAction(next, 0, newSubStep);
     setAngerPoint(100, 30);
@@ -261,15 +301,20 @@ bool cEm00::ckTurnBehind(f32 facing) {
 std::optional<bool> cEm00::chooseClose() {
     const bool high = level() >= 2;
     const auto inRange = [&](f32 r, f32 s) { return plDist2 < (high ? r : s); };
+    const auto between = [&](f32 near2, f32 far2) { return plDist2 > near2 && plDist2 < far2; };
     const bool inCone = plViewAngleAbs <= byLevel(kCloseCone);
-    const auto heavyStart = [&](f32 near2, f32 far2, u32 wait) {
-        if (high && inCone && plDist2 > near2 && plDist2 < far2) {
+    const pl00* hero = Getplayer();
+    const auto heavyStart = [&](f32 near2, f32 far2, s32 wait) {
+        if (high && inCone && between(near2, far2)) {
             setAction(A::AttackHeavy);
-            specialWait = static_cast<s32>(wait);
+            if (wait > 0) {
+                specialWait = wait;
+            }
             return true;
         }
         return false;
     };
+    const auto comboOr = [&](bool combo) { startWithWaits(combo ? A::AttackCombo : A::AttackSingle); };
     switch (kind) {
         case 0x200:
         case 0x201:
@@ -282,31 +327,7 @@ std::optional<bool> cEm00::chooseClose() {
         case 0x23a:
         case 0x23b:
         case 0x240:
-        case 0x24a: {
-            if (high && specialWait == 0 && plDist2 > 9 && plDist2 < 25 && tryPairAttack()) {
-                return true;
-            }
-            if ((kind == 0x22b || kind == 0x23a) && heavyStart(9, 16, 300)) {
-                return true;
-            }
-            if (kind == 0x24a && heavyStart(16, 25, 300)) {
-                return true;
-            }
-            if (!inRange(6.25f, 4)) {
-                return std::nullopt;
-            }
-            if (tryGrab(oneIn8())) {
-                return true;
-            }
-            if (KindSet{0x204, 0x227, 0x228, 0x22b, 0x23a, 0x24a}.has(kind) && oneIn2()) {
-                startWithWaits(A::AttackCombo);
-            } else if (kind == 0x214 && oneIn4()) {
-                startWithWaits(A::AttackCombo);
-            } else {
-                startWithWaits(A::AttackSingle);
-            }
-            return true;
-        }
+        case 0x24a: return chooseCommonClose();
         case 0x202:
         case 0x203:
         case 0x216:
@@ -317,8 +338,7 @@ std::optional<bool> cEm00::chooseClose() {
                 return true;
             }
             if (!inRange(9, 4)) {
-                if (high && KindSet{0x229, 0x22a, 0x24b}.has(kind) && inCone && plDist2 > 9 && plDist2 < 16) {
-                    setAction(A::AttackHeavy);
+                if (KindSet{0x229, 0x22a, 0x24b}.has(kind) && heavyStart(9, 16, 0)) {
                     return true;
                 }
                 return std::nullopt;
@@ -326,7 +346,7 @@ std::optional<bool> cEm00::chooseClose() {
             if (tryGrab(oneIn8())) {
                 return true;
             }
-            startWithWaits(KindSet{0x229, 0x22a, 0x24b}.has(kind) && oneIn2() ? A::AttackCombo : A::AttackSingle);
+            comboOr(KindSet{0x229, 0x22a, 0x24b}.has(kind) && oneIn2());
             return true;
         }
         case 0x205:
@@ -345,6 +365,10 @@ std::optional<bool> cEm00::chooseClose() {
                 setAction(A::Sway, 0, 1);
                 return true;
             }
+            if (carryObj && carryInFlight()) {
+                startWithWaits(A::DoubleStrike);
+                return true;
+            }
             startWithWaits(oneIn2() ? A::DoubleStrike : A::AttackSingle);
             return true;
         }
@@ -359,9 +383,7 @@ std::optional<bool> cEm00::chooseClose() {
             if (!inRange(20.25f, 16)) {
                 return std::nullopt;
             }
-            startWithWaits(kind == 0x21f && emState2.has(Em00State2::Special) ? A::AttackSingle
-                           : oneIn2()                                         ? A::AttackCombo
-                                                                              : A::AttackSingle);
+            comboOr(!(kind == 0x21f && emState2.has(Em00State2::Special)) && oneIn2());
             return true;
         case 0x20a:
         case 0x245:
@@ -381,7 +403,105 @@ std::optional<bool> cEm00::chooseClose() {
             if (plDist2 >= 6.25f) {
                 return std::nullopt;
             }
-            startWithWaits(high && oneIn4() ? A::AttackCombo : A::AttackSingle);
+            comboOr(high && oneIn4());
+            return true;
+        case 0x20d:
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn8())) {
+                return true;
+            }
+            if (oneIn8()) {
+                setAction(A::RepeatThrow);
+                return true;
+            }
+            startWithWaits(A::AttackSingle);
+            return true;
+        case 0x20e:
+            if (inRange(6.25f, 4)) {
+                startWithWaits(oneIn2() ? A::CounterStance : A::AttackSingle);
+                return true;
+            }
+            if (between(9, 16) && !g_EmManage.CkWaitB()) {
+                g_EmManage.waitB = 150;
+                if (inCone) {
+                    setAction(oneIn2() || !high ? A::ThrowShot : A::AttackHeavy);
+                    return true;
+                }
+            }
+            return std::nullopt;
+        case 0x20f:
+            if (plDist2 >= 20.25f) {
+                return std::nullopt;
+            }
+            if (shotWait <= 0 && oneIn2()) {
+                oneIn2() ? setAction(A::Sway, 0, 1) : setAction(A::ThrowFuseObj);
+                return true;
+            }
+            if (plDist2 <= 6.25f) {
+                oneIn2() ? setAction(A::Sway, 0, 1) : setAction(A::AttackSingle);
+                return true;
+            }
+            if (ckSameFloor()) {
+                setAction(oneIn2() ? A::LeapGrab : A::CatchLunge);
+                return true;
+            }
+            return std::nullopt;
+        case 0x210:
+        case 0x226:
+            if (plDist2 >= 16) {
+                return std::nullopt;
+            }
+            if (!oneIn2()) {
+                setAction(A::AttackSingle);
+            }
+            return true;
+        case 0x211:
+            if (countSetEm() < 2 && getItemNumInRoom() < 10) {
+                setAction(A::CallHelpers);
+                return true;
+            }
+            if (plDist2 < 16) {
+                if (!setGotoSide(6.0f)) {
+                    setAction(A::Sway, 0, 1);
+                }
+                return true;
+            }
+            return std::nullopt;
+        case 0x213:
+        case 0x217:
+            if (tryThrowSand()) {
+                return true;
+            }
+            if (high && specialWait == 0 && between(9, 25) && tryPairAttack()) {
+                return true;
+            }
+            if (!inRange(9, 4)) {
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn8())) {
+                return true;
+            }
+            if (oneIn2()) {
+                startWithWaits(A::AttackCombo);
+                return true;
+            }
+            comboOr(kind == 0x213 && oneIn2());
+            return true;
+        case 0x218:
+        case 0x246:
+            if (!inRange(9, 6.25f)) {
+                if (between(9, 16)) {
+                    setAction(inCone && oneIn2() ? A::AttackHeavy : A::AttackCombo);
+                    return true;
+                }
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn8() || heroOpen())) {
+                return true;
+            }
+            comboOr(oneIn2());
             return true;
         case 0x21a:
         case 0x21b:
@@ -403,19 +523,28 @@ std::optional<bool> cEm00::chooseClose() {
                 startWithWaits(A::AttackCombo);
                 return true;
             }
-            const pl00* hero = Getplayer();
-            const bool down = hero && hero->ckDamageDown();
-            const bool provoked = hero && hero->ckProvokeAct() && oneIn2();
-            startWithWaits(oneIn8() || down || provoked ? (ckSameFloor() ? A::CatchLunge : A::AttackSingle)
-                                                        : A::AttackSingle);
+            const bool grab = oneIn8() || heroOpen();
+            startWithWaits(grab && ckSameFloor() ? A::CatchLunge : A::AttackSingle);
             return true;
         }
+        case 0x21c:
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            if (oneIn4()) {
+                startWithWaits(A::AttackCombo);
+            } else if (!specialWeapon) {
+                startWithWaits(A::AttackSingle);
+            } else {
+                startWithWaits(oneIn3() ? A::CatchLunge : A::AttackSingle);
+            }
+            return true;
         case 0x220:
         case 0x222:
             if (plDist2 >= 9) {
                 return std::nullopt;
             }
-            startWithWaits(high && oneIn(5) ? A::AttackCombo : A::AttackSingle);
+            comboOr(high && oneIn5());
             return true;
         case 0x221:
             if (plDist2 >= 9) {
@@ -423,15 +552,421 @@ std::optional<bool> cEm00::chooseClose() {
             }
             startWithWaits(A::AttackSingle);
             return true;
+        case 0x223: {
+            const bool armed = weapon36d != nullptr;
+            if (plDist2 >= (armed ? 9 : 2.25f)) {
+                if (armed && between(9, 16)) {
+                    if (oneIn2() && specialWait < 1) {
+                        specialWait = 300;
+                        setAction(A::ShotVolley);
+                    } else {
+                        setAction(A::AttackHeavy);
+                    }
+                    return true;
+                }
+                return std::nullopt;
+            }
+            if (oneIn3() && ckSameFloor()) {
+                setAction(A::CatchLunge);
+                return true;
+            }
+            if (armed) {
+                startWithWaits(A::AttackCombo);
+                return true;
+            }
+            if (tryGrab(oneIn3())) {
+                return true;
+            }
+            comboOr(oneIn2());
+            return true;
+        }
+        case 0x225:
+        case 0x24d:
+            if (!inRange(6.25f, 4)) {
+                if (kind == 0x225 && heavyStart(9, 16, 0)) {
+                    return true;
+                }
+                return std::nullopt;
+            }
+            comboOr(oneIn2());
+            return true;
+        case 0x241:
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn4() || (hero && hero->ckProvokeAct() && oneIn2()))) {
+                return true;
+            }
+            comboOr(oneIn2());
+            return true;
+        case 0x242:
+        case 0x243:
+        case 0x244:
+            if (!inRange(9, 6.25f)) {
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn12())) {
+                return true;
+            }
+            if (kind == 0x242) {
+                startWithWaits(A::AttackSingle);
+                return true;
+            }
+            if (tryGrab(oneIn4())) {
+                return true;
+            }
+            comboOr(oneIn2());
+            return true;
+        case 0x247:
+            if (!inRange(12.25f, 9)) {
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn4())) {
+                return true;
+            }
+            comboOr(oneIn2() || plDist2 > 9);
+            return true;
+        case 0x250:
+        case 0x251:
+            if (plDist2 >= 9) {
+                return std::nullopt;
+            }
+            if (oneIn3() && specialWait == 0 && oneIn2()) {
+                if (kind == 0x251 && (irand() & 3) != 0) {
+                    setAction(A::HeavyBlow);
+                } else {
+                    startWithWaits(A::ArmourShove);
+                    specialWait = 300;
+                }
+                return true;
+            }
+            if (tryGrab(oneIn8() || heroOpen())) {
+                return true;
+            }
+            comboOr(oneIn3());
+            return true;
+        case 0x252:
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            return chooseGunnerClose();
+        case 0x256:
+        case 0x27e:
+            if (!inRange(6.25f, 4)) {
+                if (between(9, 16)) {
+                    setAction(oneIn4() ? A::AttackCombo : A::AttackHeavy);
+                    return true;
+                }
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn4() || heroOpen())) {
+                return true;
+            }
+            comboOr(oneIn2());
+            return true;
+        case 0x25b:
+            if (heavyStart(9, 16, 300)) {
+                return true;
+            }
+            if (!inRange(6.25f, 4)) {
+                return std::nullopt;
+            }
+            comboOr(oneIn4());
+            return true;
+        case 0x260:
+            if (plDist2 >= 20.25f) {
+                return std::nullopt;
+            }
+            if (oneIn5()) {
+                startWithWaits(A::AttackCombo);
+            } else {
+                startWithWaits(oneIn5() ? A::HeavyBlow : A::AttackSingle);
+            }
+            return true;
+        case EmId::BossB:
+            if (specialTimer > 0 || plDist2 >= 16) {
+                return std::nullopt;
+            }
+            if (oneIn3() && ckSameFloor()) {
+                setAction(A::CatchLunge);
+                return true;
+            }
+            setAction(A::AttackSingle);
+            return true;
+        case EmId::BossC:
+            if (specialTimer > 0 || plDist2 >= 9) {
+                return std::nullopt;
+            }
+            if (!emState2.has(Em00State2::ArmouredForm)) {
+                if (oneIn4()) {
+                    setAction(A::ShotPattern);
+                } else {
+                    setAction(oneIn5() ? A::LeapOverHero : A::AttackSingle);
+                }
+                return true;
+            }
+            if (tryGrab(oneIn4())) {
+                return true;
+            }
+            setAction(oneIn4() ? A::ShotPattern : A::AttackSingle);
+            return true;
+        case EmId::FinalBoss: return chooseRingClose();
+        case 0x270:
+        case 0x271:
+        case 0x272:
+        case 0x273:
+        case 0x274: return choosePartnerClose();
+        case 0x275:
+        case 0x276: return chooseLauncherClose();
+        case 0x278:
+            if (!inRange(9, 6.25f)) {
+                if (between(9, 16)) {
+                    if (!tryGrab(oneIn6())) {
+                        setAction(A::AttackHeavy);
+                    }
+                    return true;
+                }
+                return std::nullopt;
+            }
+            startWithWaits((oneIn3() || heroOpen()) && ckSameFloor() ? A::CatchLunge : A::AttackSingle);
+            return true;
+        case 0x279:
+            if (!inRange(9, 6.25f)) {
+                if (between(9, 20.25f)) {
+                    if (!tryGrab(oneIn6())) {
+                        setAction(A::AttackHeavy);
+                    }
+                    return true;
+                }
+                return std::nullopt;
+            }
+            if (tryGrab(oneIn6() || heroOpen())) {
+                return true;
+            }
+            if (oneIn3()) {
+                startWithWaits(A::WeaponSwap);
+                return true;
+            }
+            comboOr(oneIn2());
+            return true;
         default:
-            // TODO: the close-range rows of the bosses and special kinds come with their fights; until then they
-            // strike as the common kinds do.
             if (!inRange(6.25f, 4)) {
                 return std::nullopt;
             }
             startWithWaits(A::AttackSingle);
             return true;
     }
+}
+
+// The common fighters, with the notes of the two pairs that work together.
+std::optional<bool> cEm00::chooseCommonClose() {
+    const bool high = level() >= 2;
+    const bool inCone = plViewAngleAbs <= byLevel(kCloseCone);
+    const auto between = [&](f32 near2, f32 far2) { return plDist2 > near2 && plDist2 < far2; };
+    const auto heavyStart = [&](s32 wait) {
+        setAction(A::AttackHeavy);
+        specialWait = wait;
+        return true;
+    };
+    if (kind == 0x215 && specialTimer <= 0) {
+        specialTimer = 900;
+        g_EmManage.SetCoolTime(level() == 5 ? 300 : 210);
+    }
+    if ((kind == 0x214 || kind == 0x215) && high && g_EmManage.CkCoolTime()) {
+        if (plDist2 < 9) {
+            setAction(A::Sway, 0, 1);
+            return true;
+        }
+        if (plDist2 < 25) {
+            setAction(A::AttackHeavy, 0, 1);
+            return true;
+        }
+        return false;
+    }
+    if (kind == 0x214 && specialTimer <= 0 && g_EmManage.CkEmPairReady()) {
+        specialTimer = 900;
+        return true;
+    }
+    if (kind == 0x215 && plDist2 > 6.25f) {
+        const pl00* hero = Getplayer();
+        if (hero && hero->ckDamageDown() && ckSameFloor()) {
+            startWithWaits(A::CatchLunge);
+            return true;
+        }
+    }
+    if (high && specialWait == 0 && between(9, 25) && tryPairAttack()) {
+        return true;
+    }
+    if (high && inCone) {
+        if ((kind == 0x22b || kind == 0x23a) && between(9, 16)) {
+            return heavyStart(300);
+        }
+        if (kind == 0x228 && specialWait == 0) {
+            if (oneIn2()) {
+                specialWait = 30;
+            } else if (between(9, 16)) {
+                return heavyStart(300);
+            }
+        }
+        if (kind == 0x24a && between(16, 25)) {
+            return heavyStart(300);
+        }
+    }
+    if (plDist2 >= (high ? 6.25f : 4)) {
+        return std::nullopt;
+    }
+    if (tryGrab(oneIn8())) {
+        return true;
+    }
+    if (KindSet{0x204, 0x227, 0x228, 0x22b, 0x23a, 0x24a}.has(kind) && oneIn2()) {
+        startWithWaits(A::AttackCombo);
+    } else if (kind == 0x214 && oneIn4()) {
+        startWithWaits(A::AttackCombo);
+    } else if (kind == 0x215 && tryGrab(oneIn4())) {
+        return true;
+    } else {
+        startWithWaits(A::AttackSingle);
+    }
+    return true;
+}
+
+// Kind 0x252, who fights with a gun in his hand.
+bool cEm00::chooseGunnerClose() {
+    const pl00* hero = Getplayer();
+    if (hero && hero->ckStatusFlag12()) {
+        startWithWaits(A::AttackSingle);
+        return true;
+    }
+    if (tryGrab(oneIn8() || heroOpen())) {
+        return true;
+    }
+    const auto through = [&](A next) {
+        emState.set(Em00State::HitThrough);
+        setAction(next);
+        return true;
+    };
+    if (oneIn8()) {
+        return through(A::SpinStrike);
+    }
+    if (oneIn8()) {
+        return through(A::StrikeA);
+    }
+    if (mode == EmMode::Damage) {
+        return through(oneIn2() ? A::StrikeA : A::SpinStrike);
+    }
+    if (oneIn8()) {
+        startWithWaits(A::FollowStrike);
+        return true;
+    }
+    startWithWaits(oneIn2() ? A::AttackCombo : A::AttackSingle);
+    return true;
+}
+
+// The final boss, who fights from his ring with a shooting rider at his side.
+std::optional<bool> cEm00::chooseRingClose() {
+    cEm6b* partner = rider6b;
+    if (partner && partner->ckFlagBit0()) {
+        return std::nullopt;
+    }
+    if (plDist2 > 36 && oneIn3() && partner) {
+        partner->setAct05();
+        return false;
+    }
+    if (specialTimer <= 0 && getItemNumInRoom() < 5 && CountLiveKinds(kSummoned) < 2) {
+        setAction(A::RingSummon);
+        specialTimer = 5400;
+        return true;
+    }
+    const cGameObj* hero = Getplayer();
+    if (specialWait < 1 && hero && kelVu0MagnitudeSqXZ(*hero->pos, {}) > 64) {
+        if (plDist2 > 100 && oneIn2()) {
+            setAction(A::RingCircle);
+        } else {
+            setAction(A::RingWarp);
+            specialWait = 600;
+        }
+        return true;
+    }
+    if (plDist2 > 36 && plDist2 <= 100) {
+        return std::nullopt;
+    }
+    if (plDist2 > 100) {
+        const u32 draw = vital > vitalMax / 2 ? irand() & 1 : irand() % 3;
+        setAction(draw == 1 ? A::RingSweep : draw == 0 ? A::RingVolley : A::RingBarrage);
+        return true;
+    }
+    if (oneIn8() && partner) {
+        partner->setAct05();
+        return false;
+    }
+    const u32 draw = irand() % 5;
+    setAction(draw <= 1 ? A::RingBeam : draw == 2 ? A::RingLunge : A::RingSpit);
+    return true;
+}
+
+// The five partners, who first look for a chance to hold the hero together.
+std::optional<bool> cEm00::choosePartnerClose() {
+    bool caught = false;
+    if (oneIn2() && appearVariant != 3) {
+        caught = g_EmManage.CkCatchOkB(1);
+    } else if (oneIn2()) {
+        caught = g_EmManage.CkCatchOkB(0);
+    } else {
+        caught = g_EmManage.CkCatchOkC();
+    }
+    if (caught || g_EmManage.CkCatchOkA(this)) {
+        return true;
+    }
+    if (plDist2 >= 16) {
+        return std::nullopt;
+    }
+    const u32 rankLimit = level() >= 2 && level() <= 5 ? static_cast<u32>(level()) : 1;
+    if (nearRank < rankLimit && plDist2 > 9) {
+        setAction(A::QuickStrike);
+        return true;
+    }
+    if (plDist2 < 6.25f) {
+        oneIn4() ? setAction(A::Sway, 0, 1) : setAction(A::AttackSingle);
+        return true;
+    }
+    return std::nullopt;
+}
+
+// Kinds 0x275 and 0x276, who launch what they carry on their bodies.
+std::optional<bool> cEm00::chooseLauncherClose() {
+    constexpr Flags<Em00State2> kStances =
+        Em00State2::Stance1 | Em00State2::Stance2 | Em00State2::Stance3 | Em00State2::EmptyHanded;
+    const bool high = level() >= 2;
+    bool skipGrab = false;
+    if (kind == 0x276 && plDist2 < 25 && emState2.has(Em00State2::Stance3)) {
+        skipGrab = !emState2.has(Em00State2::Stance2) && oneIn2();
+        if (!skipGrab && ckSameFloor()) {
+            startWithWaits(A::CatchLunge);
+            return true;
+        }
+    }
+    if (emState2.has(Em00State2::EmptyHanded) || ammoCount <= 0) {
+        setAction(A::RearmAmmo);
+        return true;
+    }
+    if (plDist2 < (high ? 9 : 4)) {
+        if (vital <= vitalMax / 2 && oneIn2() && !emState2.has(kStances)) {
+            startWithWaits(A::AttackCombo);
+        } else if (plDist2 < 6.25f && oneIn4() && ckBackSpace()) {
+            setAction(A::Sway, 0, 1);
+        } else {
+            startWithWaits(A::AttackSingle);
+        }
+        return true;
+    }
+    if (plDist2 > 9 && plDist2 < 16) {
+        if (emState2.has(Em00State2::Stance2) && ammoCount > 0) {
+            return std::nullopt;
+        }
+        setAction(A::AttackHeavy);
+        return true;
+    }
+    return std::nullopt;
 }
 
 bool cEm00::tryPairAttack() {
@@ -476,58 +1011,417 @@ bool cEm00::primed(bool draw) {
 
 bool cEm00::chooseFar() {
     const bool viewedFront = plViewAngleAbs < base::radians(30);
+    const bool high = level() >= 2;
+    const auto between = [&](f32 near2, f32 far2) { return plDist2 > near2 && plDist2 < far2; };
+    const auto waitFor = [&](s32 frames) {
+        specialWait = frames;
+        return false;
+    };
+    const pl00* hero = Getplayer();
+    const bool locked = hero && hero->lockTarget.get() == this;
+    const bool carryReady = carryObj && !carryInFlight();
     switch (kind) {
         case 0x205:
         case 0x207:
         case 0x224: {
-            if (plDist2 <= 6.25f || plDist2 >= 225 || !primed(oneIn2())) {
+            if (!between(6.25f, 225) || !primed(oneIn2())) {
                 return false;
             }
             if ((irand() & 3) != 0 && plDist2 > 16 && !g_EmManage.CkWaitB() && viewedFront) {
                 startWithWaits(oneIn2() ? A::HopThrow : A::JumpThrow);
                 return true;
             }
-            const pl00* hero = Getplayer();
-            if (hero && hero->lockTarget.get() == this && plDist2 > 16 && plDist2 < 36) {
+            if (locked && between(16, 36)) {
                 startWithWaits(oneIn2() ? A::StepStrike : A::LungeAttack);
                 return true;
             }
-            specialWait = 30;
-            return false;
+            return waitFor(30);
         }
-        case 0x20a:
-        case 0x247: return genericMove();
-        case 0x20c:
-        case 0x24f:
-            if (!viewedFront || plDist2 <= 36 || plDist2 >= 225 || !primed(oneIn(3))) {
+        case 0x206:
+            if (!locked || !between(16, 36) || !primed(oneIn2())) {
                 return false;
             }
-            setAction(A::ChargeRush);
+            startWithWaits(oneIn2() ? A::StepStrike : A::LungeAttack);
+            return true;
+        case 0x208:
+            if (!between(6.25f, 225) || !primed(oneIn2())) {
+                return false;
+            }
+            if ((irand() & 3) != 0 && plDist2 > 16 && viewedFront && carryReady) {
+                startWithWaits(A::ThrowAndCatch);
+                return true;
+            }
+            if (plDist2 < 16) {
+                startWithWaits(A::RepeatedBlow);
+                return true;
+            }
+            return waitFor(30);
+        case 0x209:
+            if (!between(36, 64) || plViewAngleAbs > byLevel(kCloseCone)) {
+                return false;
+            }
+            setAction(A::AttackHeavy);
+            specialWait = 150;
+            return true;
+        case 0x20a:
+        case 0x247: return genericMove();
+        case 0x20b:
+            if (!viewedFront) {
+                return false;
+            }
+            if (!between(16, 225)) {
+                return waitFor(30);
+            }
+            setAction(oneIn2() ? A::AimedShot : A::TackleGrab);
             specialWait = 300;
             return true;
+        case 0x20c:
+        case 0x24f:
+        case 0x20d:
+            if (!viewedFront || !between(36, 225) || !primed(oneIn3())) {
+                return false;
+            }
+            setAction(kind == 0x20d ? A::RepeatThrow : A::ChargeRush);
+            specialWait = 300;
+            return true;
+        case 0x20e:
+        case 0x213:
+        case 0x217:
+            if (!viewedFront || !between(16, 225) || g_EmManage.CkWaitB() || !primed(oneIn3())) {
+                return false;
+            }
+            g_EmManage.waitB = 150;
+            setAction(kind == 0x20e ? A::ThrowShot : A::GunAttack);
+            specialWait = 300;
+            return true;
+        case 0x20f:
+            if (!viewedFront || shotWait > 0 || !between(16, 36)) {
+                return false;
+            }
+            if (vital < vitalMax / 2) {
+                setAction(A::FuseRun);
+                return true;
+            }
+            if (!primed(oneIn2())) {
+                return true;
+            }
+            startWithWaits(oneIn2() && plDist2 <= 64 ? A::LeapGrab : A::ThrowFuseObj);
+            return true;
+        case 0x210:
+        case 0x226:
+            if (!viewedFront || !between(16, 64)) {
+                return false;
+            }
+            if (!primed(oneIn3())) {
+                return true;
+            }
+            startWithWaits(A::SpinRush);
+            return true;
+        case 0x214:
+        case 0x215:
+        case 0x241:
+            if (!between(9, 16) || (kind != 0x241 && !high)) {
+                return false;
+            }
+            if (!oneIn2()) {
+                return waitFor(30);
+            }
+            setAction(A::AttackHeavy);
+            specialWait = 300;
+            return true;
+        case 0x21a:
+        case 0x21b:
+        case 0x21d:
+        case 0x21e:
+        case 0x225:
+        case 0x22c:
+        case 0x22d:
+        case 0x22e:
+        case 0x248:
+        case 0x24c:
+        case 0x24d:
+        case 0x25a: return chooseStalkerFar();
+        case 0x21c:
+            if (plDist2 >= 20.25f || !specialWeapon) {
+                return false;
+            }
+            if (oneIn3() && vital < vitalMax / 2) {
+                startWithWaits(A::AttackCombo);
+            } else if (irand() % 3 != 0) {
+                startWithWaits(A::SpecialWeaponAttack);
+                specialWait = 30;
+            } else {
+                startWithWaits(A::CatchLunge);
+            }
+            return true;
+        case 0x21f:
+            if (emState2.has(Em00State2::Special)) {
+                return false;
+            }
+            if (plDist2 > 9 && specialTimer <= 0 && CountLiveKinds(KindSet{EmId::Splitter}) < 2) {
+                setAction(A::SplitCopies);
+                return true;
+            }
+            if (plViewAngleAbs <= byLevel(kCloseCone) && between(12.25f, 16)) {
+                setAction(A::AttackHeavy);
+                specialWait = 150;
+                return true;
+            }
+            return false;
         case 0x220:
         case 0x221:
         case 0x222:
-            if (plDist2 <= 16 || plDist2 >= 225 || !primed(oneIn4())) {
+            if (!between(16, 225) || !primed(oneIn4())) {
                 return false;
             }
-            if (level() < 2) {
-                specialWait = 30;
-                return false;
+            if (!high) {
+                return waitFor(30);
             }
             kind == 0x220 ? startWithWaits(A::ShotPattern, 2) : startWithWaits(A::RollingCharge);
             return true;
-        default:
-            // TODO: the long-range moves of the other kinds come with their actions.
+        case 0x223:
+            if (!between(9, 36)) {
+                return false;
+            }
+            specialWait = 30;
+            if (!oneIn5()) {
+                return false;
+            }
+            setAction(A::ShotVolley);
+            specialWait = 300;
+            return true;
+        case 0x228:
+            if (plDist2 <= 12.25f) {
+                return false;
+            }
+            setAction(emState2.has(Em00State2::ShotFired) ? A::Rearm : A::ThrowReady);
+            specialWait = 300;
+            return true;
+        case 0x22f:
+        case 0x249:
+        case 0x24e:
+            if (specialWeapon && plDist2 < 25) {
+                startWithWaits(A::SpecialWeaponAttack);
+                specialWait = 30;
+                return true;
+            }
+            return kind == 0x22f ? choosePotFar(viewedFront, carryReady) : chooseFuseFar();
+        case 0x245:
+            if (!viewedFront || !between(36, 100) || !primed(oneIn3())) {
+                return false;
+            }
+            setAction(A::HopKick);
+            specialWait = 300;
+            return true;
+        case 0x250:
+        case 0x251: return chooseArmourFar() || genericMove();
+        case 0x252:
+            if (hero && hero->ckStatusFlag12()) {
+                return false;
+            }
+            if (between(9, 25) && oneIn4() && ckSameFloor()) {
+                setAction(A::CatchLunge);
+                return true;
+            }
+            if (plDist2 > 16) {
+                setAction(A::ShotPattern);
+                return true;
+            }
             return false;
+        case 0x256:
+        case 0x27e:
+            if (emState2.has(Em00State2::Rage) || plDist2 <= 16) {
+                return false;
+            }
+            setAction(A::ShotPattern);
+            specialWait = 450;
+            return true;
+        case EmId::BossA:
+            if (!between(12.25f, 225) || !primed(oneIn3())) {
+                return false;
+            }
+            specialWait = 300;
+            if (plDist2 < 25 && oneIn2()) {
+                setAction(A::AttackCombo);
+            } else {
+                setAction(oneIn2() ? A::ShotPattern : A::ShoulderCharge);
+            }
+            return true;
+        case EmId::BossB: {
+            const cEm63* rider = rider63;
+            if (specialTimer > 0 || !between(49, 225) || !rider || rider->ckFlagBit0() || !primed(oneIn3())) {
+                return false;
+            }
+            if (oneIn2()) {
+                setAction(A::ShoulderCharge);
+                specialWait = 300;
+            } else {
+                setAction(A::StrikeA);
+            }
+            return true;
+        }
+        case EmId::BossC: return chooseArmouredFar();
+        case 0x270:
+        case 0x271:
+        case 0x272:
+        case 0x273:
+        case 0x274:
+            if (!between(36, 225) || !high || specialTimer > 0) {
+                return false;
+            }
+            if (!oneIn4() && !emState2.take(Em00State2::LongRangePrimed)) {
+                specialTimer = 30;
+                return false;
+            }
+            specialTimer = 300;
+            setAction(A::BurstFire);
+            return true;
+        case 0x275:
+        case 0x276: {
+            if (emState2.has(Em00State2::Stance2) && ammoCount > 0 && plDist2 > 9) {
+                setAction(A::LaunchVolley);
+                return true;
+            }
+            constexpr Flags<Em00State2> kStances = Em00State2::Stance1 | Em00State2::Stance2 | Em00State2::Stance3;
+            if (!emState2.has(kStances) && plDist2 > 9 && dmgSumB >= 31) {
+                setAction(A::LaunchOne);
+                return true;
+            }
+            return false;
+        }
+        case 0x278:
+            if (Sys.currentRoom != 0x303 || plDist2 <= 9 || vital >= vitalMax / 2 || childTimer > 0) {
+                return false;
+            }
+            setAction(A::SummonChildren);
+            return true;
+        default: return false;
     }
+}
+
+// The knife fighters and their like: a lunge from close by, or, once past their fourth stage, a grab from afar.
+bool cEm00::chooseStalkerFar() {
+    if ((kind == 0x22c || kind == 0x25a) && level() >= 2 && plDist2 > 6.25f && plDist2 < 12.25f) {
+        setAction(A::AttackHeavy);
+        return true;
+    }
+    if (specialWeapon) {
+        if (plDist2 >= 25) {
+            return false;
+        }
+        startWithWaits(A::SpecialWeaponAttack);
+        specialWait = 30;
+        return true;
+    }
+    if (appearVariant < 4 || plDist2 <= 9 || plDist2 >= 25 || kind == 0x21b || kind == 0x22d) {
+        return false;
+    }
+    if (!oneIn4()) {
+        specialWait = 30;
+        return false;
+    }
+    if (!ckSameFloor()) {
+        return false;
+    }
+    setAction(A::CatchLunge);
+    specialWait = 300;
+    return true;
+}
+
+// Kind 0x22F throws his pot when the hero keeps his distance.
+bool cEm00::choosePotFar(bool viewedFront, bool carryReady) {
+    if (plDist2 <= 6.25f || plDist2 >= 225 || !primed(oneIn2())) {
+        return false;
+    }
+    if ((irand() & 3) != 0 && plDist2 > 16 && viewedFront && carryReady) {
+        startWithWaits(A::ThrowAndCatch);
+        return true;
+    }
+    specialWait = 30;
+    return false;
+}
+
+// Kinds 0x249 and 0x24E, badly hurt, light their fuse and run at the hero.
+bool cEm00::chooseFuseFar() {
+    if (emState.has(Em00State::MaySummon) || plDist2 <= 16 || plDist2 >= 36 || vital >= vitalMax / 3) {
+        return false;
+    }
+    if (!oneIn2()) {
+        specialWait = 30;
+        return false;
+    }
+    tagEFF_PARAM sized;
+    sized.size = scale.x;
+    SetEffect(kEnemyEffects, kFuseEffect, this, &sized, kFuseEffectKey);
+    powerUpTimer = 999;
+    fuseTimer = 90;
+    setAction(A::FuseRun);
+    return true;
+}
+
+// Kinds 0x250 and 0x251 at range; false when their own move is not taken.
+bool cEm00::chooseArmourFar() {
+    if (level() < 2 || plDist2 <= 12.25f || plDist2 >= 225) {
+        return false;
+    }
+    if (!primed(oneIn3())) {
+        return false;
+    }
+    specialWait = 300;
+    if (plDist2 < 20.25f && oneIn3()) {
+        setAction(A::KickAttack);
+    } else if (plDist2 <= 49 && oneIn2()) {
+        setAction(A::ArmourStrike);
+    } else {
+        setShotPatternOfArmour();
+    }
+    return true;
+}
+
+void cEm00::setShotPatternOfArmour() {
+    if (kind == 0x251) {
+        setAction(A::ShotPattern, 0, (irand() & 3) != 0 ? 1 : 0);
+    } else {
+        setAction(A::ShotPattern);
+    }
+}
+
+// Kind 0x265, in and out of his armour.
+bool cEm00::chooseArmouredFar() {
+    if (specialTimer > 0) {
+        return false;
+    }
+    if (!emState2.has(Em00State2::ArmouredForm)) {
+        if (plDist2 > 25 && plDist2 < 49 && oneIn5()) {
+            setAction(oneIn2() ? A::RiderCharge : A::AttackHeavy);
+            specialWait = 300;
+            return true;
+        }
+        specialWait = 30;
+        return false;
+    }
+    constexpr u32 kChanceOf32[] = {4, 4, 8, 12, 12, 16};
+    if (plDist2 > 16 && plDist2 < 144 && irand() % 32 < kChanceOf32[std::clamp(CoreSave.getGameLevel(), 0, 5)]) {
+        setAction(oneIn2() ? A::TwinThrow : A::AttackHeavy);
+        specialWait = 900;
+        return true;
+    }
+    specialWait = 30;
+    return false;
 }
 
 bool cEm00::genericMove() {
     if (plViewAngleAbs >= base::radians(30) || plDist2 <= 36 || plDist2 >= 225 || !primed(oneIn(3))) {
         return false;
     }
-    setAction(level() < 5 && (irand() & 3) != 0 ? A::ShoulderCharge : A::ChargeRush);
+    const bool armour = kind == 0x250 || kind == 0x251;
+    if (level() < 5 && (irand() & 3) != 0) {
+        setAction(A::ShoulderCharge);
+    } else if (!armour || oneIn2()) {
+        setAction(A::ChargeRush);
+    } else {
+        setShotPatternOfArmour();
+    }
     specialWait = 300;
     return true;
 }
@@ -679,7 +1573,13 @@ bool cEm00::ckBackSpace() {
 }
 
 cOmItem* cEm00::searchPickItem() const {
-    // TODO: items come with the room objects; none lies in a room yet.
+    constexpr eObjId kFood = 0x3d1;
+    for (cObj* object : objArray) {
+        auto* item = object->objId == kFood ? dynamic_cast<cOmItem*>(object) : nullptr;
+        if (item && !item->objFlag.has(ObjFlag::Suspended | ObjFlag::Released) && item->ckGetEnable()) {
+            return item;
+        }
+    }
     return nullptr;
 }
 

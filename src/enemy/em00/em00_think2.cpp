@@ -24,14 +24,6 @@ bool heroDown() {
     return hero && hero->ckDamageDown();
 }
 
-s32 liveKinds(s32 kind) {
-    s32 count = 0;
-    for (const cEmBase& enemy : g_EmManage.enemies()) {
-        count += enemy.kind == kind && enemy.vital > 0 ? 1 : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 void cEm00::think2() {
@@ -70,7 +62,7 @@ void cEm00::think2() {
             return;
         }
     } else if (kind == EmId::Splitter) {
-        if (plDist2 > 9 && specialTimer <= 0 && liveKinds(EmId::Splitter) < 2) {
+        if (plDist2 > 9 && specialTimer <= 0 && CountLiveKinds(KindSet{EmId::Splitter}) < 2) {
             setAction(Em00Action::SplitCopies);
             return;
         }
