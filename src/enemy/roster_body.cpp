@@ -4,6 +4,7 @@
 #include "core/objects/object_manager.h"
 #include "core/sys.h"
 #include "object/human.h"
+#include "roomobj/scenery/shot.h"
 
 namespace {
 
@@ -125,4 +126,25 @@ cObjBase* SpawnPropObject(eObjId id, const cVec& at, bool (*isWanted)(const cObj
     prop->prevPos = at;
     prop->rot = {};
     return prop;
+}
+
+cOmbe* CreateShot() {
+    cObj* object = CreateObj(OmId::Shot);
+    auto* shot = dynamic_cast<cOmbe*>(object);
+    if (!shot && object) {
+        ReleaseObj(object);
+    }
+    return shot;
+}
+
+bool LaunchShot(cOmbe& shot, cGameObj* shooter, const cVec& muzzle, const cVec& velocity, s32 type) {
+    if (!shot.Initialize()) {
+        ReleaseObj(&shot);
+        return false;
+    }
+    shot.setPos(muzzle);
+    shot.prevPos = muzzle;
+    shot.rot = {};
+    shot.SetSpeed(shooter, velocity, static_cast<OMBE_TYPE>(type));
+    return true;
 }

@@ -39,6 +39,12 @@ bool FollowOwnerPart(cGameObj& rider, const cGameObj& owner, s32 part, const cVe
 
 class cObj;
 class cObjBase;
+class cOmbe;
+// Runs a created shot's set-up and sends it from `muzzle` (also its previous position, with no rotation) for the
+// shooter, with that velocity and shot type. False, and the shot released, when its set-up fails.
+bool LaunchShot(cOmbe& shot, cGameObj* shooter, const cVec& muzzle, const cVec& velocity, s32 type);
+// A new shot for `LaunchShot`, or null when there is none to be had.
+cOmbe* CreateShot();
 // Creates a prop, runs its `Initialize` and puts it at `at` (also its previous position) with no rotation. Null, and
 // nothing left in the object list, when it cannot be created, is no `T` or fails its set-up.
 cObjBase* SpawnPropObject(eObjId id, const cVec& at, bool (*isWanted)(const cObj&));

@@ -1,3 +1,4 @@
+#include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "core/package.h"
 #include "enemy/em00/em00.h"
@@ -5,9 +6,11 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
 #include "support/game_test.h"
+#include "support/program.h"
 #include "support/test_figure.h"
 
 namespace {
@@ -135,6 +138,56 @@ TEST_F(Riders, TheGunnerShootsOnlyForALivingOwnerAndTauntsAtTheEasiestLevel) {
     EXPECT_NEAR(gunner->holdFireTimer, 450, 2) << "it never shortens the wait";
     gunner->raiseLimit(900);
     EXPECT_EQ(gunner->holdFireTimer, 900);
+}
+
+// With the room objects on the disc, so that shots are made.
+class RiderShots : public Riders {
+protected:
+    RiderShots() {
+        disc::FileSet files = sampleFiles();
+        std::erase_if(files, [](const auto& file) {
+            return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") &&
+                   !file.first.starts_with("om/om");
+        });
+        mountDisc(files);
+        // The frames run outside the game's task, where no data is read: one shot made in a task keeps the shots'
+        // data in memory for those that the riders make.
+        runInTask([&] { keeper = dynamic_cast<cOmbe*>(CreateObj(OmId::Shot)); });
+    }
+
+    ObjRef<cOmbe> keeper;
+
+    static std::vector<s32> shotsOf(const cGameObj* shooter) {
+        std::vector<s32> types;
+        for (const cObj* object : objArray) {
+            const auto* shot = dynamic_cast<const cOmbe*>(object);
+            if (shot && shot->shotOwner.get() == shooter) {
+                types.push_back(shot->shotType);
+            }
+        }
+        return types;
+    }
+};
+
+TEST_F(RiderShots, TheGunnerAndTheShooterFireTheirOwnShots) {
+    CoreSave.setGameLevel(4);
+    Owner& gunnerOwner = ownerAt({0, 0, 10}, 0x264);
+    gunnerOwner.rot.y = kPi;
+    gunnerOwner.plDist2 = 200;
+    gunnerOwner.calcPose();
+    const ObjRef<cEm63> gunner = mount<cEm63>(0x263, gunnerOwner, 38);
+    EXPECT_TRUE(playUntil([&] { return !shotsOf(gunner.get()).empty(); }, 900));
+    for (const s32 type : shotsOf(gunner.get())) {
+        EXPECT_TRUE(type == 14 || type == 15) << type;
+    }
+
+    Owner& shooterOwner = ownerAt({-3, 0, 8}, 0x26a);
+    const ObjRef<cEm6b> shooter = mount<cEm6b>(0x26b, shooterOwner, 16);
+    shooter->setAct05();
+    EXPECT_TRUE(playUntil([&] { return shotsOf(shooter.get()).size() >= 2; }, 300));
+    for (const s32 type : shotsOf(shooter.get())) {
+        EXPECT_EQ(type, 30);
+    }
 }
 
 TEST_F(Riders, ShotsGoWhereTheyAreAimed) {

@@ -554,6 +554,7 @@ public:
     u8 juggleCount = 0;
     bool alphaMode = false;
     s8 ammoCount = 0;
+    u8 stanceCycle = 0;  // kinds 0x275 and 0x276: 1, 2, 0 at each heavy stagger
     u8 atkLookTimer = 0;
     u8 appearVariant = 1;
     s8 armourSeWait = 0;
@@ -577,7 +578,6 @@ private:
     // The parts of a shot and of a launch from the body.
     cVec shotOrigin(const ShotAimRow& row, s32 variant) const;
     cVec shotVelocity(const ShotAimRow& row, s32 variant, const cVec& origin, f32 speed) const;
-    bool launchShot(cOmbe& shot, const cVec& origin, const cVec& velocity, s32 shotKind);
     void launchFromBody(cOmWeapon& object, const cVec& at, void (cOmWeapon::*launch)(const cVec&, cGameObj*));
 
     // The steps of the set-up.
@@ -610,6 +610,9 @@ private:
 
     // The steps of the damage intake.
     void explodeByFuse(bool markFuse);
+    std::optional<bool> blockFromFront();
+    void takeShakeOff();
+    void takeCrushingGrip(Em00DamageAction keptAlive, u8 keptSubStep);
     void feedPowerUp(s32 amount);
     void restoreVital();
     void react(Em00DamageAction next, u8 newSubStep = 0);
@@ -617,6 +620,7 @@ private:
     bool chooseReaction(s32 attack, bool counter);
     bool spinWhileSpinning(Em00DamageAction next) const;
     std::optional<bool> takeOnGuard(s32 attack);
+    std::optional<bool> takeOnGuard(s32 attack, const KindSet& breakers, bool flatOnThirteen);
     void breakGuardByHit();
     std::optional<bool> takeLying(s32 attack);
     bool takeStanding(s32 attack, bool counter);

@@ -7,7 +7,9 @@
 #include "enemy/rider/em63.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "object/math/steering.h"
 #include "player/pl00.h"
+#include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
 
@@ -16,6 +18,11 @@ namespace {
 using namespace Em00Kinds;
 using namespace Em00React;
 using DA = Em00DamageAction;
+
+constexpr s32 kArmedShot = 18;
+constexpr f32 kArmedFirstShot = 3;    // frames into the back-off
+constexpr f32 kArmedShotFrames = 20;  // between shots
+constexpr s8 kEm75Ammo = 4;
 
 u32 lyingEntry(const cEm00& enemy, u32 faceDown, u32 faceUp) {
     return enemy.inWindow(Em00Window::FaceUp) ? faceUp : faceDown;
@@ -245,14 +252,92 @@ void groundHit(cEm00& enemy) {
     }
 }
 
+namespace {
+
+// The get-up of kinds 0x213 and 0x217 with the gun on their back: up, the gun out, backing off while shooting, and
+// into their gun attack.
+void armedRise(cEm00& enemy) {
+    cOmWeapon* gun = enemy.weapon2;
+    if (enter(enemy, Step::Fifth)) {
+        if (gun) {
+            gun->setState7_14(enemy.inWindow(Em00Window::FaceUp) ? 1 : 0);
+        }
+        play(enemy, lyingEntry(enemy, Em00Motion::GetUpFaceDown, Em00Motion::GetUpFaceUp), 3);
+        enemy.mutekiTimer = 10;
+    }
+    if (at(enemy, Step::PlayFifth)) {
+        if (enemy.advanceMotion()) {
+            go(enemy, Step::Sixth);
+        }
+        return;
+    }
+    if (enter(enemy, Step::Sixth)) {
+        play(enemy, Em00Motion::ArmedRise[0], 3);
+        if (gun) {
+            gun->setState7_20();
+        }
+    }
+    if (at(enemy, Step::PlaySixth)) {
+        enemy.emState.set(Em00State::HitThrough);
+        if (enemy.advanceMotion()) {
+            enemy.emState.clear(Em00State::HitThrough);
+            go(enemy, Step::Seventh);
+        }
+        return;
+    }
+    if (enter(enemy, Step::Seventh)) {
+        play(enemy, Em00Motion::ArmedRise[1], 3);
+        if (gun) {
+            gun->setState7_16();
+        }
+        constexpr f32 kBackOffFrames[] = {60, 60, 90, 120, 120, 120};
+        enemy.actWorkF0 = kBackOffFrames[std::clamp(CoreSave.getGameLevel(), 0, 5)];
+        enemy.actWorkF1 = kArmedFirstShot;
+    }
+    if (at(enemy, Step::PlaySeventh)) {
+        enemy.advanceMotion();
+        cVec back;
+        VecRotY(back, {0, 0, -0.05f * enemy.playSpeed}, enemy.rot.y);
+        *enemy.pos += back;
+        if (const pl00* hero = Getplayer()) {
+            enemy.SetTgtTurn(*hero->pos, enemy.playSpeed * kPi / 64);
+        }
+        if (countDown(enemy.actWorkF1, enemy.playSpeed) && enemy.actWorkF1 <= 0) {
+            enemy.fireShot(kArmedShot, 0);
+            enemy.actWorkF1 = kArmedShotFrames;
+        }
+        if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0) {
+            go(enemy, Step::Eighth);
+        }
+        return;
+    }
+    if (enter(enemy, Step::Eighth)) {
+        play(enemy, Em00Motion::ArmedRise[2], 3);
+        if (gun) {
+            gun->setState7_18();
+        }
+    }
+    if (enemy.advanceMotion()) {
+        enemy.setAction(Em00Action::GunAttack, 2);
+    }
+}
+
+}  // namespace
+
 void riseEscape(cEm00& enemy) {
     if (at(enemy, Step::Start)) {
         const bool roll = KindSet{{0x21a, 0x21e}, {0x22c, 0x22f}, 0x248, 0x249, 0x24c, 0x24e, 0x25a}.has(enemy.kind) &&
                           (irand() & 3) == 0;
-        if (roll) {
+        const bool armed = (enemy.kind == 0x213 || enemy.kind == 0x217) && CoreSave.getGameLevel() >= 3 && coinFlip();
+        if (armed) {
+            go(enemy, Step::Fifth);
+        } else if (roll) {
             go(enemy, Step::Next);
         }
-        // TODO: the armed get-up of kinds 0x213 and 0x217 comes with their weapon's states.
+    }
+    if (enemy.step >= base::toNumber(Step::Fifth)) {
+        armedRise(enemy);
+        return;
     }
     if (enter(enemy, Step::Start)) {
         if (enemy.ckEmptyHand()) {
@@ -440,18 +525,137 @@ void wallSmash(cEm00& enemy) {
     }
 }
 
+// Kinds 0x275 and 0x276: a heavy stagger that changes their stance and fills their launchers again, then a slide
+// and a step away, or the end-of-action choice.
 void em75Hit(cEm00& enemy) {
-    // TODO: the reaction of kinds 0x275 and 0x276 comes with their fight; until then they flinch.
-    flinchHeavy(enemy);
+    enemy.objFlag.set(ObjFlag::NeverClipped);
+    if (enter(enemy, Step::Start)) {
+        play(enemy, Em00Motion::Em75Hit[0], 0);
+        enemy.motionPlayFlag.set(MotionFlag::NoLoop);
+        enemy.vital = static_cast<s16>(std::max(enemy.vital - 100, 0));
+        enemy.stunTimer = 0;
+        enemy.dmgSumB = 0;
+        enemy.damagePoint = 0;
+        enemy.stanceCycle = static_cast<u8>((enemy.stanceCycle + 1) % 3);
+        constexpr Flags<Em00State2> kStances =
+            Em00State2::Stance1 | Em00State2::Stance2 | Em00State2::Stance3 | Em00State2::EmptyHanded;
+        enemy.emState2.clear(kStances);
+        if (enemy.stanceCycle != 0) {
+            enemy.emState2.set(enemy.stanceCycle == 1 ? Em00State2::Stance1 : Em00State2::Stance2);
+            if (enemy.kind == 0x276) {
+                enemy.emState2.set(Em00State2::Stance3);
+            }
+        }
+        enemy.ammoCount = kEm75Ammo;
+        enemy.actWorkF0 = 45 + 45 * fRand1_1();
+        enemy.notCombatant = true;
+        enemy.mutekiTimer = 3;
+    }
+    if (at(enemy, Step::Play)) {
+        const bool ended = enemy.advanceMotion();
+        if (ended && enemy.vital <= 0) {
+            enemy.dropDeathItem();
+            enemy.setAction(Em00DeathAction::Dying, 0, 1);
+            return;
+        }
+        if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0) {
+            go(enemy, Step::Next);
+        }
+        return;
+    }
+    if (enter(enemy, Step::Next)) {
+        const u32 entry = Em00Motion::Em75Hit[1];
+        enemy.playMotion({entry + 1, CoreSave.getGameLevel() >= 3 ? entry + 3 : entry + 2}, {.blend = 0});
+        enemy.actVec0 = {0.2f * fRand1_1(), 0, 0.2f * fRand1_1()};
+        enemy.mutekiTimer = 50;
+    }
+    if (at(enemy, Step::PlayNext)) {
+        if (enemy.mutekiTimer > 0) {
+            *enemy.pos += enemy.actVec0 * enemy.playSpeed;
+            enemy.notCombatant = true;
+        }
+        if (!enemy.advanceMotion()) {
+            return;
+        }
+        if (enemy.plDist2 < 6.25f) {
+            enemy.setAction(Em00Action::Sway);
+            enemy.mutekiTimer = 5;
+            return;
+        }
+        go(enemy, Step::Third);
+    }
+    if (enter(enemy, Step::Third)) {
+        play(enemy, Em00Motion::Em75Hit[2], 3);
+    }
+    if (enemy.advanceMotion()) {
+        enemy.think2();
+    }
 }
 
+namespace {
+
+void stunOrThink(cEm00& enemy) {
+    enemy.ckStunStart();
+    enemy.isStun() ? enemy.setStun() : enemy.think2();
+}
+
+}  // namespace
+
+// The final boss while his partner shields him.
 void em6aHit(cEm00& enemy) {
-    // TODO: the final boss's reactions come with that fight; until then it flinches.
-    flinchHeavy(enemy);
+    if (enter(enemy, Step::Start)) {
+        const u8 side = coinFlip() ? 1 : 0;
+        enemy.subStep = side;
+        play(enemy, Em00Motion::Em6aHit[side], 2);
+        enemy.emState.clear(Em00State::Exposed);
+        if (cEm6b* partner = enemy.rider6b) {
+            partner->setAct13(side);
+        }
+        for (cEm6c* twin : enemy.rider6c) {
+            if (twin) {
+                twin->setAct10(side);
+            }
+        }
+    }
+    if (enemy.advanceMotion()) {
+        stunOrThink(enemy);
+    }
 }
 
+// The final boss exposed: each blow turns him by where it came from.
 void em6aHitAlone(cEm00& enemy) {
-    em6aHit(enemy);
+    constexpr u8 kTurned = 2;
+    if (enter(enemy, Step::Start)) {
+        u8 side = std::min<u8>(enemy.subStep.number(), std::size(Em00Motion::Em6aHitAlone) - 1);
+        if (side == kTurned && enemy.hasTurnTarget) {
+            const f32 turn = Diff_theta(VecHeading(enemy.turnTarget, *enemy.pos), enemy.rot.y);
+            const f32 size = std::fabs(turn);
+            side = size <= base::radians(45) ? 4 : size > base::radians(135) ? 5 : turn < 0 ? 2 : 3;
+        }
+        enemy.subStep = side;
+        play(enemy, Em00Motion::Em6aHitAlone[side], 2);
+        if (side >= kTurned) {
+            enemy.emState.clear(Em00State::Exposed);
+        }
+        if (cEm6b* partner = enemy.rider6b) {
+            partner->setAct14(side);
+        }
+        if (cEm6c* first = enemy.rider6c[0]) {
+            first->setAct11(side);
+        }
+        if (cEm6c* second = enemy.rider6c[1]) {
+            second->setAct00();
+        }
+        return;
+    }
+    if (enemy.exposeTimer <= 0) {
+        enemy.setAction(Em00Action::ExposedRest, 2);
+        return;
+    }
+    if (!enemy.advanceMotion()) {
+        return;
+    }
+    enemy.subStep >= kTurned ? stunOrThink(enemy) : enemy.think2();
 }
 
 }  // namespace Em00Damage

@@ -6,6 +6,7 @@
 #include "core/sys.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/rider/em6b.h"
 #include "object/math/steering.h"
 #include "player/heat.h"
 #include "player/pl00.h"
@@ -432,8 +433,12 @@ bool cEm00::spinWhileSpinning(Em00DamageAction next) const {
 }
 
 std::optional<bool> cEm00::takeOnGuard(s32 attack) {
+    return takeOnGuard(attack, kGuardBreakers, true);
+}
+
+std::optional<bool> cEm00::takeOnGuard(s32 attack, const KindSet& breakers, bool flatOnThirteen) {
     const bool heavy = kHeavy.has(kind);
-    if (heroIsStrong() || kGuardBreakers.has(attack)) {
+    if (heroIsStrong() || breakers.has(attack)) {
         breakGuardByHit();
         return true;
     }
@@ -442,12 +447,19 @@ std::optional<bool> cEm00::takeOnGuard(s32 attack) {
         case 28:
         case 48:
         case 82: react(DA::Launch, 2); return true;
-        case 13: react(DA::KnockFlat); return true;
         case 51:
         case 53: react(heavy ? DA::KnockFlat : DA::KnockDown); return true;
         case 85: react(DA::KnockDown, 2); return true;
         default: break;
     }
+    if (attack == 13 && flatOnThirteen) {
+        react(DA::KnockFlat);
+        return true;
+    }
+    return blockFromFront();
+}
+
+std::optional<bool> cEm00::blockFromFront() {
     const pl00* hero = Getplayer();
     const cGameObj* attacker = dmgTake->partner;
     const bool attackerInFront = !attacker || std::fabs(Turn_dest(*pos, rot.y, *attacker->pos, kPi)) <= kHalfPi;
@@ -477,6 +489,24 @@ std::optional<bool> cEm00::takeOnGuard(s32 attack) {
     restoreVital();
     setAction(Em00Action::Block);
     return true;
+}
+
+// The grips that land whatever his posture, and the two that shake him and leave him standing.
+void cEm00::takeShakeOff() {
+    mutekiTimer = 3;
+    dmgSumA = 0;
+    react(coinFlip() ? DA::FlinchHeavy : DA::FlinchLight, 1);
+}
+
+// A blow that would kill him: a dead body that had almost nothing left goes down, another keeps its last point.
+void cEm00::takeCrushingGrip(DA keptAlive, u8 keptSubStep) {
+    damagePoint += 999;
+    if (vital <= 0 && vitalBefore < 2) {
+        react(DA::KnockDown);
+        return;
+    }
+    vital = std::max<s16>(vital, 1);
+    react(keptAlive, keptSubStep);
 }
 
 void cEm00::breakGuardByHit() {
@@ -905,17 +935,186 @@ bool cEm00::ckBackWall() {
 }
 
 bool cEm00::ckDamageEm75() {
-    // TODO: the own intake of kinds 0x275 and 0x276 comes with their fight; until then they take hits as the
-    // others do.
-    return chooseReaction(dmgTake->attackKind, inWindow(Em00Window::CounterHit));
+    const s32 attack = dmgTake->attackKind;
+    const bool alive = vital > 0;
+    constexpr KindSet kStaggers{{28, 34}, 38, 39};
+    if (kStaggers.has(attack)) {
+        if (attack == 28) {
+            mutekiTimer = 15;
+        }
+        react(DA::Em75Hit);
+        return true;
+    }
+    switch (attack) {
+        case 37: react(DA::Em75Hit); return false;
+        case 35: react(alive ? DA::FlinchLight : DA::Em75Hit); return true;
+        case 40: takeCrushingGrip(DA::FlinchHeavy, 1); return true;
+        case 36: takeShakeOff(); return true;
+        default: break;
+    }
+    if (emState.has(Em00State::Guarding) && !g_HeatSys.heatMode) {
+        if (attack == 45) {
+            breakGuardByHit();
+            return true;
+        }
+        if (KindSet{9, 28, 48, 51, 53, 82, 85}.has(attack)) {
+            react(DA::Em75Hit);
+            return true;
+        }
+        if (const std::optional<bool> blocked = blockFromFront()) {
+            return *blocked;
+        }
+    }
+    if (emState.has(Em00State::HitThrough) && alive && !g_HeatSys.heatMode) {
+        setFlinchTwist();
+        return true;
+    }
+    const bool down = inWindow(Em00Window::Lying | Em00Window::Airborne) || emState.has(Em00State::AirborneByAction);
+    if (down || !alive || vitalBefore < 1) {
+        alive&& down ? setFlinchTwist() : react(DA::Em75Hit);
+        return true;
+    }
+    if (ckCounterAct(false) || ckSwayAct() || ckBlockAct() || ckDodgeAct()) {
+        return false;
+    }
+    constexpr KindSet kHeavyBlows{1, 6, {8, 12}, {14, 29}, 39, 42, {46, 54}, 82, 83};
+    if (attack == 13) {
+        react(DA::Em75Hit);
+    } else if (attack == 44) {
+        takeShakeOff();
+    } else if (kHeavyBlows.has(attack)) {
+        dmgSumA = 0;
+        react(DA::FlinchHeavy);
+    } else {
+        react(DA::FlinchLight);
+    }
+    return true;
 }
 
 bool cEm00::ckDamageEm23() {
-    // TODO: the own intake of kind 0x223 comes with its fight; until then it takes hits as the others do.
-    return chooseReaction(dmgTake->attackKind, inWindow(Em00Window::CounterHit));
+    const s32 attack = dmgTake->attackKind;
+    const bool alive = vital > 0;
+    const auto orDie = [&](DA next, u8 subStep = 0) {
+        alive ? react(next, subStep) : setAction(Em00DeathAction::Dying);
+        return true;
+    };
+    switch (attack) {
+        case 30: return orDie(DA::BlowAway);
+        case 31: react(DA::SpinLift); return true;
+        case 32:
+        case 38: react(DA::SpinLift, 1); return true;
+        case 33: react(DA::GroundHit); return true;
+        case 34:
+            vital = std::max<s16>(vital, 1);
+            setFlinchTwist();
+            return true;
+        case 35:
+        case 36: takeShakeOff(); return true;
+        case 37: return orDie(DA::SpinLift, 1);
+        case 40: takeCrushingGrip(DA::FlinchHeavy, 1); return true;
+        case 28: mutekiTimer = 15; return orDie(DA::Launch, 2);
+        case 29: react(DA::KnockFlat); return true;
+        case 39: react(DA::KnockDown); return true;
+        default: break;
+    }
+    if (emState.has(Em00State::HitThrough) && alive && !g_HeatSys.heatMode) {
+        setFlinchTwist();
+        return true;
+    }
+    // The crushing blow has already taken his hit points: it flattens him before the dead fall down.
+    if (attack == 84 && !inWindow(Em00Window::Lying)) {
+        vital = 0;
+        scale.y = 0.3f;
+        react(DA::GroundHit);
+        return true;
+    }
+    if (inWindow(Em00Window::Lying) || !alive) {
+        alive ? setFlinchTwist() : setAction(Em00DeathAction::Dying);
+        return true;
+    }
+    if (inWindow(Em00Window::Airborne | Em00Window::NoInterrupt) || emState.has(Em00State::AirborneByAction)) {
+        setFlinchTwist();
+        return true;
+    }
+    if (emState.has(Em00State::Guarding)) {
+        if (const std::optional<bool> guarded = takeOnGuard(attack, KindSet{45, 50, 52}, false)) {
+            return *guarded;
+        }
+    }
+    if (ckDamageHook() || ckCounterAct(false) || ckSwayAct() || ckBlockAct() || ckDodgeAct()) {
+        return false;
+    }
+    constexpr KindSet kFlinchHeavy{1, 6, 8, 10, 12, {14, 19}, {21, 27}, 42, 46, 47, 49, 50, 52, 54};
+    constexpr KindSet kLaunchers{9, 11, 28, 48, 82};
+    if (kFlinchHeavy.has(attack)) {
+        react(DA::FlinchHeavy);
+    } else if (kLaunchers.has(attack)) {
+        dmgSumA = 0;
+        react(DA::Launch, 2);
+    } else if (attack == 13) {
+        react(DA::KnockFlat);
+    } else if (attack == 20 || attack == 83) {
+        react(DA::GroundHit);
+    } else if (attack == 44) {
+        takeShakeOff();
+    } else if (attack == 51 || attack == 53) {
+        react(DA::KnockDown);
+    } else {
+        const bool hard = g_HeatSys.heatMode || isStun() || inWindow(Em00Window::CounterHit);
+        react(hard ? DA::FlinchHeavy : DA::FlinchLight);
+    }
+    return true;
 }
 
 bool cEm00::ckDamageEm6a() {
-    // TODO: the final boss's intake, which its riders shield, comes with that fight.
-    return chooseReaction(dmgTake->attackKind, inWindow(Em00Window::CounterHit));
+    const s32 attack = dmgTake->attackKind;
+    constexpr KindSet kGrips{{28, 34}, {37, 40}};
+    if (emState.has(Em00State::Exposed)) {
+        if (kGrips.has(attack) || attack == 13) {
+            react(DA::Em6aHitAlone, 2);
+        } else if (attack == 35) {
+            react(DA::Em6aHitAlone);
+        } else if (vital <= 0) {
+            react(DA::Em6aHit);
+        } else if (KindSet{{2, 5}, 7, {21, 24}, 27, 44}.has(attack)) {
+            react(DA::Em6aHitAlone);
+        } else {
+            react(DA::Em6aHitAlone, 1);
+        }
+        return true;
+    }
+    // Until he is exposed his shooting rider takes the blows.
+    cEm6b* partner = rider6b;
+    if (attack == 35) {
+        if (partner) {
+            partner->setAct11();
+        }
+        return false;
+    }
+    if (attack == 36 || attack == 44) {
+        return false;
+    }
+    const bool shielded = partner && partner->ckFlagBit1();
+    if (emState.has(Em00State::HitThrough) || shielded || inWindow(Em00Window::Lying)) {
+        restoreVital();
+        return false;
+    }
+    if (vital <= 0) {
+        react(DA::Em6aHit);
+        return true;
+    }
+    ckStunStart();
+    const bool stunned = isStun();
+    if (stunned) {
+        setStun();
+    }
+    if (partner) {
+        constexpr KindSet kReeling{1, 6, {8, 28}, 42, {46, 54}, {82, 84}};
+        kReeling.has(attack) ? partner->setAct12() : partner->setAct11();
+    }
+    if (kGrips.has(attack)) {
+        react(DA::Em6aHit);
+        return true;
+    }
+    return stunned;
 }

@@ -6,7 +6,24 @@
 
 namespace Em00React {
 
-enum class Step : u8 { Start, Play, Next, PlayNext, Third, PlayThird, Fourth, PlayFourth };
+enum class Step : u8 {
+    Start,
+    Play,
+    Next,
+    PlayNext,
+    Third,
+    PlayThird,
+    Fourth,
+    PlayFourth,
+    Fifth,
+    PlayFifth,
+    Sixth,
+    PlaySixth,
+    Seventh,
+    PlaySeventh,
+    Eighth,
+    PlayEighth,
+};
 
 // True in the frame in which the action is at that step, which it then leaves for the next.
 bool enter(cEm00& enemy, Step setUp);

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr eObjId kThrowable = 0x364;
-constexpr eObjId kProjectile = 0x3be;
 constexpr f32 kShotWait = 150;
 constexpr s32 kHardestLevel = 5;
 constexpr eObjId kBreaksWeapons = 0x279;  // what he holds breaks when he lets go
@@ -574,7 +573,7 @@ cVec cEm00::shotVelocity(const ShotAimRow& row, s32 variant, const cVec& origin,
 }
 
 void cEm00::fireShot(s32 type, s32 variant) {
-    auto* shot = dynamic_cast<cOmbe*>(CreateObj(kProjectile, kNoObjId));
+    cOmbe* shot = CreateShot();
     if (!shot) {
         return;
     }
@@ -589,19 +588,7 @@ void cEm00::fireShot(s32 type, s32 variant) {
     if ((type == 5 || type == 6) && EmId::isPartner(kind) && kind != EmId::FirstPartner) {
         shotKind = kPartnerShotKinds[kind - EmId::FirstPartner - 1];
     }
-    launchShot(*shot, origin, velocity, shotKind);
-}
-
-bool cEm00::launchShot(cOmbe& shot, const cVec& origin, const cVec& velocity, s32 shotKind) {
-    if (!shot.Initialize()) {
-        ReleaseObj(&shot);
-        return false;
-    }
-    shot.setPos(origin);
-    shot.prevPos = origin;
-    shot.rot = {};
-    shot.SetSpeed(this, velocity, static_cast<OMBE_TYPE>(shotKind));
-    return true;
+    LaunchShot(*shot, this, origin, velocity, shotKind);
 }
 
 // ---- The final boss's volleys, fired together with his riders
@@ -639,7 +626,7 @@ constexpr s16 kVolleySe[] = {284, 291};
 }  // namespace
 
 void cEm00::fireShot2(s32 type, s32 variant) {
-    auto* shot = dynamic_cast<cOmbe*>(CreateObj(kProjectile, kNoObjId));
+    cOmbe* shot = CreateShot();
     if (!shot) {
         return;
     }
@@ -686,7 +673,7 @@ void cEm00::fireShot2(s32 type, s32 variant) {
         origin.y = hero->pos->y;
     }
     const s32 shotKind = row.altShotKind >= 0 && variant != 0 ? row.altShotKind : row.shotKind;
-    if (!launchShot(*shot, origin, {}, shotKind)) {
+    if (!LaunchShot(*shot, this, origin, {}, shotKind)) {
         return;
     }
     shot->rot.y = facing;

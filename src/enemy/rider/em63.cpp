@@ -9,6 +9,7 @@
 #include "core/sys.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/roster_body.h"
 #include "object/math/steering.h"
 #include "player/heat.h"
 #include "player/pl00.h"
@@ -30,7 +31,8 @@ constexpr eEffId kStrikeSpark = 79;
 constexpr s32 kGunPart = 18;
 constexpr s32 kStrapPart = 19;
 constexpr s32 kFistPart = 6;
-constexpr eObjId kProjectile = 0x3be;
+constexpr s32 kAimedShot = 15;
+constexpr s32 kSprayShot = 14;
 
 constexpr f32 kHoldFire = 450;
 constexpr f32 kSprayFrames = 6;
@@ -220,12 +222,14 @@ cVec cEm63::shotVelocity(const cVec& muzzle, const cVec& target, s32 type) {
 }
 
 void cEm63::fire(s32 type) {
-    // TODO: the projectile (cOmbe, 0x3be) is not built, so no shot leaves the gun; with it, it is put at the muzzle
-    // and given the rider as shooter, `shotVelocity` and type 15 (aimed) or 14 (spray).
-    cObj* shot = CreateObj(kProjectile);
+    cOmbe* shot = CreateShot();
     if (!shot) {
         return;
     }
-    ReleaseObj(shot);
-    (void)type;
+    const cVec target = (Sys.player ? *Sys.player->pos : *pos) + cVec{0, 1.3f, 0};
+    cVec muzzle = cVec{0, 1.3f, 0.3f} * worldMatrix;
+    if (const cOmWeapon* held = gun; held && held->getPart(0)) {
+        muzzle = cVec{0, 0, 0.8f} * held->getPart(0)->worldMatrix;
+    }
+    LaunchShot(*shot, this, muzzle, shotVelocity(muzzle, target, type), type == 0 ? kAimedShot : kSprayShot);
 }

@@ -7,6 +7,7 @@
 #include "core/sys.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/roster_body.h"
 #include "player/pl00.h"
 #include "scenario/progress/core_save.h"
 
@@ -19,7 +20,7 @@ using enum RiderEnd;
 constexpr eEffDataType kAuraType{194};
 constexpr eEffId kAura = 1;
 constexpr s32 kAuraSlot = 1;
-constexpr eObjId kProjectile = 0x3be;
+constexpr s32 kVolleyShot = 30;
 
 }  // namespace
 
@@ -132,10 +133,11 @@ cVec cEm6b::shotVelocity(s32 side, cVec* muzzle) const {
 }
 
 void cEm6b::fire(s32 side) {
-    // TODO: the projectile (cOmbe, 0x3be) is not built, so no shot leaves; with it, it is put at the muzzle and given
-    // the rider as shooter, `shotVelocity` and type 30.
-    if (cObj* shot = CreateObj(kProjectile)) {
-        ReleaseObj(shot);
+    cOmbe* shot = CreateShot();
+    if (!shot) {
+        return;
     }
-    (void)side;
+    cVec muzzle;
+    const cVec velocity = shotVelocity(side, &muzzle);
+    LaunchShot(*shot, this, muzzle, velocity, kVolleyShot);
 }

@@ -122,6 +122,21 @@ void addReactions(PackageWriter& package) {
     }
     setEntry(package, M::HoldHeavySlam, holdClip());
     setEntry(package, M::FlingDown, flying(2.0f, 30));
+    // Kinds 0x275 and 0x276 stagger, slide and step back; the slide has a sequence of its own for the higher levels.
+    setEntry(package, M::Em75Hit[0], hurt(Flinch::Doubled, 1.4f));
+    setEntry(package, M::Em75Hit[1], hurt(Flinch::Back, 0.8f));
+    package.set(Em00Entry(M::Em75Hit[1]).sequence + 1, "SEQ", writeSequence(hurt(Flinch::Back, 0.6f).cues));
+    setEntry(package, M::Em75Hit[2], hurt(Flinch::Left, 0.6f));
+    for (const u32 entry : M::Em6aHit) {
+        setEntry(package, entry, hurt(Flinch::Back, 0.6f));
+    }
+    for (const u32 entry : M::Em6aHitAlone) {
+        setEntry(package, entry, hurt(entry == M::Em6aHitAlone[0] ? Flinch::Left : Flinch::Doubled, 0.8f));
+    }
+    // The armed get-up: the gun out, held out while backing off, and put away.
+    setEntry(package, M::ArmedRise[0], gesture(guard(), crouched(), 24));
+    setEntry(package, M::ArmedRise[1], breathing(guard(), 30));
+    setEntry(package, M::ArmedRise[2], gesture(crouched(), guard(), 24));
 }
 
 void addMovements(PackageWriter& package) {
