@@ -1,6 +1,6 @@
 // Plays discs on which one file is missing, cut short or changed. By default each file is damaged once;
 // VELNORI_DAMAGED_DISCS=N plays the first N discs of an endless list instead, which begins with every file in every
-// way.
+// way, and VELNORI_DAMAGED_DISCS=FIRST-END those from FIRST up to but without END.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr u32 kShares = 6;  // tests, which can run side by side
+constexpr u32 kShares = 12;  // tests, which can run side by side
 constexpr int kSecondsAllowed = 300;
 
 struct DamagedFile {
@@ -64,13 +64,30 @@ bool namesFile(const std::string& errors, const std::string& path) {
     return lastLine.find(path) != lastLine.npos || (path == kArchiveName && lastLine.find(".dat") != lastLine.npos);
 }
 
+struct Numbers {
+    u32 first = 0;
+    u32 end = 0;
+};
+
+Numbers wantedNumbers(std::size_t paths) {
+    const char* wanted = std::getenv("VELNORI_DAMAGED_DISCS");
+    if (!wanted) {
+        return {0, static_cast<u32>(paths)};
+    }
+    const std::string text = wanted;
+    const std::size_t dash = text.find('-');
+    if (dash == text.npos) {
+        return {0, static_cast<u32>(std::stoul(text))};
+    }
+    return {static_cast<u32>(std::stoul(text.substr(0, dash))), static_cast<u32>(std::stoul(text.substr(dash + 1)))};
+}
+
 class DamagedDisc : public testing::TestWithParam<u32> {};
 
 TEST_P(DamagedDisc, PlaysOnOrEndsWithTheNameOfTheFile) {
     const std::vector<std::string> paths = samplePaths();
-    const char* wanted = std::getenv("VELNORI_DAMAGED_DISCS");
-    const std::size_t count = wanted ? std::stoul(wanted) : paths.size();
-    for (u32 number = GetParam(); number < count; number += kShares) {
+    const auto [first, end] = wantedNumbers(paths.size());
+    for (u32 number = first + GetParam(); number < end; number += kShares) {
         const auto [path, how] = discNumber(number, paths);
         const TempDir scratch;
         const ProgramRun run = runBuilt("velnori-damaged-disc", {path, how, std::to_string(number)},
