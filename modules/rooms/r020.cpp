@@ -14,8 +14,8 @@ using namespace title;
 
 namespace {
 
-constexpr f32 kFirstRowY = 268;
-constexpr f32 kRowPitch = 32;
+constexpr f32 kFirstRowY = 252;
+constexpr f32 kRowPitch = 30;
 constexpr f32 kHintY = 420;
 
 constexpr u32 kHighlight = 0x802028c0;
