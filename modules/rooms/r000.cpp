@@ -3,11 +3,13 @@
 
 #include "minigame/arena/coliseum_em_select.h"
 #include "minigame/casino_work.h"
+#include "minigame/dog_race/dog_race.h"
 #include "minigame/jukebox/jukebox.h"
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "room_script.h"
 #include "scenario/screen_fades.h"
+#include "scenario/trigger/trigger.h"
 
 using namespace casino_hall;
 
@@ -15,6 +17,7 @@ namespace {
 
 ColiseumEmSelect battleList;
 JukeBox jukebox;
+DogRace dogRace;
 
 // The battle list runs under a soft event. A chosen battle jumps away, and the room's release ends this script.
 void atArenaDesk() {
@@ -62,8 +65,16 @@ extern "C" void R000Init() {
     }
     script::onTrigger(kArenaDesk, atArenaDesk);
     script::onTrigger(kJukebox, atJukebox);
-    // TODO: the dog race's prompt opens nothing yet. Missing: `DogRace` itself (its prompt, the visit task, the
-    // states of betting, race, result and end, the gates and the race camera) and its wiring here. Its runners, tables
-    // and three screens are in minigame/dog_race, and "iddograce" is on the disc.
+    dogRace.trigger = kDogRace;
+    dogRace.Initialize();
     script::addContributedCues();
+}
+
+// The race offers its prompt while the hero stands at the betting window, and no race has taken the window away.
+extern "C" void R000Move() {
+    const cSceAtUnit* window = g_SceAt.getUnit(kDogRace);
+    const pl00* hero = Getplayer();
+    if (window && hero && window->isEnabled() && window->contains(*hero->pos + cVec{0, 1, 0})) {
+        dogRace.SetActBtn();
+    }
 }

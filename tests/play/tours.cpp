@@ -20,6 +20,7 @@
 #include "player/pl00.h"
 #include "rooms/r000.h"
 #include "rooms/r003.h"
+#include "rooms/r005.h"
 #include "rooms/r006.h"
 #include "rooms/r020.h"
 #include "rooms/r102.h"
@@ -527,6 +528,37 @@ void visitCardRoom(Tourist& tourist) {
     }
 }
 
+// A visit at one of the slot machines: coins, a spin, the stops, and what random play makes of it.
+void visitSlotRoom(Tourist& tourist) {
+    tourist.startIn(slot_room::kRoom);
+    CoreSave.setGold(1000);
+    const bool second = tourist.seed % 2 == 1;
+    // Not `use`: a machine holds the game up until it is left.
+    tourist.standAt({second ? 2.5f : -2.5f, 0, -4.1f}, kPi);
+    tourist.game.run(3);
+    tourist.game.tap(Button::Circle);
+    tourist.look(60);
+    tourist.game.tap(Button::Square);
+    tourist.game.tap(Button::Down);
+    tourist.look(120);
+    tourist.playAtRandom(300);
+    // With no coin bet, the leave button leaves; the stop buttons end a game in play.
+    const Button configuredCancel = Sys.language == Language::Japanese ? Button::Cross : Button::Triangle;
+    const Button leave = second ? configuredCancel : Button::Cross;
+    for (int round = 0; round < 60 && Sys.eventFlags.has(EventFlag::Running); ++round) {
+        for (int tap = 0; tap < 4; ++tap) {
+            tourist.game.tap(leave);
+        }
+        tourist.game.run(10);
+        if (Sys.eventFlags.has(EventFlag::Running)) {
+            for (const Button stop : {Button::Square, Button::Triangle, Button::Circle}) {
+                tourist.game.tap(stop);
+            }
+            tourist.game.run(240);
+        }
+    }
+}
+
 // The dog race's three screens in the casino hall, one after the other, with the countdown run through.
 void showDogRaceScreens(Tourist& tourist) {
     tourist.startIn(casino_hall::kRoom);
@@ -609,6 +641,7 @@ const std::vector<Tour>& allTours() {
         {"@(*/r04[0-2ef]*)", 6, fightInRings},
         {"id/@(idsubscr*|idskill*|photo/*)", 6, browsePauseMenu},
         {"@(*/r006*|id/idblackjack*|id/idpoker*|om/ome[5-8]*)", 6, visitCardRoom},
+        {"@(*/r005*|id/idslot*)", 6, visitSlotRoom},
         {"id/*", 5, showRoomWidgets},
         {"*/r020*", 5, useTitle},
         {"*/r002*", 8, visitRenderingGallery},

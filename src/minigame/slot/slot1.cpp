@@ -40,17 +40,17 @@ constexpr P kTriples[] = {P::Seven, P::TreasureBox, P::Bar,        P::Vardu,   P
 
 // The lamps of the nine blink words, with their periods in frames; the two line lamps take their layers from the line.
 constexpr LampLayers kFixedLamps[] = {
-    {{Slot1::FirstStopLamp}},
-    {{Slot1::FirstStopLamp + 1}},
-    {{Slot1::FirstStopLamp + 2}},
-    {{Slot1::SevenLampA, Slot1::HitLamp, Slot1::BigLamp}, {Slot1::SevenLampB}},
-    {{Slot1::BarLampA, Slot1::HitLamp, Slot1::BigLamp}, {Slot1::BarLampB}},
-    {{Slot1::TicketLampA, Slot1::HitLamp, Slot1::BigLamp}, {Slot1::TicketLampB}},
-    {{Slot1::HitLamp}},
+    lampOf({Slot1::FirstStopLamp}),
+    lampOf({Slot1::FirstStopLamp + 1}),
+    lampOf({Slot1::FirstStopLamp + 2}),
+    lampOf({Slot1::SevenLampA, Slot1::HitLamp, Slot1::BigLamp}, {Slot1::SevenLampB}),
+    lampOf({Slot1::BarLampA, Slot1::HitLamp, Slot1::BigLamp}, {Slot1::BarLampB}),
+    lampOf({Slot1::TicketLampA, Slot1::HitLamp, Slot1::BigLamp}, {Slot1::TicketLampB}),
+    lampOf({Slot1::HitLamp}),
 };
 constexpr u16 kPeriods[] = {11, 11, 11, 8, 8, 8, 8, 21, 8};
 constexpr u16 kBonusLampPeriod = 8;
-constexpr LampLayers kBonusLamp{{Slot1::BonusLamp}};
+constexpr LampLayers kBonusLamp = lampOf({Slot1::BonusLamp});
 // The line lamp of each line, in the win check's numbering.
 constexpr s32 kLineLamps[] = {Slot1::FirstLineLamp + 1, Slot1::FirstLineLamp, Slot1::FirstLineLamp + 2,
                               Slot1::FirstLineLamp + 3, Slot1::FirstLineLamp + 4};
@@ -63,12 +63,11 @@ constexpr s32 window(s32 reel, R row) {
 
 LampLayers lampLayers(s32 lamp, s32 line) {
     if (lamp == Slot1::LineNumber) {
-        return {{static_cast<s8>(kLineLamps[line])}};
+        return lampOf({kLineLamps[line]});
     }
     if (lamp == Slot1::Windows) {
         const auto& rows = kLineRows[static_cast<std::size_t>(line)];
-        return {{static_cast<s8>(window(0, rows[0])), static_cast<s8>(window(1, rows[1])),
-                 static_cast<s8>(window(2, rows[2])), static_cast<s8>(Slot1::LineShown)}};
+        return lampOf({window(0, rows[0]), window(1, rows[1]), window(2, rows[2]), Slot1::LineShown});
     }
     return kFixedLamps[lamp];
 }

@@ -43,8 +43,9 @@ constexpr std::array<std::array<bool, 5>, 4> kLinesOpen{{
     {true, true, true, true, true},
 }};
 
-constexpr LampLayers kHitLamps[Slot2::HitLampCount] = {
-    {{Slot2::HitLamp, Slot2::SecondHitLamp}}, {{Slot2::HitLamp}}, {{Slot2::HitLamp}}, {{Slot2::HitLamp}}};
+constexpr LampLayers kHitLamps[Slot2::HitLampCount] = {lampOf({Slot2::HitLamp, Slot2::SecondHitLamp}),
+                                                       lampOf({Slot2::HitLamp}), lampOf({Slot2::HitLamp}),
+                                                       lampOf({Slot2::HitLamp})};
 constexpr u16 kLampPeriod = 8;
 
 constexpr s32 kPayoutWait = 60;
@@ -61,7 +62,7 @@ constexpr s16 kDebugEntries = 8;
 constexpr MojiColor kDebugColor = 8;
 
 LampLayers lineLamp(u16 word) {
-    return {{static_cast<s8>(kPatterns[blink::line(word)].lamp)}};
+    return lampOf({kPatterns[blink::line(word)].lamp});
 }
 
 }  // namespace

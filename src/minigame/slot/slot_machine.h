@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 
 #include "core/input/pad_work.h"
@@ -74,6 +75,19 @@ struct LampLayers {
     std::array<s8, 4> lit{-1, -1, -1, -1};
     std::array<s8, 2> dark{-1, -1};
 };
+// The unused places stay -1, as brace initialisation would not leave them.
+constexpr LampLayers lampOf(std::initializer_list<s32> lit, std::initializer_list<s32> dark = {}) {
+    LampLayers lamp;
+    std::size_t at = 0;
+    for (const s32 index : lit) {
+        lamp.lit[at++] = static_cast<s8>(index);
+    }
+    at = 0;
+    for (const s32 index : dark) {
+        lamp.dark[at++] = static_cast<s8>(index);
+    }
+    return lamp;
+}
 
 // Shows `layers[index]` of the room's scenery.
 void showLayer(std::span<const s32> layers, s32 index, bool on);

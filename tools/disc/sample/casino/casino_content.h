@@ -29,4 +29,7 @@ namespace disc {
 // "idslot".
 void addSlotScreens(SampleDisc& disc);
 
+// Room 0x005 and its door in the casino hall.
+void addSlotRoom(SampleDisc& disc);
+
 }  // namespace disc

@@ -57,7 +57,7 @@ void addSlotScreens(SampleDisc& disc) {
     textures[1] = casinoWord("R1  PAY TABLE", 128, 32, kPaleGold, kGold);
     textures[2] = casinoPlate(128, 32);
     textures[3] = casinoWord("LUCKY SEVENS  -  SQUARE: COIN  DOWN: SPIN", 256, 32, kPaleGold, kGold);
-    textures[4] = casinoWord("AUTO REELS  -  CONFIRM: COIN  DOWN: SPIN", 256, 32, kPaleGold, kGold);
+    textures[4] = casinoWord("AUTO REELS  -  SQUARE: COIN  DOWN: SPIN", 256, 32, kPaleGold, kGold);
     textures[5] = payTablePicture();
     const TextureRef help{1, kSlot};
     const TextureRef panel{2, kSlot};

@@ -163,7 +163,7 @@ std::vector<TriggerRecord> triggers() {
     return {
         promptTrigger(kArenaDesk, roundArea({-6, 0, -9.8f}, 1.4f), eActType::Check),
         promptTrigger(kJukebox, roundArea({7, 0, -10.2f}, 1.2f), eActType::Check),
-        promptTrigger(kDogRace, roundArea({-10.1f, 0, -1}, 1.5f), eActType::DogRace),
+        trigger(eSceAt_id::Nothing, kDogRace, roundArea({-10.1f, 0, -1}, 1.5f)),
         messageTrigger(kNotice, roundArea({3, 0, 8.2f}, 1.3f), kNoticeText),
     };
 }
