@@ -63,6 +63,9 @@ extern "C" void R000Init() {
         g_Sce->endCasinoBattle();
         FadeFromBlack();
     }
+    if (script::firstTime(kStakeGiven)) {
+        CoreSave.addGold(kNewcomerStake, false);
+    }
     script::onTrigger(kArenaDesk, atArenaDesk);
     script::onTrigger(kJukebox, atJukebox);
     dogRace.trigger = kDogRace;

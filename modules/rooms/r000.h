@@ -16,6 +16,10 @@ enum Trigger : u16 { kArenaDesk, kJukebox, kDogRace, kNotice };
 enum Text : u16 { kNoticeText, kFirstDogName, kChooseDogText = 0x1a, kStakeText = 0x1b, kNoLimitText = 0x2b };
 inline constexpr u16 kDogNameCount = 25;
 
+// A new game brings no gold: the house stakes a newcomer once, at his first entry.
+inline constexpr u32 kStakeGiven = 31;  // of the hall's things remembered
+inline constexpr s32 kNewcomerStake = 1000;
+
 // Where the hero stands when he comes back from an arena fight.
 inline constexpr cVec kDeskFront{-6, 0, -9.4f};
 inline constexpr f32 kDeskFacing = 3.1415927f;

@@ -2,15 +2,18 @@
 // a clear pays. The opponents are enemies of the roster, placed as the arena rooms place theirs.
 #include "minigame/arena/coliseum_battle.h"
 
+#include "core/objects/object_manager.h"
 #include "disc/formats/placement_writer.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
 #include "minigame/casino_work.h"
 #include "render/screen/fade.h"
+#include "roomobj/om_item.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/save/room_save.h"
 #include "scenario/scenario.h"
 #include "support/fight_test.h"
+#include "support/program.h"
 
 namespace {
 
@@ -188,6 +191,47 @@ TEST_F(ColiseumBattleTest, Battle17BringsOneAFrameAndNeverMoreThanFiveAlive) {
     frames(5);
     EXPECT_EQ(battle.startCount, 50);
     EXPECT_EQ(ColiseumBattle::countAlive(), 0);
+}
+
+TEST_F(ColiseumBattleTest, ATrapTakenBringsInItsOpponentAndOneLeftLyingBringsNobody) {
+    struct Case {
+        u16 battle;
+        u8 entries;
+        u8 firstHeld;
+        u8 traps;
+        u8 entryOfFirstTrap;
+    };
+    disc::FileSet files = sampleFiles();
+    std::erase_if(files, [](const auto& file) {
+        return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") && file.first != "om/omec.dat";
+    });
+    mountDisc(files);
+    // The frames run outside the game's task, where the items' pack could not be read: one kept item holds it.
+    cObj* keeper = nullptr;
+    runInTask([&] { keeper = CreateObj(0x3ec, kNoObjId); });
+    ASSERT_NE(keeper, nullptr);
+    for (const Case& each : {Case{12, 3, 0, 3, 0}, Case{27, 8, 2, 6, 2}}) {
+        SCOPED_TRACE(each.battle);
+        open(each.battle, each.entries, each.firstHeld);
+        toControl();
+        frames(1);
+        for (u8 word = 0; word < each.traps; ++word) {
+            ASSERT_NE(dynamic_cast<cOmItem*>(battle.scriptWork[word].get()), nullptr) << int(word);
+        }
+        const u8 second = static_cast<u8>(each.entryOfFirstTrap + 1);
+        const s32 before = battle.startCount;
+        frames(30);
+        EXPECT_EQ(battle.startCount, before);
+        EXPECT_FALSE(present(second));
+
+        static_cast<cOmItem*>(battle.scriptWork[1].get())->taken = 1;
+        frames(2);
+        EXPECT_TRUE(present(second));
+        EXPECT_EQ(battle.startCount, before + 1);
+        EXPECT_EQ(battle.scriptWork[1].get(), nullptr);
+        frames(5);
+        EXPECT_EQ(battle.startCount, before + 1) << "a trap brings its opponent once";
+    }
 }
 
 TEST_F(ColiseumBattleTest, Battle40SendsItsGroupsInTurnAfterAPause) {

@@ -68,6 +68,9 @@ TEST_F(SlotScreenTest, OpensWithGoldAndCaptionShowsThePayTableAndGivesEverything
 }
 
 TEST_F(SlotScreenTest, WithoutItsFileTheScreenStaysClosedAndHarmless) {
+    disc::FileSet files = uiFiles();
+    std::erase_if(files, [](const auto& file) { return file.first.find("idslot") != std::string::npos; });
+    mountDisc(files);
     EXPECT_FALSE(screen.Open(1));
     screen.PayTable(true);
     screen.Message(0x1003, true);

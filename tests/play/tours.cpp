@@ -627,6 +627,11 @@ void visitBuilding(Tourist& tourist) {
     tourist.fightAt({2, 0, -4}, kPi);
     tourist.use({0, 0, 8}, 0);
     tourist.playAtRandom(60);
+    // The door may not have been reached: the back room's own files are toured there.
+    if (tourist.has("r101") && Sys.currentRoom != building::kBackRoom) {
+        tourist.jumpTo(building::kBackRoom);
+        tourist.playAtRandom(60);
+    }
 }
 
 }  // namespace

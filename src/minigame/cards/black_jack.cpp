@@ -218,48 +218,31 @@ void BlackJack::reset() {
     enter(maxBetUsed ? MaxBetButton : BetButton);
 }
 
-void BlackJack::betButton() {
+// The bet and max-bet buttons alike: lit on arrival, moving off along the row or to quit, and cancel, which takes a
+// coin back or, with none bet, goes to quit. True when one of these took the frame; confirming is each button's own.
+bool BlackJack::betButtonStep(const ButtonLook& look, s32 right, s32 left) {
     if (subStep == 0) {
-        screen.SetBetButton(0);
-        screen.BlinkBetButton(true);
+        (screen.*look.set)(0);
+        (screen.*look.blink)(true);
         subStep = 1;
-        return;
+        return true;
     }
-    if (debugOn() && pressed(kSelect)) {
-        set(DebugPause, !has(DebugPause));
-    }
-    if (has(DebugPause)) {
-        return;
-    }
-    const auto leave = [this](s32 next) {
-        screen.SetBetButton(1);
-        screen.BlinkBetButton(false);
+    const auto leave = [&](s32 next) {
+        (screen.*look.set)(1);
+        (screen.*look.blink)(false);
         menuSe(kSeCursor);
         enter(next);
     };
     if (repeated(kRight)) {
-        leave(MaxBetButton);
+        leave(right);
     } else if (repeated(kLeft)) {
-        leave(bet > 0 ? DealButton : MaxBetButton);
+        leave(left);
     } else if (repeated(kUpDown)) {
         leave(QuitButton);
-    } else if (pressed(kConfirm)) {
-        if (bet < maxBet && gold() >= kBetStep) {
-            addBet();
-            screen.SetDealButton(1);
-            set(MaxBetUsed, false);
-            if (bet >= maxBet) {
-                screen.SetBetButton(2);
-                screen.BlinkBetButton(false);
-                screen.SetMaxBetButton(2);
-                enter(DealButton);
-            }
-        }
-        menuSe(kSeConfirm);
-    } else if (pressed(kCancel)) {
+    } else if (pressed(kCancel) && !pressed(kConfirm)) {
         if (bet < 1) {
-            screen.SetBetButton(1);
-            screen.BlinkBetButton(false);
+            (screen.*look.set)(1);
+            (screen.*look.blink)(false);
             enter(QuitButton);
         } else {
             giveBetBack();
@@ -268,54 +251,56 @@ void BlackJack::betButton() {
             }
         }
         menuSe(kSeCancel);
+    } else {
+        return false;
     }
+    return true;
+}
+
+void BlackJack::betButton() {
+    if (subStep != 0) {
+        if (debugOn() && pressed(kSelect)) {
+            set(DebugPause, !has(DebugPause));
+        }
+        if (has(DebugPause)) {
+            return;
+        }
+    }
+    static constexpr ButtonLook kLook{&BlackJackId::SetBetButton, &BlackJackId::BlinkBetButton};
+    if (betButtonStep(kLook, MaxBetButton, bet > 0 ? DealButton : MaxBetButton) || !pressed(kConfirm)) {
+        return;
+    }
+    if (bet < maxBet && gold() >= kBetStep) {
+        addBet();
+        screen.SetDealButton(1);
+        set(MaxBetUsed, false);
+        if (bet >= maxBet) {
+            screen.SetBetButton(2);
+            screen.BlinkBetButton(false);
+            screen.SetMaxBetButton(2);
+            enter(DealButton);
+        }
+    }
+    menuSe(kSeConfirm);
 }
 
 void BlackJack::maxBetButton() {
-    if (subStep == 0) {
-        screen.SetMaxBetButton(0);
-        screen.BlinkMaxBetButton(true);
-        subStep = 1;
+    static constexpr ButtonLook kLook{&BlackJackId::SetMaxBetButton, &BlackJackId::BlinkMaxBetButton};
+    if (betButtonStep(kLook, bet > 0 ? DealButton : BetButton, BetButton) || !pressed(kConfirm)) {
         return;
     }
-    const auto leave = [this](s32 next) {
-        screen.SetMaxBetButton(1);
-        screen.BlinkMaxBetButton(false);
-        menuSe(kSeCursor);
-        enter(next);
-    };
-    if (repeated(kRight)) {
-        leave(bet > 0 ? DealButton : BetButton);
-    } else if (repeated(kLeft)) {
-        leave(BetButton);
-    } else if (repeated(kUpDown)) {
-        leave(QuitButton);
-    } else if (pressed(kConfirm)) {
-        while (bet < maxBet && gold() >= kBetStep) {
-            addBet();
-            set(MaxBetUsed);
-        }
-        if (bet > 0) {
-            screen.SetBetNumber(bet);
-            screen.SetMaxBetButton(2);
-            screen.BlinkMaxBetButton(false);
-            screen.SetBetButton(2);
-            enter(DealButton);
-        }
-        menuSe(kSeConfirm);
-    } else if (pressed(kCancel)) {
-        if (bet < 1) {
-            screen.SetMaxBetButton(1);
-            screen.BlinkMaxBetButton(false);
-            enter(QuitButton);
-        } else {
-            giveBetBack();
-            if (bet == 0) {
-                screen.SetDealButton(2);
-            }
-        }
-        menuSe(kSeCancel);
+    while (bet < maxBet && gold() >= kBetStep) {
+        addBet();
+        set(MaxBetUsed);
     }
+    if (bet > 0) {
+        screen.SetBetNumber(bet);
+        screen.SetMaxBetButton(2);
+        screen.BlinkMaxBetButton(false);
+        screen.SetBetButton(2);
+        enter(DealButton);
+    }
+    menuSe(kSeConfirm);
 }
 
 void BlackJack::dealButton() {

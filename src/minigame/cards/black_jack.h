@@ -96,6 +96,13 @@ private:
     void addBet();
     void giveBetBack();
 
+    // How one of the two bet buttons is lit and blinks.
+    struct ButtonLook {
+        void (BlackJackId::*set)(s32);
+        void (BlackJackId::*blink)(bool);
+    };
+    bool betButtonStep(const ButtonLook& look, s32 right, s32 left);
+
     void reset();
     void betButton();
     void maxBetButton();

@@ -75,8 +75,6 @@ LampLayers lampLayers(s32 lamp, s32 line) {
 constexpr s32 kBonusWait = 120;
 constexpr s32 kBonusEndWait = 60;
 constexpr s32 kPayoutWait = 60;
-constexpr s32 kTicketWait = 120;
-constexpr s32 kMessageGap = 30;
 constexpr u16 kFirstTicketText = 0x1001;
 constexpr u16 kManyTicketsText = 0x1003;
 
@@ -586,55 +584,22 @@ void Slot1::payoutWin(s32 symbol) {
 }
 
 void Slot1::ticketWin() {
-    switch (step) {
-        case 0:
-            winSymbol = P::None;
-            timer = kTicketWait;
-            step = 1;
-            break;
-        case 1:
-            SetEffect(eEffDataType::Room, 2);
-            startLamp(LineNumber, true, winLine);
-            startLamp(TicketLamps, true);
-            Snd.BgmEventStart(kSevenMusic, 0, 0);
-            step = 2;
-            break;
-        case 2:
-            if (card_table::waiting(timer)) {
-                break;
-            }
-            lampOff(LineNumber);
-            lampOff(TicketLamps);
-            if (giveTicket()) {
-                screen.Message(kFirstTicketText, true);
-                step = 3;
-            } else {
-                step = 4;
-            }
-            break;
-        case 3:
-            if (pressed(slot::kFaceButtons)) {
-                screen.Message(kFirstTicketText, false);
-                timer = kMessageGap;
-                step = 4;
-            }
-            break;
-        case 4:
-            if (CoreSave.getCasinoTicketNum() < kManyTickets) {
-                step = 6;
-            } else if (!card_table::waiting(timer)) {
-                screen.Message(kManyTicketsText, true);
-                step = 5;
-            }
-            break;
-        case 5:
-            if (pressed(slot::kFaceButtons)) {
-                screen.Message(kManyTicketsText, false);
-                step = 6;
-            }
-            break;
-        default: SlotSteps::enter(*this, Betting); break;
-    }
+    SlotSteps::ticketWin(*this);
+}
+
+u16 Slot1::ticketText(bool first) {
+    return first ? kFirstTicketText : kManyTicketsText;
+}
+
+void Slot1::showTicketWin() {
+    SetEffect(eEffDataType::Room, 2);
+    startLamp(LineNumber, true, winLine);
+    startLamp(TicketLamps, true);
+}
+
+void Slot1::ticketLampsOff() {
+    lampOff(LineNumber);
+    lampOff(TicketLamps);
 }
 
 void Slot1::bonusStartWin() {

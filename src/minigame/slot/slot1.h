@@ -154,6 +154,9 @@ private:
     void spin();
     void leave();
     void ticketWin();
+    static u16 ticketText(bool first);
+    void showTicketWin();
+    void ticketLampsOff();
     void bonusStartWin();
     void bonusEndWin();
     void noWin();

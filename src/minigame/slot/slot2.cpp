@@ -49,8 +49,6 @@ constexpr LampLayers kHitLamps[Slot2::HitLampCount] = {lampOf({Slot2::HitLamp, S
 constexpr u16 kLampPeriod = 8;
 
 constexpr s32 kPayoutWait = 60;
-constexpr s32 kTicketWait = 120;
-constexpr s32 kMessageGap = 30;
 constexpr u16 kFirstTicketText = 0x1001;
 constexpr u16 kManyTicketsText = 0x1002;
 constexpr u16 kManyTicketsCardRoomText = 0x1003;
@@ -355,62 +353,19 @@ u16 Slot2::ticketText(bool first) {
     return room == kCardRoom ? kManyTicketsCardRoomText : kManyTicketsText;
 }
 
-// Where no window opens, the steps that would close one still wait for a face button.
 void Slot2::ticketWin() {
-    const auto message = [this](bool first, bool on) {
-        if (const u16 text = ticketText(first)) {
-            screen.Message(text, on);
-        }
-    };
-    switch (step) {
-        case 0:
-            winSymbol = P::None;
-            timer = kTicketWait;
-            step = 1;
-            break;
-        case 1:
-            SetEffect(eEffDataType::Room, 2);
-            lineBlink = blink::word(true, true, linePattern);
-            showLamp(slotLayer, lineLamp(lineBlink), lineBlink);
-            startLamp(TicketHit);
-            Snd.BgmEventStart(kSevenMusic, 0, 0);
-            step = 2;
-            break;
-        case 2:
-            if (card_table::waiting(timer)) {
-                break;
-            }
-            lampsOff();
-            if (giveTicket()) {
-                message(true, true);
-                step = 3;
-            } else {
-                step = 4;
-            }
-            break;
-        case 3:
-            if (pressed(slot::kFaceButtons)) {
-                message(true, false);
-                timer = kMessageGap;
-                step = 4;
-            }
-            break;
-        case 4:
-            if (CoreSave.getCasinoTicketNum() < kManyTickets) {
-                step = 6;
-            } else if (!card_table::waiting(timer)) {
-                message(false, true);
-                step = 5;
-            }
-            break;
-        case 5:
-            if (pressed(slot::kFaceButtons)) {
-                message(false, false);
-                step = 6;
-            }
-            break;
-        default: SlotSteps::enter(*this, Betting); break;
-    }
+    SlotSteps::ticketWin(*this);
+}
+
+void Slot2::showTicketWin() {
+    SetEffect(eEffDataType::Room, 2);
+    lineBlink = blink::word(true, true, linePattern);
+    showLamp(slotLayer, lineLamp(lineBlink), lineBlink);
+    startLamp(TicketHit);
+}
+
+void Slot2::ticketLampsOff() {
+    lampsOff();
 }
 
 void Slot2::noWin() {

@@ -105,6 +105,8 @@ private:
     void stopReel(s32 reel);
     // The ticket messages open only in Japanese or in the casino's slot and card rooms; 0 for none.
     static u16 ticketText(bool first);
+    void showTicketWin();
+    void ticketLampsOff();
 
     void resetGame();
     void betting();

@@ -242,6 +242,65 @@ struct SlotSteps {
         return false;
     }
 
+    // A ticket won: a while of lamps and music, then the ticket, with the message of a first ticket or of a ninth.
+    // Where the machine opens no window, the steps that would close one still wait for a face button.
+    template <typename Machine>
+    static void ticketWin(Machine& m) {
+        constexpr s32 kTicketWait = 120;
+        constexpr s32 kMessageGap = 30;
+        const auto message = [&m](bool first, bool on) {
+            if (const u16 text = Machine::ticketText(first)) {
+                m.screen.Message(text, on);
+            }
+        };
+        switch (m.step) {
+            case 0:
+                m.winSymbol = SlotReelBase::None;
+                m.timer = kTicketWait;
+                m.step = 1;
+                break;
+            case 1:
+                m.showTicketWin();
+                Snd.BgmEventStart(slot::kSevenMusic, 0, 0);
+                m.step = 2;
+                break;
+            case 2:
+                if (card_table::waiting(m.timer)) {
+                    break;
+                }
+                m.ticketLampsOff();
+                if (slot::giveTicket()) {
+                    message(true, true);
+                    m.step = 3;
+                } else {
+                    m.step = 4;
+                }
+                break;
+            case 3:
+                if (slot::pressed(slot::kFaceButtons)) {
+                    message(true, false);
+                    m.timer = kMessageGap;
+                    m.step = 4;
+                }
+                break;
+            case 4:
+                if (CoreSave.getCasinoTicketNum() < slot::kManyTickets) {
+                    m.step = 6;
+                } else if (!card_table::waiting(m.timer)) {
+                    message(false, true);
+                    m.step = 5;
+                }
+                break;
+            case 5:
+                if (slot::pressed(slot::kFaceButtons)) {
+                    message(false, false);
+                    m.step = 6;
+                }
+                break;
+            default: enter(m, Machine::Betting); break;
+        }
+    }
+
     template <typename Machine>
     static void leave(Machine& m) {
         if (m.subState == 0 && Cockpit) {

@@ -32,25 +32,6 @@ constexpr cVec kPokerAt{2.5f, 0, 8};
 constexpr Stance kRoomFromHall{{0, 0, 13.6f}, kPi};
 constexpr Stance kHallFromRoom{kHallDoorFront, kHallDoorFacing};
 
-void addWalls(StageSet& set) {
-    const cVec up{0, kHeight, 0};
-    const f32 width = kHigh.x - kLow.x;
-    const f32 depth = kHigh.z - kLow.z;
-    set.piece();
-    set.panel(kWalls, {kHigh.x, 0, kHigh.z}, {-width, 0, 0}, up);
-    set.panel(kWalls, {kLow.x, 0, kLow.z}, {width, 0, 0}, up);
-    set.panel(kWalls, {kHigh.x, 0, kLow.z}, {0, 0, depth}, up);
-    set.panel(kWalls, {kLow.x, 0, kHigh.z}, {0, 0, -depth}, up);
-    set.piece().panel({Planks, V1111 * 0.5f}, {kLow.x, kHeight, kLow.z}, {width, 0, 0}, {0, 0, depth});
-    set.shadow({kLow.x, kHeight, kLow.z}, {kHigh.x, kHeight + 0.2f, kHigh.z});
-    LevelCollision& collision = set.collision;
-    collision.addWall({kLow.x, 0, kLow.z}, {kHigh.x, 0, kLow.z}, kHeight);
-    collision.addWall({kHigh.x, 0, kHigh.z}, {kLow.x, 0, kHigh.z}, kHeight);
-    collision.addWall({kHigh.x, 0, kLow.z}, {kHigh.x, 0, kHigh.z}, kHeight);
-    collision.addWall({kLow.x, 0, kHigh.z}, {kLow.x, 0, kLow.z}, kHeight);
-    set.piece().picture(Door, {0.8f, 0, kHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
-}
-
 void addTable(StageSet& set, const cVec& at) {
     const cVec low = at + cVec{-1.2f, 0, -0.7f};
     const cVec high = at + cVec{1.2f, 0.85f, 0.7f};
@@ -68,6 +49,25 @@ std::vector<TriggerRecord> triggers() {
 
 }  // namespace
 
+void addSideRoomShell(StageSet& set, const cVec& low, const cVec& high, f32 height, const Finish& walls) {
+    const cVec up{0, height, 0};
+    const f32 width = high.x - low.x;
+    const f32 depth = high.z - low.z;
+    set.piece();
+    set.panel(walls, {high.x, 0, high.z}, {-width, 0, 0}, up);
+    set.panel(walls, {low.x, 0, low.z}, {width, 0, 0}, up);
+    set.panel(walls, {high.x, 0, low.z}, {0, 0, depth}, up);
+    set.panel(walls, {low.x, 0, high.z}, {0, 0, -depth}, up);
+    set.piece().panel({Planks, V1111 * 0.5f}, {low.x, height, low.z}, {width, 0, 0}, {0, 0, depth});
+    set.shadow({low.x, height, low.z}, {high.x, height + 0.2f, high.z});
+    LevelCollision& collision = set.collision;
+    collision.addWall({low.x, 0, low.z}, {high.x, 0, low.z}, height);
+    collision.addWall({high.x, 0, high.z}, {low.x, 0, high.z}, height);
+    collision.addWall({high.x, 0, low.z}, {high.x, 0, high.z}, height);
+    collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, height);
+    set.piece().picture(Door, {0.8f, 0, high.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+}
+
 void addCardRoom(SampleDisc& disc) {
     SampleRoom& room = disc.room(kRoom);
     room.entries = {kRoomFromHall};
@@ -76,7 +76,7 @@ void addCardRoom(SampleDisc& disc) {
 
     StageSet set(kEvening);
     set.ground({Planks, {0.8f, 0.55f, 0.4f}}, kLow, kHigh);
-    addWalls(set);
+    addSideRoomShell(set, kLow, kHigh, kHeight, kWalls);
     addTable(set, kBlackJackAt);
     addTable(set, kPokerAt);
 

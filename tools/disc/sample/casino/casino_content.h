@@ -1,6 +1,7 @@
 // The casino's card and slot rooms: their screens, rooms and modules' data.
 #pragma once
 
+#include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sample_disc.h"
 
 namespace disc {
@@ -21,6 +22,9 @@ namespace disc {
 
 // Room 0x006 and its door in the casino hall.
 void addCardRoom(SampleDisc& disc);
+
+// The four walls, ceiling, collision and door picture of a small room off the hall, its door in the wall at high z.
+void addSideRoomShell(StageSet& set, const cVec& low, const cVec& high, f32 height, const Finish& walls);
 
 }  // namespace disc
 

@@ -2,10 +2,12 @@
 // each machine is a large front high above the room: drums of 21 painted symbols, a lever, lamps and panels, each on
 // the display group that its machine's layer table names.
 #include "disc/formats/area_camera_writer.h"
+#include "disc/formats/effect_writer.h"
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
 #include "disc/formats/trigger_writer.h"
 #include "disc/sample/casino/casino_content.h"
+#include "disc/sample/effects/recipe.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sound/sample_sound.h"
@@ -268,22 +270,7 @@ void addSecondFront(std::vector<Mesh>& meshes, const std::array<Strip, 3>& strip
 
 void addRoomShell(StageSet& set) {
     set.ground({Planks, {0.7f, 0.5f, 0.42f}}, kLow, kHigh);
-    const cVec up{0, kHeight, 0};
-    const f32 width = kHigh.x - kLow.x;
-    const f32 depth = kHigh.z - kLow.z;
-    set.piece();
-    set.panel(kWalls, {kHigh.x, 0, kHigh.z}, {-width, 0, 0}, up);
-    set.panel(kWalls, {kLow.x, 0, kLow.z}, {width, 0, 0}, up);
-    set.panel(kWalls, {kHigh.x, 0, kLow.z}, {0, 0, depth}, up);
-    set.panel(kWalls, {kLow.x, 0, kHigh.z}, {0, 0, -depth}, up);
-    set.piece().panel({Planks, V1111 * 0.5f}, {kLow.x, kHeight, kLow.z}, {width, 0, 0}, {0, 0, depth});
-    set.shadow({kLow.x, kHeight, kLow.z}, {kHigh.x, kHeight + 0.2f, kHigh.z});
-    LevelCollision& collision = set.collision;
-    collision.addWall({kLow.x, 0, kLow.z}, {kHigh.x, 0, kLow.z}, kHeight);
-    collision.addWall({kHigh.x, 0, kHigh.z}, {kLow.x, 0, kHigh.z}, kHeight);
-    collision.addWall({kHigh.x, 0, kLow.z}, {kHigh.x, 0, kHigh.z}, kHeight);
-    collision.addWall({kLow.x, 0, kHigh.z}, {kLow.x, 0, kLow.z}, kHeight);
-    set.piece().picture(Door, {0.8f, 0, kHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    addSideRoomShell(set, kLow, kHigh, kHeight, kWalls);
     for (const cVec& at : kCabinets) {
         const cVec low = at + cVec{-0.7f, 0, -0.4f};
         const cVec high = at + cVec{0.7f, 1.9f, 0.4f};
@@ -308,6 +295,32 @@ void addCabinetFaces(std::vector<Mesh>& meshes, const Pictures& pictures) {
             frontMesh("idle" + std::to_string(machine), face + cVec{0, 1.05f, 0}, idle,
                       {plate(static_cast<u8>(pictures.firstSign + machine), {}, 0.6f, 0.15f, vertexColor(kWhite))}));
     }
+}
+
+// The machines' big wins: 777 throws gold sparks over the whole front, BAR and the chest a smaller silver shower.
+// Both fronts lie within their reach.
+Blob winEffects() {
+    const cVec between = (kFirstFront + kSecondFront) * 0.5f + cVec{0, 0, kOnPlate + 10};
+    EffectBlockWriter block;
+    block.effect(1, {Recipe(Art::Star, 50)
+                         .count(40)
+                         .at(between, {150, 70, 0})
+                         .thrown(V0101, 1.2f, 1)
+                         .falling(-0.04f)
+                         .size(18, 6)
+                         .tumbling(0.1f)
+                         .tint({1.6f, 1.2f, 0.3f})
+                         .fading(1, 0.2f),
+                     Recipe(Art::Glow, 30).at(between).size(120, 200).tint({1.2f, 0.9f, 0.3f}).fading(0.5f)});
+    block.effect(2, {Recipe(Art::Glint, 40)
+                         .count(24)
+                         .at(between, {110, 50, 0})
+                         .thrown(V0101, 0.9f, 1)
+                         .falling(-0.03f)
+                         .size(12, 4)
+                         .tint({1.3f, 1.3f, 1.5f})
+                         .fading(1, 0.2f)});
+    return block.build();
 }
 
 std::vector<TriggerRecord> triggers() {
@@ -356,7 +369,8 @@ void addSlotRoom(SampleDisc& disc) {
         .add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
-        .add("ACD", writeAreaCameras(kUsualFraming));
+        .add("ACD", writeAreaCameras(kUsualFraming))
+        .add("EFF", winEffects());
     addRoomMessages(room, {"SLOTS", "A casino ticket! Tickets open the treasure chests of the streets.",
                            "You hold nine tickets or more: time to open some chests.",
                            "You hold nine tickets or more: time to open some chests."});

@@ -20,6 +20,9 @@ constexpr cVec kIce{0.35f, 0.7f, 1.4f};
 constexpr cVec kViolet{0.8f, 0.35f, 1.4f};
 constexpr cVec kDust{0.95f, 0.88f, 0.76f};
 
+// Asked for by the arena's ring barrier.
+constexpr eEffId kBarrierStrike = 87;
+
 EmitterList operator+(EmitterList first, const EmitterList& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -80,6 +83,12 @@ EmitterList shockWave(const cVec& color, f32 size) {
 }
 
 // A glow in the fist, and the air drawn into it.
+// The arena's barrier where it strikes: a blue flash on the wall and a shock that spreads from it.
+EmitterList barrierStrike() {
+    return impact(kIce, 1.4f) + shockWave(kIce, 2) +
+           EmitterList{Recipe(Art::Energy, 14).size(1.8f, 2.4f).tint(kIce + V1111 * 0.4f, kIce, kIce).fading()};
+}
+
 EmitterList charge(const cVec& color, f32 size) {
     return {
         Recipe(Art::Glow, 6).on(kFist).carried().pulsing(0.6f * size, 0.75f * size).tint(color).inFront(0.3f),
@@ -250,6 +259,7 @@ Blob coreBlock() {
         .effect(7, {groundDust(10, 0.8f, 0.1f)})
         .effect(17, {groundDust(16, 1.4f, 0.14f)})
         .effect(203, {groundDust(8, 0.6f, 0.08f)})
+        .effect(kBarrierStrike, barrierStrike())
         .build();
 }
 

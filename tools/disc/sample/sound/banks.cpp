@@ -1,4 +1,5 @@
 // The sample disc's sound effects.
+#include <algorithm>
 #include <cstdio>
 
 #include "disc/formats/bank_writer.h"
@@ -271,6 +272,67 @@ void addDemoSequence(BankWriter& bank) {
                          .curveRow = -1});
 }
 
+// The casino's rooms have banks of their own; the shared room sounds that they keep stay at their numbers.
+std::vector<Effect> sharedRoomEffects(std::initializer_list<s16> taken) {
+    std::vector<Effect> kept = roomEffects();
+    std::erase_if(kept, [&](const Effect& effect) {
+        return std::ranges::any_of(effect.numbers,
+                                   [&](s16 number) { return std::ranges::find(taken, number) != taken.end(); });
+    });
+    return kept;
+}
+
+// The hall's dog track: a gate's clack, the crowd, the gates, the cheer for the leader, and the countdown.
+std::vector<Effect> casinoHallEffects() {
+    std::vector<Effect> effects = sharedRoomEffects({0, 1, 2, 3});
+    const std::vector<Effect> own{
+        {{0}, kScenery, 70, thump(180, 1400, 0.18f)},
+        {{1}, kAmbience, 34, {drone(Noise, 500, 2, 0.8f), drone(VowelA, 190, 2, 0.25f), drone(VowelO, 240, 2, 0.2f)}},
+        {{2}, kScenery, 76, whoosh(900, 300, 0.4f) + thump(140, 900, 0.3f)},
+        {{3}, kCrowdVoice, 70, cry(VowelA, 300, 420, 1.1f) + cry(VowelE, 360, 480, 1, 0.1f)},
+        {{176}, kMenu, 80, {{Sine, 880, 880, 0.18f}}},
+        {{177}, kMenu, 90, {{Hollow, 660, 660, 0.7f, 1, 0, 0.01f}, {Sine, 1320, 1320, 0.5f, 0.4f}}},
+    };
+    effects.insert(effects.end(), own.begin(), own.end());
+    return effects;
+}
+
+// The slot room: the lever, the spinning reels and the coins of a payout.
+std::vector<Effect> slotRoomEffects() {
+    std::vector<Effect> effects = sharedRoomEffects({0, 1, 2});
+    const std::vector<Effect> own{
+        {{0}, kScenery, 80, thump(110, 600, 0.3f)},
+        {{1}, kDrone, 40, crackle(12, 1) + Layers{drone(Hollow, 140, 1, 0.3f)}},
+        {{2}, kDrone, 50, chime(Bell, {2200, 2600, 2400, 2900}, 0.12f, 0.2f)},
+    };
+    effects.insert(effects.end(), own.begin(), own.end());
+    return effects;
+}
+
+// The card room: a card laid on the felt, and one turned over.
+std::vector<Effect> cardRoomEffects() {
+    std::vector<Effect> effects = sharedRoomEffects({0, 1});
+    const std::vector<Effect> own{
+        {{0}, kScenery, 70, {{Noise, 2600, 1800, 0.08f}, {Sine, 220, 150, 0.05f, 0.4f}}},
+        {{1}, kScenery, 64, whoosh(3500, 1800, 0.12f)},
+    };
+    effects.insert(effects.end(), own.begin(), own.end());
+    return effects;
+}
+
+// The arena's rings: the barrier's strike and its thud, and the bell of a charm taken.
+std::vector<Effect> arenaRingEffects() {
+    std::vector<Effect> effects = sharedRoomEffects({});
+    const std::vector<Effect> own{
+        {{210}, kImpact, 86, {{Noise, 5000, 1200, 0.35f}, {Hollow, 900, 300, 0.3f, 0.5f}}},
+        {{211}, kImpact, 80, thump(90, 500, 0.4f)},
+        {{261}, kScenery, 70, chime(Bell, {1300, 1950}, 0.08f, 0.6f)},
+        {{264}, kScenery, 70, chime(Bell, {1760, 2640}, 0.06f, 0.5f)},
+    };
+    effects.insert(effects.end(), own.begin(), own.end());
+    return effects;
+}
+
 }  // namespace
 
 void addSoundBanks(SampleDisc& disc) {
@@ -289,6 +351,14 @@ void addSoundBanks(SampleDisc& disc) {
     }
     // Every room without a bank of its own loads this one.
     disc.addFile("se/r100.ses", makeBank(0x100, roomEffects()).build());
+    disc.addFile("se/r000.ses", makeBank(0x000, casinoHallEffects()).build());
+    disc.addFile("se/r005.ses", makeBank(0x005, slotRoomEffects()).build());
+    disc.addFile("se/r006.ses", makeBank(0x006, cardRoomEffects()).build());
+    for (const RoomId ring : {0x040, 0x041, 0x042, 0x04e, 0x04f}) {
+        char name[16];
+        std::snprintf(name, sizeof name, "se/r%03x.ses", static_cast<unsigned>(ring));
+        disc.addFile(name, makeBank(ring, arenaRingEffects()).build());
+    }
 }
 
 void addRoomSound(SampleDisc& disc, RoomId room, const RoomSound& sound) {
