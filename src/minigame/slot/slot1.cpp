@@ -74,7 +74,6 @@ LampLayers lampLayers(s32 lamp, s32 line) {
 
 constexpr s32 kBonusWait = 120;
 constexpr s32 kBonusEndWait = 60;
-constexpr s32 kPayoutWait = 60;
 constexpr u16 kFirstTicketText = 0x1001;
 constexpr u16 kManyTicketsText = 0x1003;
 
@@ -230,11 +229,28 @@ const BetKeys& Slot1::betKeys() {
     return kSlot1Keys;
 }
 
+template <SlotReelBase::ePattId Symbol>
+void Slot1::payoutWin() {
+    SlotSteps::payoutWin(*this, Symbol);
+}
+
 const std::array<Slot1::Handler, Slot1::StateCount> Slot1::kHandlers{
-    &Slot1::betting, &Slot1::spin,          &Slot1::stopping,    &Slot1::dispatch,
-    &Slot1::leave,   &Slot1::winCheck,      &Slot1::sevenWin,    &Slot1::ticketWin,
-    &Slot1::barWin,  &Slot1::varduWin,      &Slot1::tolmeraWin,  &Slot1::gruskWin,
-    &Slot1::zakoWin, &Slot1::bonusStartWin, &Slot1::bonusEndWin, &Slot1::noWin,
+    &Slot1::betting,
+    &Slot1::spin,
+    &Slot1::stopping,
+    &Slot1::dispatch,
+    &Slot1::leave,
+    &Slot1::winCheck,
+    &Slot1::payoutWin<P::Seven>,
+    &Slot1::ticketWin,
+    &Slot1::payoutWin<P::Bar>,
+    &Slot1::payoutWin<P::Vardu>,
+    &Slot1::payoutWin<P::Tolmera>,
+    &Slot1::payoutWin<P::Grusk>,
+    &Slot1::payoutWin<P::LittleZako>,
+    &Slot1::bonusStartWin,
+    &Slot1::bonusEndWin,
+    &Slot1::noWin,
 };
 
 Slot1::Slot1() = default;
@@ -526,12 +542,7 @@ void Slot1::stopping() {
 // ---- States 3 and 5: the win check and its dispatcher
 
 void Slot1::dispatch() {
-    const s32 entry = WinCheck + subState;
-    if (entry >= WinCheck && entry < StateCount) {
-        (this->*kHandlers[static_cast<std::size_t>(entry)])();
-    } else {
-        SlotSteps::enter(*this, Betting);
-    }
+    SlotSteps::dispatch(*this);
 }
 
 void Slot1::winCheck() {
@@ -542,45 +553,14 @@ void Slot1::winCheck() {
 
 // ---- The wins
 
-void Slot1::payoutWin(s32 symbol) {
-    switch (step) {
-        case 0:
-            winSymbol = P::None;
-            startLamp(LineNumber, true, winLine);
-            if (symbol == P::Seven) {
-                SetEffect(eEffDataType::Room, 1);
-                startLamp(SevenLamps, true);
-            } else if (symbol == P::Bar) {
-                SetEffect(eEffDataType::Room, 2);
-                startLamp(BarLamps, true);
-            } else {
-                startLamp(Hit, true);
-            }
-            timer = kPayoutWait;
-            step = 1;
-            break;
-        case 1:
-            if (card_table::waiting(timer)) {
-                break;
-            }
-            if (symbol == P::Seven) {
-                Snd.BgmEventStart(kSevenMusic, 0, 0);
-            } else if (symbol == P::Bar) {
-                Snd.BgmEventStart(kBarMusic, 0, 0);
-            }
-            SlotSteps::startCountUp(*this, payout[static_cast<std::size_t>(symbol)],
-                                    symbol <= P::Bar ? kBigStep : kSmallStep);
-            step = 2;
-            break;
-        case 2:
-            if (SlotSteps::countUp(*this)) {
-                lampOff(LineNumber);
-                bigLampsOff();
-                step = 3;
-            }
-            break;
-        default: SlotSteps::enter(*this, Betting); break;
-    }
+void Slot1::showPayout(s32 symbol) {
+    startLamp(LineNumber, true, winLine);
+    startLamp(symbol == P::Seven ? SevenLamps : symbol == P::Bar ? BarLamps : Hit, true);
+}
+
+void Slot1::payoutLampsOff() {
+    lampOff(LineNumber);
+    bigLampsOff();
 }
 
 void Slot1::ticketWin() {

@@ -143,13 +143,10 @@ private:
     void stopping();
     void dispatch();
     void winCheck();
-    void payoutWin(s32 symbol);
-    void sevenWin() { payoutWin(SlotReelBase::Seven); }
-    void barWin() { payoutWin(SlotReelBase::Bar); }
-    void varduWin() { payoutWin(SlotReelBase::Vardu); }
-    void tolmeraWin() { payoutWin(SlotReelBase::Tolmera); }
-    void gruskWin() { payoutWin(SlotReelBase::Grusk); }
-    void zakoWin() { payoutWin(SlotReelBase::LittleZako); }
+    void showPayout(s32 symbol);
+    void payoutLampsOff();
+    template <SlotReelBase::ePattId Symbol>
+    void payoutWin();
     void betting();
     void spin();
     void leave();

@@ -48,7 +48,6 @@ constexpr LampLayers kHitLamps[Slot2::HitLampCount] = {lampOf({Slot2::HitLamp, S
                                                        lampOf({Slot2::HitLamp})};
 constexpr u16 kLampPeriod = 8;
 
-constexpr s32 kPayoutWait = 60;
 constexpr u16 kFirstTicketText = 0x1001;
 constexpr u16 kManyTicketsText = 0x1002;
 constexpr u16 kManyTicketsCardRoomText = 0x1003;
@@ -281,12 +280,7 @@ void Slot2::autoStop() {
 // ---- States 3 and 5: the win check and its dispatcher
 
 void Slot2::dispatch() {
-    const s32 entry = WinCheck + subState;
-    if (entry >= WinCheck && entry < StateCount) {
-        (this->*kHandlers[static_cast<std::size_t>(entry)])();
-    } else {
-        SlotSteps::enter(*this, Betting);
-    }
+    SlotSteps::dispatch(*this);
 }
 
 void Slot2::winCheck() {
@@ -297,48 +291,28 @@ void Slot2::winCheck() {
 
 // ---- The wins
 
+void Slot2::sevenWin() {
+    SlotSteps::payoutWin(*this, P::Seven);
+}
+
+void Slot2::barWin() {
+    SlotSteps::payoutWin(*this, P::Bar);
+}
+
 // A chance line of a small symbol pays that symbol's payout, whatever was drawn.
-void Slot2::payoutWin(s32 lamp) {
-    switch (step) {
-        case 0:
-            winSymbol = P::None;
-            lineBlink = blink::word(true, true, linePattern);
-            showLamp(slotLayer, lineLamp(lineBlink), lineBlink);
-            if (lamp == SevenHit) {
-                SetEffect(eEffDataType::Room, 1);
-            } else if (lamp == BarHit) {
-                SetEffect(eEffDataType::Room, 2);
-            }
-            startLamp(lamp);
-            timer = kPayoutWait;
-            step = 1;
-            break;
-        case 1: {
-            if (card_table::waiting(timer)) {
-                break;
-            }
-            if (lamp == SevenHit) {
-                Snd.BgmEventStart(kSevenMusic, 0, 0);
-            } else if (lamp == BarHit) {
-                Snd.BgmEventStart(kBarMusic, 0, 0);
-            }
-            const ReelRows rows = SlotSteps::rows(*this);
-            const P symbol = lamp == SevenHit ? P::Seven
-                             : lamp == BarHit ? P::Bar
-                                              : lineSymbol(rows, findWin(rows, betCount, kTriples).line);
-            SlotSteps::startCountUp(*this, payout[static_cast<std::size_t>(symbol)],
-                                    symbol <= P::Bar ? kBigStep : kSmallStep);
-            step = 2;
-            break;
-        }
-        case 2:
-            if (SlotSteps::countUp(*this)) {
-                lampsOff();
-                step = 3;
-            }
-            break;
-        default: SlotSteps::enter(*this, Betting); break;
-    }
+void Slot2::smallWin() {
+    const ReelRows rows = SlotSteps::rows(*this);
+    SlotSteps::payoutWin(*this, lineSymbol(rows, findWin(rows, betCount, kTriples).line));
+}
+
+void Slot2::showPayout(s32 symbol) {
+    lineBlink = blink::word(true, true, linePattern);
+    showLamp(slotLayer, lineLamp(lineBlink), lineBlink);
+    startLamp(symbol == P::Seven ? SevenHit : symbol == P::Bar ? BarHit : SmallHit);
+}
+
+void Slot2::payoutLampsOff() {
+    lampsOff();
 }
 
 u16 Slot2::ticketText(bool first) {

@@ -115,10 +115,11 @@ private:
     void dispatch();
     void leave();
     void winCheck();
-    void payoutWin(s32 lamp);
-    void sevenWin() { payoutWin(SevenHit); }
-    void barWin() { payoutWin(BarHit); }
-    void smallWin() { payoutWin(SmallHit); }
+    void showPayout(s32 symbol);
+    void payoutLampsOff();
+    void sevenWin();
+    void barWin();
+    void smallWin();
     void ticketWin();
     void noWin();
 

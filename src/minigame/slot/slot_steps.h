@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/sys.h"
+#include "effect/effect.h"
 #include "minigame/arena/arena_timing.h"
 #include "minigame/cards/card_table.h"
 #include "minigame/slot/slot_machine.h"
@@ -219,7 +220,58 @@ struct SlotSteps {
         return false;
     }
 
+    // The dispatcher: entry `Machine::WinCheck` + the sub-state of the machine's own table.
+    template <typename Machine>
+    static void dispatch(Machine& m) {
+        const s32 entry = Machine::WinCheck + m.subState;
+        if (entry >= Machine::WinCheck && entry < Machine::StateCount) {
+            (m.*Machine::kHandlers[static_cast<std::size_t>(entry)])();
+        } else {
+            enter(m, Machine::Betting);
+        }
+    }
+
     // ---- Payouts
+
+    // Three of `symbol`, 0 to 5: a while of lamps, then the music of the big symbols and the count-up, 100 at a time
+    // for 777 and BAR and 10 for the others.
+    template <typename Machine>
+    static void payoutWin(Machine& m, slot::Symbol symbol) {
+        constexpr s32 kPayoutWait = 60;
+        switch (m.step) {
+            case 0:
+                m.winSymbol = SlotReelBase::None;
+                m.showPayout(symbol);
+                if (symbol == SlotReelBase::Seven) {
+                    SetEffect(eEffDataType::Room, 1);
+                } else if (symbol == SlotReelBase::Bar) {
+                    SetEffect(eEffDataType::Room, 2);
+                }
+                m.timer = kPayoutWait;
+                m.step = 1;
+                break;
+            case 1:
+                if (card_table::waiting(m.timer)) {
+                    break;
+                }
+                if (symbol == SlotReelBase::Seven) {
+                    Snd.BgmEventStart(slot::kSevenMusic, 0, 0);
+                } else if (symbol == SlotReelBase::Bar) {
+                    Snd.BgmEventStart(slot::kBarMusic, 0, 0);
+                }
+                startCountUp(m, m.payout[static_cast<std::size_t>(symbol)],
+                             symbol <= SlotReelBase::Bar ? slot::kBigStep : slot::kSmallStep);
+                m.step = 2;
+                break;
+            case 2:
+                if (countUp(m)) {
+                    m.payoutLampsOff();
+                    m.step = 3;
+                }
+                break;
+            default: enter(m, Machine::Betting); break;
+        }
+    }
 
     template <typename Machine>
     static void startCountUp(Machine& m, s32 amount, s32 stepSize) {
