@@ -115,16 +115,8 @@ void BlackJack::Main() {
         abandon();
     }
     (this->*kHandlers[static_cast<std::size_t>(state)])();
-    for (Slot* slot : playerHand) {
-        if (slot) {
-            slot->TurnUpStep();
-        }
-    }
-    for (Slot* slot : dealerHand) {
-        if (slot) {
-            slot->TurnUpStep();
-        }
-    }
+    TurnUpSteps(playerHand);
+    TurnUpSteps(dealerHand);
     screen.SetGoldNumber(gold());
     screen.Move();
     screen.Trans();

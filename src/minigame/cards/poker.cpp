@@ -70,11 +70,7 @@ void Poker::Main() {
     if (state >= BetButton && state <= QuitButton) {
         showPayAmounts();
     }
-    for (Slot* slot : hand) {
-        if (slot) {
-            slot->TurnUpStep();
-        }
-    }
+    TurnUpSteps(hand);
     screen.SetGoldNumber(gold());
     screen.Move();
     screen.Trans();

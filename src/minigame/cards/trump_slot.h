@@ -112,6 +112,16 @@ public:
     u32 flags = Rules.constructed;
 };
 
+// One frame of the turn of every card in a hand; empty places are passed over.
+template <typename Hand>
+void TurnUpSteps(const Hand& hand) {
+    for (auto* slot : hand) {
+        if (slot) {
+            slot->TurnUpStep();
+        }
+    }
+}
+
 template <const TrumpRules& Rules>
 class TrumpDeck {
 public:
