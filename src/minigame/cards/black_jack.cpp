@@ -473,58 +473,53 @@ void BlackJack::deal() {
     }
 }
 
-void BlackJack::hitButton() {
+// Hit and stand alike: lit on arrival, sideways to the other, up or down to double where it is offered. True when
+// one of these took the frame; confirming is each button's own.
+bool BlackJack::playButtonStep(const PlayLook& look, s32 sideways) {
     if (subStep == 0) {
-        screen.SetHitButton(true);
-        screen.BlinkHitButton(true);
+        (screen.*look.set)(true);
+        (screen.*look.blink)(true);
         subStep = 1;
-        return;
+        return true;
     }
-    const auto leave = [this](s32 next) {
-        screen.SetHitButton(false);
-        screen.BlinkHitButton(false);
+    const auto leave = [&](s32 next) {
+        (screen.*look.set)(false);
+        (screen.*look.blink)(false);
         menuSe(kSeCursor);
         enter(next);
     };
     if (repeated(kLeftRight)) {
-        leave(StandButton);
+        leave(sideways);
     } else if (repeated(kUpDown)) {
         if (has(DoubleAllowed)) {
             leave(DoubleButton);
         }
-    } else if (pressed(kConfirm)) {
-        screen.BlinkHitButton(false);
-        screen.SetDoubleButton(2);
-        set(DoubleAllowed, false);
-        menuSe(kSeConfirm);
-        enter(Hit);
+    } else {
+        return false;
     }
+    return true;
+}
+
+void BlackJack::hitButton() {
+    static constexpr PlayLook kLook{&BlackJackId::SetHitButton, &BlackJackId::BlinkHitButton};
+    if (playButtonStep(kLook, StandButton) || !pressed(kConfirm)) {
+        return;
+    }
+    screen.BlinkHitButton(false);
+    screen.SetDoubleButton(2);
+    set(DoubleAllowed, false);
+    menuSe(kSeConfirm);
+    enter(Hit);
 }
 
 void BlackJack::standButton() {
-    if (subStep == 0) {
-        screen.SetStandButton(true);
-        screen.BlinkStandButton(true);
-        subStep = 1;
+    static constexpr PlayLook kLook{&BlackJackId::SetStandButton, &BlackJackId::BlinkStandButton};
+    if (playButtonStep(kLook, HitButton) || !pressed(kConfirm)) {
         return;
     }
-    const auto leave = [this](s32 next) {
-        screen.SetStandButton(false);
-        screen.BlinkStandButton(false);
-        menuSe(kSeCursor);
-        enter(next);
-    };
-    if (repeated(kLeftRight)) {
-        leave(HitButton);
-    } else if (repeated(kUpDown)) {
-        if (has(DoubleAllowed)) {
-            leave(DoubleButton);
-        }
-    } else if (pressed(kConfirm)) {
-        screen.BlinkStandButton(false);
-        menuSe(kSeConfirm);
-        enter(DealerTurn);
-    }
+    screen.BlinkStandButton(false);
+    menuSe(kSeConfirm);
+    enter(DealerTurn);
 }
 
 void BlackJack::doubleButton() {

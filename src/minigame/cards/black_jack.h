@@ -102,6 +102,12 @@ private:
         void (BlackJackId::*blink)(bool);
     };
     bool betButtonStep(const ButtonLook& look, s32 right, s32 left);
+    // How hit or stand is lit and blinks.
+    struct PlayLook {
+        void (BlackJackId::*set)(bool);
+        void (BlackJackId::*blink)(bool);
+    };
+    bool playButtonStep(const PlayLook& look, s32 sideways);
 
     void reset();
     void betButton();
