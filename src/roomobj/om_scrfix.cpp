@@ -88,14 +88,15 @@ void cOmScrfix::move() {
     if (!moveCheck()) {
         return;
     }
+    // The camera fade goes first, so that the fade of the break tail has the last word.
+    if (objId != kNoCameraFade) {
+        calcCamFade();
+    }
     switch (mode.as<Mode>()) {
         case Mode::Wait: waiting(); break;
         case Mode::Hit: hitReaction(); break;
         case Mode::Break: breaking(); break;
         case Mode::Die: dieCommon(); break;
-    }
-    if (objId != kNoCameraFade) {
-        calcCamFade();
     }
     moveCommon();
 }

@@ -438,6 +438,12 @@ TEST_F(RoomObjects, APaneShattersOnAnyHitAndFixedSceneryOnItsThirdHit) {
     if (fixture->getPart(1)) {
         EXPECT_NE(fixture->getPart(1)->worldMatrix[3], start) << "the pieces fly";
     }
+    // The camera fade, which sees nothing between camera and object, leaves the break's fade alone.
+    EXPECT_TRUE(playUntil([&] { return !alive || fixture->action == BreakTail::Fade; }, 40));
+    ASSERT_TRUE(alive);
+    play(5);
+    EXPECT_LT(fixture->alpha(), 1);
+    EXPECT_TRUE(fixture->objFlag.has(ObjFlag::Translucent));
     EXPECT_TRUE(playUntil([&] { return !alive; }, 60));
 }
 
