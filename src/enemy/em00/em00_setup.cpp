@@ -427,7 +427,9 @@ void cEm00::chooseFirstAction() {
     if (start != std::end(kWaitStarts)) {
         setAction(start->action, 0, start->subStep);
         if (wait == 12) {
-            wallHitPos = *pos;
+            // The ledge that a placed jumper leaps up to, in room coordinates.
+            wallHitPos = {kind == 0x208 ? 2.154f : -2.47f, 4.5f, -10};
+            wallHitAngle = 0;
         }
         return;
     }

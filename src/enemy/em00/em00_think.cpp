@@ -1600,8 +1600,9 @@ bool cEm00::ckEm1cPairAct() {
     if (kind != 0x21c || Sys.currentRoom != 0x403 || pairTimer > 0) {
         return false;
     }
-    const cEm00* first = g_EmManage.pairA;
-    const cEm00* second = g_EmManage.pairB;
+    // His two men, whom their set-up registers; the perch watch waits on the same two.
+    const cEm00* first = g_EmManage.em208;
+    const cEm00* second = g_EmManage.em20b;
     if (!first || !second || first->vital <= 0 || second->vital <= 0) {
         return false;
     }
