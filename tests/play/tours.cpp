@@ -24,8 +24,10 @@
 #include "rooms/r006.h"
 #include "rooms/r020.h"
 #include "rooms/r102.h"
+#include "rooms/r103.h"
 #include "rooms/r104.h"
 #include "rooms/r105.h"
+#include "rooms/r403.h"
 #include "rooms/r700.h"
 #include "rooms/roster_cues.h"
 #include "scenario/door/door.h"
@@ -365,6 +367,22 @@ void visitBackLot(Tourist& tourist) {
     tourist.fightAt({0, 0, -4}, 0);
 }
 
+// A wave is called in at its station, and the squad drilled on the mat.
+void visitSparringHall(Tourist& tourist) {
+    using namespace sparringHall;
+    tourist.startIn(kRoom);
+    const u16 station = static_cast<u16>(tourist.seed % std::size(kStations));
+    tourist.standAt(kStations[station]);
+    tourist.look(10);
+    tourist.standAt(kDrillMatPlace);
+    tourist.fightAt(kStations[station], 0);
+}
+
+void visitPerch(Tourist& tourist) {
+    tourist.startIn(perch::kRoom);
+    tourist.fightAt({0, 0, -1}, kPi);
+}
+
 void visitSandPit(Tourist& tourist) {
     tourist.startIn(sandPit::kRoom);
     tourist.fightAt({-8, 0, -4.5f}, kHalfPi);
@@ -671,6 +689,8 @@ const std::vector<Tour>& allTours() {
         {"em/em6[36bc]*", 3, mountRider},
         {"*/r104*", 4, visitBackLot},
         {"*/r700*", 4, visitSandPit},
+        {"*/r103*", 4, visitSparringHall},
+        {"*/r403*", 4, visitPerch},
         {"@(em/em[0-2]*|em/em[4-7]*)", 3, meetMainEnemy},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},

@@ -34,6 +34,7 @@ StageSet lotSet() {
     set.ground(Sand, {kDropEdge, -kDropDepth, kSouth - 6}, {kDropEdge + 20, -kDropDepth, kNorth + 6});
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
+    set.piece({{kBackLotToHall.pos.x, 0, kNorth}, kPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
     addHouse(set, {{0, 0, kSouth - 0.5f}}, {.width = 10, .storeys = 2, .walls = Brick});
     // A wall to be slammed into, and a low step.

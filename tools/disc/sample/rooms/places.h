@@ -11,6 +11,8 @@ inline constexpr Stance kYardFromStreet{{0, 0, 7}, kPi};
 inline constexpr Stance kStreetFromYard{{0, 0, -19}, 0};
 // The door to the sand pit in the yard's east wall, between the house and the colonnade, as one faces it.
 inline constexpr Stance kYardToSandPit{{10.4f, 0, -8.5f}, kHalfPi};
+// The door to the sparring hall in the back lot's north wall, as one faces it.
+inline constexpr Stance kBackLotToHall{{-7, 0, 11}, 0};
 
 // The hero camera outside every camera area.
 inline constexpr ACD_HEADER kUsualFraming{.distance = 5.6f, .pitch = 0.13f, .easeRate = 0.06f, .lookHeight = 1.35f};

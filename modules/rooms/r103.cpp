@@ -1,0 +1,68 @@
+// The sparring hall behind the back lot. Its stations call in the waves and the masters; the drill mat orders a squad
+// about, and one of the hall's men is sat on the bench.
+#include "rooms/r103.h"
+
+#include <span>
+
+#include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
+#include "enemy/em_wrap.h"
+#include "enemy/placement.h"
+#include "room_script.h"
+
+using namespace sparringHall;
+
+namespace {
+
+constexpr EM00_GOTO_TYPE kDrillOrders[] = {
+    EM00_GOTO_TYPE::Walk,       EM00_GOTO_TYPE::RunAndWatch, EM00_GOTO_TYPE::WalkAndWatch,
+    EM00_GOTO_TYPE::RunAndWait, EM00_GOTO_TYPE::WalkAndWait, EM00_GOTO_TYPE::Provoke,
+    EM00_GOTO_TYPE::Seat,       EM00_GOTO_TYPE::Guard,       EM00_GOTO_TYPE::Straight,
+};
+constexpr f32 kDrillFrames = 300;
+
+u32 nextDrill = 0;
+
+void callIn(std::span<const u8> members) {
+    for (const u8 member : members) {
+        g_EmSet.setEm(member);
+    }
+}
+
+template <u8 Master>
+void callMaster() {
+    g_EmSet.setEm(Master);
+}
+
+void drill() {
+    for (u32 i = 0; i < std::size(kDrill); ++i) {
+        const u32 order = nextDrill + i;
+        cEmWrap(kDrill[i]).setGoto(kDrillPoints[order % std::size(kDrillPoints)],
+                                   kDrillOrders[order % std::size(kDrillOrders)], true, kDrillFrames);
+    }
+    nextDrill += std::size(kDrill);
+}
+
+void seatTheWatcher() {
+    if (auto* watcher = dynamic_cast<cEm00*>(g_EmManage.GetEm(kSeated))) {
+        watcher->setSitChair(kBench, kBenchFacing);
+    }
+}
+
+}  // namespace
+
+extern "C" void R103Init() {
+    nextDrill = 0;
+    seatTheWatcher();
+    script::onTrigger(kWaveAStation, [] { callIn(kWaveA); });
+    script::onTrigger(kWaveBStation, [] { callIn(kWaveB); });
+    script::onTrigger(kWaveCStation, [] { callIn(kWaveC); });
+    script::onTrigger(kArmouredStation, callMaster<kArmoured>);
+    script::onTrigger(kRagerStation, callMaster<kRager>);
+    script::onTrigger(kGunnerStation, callMaster<kGunner>);
+    script::onTrigger(kRiderStation, callMaster<kRider>);
+    script::onTrigger(kRingStation, callMaster<kRingMaster>);
+    script::onTrigger(kRearmStation, callMaster<kRearmer>);
+    script::onTrigger(kDrillMat, drill);
+    script::addContributedCues();
+}
