@@ -248,6 +248,7 @@ public:
 
     void play() {
         const HeapUse atFirst = enterAfresh();
+        enemiesAtFirst_ = enemyCount();
         learnRoom();
         while (framesInRoom_ < frames_ && !testing::Test::HasFailure()) {
             SCOPED_TRACE("frame " + std::to_string(Sys.frameCount));
@@ -349,6 +350,14 @@ private:
         }
     }
 
+    static int enemyCount() {
+        return static_cast<int>(std::ranges::count_if(
+            objArray, [](const cObj* object) { return KindOf(object->objId) == ObjKind::Enemy; }));
+    }
+
+    // Each man whom the room calls in after the start may add as much again, while he is there.
+    u32 swellAllowed() const { return kHeapSwell * static_cast<u32>(1 + std::max(enemyCount() - enemiesAtFirst_, 0)); }
+
     void checkHeaps(const HeapUse& atFirst) {
         if (Sys.frameCount % kFramesPerHeapCheck != 0 || !isInRoom() || !isInControl()) {
             return;
@@ -356,7 +365,7 @@ private:
         for (std::size_t index = 0; index < kHeaps.size(); ++index) {
             EXPECT_TRUE(kHeaps[index]->isConsistent()) << "heap " << index;
             int& frames = framesSwollen_[index];
-            frames = kHeaps[index]->usedBytes() > atFirst[index] + kHeapSwell ? frames + kFramesPerHeapCheck : 0;
+            frames = kHeaps[index]->usedBytes() > atFirst[index] + swellAllowed() ? frames + kFramesPerHeapCheck : 0;
             EXPECT_LT(frames, kLongestSwell)
                 << "heap " << index << " has grown from " << atFirst[index] << " to " << kHeaps[index]->usedBytes();
         }
@@ -380,6 +389,7 @@ private:
     int framesAway_ = 0;
     int framesWaited_ = 0;
     std::array<int, kHeaps.size()> framesSwollen_{};
+    int enemiesAtFirst_ = 0;
     std::map<Sight, int> seen_;  // in frames
     std::vector<cVec> landmarks_;
     cVec low_, high_;

@@ -383,6 +383,11 @@ void visitPerch(Tourist& tourist) {
     tourist.fightAt({0, 0, -1}, kPi);
 }
 
+void visitStillPropsRoom(Tourist& tourist) {
+    tourist.startIn(0xf08);
+    tourist.playAtRandom(100);
+}
+
 void visitSandPit(Tourist& tourist) {
     tourist.startIn(sandPit::kRoom);
     tourist.fightAt({-8, 0, -4.5f}, kHalfPi);
@@ -696,6 +701,7 @@ const std::vector<Tour>& allTours() {
         {"ol/*", 2, meetStageObject},
         {"*/rf07*", 2, visitStageRoom},
         {"*/rf06*", 2, visitSceneryRoom},
+        {"*/rf08*", 2, visitStillPropsRoom},
         {"*/rf03*", 2, visitBrawl},
         {"om/*", 3, meetStageObject},
         {"*/r10[15]*", 6, visitBuilding},

@@ -139,6 +139,39 @@ void addReactions(PackageWriter& package) {
     setEntry(package, M::ArmedRise[2], gesture(crouched(), guard(), 24));
 }
 
+// The scenes that the sand pit and the perch play: the burrow and the burst out of the sand, the struggle in the
+// sinking spot by kind group, the leap up to the perch and the vaults down from it.
+template <typename Once>
+void addRoomScenes(Once& once) {
+    const Pose stance = guard();
+    once(860, gesture(stance, crouched(), 30));
+    once(862, transition(crouched(), stance, 24));
+    once(874, striking({{Blow::Uppercut}}).window(HitA, 5, 8).window(Cancel, 18));
+    struct SinkSet {
+        u32 start;
+        u32 startAlt;  // after a motion that left bit 0x200 clear
+        u32 struggle;
+        u32 sink;
+        u32 climb;
+    };
+    constexpr SinkSet kSinkSets[] = {
+        {864, 866, 868, 872, 870}, {553, 555, 557, 561, 559}, {1575, 1577, 1579, 1583, 1581}};
+    for (const SinkSet& set : kSinkSets) {
+        once(set.start, transition(stance, crouched(), 16));
+        once(set.startAlt, transition(stance, crouched(), 16));
+        once(set.struggle, gesture(crouched(), cowering(), 40));
+        once(set.sink, breathing(cowering(), 60));
+        once(set.climb, transition(crouched(), stance, 30));
+    }
+    // Up 4 to the perch; the action carries him across while he is in the air.
+    once(1095, hop({0, 4, 0}, 30).window(Airborne, 4, 26));
+    // The vaults and landings of the perch's kinds (jump groups A, B and D).
+    for (const auto& [vault, landing] : {std::pair{1391u, 1393u}, {545u, 547u}, {1091u, 1093u}}) {
+        once(vault, hop({0, 0, 1.6f}, 24).window(Cancel, 18));
+        once(landing, transition(crouched(), stance, 16));
+    }
+}
+
 void addMovements(PackageWriter& package) {
     const Pose stance = guard();
     std::vector<u32> done;
@@ -169,6 +202,7 @@ void addMovements(PackageWriter& package) {
     for (const u32 word : {weapon.idle, weapon.walk, weapon.run, weapon.stepBack, weapon.side0, weapon.side1}) {
         once(word, breathing(stance, 60));
     }
+    addRoomScenes(once);
     for (s32 type = 0; type <= static_cast<s32>(EM00_PLMOT_TYPE::Last); ++type) {
         once(em00PlMotionWord(EM00_PLMOT_TYPE{type}, true), breathing(crouched(), 40));
         once(em00PlMotionWord(EM00_PLMOT_TYPE{type}, false), lying(false, 40));

@@ -187,7 +187,7 @@ void addBuildingStreetDoor(SampleDisc& disc) {
     const u8 entry = static_cast<u8>(street.entries.size());
     street.entries.push_back(kStreetFromBuilding);
     street.exits.push_back(
-        {.at = {{4.1f, 0, -13}, kHalfPi}, .room = kRoom, .arrival = kBuildingFromStreet, .entry = 1});
+        {.at = {kStreetToBuilding, kHalfPi}, .room = kRoom, .arrival = kBuildingFromStreet, .entry = 1});
     disc.room(kRoom).exits.front().entry = entry;
     street.objects.push_back(object(0x369, {-2, 0.15f, -17}, "STCLUB"));
     street.objects.push_back(object(0x3a9, {2, 0.6f, -17}, "STSTUCK"));

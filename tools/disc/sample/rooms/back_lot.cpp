@@ -25,8 +25,8 @@ constexpr f32 kDropDepth = 60;
 
 constexpr Stance kFromStreet{{0, 0, -10}, 0};
 // The street's door to the lot.
-constexpr Stance kStreetDoor{{-4.5f, 0, -10}, -kHalfPi};
-constexpr Stance kStreetFromLot{{-3.5f, 0, -10}, kHalfPi};
+constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
+constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
 
 StageSet lotSet() {
     StageSet set(kAfternoon);

@@ -211,7 +211,7 @@ void addCasinoStreetDoor(SampleDisc& disc) {
     SampleRoom& street = disc.room(street::kRoom);
     const u8 entry = static_cast<u8>(street.entries.size());
     street.entries.push_back(kStreetFromHall);
-    street.exits.push_back({.at = {{-7.5f, 0, 27.1f}, 0}, .room = kRoom, .arrival = kHallFromStreet, .entry = 1});
+    street.exits.push_back({.at = {kStreetToCasino, 0}, .room = kRoom, .arrival = kHallFromStreet, .entry = 1});
     disc.room(kRoom).exits.front().entry = entry;
 }
 

@@ -11,6 +11,12 @@ inline constexpr Stance kYardFromStreet{{0, 0, 7}, kPi};
 inline constexpr Stance kStreetFromYard{{0, 0, -19}, 0};
 // The door to the sand pit in the yard's east wall, between the house and the colonnade, as one faces it.
 inline constexpr Stance kYardToSandPit{{10.4f, 0, -8.5f}, kHalfPi};
+// The street's doors, on the floor before them: the back lot's in the west row, the building's in the east row and the
+// casino's in the north side of the square.
+inline constexpr cVec kStreetToBackLot{-4.5f, 0, -10};
+inline constexpr cVec kStreetToBuilding{4.1f, 0, -13};
+inline constexpr cVec kStreetToCasino{-7.5f, 0, 27.1f};
+
 // The door to the sparring hall in the back lot's north wall, as one faces it.
 inline constexpr Stance kBackLotToHall{{-7, 0, 11}, 0};
 

@@ -69,14 +69,16 @@ void addBuilding(StageSet& set, const Finish& walls, const cVec& size, const std
 std::vector<Opening> windowsAndDoor(const House& house, int seed) {
     const int bays = base::toInt(house.width / 2.4f);
     const f32 bayWidth = house.width / static_cast<f32>(bays);
-    const int doorBay = base::toInt(scatter(seed) * static_cast<f32>(bays));
+    const int doorBay = house.door >= 0 ? std::clamp(base::toInt(house.door / bayWidth), 0, bays - 1)
+                                        : base::toInt(scatter(seed) * static_cast<f32>(bays));
+    const f32 doorLeft = house.door >= 0 ? house.door - 0.55f : (static_cast<f32>(doorBay) + 0.5f) * bayWidth - 0.55f;
     std::vector<Opening> openings;
     for (int storey = 0; storey < house.storeys; ++storey) {
         for (int bay = 0; bay < bays; ++bay) {
             const f32 left = (static_cast<f32>(bay) + 0.5f) * bayWidth - 0.55f;
             const Finish glass = scatter(bay, storey, seed) < house.litShare ? Finish{LitWindow, V1111, true} : Window;
             openings.push_back(storey == 0 && bay == doorBay
-                                   ? Opening{left, 0, 1.1f, 2.3f, Door}
+                                   ? Opening{doorLeft, 0, 1.1f, 2.3f, Door}
                                    : Opening{left, kStoreyHeight * static_cast<f32>(storey) + 0.9f, 1.1f, 1.4f, glass});
         }
     }

@@ -12,6 +12,7 @@ struct House {
     int storeys = 2;
     Finish walls = Material::Plaster;
     f32 litShare = 0;  // of its windows
+    f32 door = -1;     // from its left edge to the middle of its door; below 0 the door takes a bay of its own
 };
 void addHouse(StageSet& set, const Stance& place, const House& house);
 

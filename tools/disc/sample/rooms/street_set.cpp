@@ -24,12 +24,16 @@ constexpr Finish kSlateBlue{Plaster, {0.7f, 0.8f, 0.95f}};
 
 constexpr cVec kFountain{0, 0, 21};
 
-// From `start`, left to right as one faces them.
-void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House> houses) {
+// From `start`, left to right as one faces them. The house before `door` has its door there.
+void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House> houses, const cVec* door = nullptr) {
     const cVec along{std::cos(start.heading), 0, -std::sin(start.heading)};
     cVec corner = start.pos;
     for (House house : houses) {
         house.litShare = 0.45f;
+        const f32 doorAlong = door ? VecDot(*door - corner, along) : -1;
+        if (doorAlong >= 0 && doorAlong <= house.width) {
+            house.door = doorAlong;
+        }
         addHouse(set, {corner + along * (house.width / 2), start.heading}, house);
         corner += along * house.width;
     }
@@ -40,12 +44,13 @@ void addHouses(StageSet& set) {
     addYardWall(set, {{-4, 0, kGate}}, 2);
     addYardWall(set, {{4, 0, kGate}}, 2);
     addTerrace(set, {{-kStreetHalfWidth, 0, kSquareSouth}, kHalfPi},
-               {{8, 2, kOchre}, {8, 1, Brick}, {8, 2, kSlateBlue}, {8, 1, kCream}});
+               {{8, 2, kOchre}, {8, 1, Brick}, {8, 2, kSlateBlue}, {8, 1, kCream}}, &kStreetToBackLot);
     addTerrace(set, {{kStreetHalfWidth, 0, kGate}, -kHalfPi},
-               {{8, 2, Brick}, {8, 3, kCream}, {8, 2, kRose}, {8, 2, kSage}});
+               {{8, 2, Brick}, {8, 3, kCream}, {8, 2, kRose}, {8, 2, kSage}}, &kStreetToBuilding);
     addTerrace(set, {{-kSquareHalfWidth, 0, kSquareNorth}, kHalfPi}, {{10, 2, kRose}, {10, 2, Masonry}});
     addTerrace(set, {{kSquareHalfWidth, 0, kSquareSouth}, -kHalfPi}, {{10, 3, kOchre}, {10, 2, Brick}});
-    addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 1, Brick}});
+    addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 1, Brick}},
+               &kStreetToCasino);
 }
 
 void addGround(StageSet& set) {
