@@ -125,9 +125,19 @@ int framesToPlay(const Room& room) {
     return wanted ? std::stoi(wanted) : isKnown(room.id) ? kFramesInKnownRoom : kFramesInOtherRoom;
 }
 
-// The object ids that the room's "EMS" and "OMS" chunks place.
-std::set<eObjId> placedIds() {
+// What the room's "EMS" and "OMS" chunks place, and where. Some come only when the hero is near.
+struct Placements {
     std::set<eObjId> ids;
+    std::vector<cVec> places;
+
+    void add(eObjId id, const cVec& place) {
+        ids.insert(id);
+        places.push_back(place);
+    }
+};
+
+Placements roomPlacements() {
+    Placements placed;
     for (u32 occurrence = 0;; ++occurrence) {
         const Bytes chunk = SearchData(Sys.roomPackage, "EMS", occurrence);
         const auto header = chunk.tryRead<EMS_HEADER>(0);
@@ -136,7 +146,7 @@ std::set<eObjId> placedIds() {
         }
         for (u32 i = 0; i < std::min(header->count, kMaxPlacements); ++i) {
             if (const auto record = chunk.tryRead<EMS_RECORD>(sizeof(EMS_HEADER) + i * sizeof(EMS_RECORD))) {
-                ids.insert(static_cast<eObjId>(0x200 | record->kind));
+                placed.add(static_cast<eObjId>(0x200 | record->kind), {record->x, record->y, record->z});
             }
         }
     }
@@ -148,10 +158,11 @@ std::set<eObjId> placedIds() {
             if (!record) {
                 break;
             }
-            ids.insert(static_cast<eObjId>((record->kindFlags & kOmsStageObject ? 0x400 : 0x300) | record->number));
+            placed.add(static_cast<eObjId>((record->kindFlags & kOmsStageObject ? 0x400 : 0x300) | record->number),
+                       {record->pos[0], record->pos[1], record->pos[2]});
         }
     }
-    return ids;
+    return placed;
 }
 
 constexpr std::array kHeaps{&SystemHeap, &SoundHeap, &SubScrHeap, &RoomHeap, &EffectHeap, &ObjHeap, &ScrHeap};
@@ -184,7 +195,7 @@ bool isInControl() {
 // "family mode action".
 class Coverage {
 public:
-    void notePlaced() { std::ranges::copy(placedIds(), std::inserter(placed_, placed_.end())); }
+    void notePlaced(const Placements& placed) { placed_.insert(placed.ids.begin(), placed.ids.end()); }
 
     void noteFrame() {
         for (const cObj* object : objArray) {
@@ -272,14 +283,16 @@ public:
 private:
     bool isInRoom() const { return isPlaying() && Sys.currentRoom == room_.id; }
 
-    // A room without landmarks of its own has those of whatever stands in it; one without bounds has its collision
-    // grid's, with room to jump.
+    // A room without landmarks of its own has those of whatever its files place there and whatever stands in it; one
+    // without bounds has its collision grid's, with room to jump.
     void learnRoom() {
-        coverage_.notePlaced();
+        const Placements placed = roomPlacements();
+        coverage_.notePlaced(placed);
         landmarks_ = room_.landmarks;
         low_ = room_.low;
         high_ = room_.high;
         if (landmarks_.empty() && room_.id != kStartRoom) {
+            landmarks_ = placed.places;
             for (const cObj* object : objArray) {
                 if (object != Sys.player.get()) {
                     landmarks_.push_back(*object->pos);
