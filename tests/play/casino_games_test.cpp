@@ -1,5 +1,7 @@
 // The slot machines and the dog race in the whole game: a prompt opens each, its own camera frames it, and leaving
 // gives the room back with the gold as it should be.
+#include "core/memory/heap.h"
+#include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "core/sys.h"
 #include "minigame/dog_race/dog_race_screens.h"
@@ -148,6 +150,43 @@ TEST(DogTrack, ABetOfAThousandIsRunAndSettled) {
         EXPECT_TRUE(playerCamera());
         EXPECT_EQ(CoreSave.getGold() % 10, 0);
         EXPECT_EQ(g_Sce->softEventNest, 0);
+    });
+}
+
+TEST(CasinoGames, TenVisitsOfTheMachinesAndTheRaceLeaveNothingBehind) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        const auto measure = [] {
+            return std::tuple(IDSys->workNum, IDSys->blockNum, RoomHeap.usedBytes(), objArray.size());
+        };
+        game.enterRoom(slot_room::kRoom, {-2.5f, 0, -4.1f}, kFacingNorth);
+        game.run(30);
+        const auto inSlotRoom = measure();
+        for (int visit = 0; visit < 10; ++visit) {
+            const bool second = visit % 2 == 1;
+            cScenario::moveObjPos(Getplayer(), second ? 2.5f : -2.5f, 0, -4.1f, kFacingNorth);
+            game.run(5);
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntil(visiting, 60));
+            game.run(40);
+            game.tap(second ? Button::Triangle : Button::Cross);
+            ASSERT_TRUE(game.runUntil([] { return !visiting(); }, 200));
+            game.run(40);
+        }
+        EXPECT_EQ(measure(), inSlotRoom);
+
+        game.enterRoom(casino_hall::kRoom, {-10.1f, 0, -1}, -1.5707964f);
+        game.run(30);
+        const auto inHall = measure();
+        for (int visit = 0; visit < 10; ++visit) {
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntil(raceScreensOpen, 60));
+            game.run(30);
+            game.tap(Button::Triangle);
+            ASSERT_TRUE(game.runUntil([] { return g_Sce->softEventNest == 0; }, 200));
+            game.run(30);
+        }
+        EXPECT_EQ(measure(), inHall);
     });
 }
 
