@@ -418,11 +418,7 @@ void Slot1::debugOverlay() {
 
 // ---- State 0: betting
 
-void Slot1::resetGame() {
-    for (s32 symbol = 0; symbol < kPayouts; ++symbol) {
-        screen.SetPayValue(symbol, payout[static_cast<std::size_t>(symbol)]);
-    }
-    betCount = 0;
+void Slot1::newGameLamps() {
     for (const s32 lamp : {StopLampL, StopLampC, StopLampR, LineNumber, Hit}) {
         lampOff(lamp);
     }
@@ -431,18 +427,9 @@ void Slot1::resetGame() {
     }
     bonusBlink = static_cast<u16>(bonusBlink & ~blink::kBlinking);
     showLamp(slotLayer, kBonusLamp, bonusBlink, true);
-    relightLines();
-    for (SlotReel1& reel : reels) {
-        reel.state = SlotReelBase::Reset;
-    }
 }
 
 void Slot1::betting() {
-    if (subState == 0) {
-        resetGame();
-        subState = 1;
-        return;
-    }
     SlotSteps::betting(*this);
 }
 

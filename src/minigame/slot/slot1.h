@@ -137,7 +137,7 @@ private:
     void bigLampsOff();
     void debugOverlay();
 
-    void resetGame();
+    void newGameLamps();
     void draw();
     void aim(s32 reel);
     void stopping();

@@ -195,24 +195,11 @@ void Slot2::debugOverlay() {
 
 // ---- State 0: betting
 
-void Slot2::resetGame() {
-    for (s32 symbol = 0; symbol < kPayouts; ++symbol) {
-        screen.SetPayValue(symbol, payout[static_cast<std::size_t>(symbol)]);
-    }
-    betCount = 0;
+void Slot2::newGameLamps() {
     lampsOff();
-    relightLines();
-    for (SlotReel2& reel : reels) {
-        reel.state = SlotReelBase::Reset;
-    }
 }
 
 void Slot2::betting() {
-    if (subState == 0) {
-        resetGame();
-        subState = 1;
-        return;
-    }
     SlotSteps::betting(*this);
 }
 

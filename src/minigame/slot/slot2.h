@@ -108,7 +108,7 @@ private:
     void showTicketWin();
     void ticketLampsOff();
 
-    void resetGame();
+    void newGameLamps();
     void betting();
     void spin();
     void autoStop();

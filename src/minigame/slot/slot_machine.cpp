@@ -75,22 +75,6 @@ void showLamp(std::span<const s32> layers, const LampLayers& lamp, u16 word, boo
     }
 }
 
-bool pressed(Flags<Key> keys) {
-    return Sys.pad.key.keysPressed.has(keys);
-}
-
-bool repeated(Flags<Key> keys) {
-    return Sys.pad.key.keysRepeatB.has(keys);
-}
-
-bool debugOn() {
-    return Sys.debug.has(DebugFlag::MiniGameDebug);
-}
-
-void menuSe(s16 number) {
-    Snd.SeCall(eSeBlk::Core, number);
-}
-
 eSndId reelLoop(const SlotReelBase& reel, s16 number) {
     const objScroll* drum = reel.drum.get();
     return drum ? Snd.SeCall(eSeBlk::Room, number, drum->pos) : Snd.SeCall(eSeBlk::Room, number);

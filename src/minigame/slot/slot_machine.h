@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/input/pad_work.h"
+#include "minigame/cards/card_table.h"
 #include "minigame/slot/slot_reel.h"
 #include "object/math/vec.h"
 #include "sound/sound_ids.h"
@@ -105,9 +106,9 @@ inline constexpr Flags<Key> kLeft = Key::Left | Key::RightStickLeft | Key::LeftS
 inline constexpr Flags<Key> kRight = Key::Right | Key::RightStickRight | Key::LeftStickRight;
 inline constexpr Flags<Key> kPayTableCloses = kFaceButtons | kShoulders;
 
-bool pressed(Flags<Key> keys);
-bool repeated(Flags<Key> keys);
-bool debugOn();
+using card_table::debugOn;
+using card_table::pressed;
+using card_table::repeated;
 
 // ---- Sounds and music
 
@@ -121,7 +122,7 @@ inline constexpr eBgmReqNo kMachineMusic = 49;
 inline constexpr eBgmReqNo kSevenMusic = 50;
 inline constexpr eBgmReqNo kBarMusic = 51;
 
-void menuSe(s16 number);
+using card_table::menuSe;
 // A loop of the room's block at the reel's drum.
 eSndId reelLoop(const SlotReelBase& reel, s16 number);
 void stopLoop(eSndId& sound);

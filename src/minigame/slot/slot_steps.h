@@ -132,13 +132,25 @@ struct SlotSteps {
         g_Sce->endSoftEvent();
     }
 
-    // ---- Betting, once the game is reset: coins, the spin and the pay table
+    // ---- Betting: a new game's reset, then coins, the spin and the pay table
 
     template <typename Machine>
     static void betting(Machine& m) {
         using namespace slot;
         const BetKeys& keys = Machine::betKeys();
         switch (m.subState) {
+            case 0:
+                for (s32 symbol = 0; symbol < kPayouts; ++symbol) {
+                    m.screen.SetPayValue(symbol, m.payout[static_cast<std::size_t>(symbol)]);
+                }
+                m.betCount = 0;
+                m.newGameLamps();
+                m.relightLines();
+                for (auto& reel : m.reels) {
+                    reel.state = SlotReelBase::Reset;
+                }
+                m.subState = 1;
+                break;
             case 1:
                 debugGold();
                 if (!reelsHave(m, SlotReelBase::Ready)) {
