@@ -4,8 +4,10 @@
 #include "disc/formats/image_writer.h"
 #include "disc/formats/motion_writer.h"
 #include "disc/formats/object_pack_writer.h"
+#include "disc/sample/effects/room_effects.h"
 #include "disc/sample/room_objects/room_object_looks.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/stage/stage_packs.h"
 #include "roomobj/om_weapon_table.h"
 
 namespace disc {
@@ -157,8 +159,12 @@ void addRoomObjectPacks(SampleDisc& disc) {
             continue;
         }
         ObjectPack pack{.model = weaponModel(weapon), .textures = plainTexture(weapon.color)};
-        // 0x3ae keeps an effect block at word 3; an empty one stays absent.
-        const u32 first = weapon.id == 0x3ae ? kFirstMotionWord + 1 : kFirstMotionWord;
+        // 0x3ae keeps its glow's effect block at word 3, where the others have their first motion.
+        const bool charm = weapon.id == 0x3ae;
+        if (charm) {
+            pack.words.emplace_back(kFirstMotionWord, withArt().effect(1, shrineGlowAt({0, 0.3f, 0})).build());
+        }
+        const u32 first = charm ? kFirstMotionWord + 1 : kFirstMotionWord;
         for (u32 word = first; word <= kLastMotionWord; ++word) {
             pack.words.emplace_back(word, motion);
         }

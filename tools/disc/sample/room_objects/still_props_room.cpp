@@ -21,13 +21,7 @@ void addStillPropsRoom(SampleDisc& disc) {
     room.entries = {{{0, 0, -kHalf + 3}, 0}};
     room.heaps.objectCount = 256;
     room.heaps.objectHeapSize *= 2;
-    StageSet set(kAfternoon);
-    set.ground(Material::Flagstones, {-kHalf, 0, -kHalf}, {kHalf, 0, kHalf});
-    set.piece()
-        .solid({-kHalf - 1, 0, -kHalf - 1}, {-kHalf, 4, kHalf + 1})
-        .solid({kHalf, 0, -kHalf - 1}, {kHalf + 1, 4, kHalf + 1})
-        .solid({-kHalf, 0, -kHalf - 1}, {kHalf, 4, -kHalf})
-        .solid({-kHalf, 0, kHalf}, {kHalf, 4, kHalf + 1});
+    StageSet set = testSquare(kHalf);
     set.addTo(room);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kPerRow; ++column) {

@@ -236,4 +236,15 @@ void StageSet::addTo(SampleRoom& room, std::vector<Mesh> extraMeshes) const {
         .add("FI2", writeFilters({&noFilter, 1}));
 }
 
+StageSet testSquare(f32 half) {
+    StageSet set(kAfternoon);
+    set.ground(Material::Flagstones, {-half, 0, -half}, {half, 0, half});
+    set.piece()
+        .solid({-half - 1, 0, -half - 1}, {-half, 4, half + 1})
+        .solid({half, 0, -half - 1}, {half + 1, 4, half + 1})
+        .solid({-half, 0, -half - 1}, {half, 4, -half})
+        .solid({-half, 0, half}, {half, 4, half + 1});
+    return set;
+}
+
 }  // namespace disc

@@ -106,4 +106,8 @@ private:
     bool coarse_ = false;
 };
 
+// The floor of the test rooms: a square of flagstones 2 x `half` across under the afternoon sun, closed by walls 4
+// high that are not seen.
+StageSet testSquare(f32 half);
+
 }  // namespace disc

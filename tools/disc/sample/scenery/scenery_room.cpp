@@ -36,13 +36,7 @@ std::vector<eObjId> everyPiece() {
 void addSceneryRoom(SampleDisc& disc) {
     SampleRoom& room = disc.room(kSceneryRoom);
     room.entries = {{{0, 0, -kHalf + 3}, 0}};
-    StageSet set(kAfternoon);
-    set.ground(Material::Flagstones, {-kHalf, 0, -kHalf}, {kHalf, 0, kHalf});
-    set.piece()
-        .solid({-kHalf - 1, 0, -kHalf - 1}, {-kHalf, 4, kHalf + 1})
-        .solid({kHalf, 0, -kHalf - 1}, {kHalf + 1, 4, kHalf + 1})
-        .solid({-kHalf, 0, -kHalf - 1}, {kHalf, 4, -kHalf})
-        .solid({-kHalf, 0, kHalf}, {kHalf, 4, kHalf + 1});
+    StageSet set = testSquare(kHalf);
     set.addTo(room);
     const std::vector<eObjId> ids = everyPiece();
     for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -89,14 +89,6 @@ Blob pack(const BlockModel& model, Blob effects = {}) {
 
 // ---- Effect blocks of the objects that carry their own
 
-EffectBlockWriter withArt() {
-    EffectBlockWriter block;
-    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
-        block.texture(art, writeTim2(paintArt(Art{art})));
-    }
-    return block;
-}
-
 EmitterList dustBurst(const cVec& tint, f32 size) {
     return {Recipe(Art::Puff, 24)
                 .mixed()
@@ -475,6 +467,14 @@ const std::map<eObjId, Blob (*)()>& builders() {
 }
 
 }  // namespace
+
+EffectBlockWriter withArt() {
+    EffectBlockWriter block;
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        block.texture(art, writeTim2(paintArt(Art{art})));
+    }
+    return block;
+}
 
 Blob stageRoomEffects() {
     const cVec dust{0.65f, 0.58f, 0.5f};

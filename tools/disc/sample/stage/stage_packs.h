@@ -3,11 +3,15 @@
 #pragma once
 
 #include "disc/formats/byte_writer.h"
+#include "disc/formats/effect_writer.h"
 #include "object/obj_id.h"
 
 namespace disc {
 
 class SampleDisc;
+
+// An effect block that holds every picture of the core block, for the objects that carry effects of their own.
+EffectBlockWriter withArt();
 
 // Every stage class that has a pack; empty for an id without one.
 Blob stageObjectPack(eObjId id);
