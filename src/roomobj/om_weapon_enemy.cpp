@@ -617,6 +617,7 @@ void cOmWeapon::actDropped() {
         vSpeed = -0.065f;
         flightTime = 300;
         step = 1;
+        return;
     }
     const auto burst = [&] { SetEffectPos(effectType(0x69), 12, nullptr, *pos); };
     const cVec start = *pos;
@@ -760,6 +761,7 @@ void cOmWeapon::actTossed() {
         actWorkS0 = 1;
         raderType = 2;
         step = 1;
+        return;
     }
     if (cParts* rootPart = root()) {
         rootPart->rot.y = Adjust_theta(rootPart->rot.y + 0.523599f * rate);
@@ -783,6 +785,7 @@ void cOmWeapon::actSinking() {
         vSpeed = -kGravity;
         flightTime = 15;
         step = 1;
+        return;
     }
     pos->y += vSpeed * rate;
     flightTime -= rate;

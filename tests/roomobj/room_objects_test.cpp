@@ -642,6 +642,45 @@ TEST_F(RoomObjects, EveryActionEndsOrRestsAndOutlivesItsCharacter) {
     }
 }
 
+// A drop, a toss without a partner and a sinking set up in their first frame and fly from the next one on, so that
+// each lasts its whole flight.
+TEST_F(RoomObjects, FallingThrowsSetUpInOneFrameAndThenFlyTheirWholeFlight) {
+    struct Run {
+        const char* name;
+        void (cOmWeapon::*start)();
+        int flightFrames;
+    };
+    const Run runs[] = {
+        {"sink", &cOmWeapon::setState21, 15},
+        {"toss without partner", &cOmWeapon::setState20, 30},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        cOmWeapon* weapon = make<cOmWeapon>(0x361, {0, 30, 6});
+        ASSERT_NE(weapon, nullptr);
+        (weapon->*run.start)();
+        const cVec start = *weapon->pos;
+        play(1);
+        EXPECT_EQ(*weapon->pos, start) << "the set-up frame moves nothing";
+        play(run.flightFrames - 1);
+        EXPECT_EQ(weapon->mode, cOmWeapon::Mode::Live);
+        play(1);
+        EXPECT_EQ(weapon->mode, cOmWeapon::Mode::Release);
+        play(4);
+    }
+
+    cOmWeapon* rock = make<cOmWeapon>(0x3b8, {0, 30, 6});
+    ASSERT_NE(rock, nullptr);
+    rock->setState16();
+    const cVec start = *rock->pos;
+    play(1);
+    EXPECT_EQ(*rock->pos, start);
+    play(1);
+    EXPECT_FLOAT_EQ(rock->pos->y, start.y - 0.065f);
+    ReleaseObj(rock);
+    play(4);
+}
+
 // ---- Items
 
 TEST_F(RoomObjects, ItemsGiveMoneyHealthAndKeyCardsByTouchOrPrompt) {
