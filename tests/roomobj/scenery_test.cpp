@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "collision/damage/damage_manage.h"
+#include "core/disc/data_manager.h"
+#include "core/memory/heap.h"
 #include "core/objects/object_manager.h"
 #include "object/obj_ref.h"
 #include "roomobj/scenery/breakables.h"
@@ -39,6 +41,23 @@ protected:
                 if (!object->Initialize()) {
                     object = nullptr;
                 }
+            }
+        });
+        return object;
+    }
+
+    // For the two classes that the factory leaves out: one built by hand on the jar's model.
+    template <typename T>
+    T* buildOnJarModel(eObjId id) {
+        T* object = nullptr;
+        runInTask([&] {
+            object = ObjHeap.create<T>();
+            object->setId(id);
+            object->motionPack = g_DataManager.loadWait(0x301, RoomHeap, true);
+            registObj(object);
+            object->setPos(kSpot);
+            if (!object->Initialize()) {
+                object = nullptr;
             }
         });
         return object;
@@ -168,6 +187,23 @@ TEST_F(NumberedScenery, TheExplosiveWobblesUnderHitsAndOnlyABreakSetsItOff) {
     play(3);
     EXPECT_TRUE(barrel->omStatus.has(OmStatus::Dead));
     EXPECT_LT(hero->vital, before) << "the blast reaches the hero 1.5 away";
+}
+
+TEST_F(NumberedScenery, TheUnplacedMembersBreakWithoutPiecesOrGoOnlyWhenSent) {
+    auto* const big = buildOnJarModel<cOm15>(0x315);
+    ASSERT_NE(big, nullptr);
+    const ObjRef<cOmBase> bigAlive(big);
+    EXPECT_EQ(hitsToBreak(*big, 10, 3), 1);
+    EXPECT_TRUE(big->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(playUntil([&] { return !bigAlive; }, 90)) << "gone after the fade";
+
+    auto* const stand = buildOnJarModel<cOm21>(0x321);
+    ASSERT_NE(stand, nullptr);
+    const ObjRef<cOmBase> standAlive(stand);
+    play(30);
+    EXPECT_TRUE(standAlive) << "mode 0 only waits";
+    stand->setAction(cOm21::Mode::Gone, 0);
+    EXPECT_TRUE(playUntil([&] { return !standAlive; }, 10));
 }
 
 TEST_F(NumberedScenery, TheSizeVariantPaneScalesItsModelToTheChosenSize) {

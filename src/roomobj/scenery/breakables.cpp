@@ -252,3 +252,15 @@ void cOm10::blast() {
         case BlastAction::End: setAction(Mode::Gone, 0); break;
     }
 }
+
+// ---- cOm21
+
+void cOm21::move() {
+    if (!moveCheck()) {
+        return;
+    }
+    if (mode == Mode::Gone) {
+        dieCommon();
+    }
+    moveCommon();
+}

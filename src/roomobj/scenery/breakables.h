@@ -283,3 +283,26 @@ private:
 
     std::array<MoveWork, kRow.pieces> records_{};
 };
+
+// A large breakable without a piece burst. The factory builds a plain object for its id, so only code makes one.
+class cOm15 : public cOmBreakable<cOmBase> {
+public:
+    static constexpr BreakableRow kRow{.id = 0x315,
+                                       .name = "cOm15",
+                                       .shape = cylinder(2.36f, 1.37f, {0, 1.18f, 0, 0}),
+                                       .pieces = 1,
+                                       .look = BreakLook::Layers,
+                                       .breakEffect = 7,
+                                       .breakSe = 0};
+
+    cOm15() : cOmBreakable<cOmBase>(kRow, {}) {}
+};
+
+// A placeholder that stands until something sets mode 1, which sends it away. Like `cOm15`, only code makes one.
+class cOm21 : public cOmBase {
+public:
+    enum class Mode : u8 { Stand, Gone };
+
+    cOm21() { className = "cOm21"; }
+    void move() override;
+};
