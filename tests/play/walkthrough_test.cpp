@@ -258,6 +258,47 @@ TEST(Walkthrough, TheBuildingAndTheBackLotEndTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(buildingChapter(), kBuildingFrames, kBackLot, shrineSave());
 }
 
+// The third chapter: from the shrine's save into the casino hall, and a hand of blackjack in the card room.
+constexpr RoomId kCasinoHall = 0x000;
+constexpr RoomId kCardRoom = 0x006;
+constexpr u32 kCasinoFrames = 2880;
+
+std::string casinoChapter() {
+    return inputFile("walkthrough_casino.input");
+}
+
+bool isFelt(int r, int g, int b) {
+    return g > r + 30 && g > b + 20;
+}
+
+const Stop kCasinoStops[] = {
+    {1100, "casino_hall",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+         expectPlayPicture();
+     }},
+    {1580, "card_room", [] { ASSERT_EQ(Sys.currentRoom, kCardRoom); }},
+    {1850, "card_table", [] { EXPECT_GT(shareOf(isFelt, 0.1f, 0.2f, 0.9f, 0.7f), 0.8f) << "the table's felt"; }},
+    {2420, "hand_played",
+     [] {
+         EXPECT_GT(shareOf(isFelt), 0.3f);
+         EXPECT_LT(shareOf(isFelt, 0.05f, 0.2f, 0.5f, 0.8f), 0.8f) << "cards lie on the felt";
+     }},
+    {kCasinoFrames, "left_the_table",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+         expectPlayPicture();
+     }},
+};
+
+TEST(Walkthrough, TheCasinoAndAHandOfCards) {
+    passEveryStop(casinoChapter(), kCasinoStops, shrineSave());
+}
+
+TEST(Walkthrough, TheCasinoEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(casinoChapter(), kCasinoFrames, kCasinoHall, shrineSave());
+}
+
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
     const TempDir folder;
     ASSERT_EQ(runProgram({.frames = 2000, .input = walkthrough(), .saveDir = folder / "saves"}).exitCode, 0);
