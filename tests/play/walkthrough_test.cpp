@@ -316,6 +316,42 @@ TEST(Walkthrough, TheCasinoEndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(casinoChapter(), kCasinoFrames, kCasinoHall, shrineSave());
 }
 
+// The fourth chapter: from the shrine's save back to the yard, the hall of figures and the sand pit.
+constexpr RoomId kFigureHall = 0x110;
+constexpr RoomId kSandPit = 0x700;
+constexpr u32 kYardFrames = 2630;
+
+std::string yardChapter() {
+    return inputFile("walkthrough_yard.input");
+}
+
+const Stop kYardStops[] = {
+    {1745, "yard_again",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kFirstRoom);
+         expectPlayPicture();
+     }},
+    {1960, "figure_hall",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kFigureHall);
+         expectPlayPicture();
+     }},
+    {2155, "out_of_the_hall", [] { ASSERT_EQ(Sys.currentRoom, kFirstRoom); }},
+    {kYardFrames, "sand_pit",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kSandPit);
+         expectPlayPicture();
+     }},
+};
+
+TEST(Walkthrough, TheYardTheHallOfFiguresAndTheSandPit) {
+    passEveryStop(yardChapter(), kYardStops, shrineSave());
+}
+
+TEST(Walkthrough, TheYardChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kSandPit, shrineSave());
+}
+
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
     const TempDir folder;
     ASSERT_EQ(runProgram({.frames = 2000, .input = walkthrough(), .saveDir = folder / "saves"}).exitCode, 0);
