@@ -49,6 +49,10 @@ enum class HeatAura : u16 { None = 0, Ready = 1, Burning = 3 };
 enum class CatchFacing : u8 { Both, PartnerOnly };
 
 struct MashRule;
+struct HoldPlace;
+struct HoldHitSpec;
+enum class HoldEnd : u8;
+class cEm00;
 
 class pl00 : public cPlBase {
 public:
@@ -158,6 +162,21 @@ public:
     void moveActBtnUnit();
     void clearActBtnUnit();
 
+    // Rows of the reel moves', the caught states' and the finishers' tables (actions/).
+    struct ReelMoveRow;
+    struct CaughtRow;
+    struct CaughtPhase;
+    struct CueHit;
+    struct FinisherRow;
+
+    // The command reel (reel.cpp).
+    cActionButtonUnit* setCommandReel();
+    void okActBtnUnit();
+    void startReelAura();
+    void endReelAura();
+    void shootReelShot(s32 type, s32 index = 0);
+    void summonReelObject();
+
     // What he carries (pl00_carry.cpp).
     cOmWeapon* searchWeapon();
     void pickUpWeapon();
@@ -261,6 +280,7 @@ public:
     s16 contestWon = 0;
     s16 escapeWait = 0;
     cActionButtonUnit* actBtnUnit = nullptr;
+    s32 reelChoice = 31;  // the roulette's choice until it is carried out; 31 for none
     bool reelPaid = false;
 
     // What he wears and carries.
@@ -417,6 +437,53 @@ private:
     // mash_meter.cpp. `updateMash` tells whether a face button was pressed in this frame.
     void resetMash(const MashRule& rule);
     bool updateMash(const MashRule& rule);
+
+    // actions/reel_moves.cpp
+    void actReelMove();
+    void holdReelMoveBack(u8 move);
+    void beginReelMove(const ReelMoveRow& row);
+    void playReelMove(const ReelMoveRow& row);
+    void fireReelShots(const ReelMoveRow& row, bool firstHit);
+    void stunReelTarget();
+    void playSummonParts();
+    void actReel();
+    void beginReel();
+    void spinReel();
+    void runReelWindow();
+
+    // The hold routines that the caught states and the finishers share (hold_routines.cpp). Without a partner of the
+    // class that they read, `holdWithoutPartner` plays the motion out and lets go.
+    cEm00* holdPartner() const;
+    void holdCommonFrame();
+    void placeForHold(const HoldPlace& place);
+    // Follows the partner's last step while `escapeWait` runs, or in every frame with `always`.
+    void followPartner(bool always);
+    void holdHit(const HoldHitSpec& hit);
+    void dieInHold();
+    void endHold(HoldEnd end);
+    bool holdWithoutPartner(bool finisher);
+    void phaseMotion(s32 type, u32 blend);
+
+    // actions/caught_states.cpp
+    void dmgCaught();
+    void beginCaughtPhase(const CaughtRow& row, const CaughtPhase& phase, bool first);
+    void placeForRow(const CaughtRow& row);
+    void playCaughtPhase(const CaughtRow& row, const CaughtPhase& phase);
+    bool cueHolds(const CueHit& hit, u32 index);
+    void dmgBystanderHold();
+    void dmgChainHold();
+    void dmgFistFight();
+    void fistCounter();
+
+    // actions/finishers.cpp
+    void actFinisher();
+    void runFinisher(const FinisherRow& row);
+    void placeForFinisher(const FinisherRow& row, const HoldPlace& place);
+    void endFinisher(const FinisherRow& row);
+    void playHitSpark();
+    void strikeInFinisher(const FinisherRow& row);
+    void actOwnFinisher();
+    void keepDistance(f32 nearest, f32 farthest);
 
     // actions/heat_actions.cpp
     void actHeatStart();

@@ -59,14 +59,11 @@ void pl00::setCatchPos(cGameObj* partner, const cVec& offset, CatchFacing facing
     partner->moveDelta = {};
 }
 
-void pl00::moveActBtnUnit() {
-    // TODO: carry out the reel's choice; nothing opens the reel yet.
-}
-
 void pl00::clearActBtnUnit() {
     if (cActionButtonUnit* unit = std::exchange(actBtnUnit, nullptr)) {
         unit->setExit();
     }
+    reelChoice = kNoCommand;
     Snd.SeStop(std::exchange(loopSe0, 0));
     Snd.setFlag(SndFlag::SlowMotionDuck, false);
     stopLoopSe();

@@ -22,6 +22,15 @@ constexpr auto tableOf(Handler missing, std::initializer_list<Row<Action>> rows)
     return table;
 }
 
+// Hands a run of actions that one table-driven handler serves to that handler.
+template <typename Action, size_t N>
+constexpr auto withRun(std::array<Handler, N> table, Action first, u32 count, Handler handler) {
+    for (u32 i = 0; i < count; ++i) {
+        table[base::toNumber(first) + i] = handler;
+    }
+    return table;
+}
+
 }  // namespace
 
 void pl00::runMode() {
@@ -38,7 +47,6 @@ void pl00::runMode() {
 
 void pl00::runNormalAction() {
     using enum PlAction;
-    // TODO: rows for the weapon, carrying, reel, context and finishing actions.
     // clang-format off
     static constexpr auto kTable = tableOf<PlAction>(&pl00::actNotBuilt, {
         {Stand,          &pl00::actStand},
@@ -78,14 +86,16 @@ void pl00::runNormalAction() {
         {PyramidIn,      &pl00::actPyramidIn},
         {EventPose,      &pl00::actEventPose},
         {HandOver,       &pl00::actHandOver},
+        {Reel,           &pl00::actReel},
     });
     // clang-format on
-    runAction<pl00>(kTable);
+    static constexpr auto kWithRuns = withRun(withRun(kTable, FirstReelMove, kReelMoveCount, &pl00::actReelMove),
+                                              FirstFinisher, kFinisherCount, &pl00::actFinisher);
+    runAction<pl00>(kWithRuns);
 }
 
 void pl00::runDamageAction() {
     using enum PlDamageAction;
-    // TODO: rows for the caught states.
     // clang-format off
     static constexpr auto kTable = tableOf<PlDamageAction>(&pl00::actNotBuilt, {
         {LightFlinch,  &pl00::dmgLightFlinch},
@@ -98,12 +108,13 @@ void pl00::runDamageAction() {
         {LastFlinch,   &pl00::dmgLastFlinch},
     });
     // clang-format on
+    static constexpr auto kWithRuns = withRun(kTable, FirstCaught, kCaughtCount, &pl00::dmgCaught);
     clearLockTarget();
     resetCombo();
     takeOffTimer = 0;
     hurtOffTimer = 0;
     dropThrowObj();
-    runAction<pl00>(kTable);
+    runAction<pl00>(kWithRuns);
 }
 
 void pl00::runDeathAction() {

@@ -51,6 +51,10 @@ enum class PlAction : u8 {
     Count,
 };
 
+inline constexpr u32 kReelMoveCount = 19;
+inline constexpr u32 kFinisherCount = 13;
+inline constexpr u32 kCaughtCount = 30;
+
 enum class PlDamageAction : u8 {
     LightFlinch,
     MediumFlinch,

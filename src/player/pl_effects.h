@@ -8,10 +8,12 @@ enum class PlEffect : eEffId {
     None = 0,
     Hurt = 3,
     Stars = 4,
+    ReelStart = 14,
     DodgeRight = 21,
     DodgeLeft = 22,
     Dash = 23,
     DodgeBack = 24,
+    ReelAura = 25,
     HeatAura = 33,
     ReadyAura = 37,
     Charge = 38,
@@ -24,6 +26,7 @@ enum class PlEffect : eEffId {
     GreatCharge = 67,
     Burn = 75,
     PowerUp = 78,
+    HitSpark = 79,
     Appear = 81,  // the second player object's
     SecondHit = 82,
     SecondDeath = 83,
@@ -32,6 +35,8 @@ enum class PlEffect : eEffId {
     GunFlash = 103,
     HeatAuraOdd = 114,  // for odd costumes
     ReadyAuraOdd = 115,
+    NormalAuraOdd = 116,
+    ReelAuraOdd = 117,
     GiantTargetMark = 121,
 };
 

@@ -7,6 +7,7 @@
 #include "disc/sample/sample_disc.h"
 #include "enemy/appearance.h"
 #include "enemy/em00/em00.h"
+#include "player/pl_motions.h"
 #include "sound/se_numbers.h"
 
 namespace disc {
@@ -172,6 +173,22 @@ void addRoomScenes(Once& once) {
     }
 }
 
+// What the hero plays in a hold: two runs of hits of set A and one of set B, the death cue of the two holds that
+// kill at a cue, and the way out of an escape.
+Clip heroHoldClip(s32 type) {
+    constexpr s32 kDeathCueTypes[] = {28, 35};
+    constexpr s32 kEscapeTypes[] = {2, 5, 20, 22, 47, 49};
+    Clip clip = breathing(crouched(), 40).window(PlWindow::HitA, 10, 12).window(PlWindow::HitA, 22, 24);
+    clip.window(PlWindow::HitB, 30, 31);
+    if (std::ranges::count(kDeathCueTypes, type) != 0) {
+        clip.window(PlWindow::Boost, 32, 34);
+    }
+    if (std::ranges::count(kEscapeTypes, type) != 0) {
+        clip.window(PlWindow::MoveCancel, 30);
+    }
+    return clip;
+}
+
 void addMovements(PackageWriter& package) {
     const Pose stance = guard();
     std::vector<u32> done;
@@ -204,7 +221,7 @@ void addMovements(PackageWriter& package) {
     }
     addRoomScenes(once);
     for (s32 type = 0; type <= static_cast<s32>(EM00_PLMOT_TYPE::Last); ++type) {
-        once(em00PlMotionWord(EM00_PLMOT_TYPE{type}, true), breathing(crouched(), 40));
+        once(em00PlMotionWord(EM00_PLMOT_TYPE{type}, true), heroHoldClip(type));
         once(em00PlMotionWord(EM00_PLMOT_TYPE{type}, false), lying(false, 40));
     }
 }

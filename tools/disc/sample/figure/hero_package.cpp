@@ -259,6 +259,22 @@ Clip leap() {
         .sound(33, CoreSe::Landing);
 }
 
+// A reel move slows the enemies down from a little before its first hit to a little after its last.
+Clip reelMove(Clip clip) {
+    u16 first = 0xffff;
+    u16 last = 0;
+    for (const auto& window : clip.cues.windows) {
+        if (Flags<PlWindow>::fromWord(static_cast<u16>(window.bits)).has(HitA | HitB)) {
+            first = std::min(first, window.start);
+            last = std::max(last, window.end);
+        }
+    }
+    if (first > last) {
+        return clip;
+    }
+    return clip.window(SlowMotion, first > 4 ? first - 4 : 0, last + 3);
+}
+
 // The moves with weapons, objects, the reel and the scenery borrow the clip that is nearest to their role.
 void addBorrowedMoves(PackageWriter& package) {
     const Clip ponder = gesture(guard(), guard().twist(0).hand(kRight, {-0.2f, 1.7f, 0.25f}), 66);
@@ -280,6 +296,23 @@ void addBorrowedMoves(PackageWriter& package) {
         {pose, {{558}, {597}, {566}, {568}, {570}, {572}, {574}, PlMotion::HandOver, PlMotion::TakeBack}},
     };
     for (const auto& [clip, wordPairs] : roles) {
+        for (const MotionWords words : wordPairs) {
+            setClip(package, words, clip);
+        }
+    }
+
+    // The reel moves slow the enemies round their hits; two of them also hold them back.
+    const std::pair<Clip, std::vector<MotionWords>> reelMoves[] = {
+        {reelMove(attack(Blow::Cross, 10)), {{276}, {276, 278}, {297}}},
+        {reelMove(attack(Blow::Cross, 10)).window(Boost, 8, 14), {{554}}},
+        {reelMove(burst()), {{8}, {540}, {28}, {28, 30}, {165}, {165, 167}, {224}, {50}, {50, 52}}},
+        {reelMove(burst()).window(Boost, 10, 20), {{385}}},
+        {reelMove(attack({{Blow::Jab, Blow::Cross, Blow::Uppercut}}, true)),
+         {{176}, {197, 199}, {508}, {510}, {518}, {520}, {522}}},
+        {reelMove(attack(Blow::Roundhouse, 14)), {{53}, {53, 55}, {103}, {389}, {112}, {134}, {387}}},
+        {reelMove(leap()), {{131}, {131, 133}}},
+    };
+    for (const auto& [clip, wordPairs] : reelMoves) {
         for (const MotionWords words : wordPairs) {
             setClip(package, words, clip);
         }

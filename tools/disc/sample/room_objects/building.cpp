@@ -193,6 +193,9 @@ void addBuildingStreetDoor(SampleDisc& disc) {
     street.objects.push_back(object(0x3a9, {2, 0.6f, -17}, "STSTUCK"));
     street.objects.push_back(object(0x3c4, {0, 0.5f, -15}, "STMONEY"));
     street.objects.push_back(object(0x315, {-4, 0, -19}, "STCRATE"));
+    // Reel items of one and of two, off the way up the street.
+    street.objects.push_back(object(0x3e0, {-4.5f, 0.5f, -16.5f}, "STREEL1"));
+    street.objects.push_back(object(0x3e1, {-3.5f, 0.5f, -17.5f}, "STREEL2"));
 }
 
 }  // namespace disc

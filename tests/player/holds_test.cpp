@@ -1,0 +1,126 @@
+#include "core/sys.h"
+#include "enemy/bystander/ema2.h"
+#include "enemy/em00/em00.h"
+#include "player/caught_steps.h"
+#include "scenario/progress/core_save.h"
+#include "support/fight_test.h"
+
+namespace {
+
+class Holds : public FightTest {
+protected:
+    cEm00* holder() {
+        auto* enemy =
+            dynamic_cast<cEm00*>(spawn({.kind = 0x201, .pos = {0, 0, 1}, .angle = kPi, .variant = 0x200, .setNo = 3}));
+        EXPECT_NE(enemy, nullptr);
+        return enemy;
+    }
+
+    void reset() {
+        hero->reset();
+        hero->setPos({});
+        hero->rot = {};
+        hero->vital = hero->vitalMax;
+        Sys.gameFlags.clear(GameFlag::GameOver);
+        play(2);
+    }
+
+    bool caught() const {
+        return (hero->mode == PlMode::Damage && hero->action >= PlDamageAction::FirstCaught) ||
+               (hero->mode == PlMode::Normal && hero->action >= PlAction::FirstFinisher &&
+                hero->action < PlAction::EventPose);
+    }
+
+    bool restsOrEnds() const { return !caught() || Sys.gameFlags.has(GameFlag::GameOver); }
+
+    // Plays the state out, writing the partner's escape step into a loop that waits for one.
+    bool playsOut(int releaseAfter = -1) {
+        for (int frame = 0; frame < 1500; ++frame) {
+            if (restsOrEnds()) {
+                return VecIsFinite(*hero->pos);
+            }
+            if (frame == releaseAfter) {
+                g_EmManage.ReleaseEmAll();
+            }
+            if (frame == 300 && hero->catchPartner && hero->step.number() % 2 == 1) {
+                hero->step = CaughtStep::Escape;
+            }
+            play(1);
+        }
+        return false;
+    }
+};
+
+constexpr u32 kCatchTypes[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41};
+
+TEST_F(Holds, EveryCaughtStateAndFinisherEndsWithOrWithoutItsPartner) {
+    for (const int releaseAfter : {-1, 20}) {
+        for (const u32 type : kCatchTypes) {
+            reset();
+            cEm00* enemy = holder();
+            ASSERT_TRUE(hero->setCatchAct(enemy, type));
+            EXPECT_TRUE(playsOut(releaseAfter)) << "type " << type << " released after " << releaseAfter;
+            g_EmManage.ReleaseEmAll();
+            play(1);
+        }
+    }
+}
+
+TEST_F(Holds, ALethalHoldKillsFromTenHitPointsAndAnotherLeavesOne) {
+    const struct {
+        u32 type;
+        bool dies;
+    } cases[] = {{0, true}, {6, true}, {4, false}};
+    for (const auto& [type, dies] : cases) {
+        reset();
+        cEm00* enemy = holder();
+        hero->vital = 10;
+        CoreSave.setGameLevelPoint(2000);
+        const s32 points = CoreSave.getGameLevelPoint();
+        ASSERT_TRUE(hero->setCatchAct(enemy, type));
+        playsOut();
+        EXPECT_EQ(Sys.gameFlags.has(GameFlag::GameOver), dies) << "type " << type;
+        EXPECT_EQ(hero->vital, dies ? 0 : 1) << "type " << type;
+        if (dies) {
+            EXPECT_LT(CoreSave.getGameLevelPoint(), points);
+        }
+        g_EmManage.ReleaseEmAll();
+    }
+}
+
+TEST_F(Holds, QuickPressesSpeedAFinishersLoopAndIdlenessSlowsItAgain) {
+    constexpr StateByte kLoop = 3;
+    cEm00* enemy = holder();
+    ASSERT_TRUE(hero->setCatchAct(enemy, 31));
+    ASSERT_TRUE(playUntil([&] { return hero->step == kLoop; }));
+    EXPECT_FLOAT_EQ(hero->playSpeed, 0.7f);
+    for (int press = 0; press < 12; ++press) {
+        play(1, {PadButton::Square});
+        play(1);
+    }
+    EXPECT_FLOAT_EQ(hero->playSpeed, 2.0f);
+    play(10 + 5 * 4);
+    EXPECT_FLOAT_EQ(hero->playSpeed, 0.7f);
+    EXPECT_TRUE(hero->isIn(PlAction{59}));
+}
+
+TEST_F(Holds, ABystandersEmbracePlaysHerMotionForHimAndEndsStanding) {
+    cEmBase* bystander = spawn({.kind = 0x2a3, .pos = {0, 0, 1}, .angle = kPi, .variant = 0x2a7});
+    ASSERT_NE(dynamic_cast<cEma2*>(bystander), nullptr);
+    ASSERT_TRUE(hero->setCatchAct(bystander, 40));
+    play(2);
+    EXPECT_TRUE(hero->isIn(PlDamageAction{36}));
+    EXPECT_TRUE(playUntil([&] { return hero->isIn(PlAction::Stand); }));
+}
+
+TEST_F(Holds, TheReservedTypesChangeNothing) {
+    cEm00* enemy = holder();
+    EXPECT_FALSE(hero->setCatchAct(enemy, 42));
+    EXPECT_TRUE(hero->isIn(PlAction::Stand));
+    EXPECT_FALSE(g_EmManage.CkPlCatched());
+    ASSERT_TRUE(hero->setCatchAct(enemy, 9));
+    EXPECT_TRUE(hero->isIn(PlDamageAction{26}));
+}
+
+}  // namespace
