@@ -7,6 +7,7 @@
 #include "minigame/casino_work.h"
 #include "platform/host/settings.h"
 #include "render/camera/camera.h"
+#include "scenario/progress/core_save.h"
 #include "scenario/prompt/action_button.h"
 #include "scenario/room_table.h"
 #include "scenario/scenario.h"
@@ -56,6 +57,8 @@ TEST_P(CockpitEditions, TheRouletteAnswersAndGameOverLeadsBackIntoPlay) {
         platform::settings().pal = edition.pal;
         startInStreet(game, edition.drawn);
         const s32 resident = IDSys->workNum;
+        // Without reel items R1 only rolls this list; it does not open the hero's own reel.
+        CoreSave.clearKyrItem();
 
         const COMMAND_LIST commands[] = {
             {PackageEntry(Sys.langBin, 0), 10}, {PackageEntry(Sys.langBin, 2), 11}, {PackageEntry(Sys.langBin, 3), 12}};
