@@ -8,7 +8,10 @@
 #include "player/pl00.h"
 #include "render/camera/cam_manager.h"
 #include "render/light/world_light.h"
+#include "render/screen/primitives.h"
+#include "render/texture/vram_layout.h"
 #include "scenario/scenario.h"
+#include "ui/layout/id_manager.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ constexpr f32 kTagScales[kLanguageCount][10] = {
 };
 constexpr u32 kFirstTagBit = 0x8;
 
+// The tags in the order in which they are looked for. Their texts follow the bits, from the system's 0x30c6 for 0x8.
+constexpr u32 kTagOrder[] = {0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800, 0x1000, 0x8};
+constexpr u16 kFirstTagText = 0x30c6;
+
 bool isTechnique(PL_SKILL technique) {
     return technique >= 0 && technique < kSkillCount;
 }
@@ -39,6 +46,28 @@ f32 AttributeTagScale(u32 tagBit) {
     const auto column = static_cast<u32>(std::countr_zero(tagBit) - std::countr_zero(kFirstTagBit));
     const auto language = std::clamp(static_cast<s32>(Sys.language), 0, kLanguageCount - 1);
     return column < 10 ? kTagScales[language][column] : 1;
+}
+
+void ShowAttributeTags(const cIDBase& layout, s32 firstTag, s32 firstPlate, s32 count, const SkillRecord* record) {
+    s32 shown = 0;
+    for (const u32 bit : kTagOrder) {
+        if (record && shown < count && (record->attributes.word() & bit) != 0) {
+            cIDWork& tag = *layout.getIDWork(firstTag + shown);
+            tag.messNo = static_cast<u16>(kFirstTagText + std::countr_zero(bit) - std::countr_zero(kFirstTagBit));
+            tag.scaleX = AttributeTagScale(bit);
+            ++shown;
+        }
+    }
+    for (s32 i = 0; i < count; ++i) {
+        layout.getIDWork(firstTag + i)->show(i < shown);
+        layout.getIDWork(firstPlate + i)->show(i < shown);
+    }
+}
+
+void DrawPreviewBackdrop(eIdData slot, u32 texture) {
+    const std::array<cVec, 2> corners{cVec{-1, -1, 0}, cVec{513, 449, 0}};
+    Gp_draw_spriteFT4(corners, kPlainColor, IDSys->getTexAddr(slot, texture), vram::kTextImages, vram::kSpriteClut,
+                      nullptr, eOtType::Backdrop, kFlatPriority);
 }
 
 void cSubScrHeroPreview::begin(const cVec& lookAt) {

@@ -7,6 +7,7 @@
 #include "object/math/vec.h"
 #include "player/skill_table.h"
 #include "ui/layout/id_base.h"
+#include "ui/skill/skill_format.h"
 
 class cSubScrHeroPreview {
 public:
@@ -43,3 +44,8 @@ public:
 
 // The scale of an attribute tag's text in each language, by the tag's bit from 0x8 to 0x1000.
 f32 AttributeTagScale(u32 tagBit);
+// Up to `count` of the record's attribute tags in the texts from element `firstTag`, each on its plate from element
+// `firstPlate`; the others hidden. No record shows none.
+void ShowAttributeTags(const cIDBase& layout, s32 firstTag, s32 firstPlate, s32 count, const SkillRecord* record);
+// The page's picture behind the hero, who is drawn in the flat layer, over the whole screen.
+void DrawPreviewBackdrop(eIdData slot, u32 texture);

@@ -42,12 +42,12 @@ void cSubScrBase::releaseFile() {
     request = sub_scr_request::kCloseAll;
 }
 
-bool cSubScrBase::bindFile(const LayoutFile& file) {
+bool cSubScrBase::bindFile(const LayoutFile& file, eIdNo set) {
     if (!loadFile(file.name)) {
         return false;
     }
     IDSys->setIDData(file.slot, idFile);
-    return initialize(file.slot, 0) && work != nullptr;
+    return initialize(file.slot, set) && work != nullptr;
 }
 
 void cSubScrBase::unbindFile(const LayoutFile& file) {

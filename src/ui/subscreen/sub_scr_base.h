@@ -56,9 +56,9 @@ public:
     // Empties `SubScrHeap`: the layout package and whatever else the page put there.
     void releaseFile();
 
-    // Registers the loaded file in its slot and builds this layout from set 0. False when either is missing, and the
+    // Registers the loaded file in its slot and builds this layout from `set`. False when either is missing, and the
     // page then never asks to stay, so that the manager closes the visit.
-    bool bindFile(const LayoutFile& file);
+    bool bindFile(const LayoutFile& file, eIdNo set = 0);
     // Releases this layout, empties the slot and the heap.
     void unbindFile(const LayoutFile& file);
 

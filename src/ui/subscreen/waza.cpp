@@ -1,11 +1,7 @@
 #include "ui/subscreen/waza.h"
 
-#include <bit>
-
 #include "base/float_math.h"
 #include "core/sys.h"
-#include "render/screen/primitives.h"
-#include "render/texture/vram_layout.h"
 #include "scenario/progress/core_save.h"
 #include "sound/se_numbers.h"
 #include "ui/layout/id_manager.h"
@@ -33,8 +29,6 @@ constexpr FilterRow kFilters[kWazaFilterCount] = {
     {SkillFilter{16}, 0x30cf, 0x1000},
 };
 
-// The tags in the order in which they are looked for, and their texts.
-constexpr u32 kTagOrder[] = {0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800, 0x1000, 0x8};
 constexpr s32 kMostTags = 2;
 
 constexpr UvRect kStandardFrameUv{0.5f, 0, 0.75f, 0.25f};
@@ -384,21 +378,8 @@ void cSubScrWaza::showPanel() {
 }
 
 void cSubScrWaza::showTags(std::optional<PL_SKILL> technique) {
-    const SkillRecord* record = technique ? SkillList.getRecord(*technique) : nullptr;
-    s32 shown = 0;
-    for (const u32 bit : kTagOrder) {
-        if (record && shown < kMostTags && (record->attributes.word() & bit) != 0) {
-            cIDWork& tag = element(Nth(Id::Tags, shown));
-            tag.messNo = static_cast<u16>(bit == 0x8 ? waza_message::kFirstTag
-                                                     : waza_message::kFirstTag + std::countr_zero(bit) - 3);
-            tag.scaleX = AttributeTagScale(bit);
-            ++shown;
-        }
-    }
-    for (s32 i = 0; i < kMostTags; ++i) {
-        element(Nth(Id::Tags, i)).show(i < shown);
-        element(Nth(Id::TagPlates, i)).show(i < shown);
-    }
+    ShowAttributeTags(*this, base::toNumber(Id::Tags), base::toNumber(Id::TagPlates), kMostTags,
+                      technique ? SkillList.getRecord(*technique) : nullptr);
 }
 
 void cSubScrWaza::showInUse() {
@@ -433,8 +414,5 @@ void cSubScrWaza::trans() {
         panel.trans();
     }
     cIDBase::trans();
-    // Behind the hero, who is drawn in the flat layer.
-    const std::array<cVec, 2> corners{cVec{-1, -1, 0}, cVec{513, 449, 0}};
-    Gp_draw_spriteFT4(corners, kPlainColor, IDSys->getTexAddr(kWazaFile.slot, kWazaBackdropTexture), vram::kTextImages,
-                      vram::kSpriteClut, nullptr, eOtType::Backdrop, kFlatPriority);
+    DrawPreviewBackdrop(kWazaFile.slot, kWazaBackdropTexture);
 }

@@ -27,7 +27,6 @@ inline constexpr u16 kHelpSlots = 0x30f3;
 inline constexpr u16 kHelpErase = 0x30f4;
 inline constexpr u16 kHelpBack = 0x30f5;
 inline constexpr u16 kHelpSkills = 0x30f6;
-inline constexpr u16 kFirstTag = 0x30c6;  // the tag 0x8; 0x30c7 to 0x30cf are 0x10 to 0x1000
 }  // namespace waza_message
 
 enum class WazaId : s8 {

@@ -12,6 +12,8 @@ Blob titleOptionPackage();
 Blob bonusPackage();
 Blob kyrReelPackage();
 Blob wazaPackage();
+Blob shopPackage();
+Blob shopEntrancePackage();
 // Photo 1 to 24 of the pause menu's gallery.
 Blob photoPicture(s32 photo);
 

@@ -32,6 +32,13 @@ Element& addWord(ElementSet& set, TextureRef word, f32 x, f32 y, f32 width, f32 
     return set.sprite(word, x, y, width, height).z(3);
 }
 
+Blob heroBackdropTexture() {
+    Canvas canvas(256, 256);
+    canvas.fill(box(0, 0, 256, 256), downward(0, {30, 38, 60}, 256, {8, 10, 18}));
+    canvas.fill(circle(190, 150, 90), outward(190, 150, 90, Rgba{120, 110, 80}.withAlpha(0.5f), kInk.withAlpha(0)));
+    return writeTim2(canvas);
+}
+
 Blob plateTexture() {
     return writeTim2(Canvas(128, 128).plate(box(2, 2, 126, 126, 6), 2, 0.92f));
 }

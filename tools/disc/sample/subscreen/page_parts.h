@@ -22,6 +22,8 @@ Element& addCentredLine(ElementSet& set, f32 x, f32 y, f32 scale, u8 colorCode);
 // A lettered picture, drawn in the page's texture `word`.
 Element& addWord(ElementSet& set, TextureRef word, f32 x, f32 y, f32 width, f32 height);
 
+// What the pages that show the hero draw behind him.
+Blob heroBackdropTexture();
 // The plate of every page, and a word in gold.
 Blob plateTexture();
 Blob wordTexture(std::string_view text, int width, int height);

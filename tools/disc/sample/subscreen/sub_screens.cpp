@@ -9,6 +9,7 @@
 #include "ui/subscreen/map_layout.h"
 #include "ui/subscreen/menu_layout.h"
 #include "ui/subscreen/option_layout.h"
+#include "ui/subscreen/shop_layout.h"
 #include "ui/subscreen/waza_layout.h"
 
 namespace disc {
@@ -24,6 +25,8 @@ void addSubScreens(SampleDisc& disc) {
     add(kBonusFile, bonusPackage());
     add(kKyrReelFile, kyrReelPackage());
     add(kWazaFile, wazaPackage());
+    add(kShopFile, shopPackage());
+    add(kShopEntranceFile, shopEntrancePackage());
     for (s32 photo = 1; photo <= kPhotoCount; ++photo) {
         disc.addFile(kPhotoTable[photo - 1].path, photoPicture(photo));
     }

@@ -26,13 +26,6 @@ constexpr f32 slotY(s32 row) {
     return kWazaSlotTop + kWazaSlotStep * static_cast<f32>(row);
 }
 
-Blob backdropTexture() {
-    Canvas canvas(256, 256);
-    canvas.fill(box(0, 0, 256, 256), downward(0, {30, 38, 60}, 256, {8, 10, 18}));
-    canvas.fill(circle(190, 150, 90), outward(190, 150, 90, Rgba{120, 110, 80}.withAlpha(0.5f), kInk.withAlpha(0)));
-    return writeTim2(canvas);
-}
-
 // The top row: nothing, a triangle, a frame and a ring; the special moves and the standard combo's frame.
 Blob iconTexture() {
     Canvas canvas(128, 128);
@@ -124,7 +117,7 @@ Blob wazaPackage() {
         {.sets = {{waza_set::kPage, pageSet()}, {waza_set::kPanel, panelSet()}, {waza_set::kPopups, popupSet()}},
          .textures = {{kPlate.entry, plateTexture()},
                       {2, plateTexture()},
-                      {kBackdrop.entry, backdropTexture()},
+                      {kBackdrop.entry, heroBackdropTexture()},
                       {kIcons.entry, iconTexture()},
                       {kTitleWord.entry, wordTexture("TECHNIQUES", 128, 32)},
                       {kComboWord.entry, wordTexture("COMBO", 64, 16)},

@@ -160,6 +160,12 @@ std::vector<std::string_view> reelIconNames() {
     return names;
 }
 
+constexpr s32 kSkillCategories = 10;
+
+constexpr SkillAttr categoryOf(s32 category) {
+    return static_cast<SkillAttr>(base::toNumber(SkillAttr::FirstCategory) << category);
+}
+
 // A skill costs more, and comes later, the harder it hits.
 Blob skillTable() {
     std::vector<SkillRecord> records;
@@ -172,6 +178,9 @@ Blob skillTable() {
                            .technique = skill};
         record.attributes.set(SkillAttr::Granted, std::ranges::count(kStartingSkills, skill) != 0);
         record.attributes.set(SkillAttr::Special, kSkills[skill].setA.shape != 0);
+        // One of the ten categories each, and a second for every third skill, so that the tags and filters show.
+        record.attributes.set(categoryOf(skill % kSkillCategories));
+        record.attributes.set(categoryOf(skill / 3 % kSkillCategories), skill % 3 == 0);
         records.push_back(record);
     }
     return writeSkillTable(records);
