@@ -111,12 +111,15 @@ s32 cSubScrShopMain::reset() {
 
 void cSubScrShopMain::open() {
     cSubScrBase::open();
+    // Without any of its three layouts the shop cannot be used, and the visit closes.
     if (bindFile(kShopFile, shop_set::kShop)) {
         setPackedMessData(kShopFile.slot, shop_set::kTexts);
         panel.initialize(kShopFile.slot, shop_set::kPanel);
         popupLayout.initialize(kShopFile.slot, shop_set::kPopups);
         popupLayout.resetAnim();
-        request = RequestOf(eSubScrId::ShopMain);
+        if (panel.work && popupLayout.work) {
+            request = RequestOf(eSubScrId::ShopMain);
+        }
     }
     restartAnim();
     panel.restartAnim();

@@ -79,6 +79,7 @@ s32 cSubScrWaza::reset() {
 
 void cSubScrWaza::open() {
     cSubScrBase::open();
+    // Without its panel or its popups the page cannot be used, and the visit closes.
     if (bindFile(kWazaFile)) {
         resetAnim();
         panel.initialize(kWazaFile.slot, waza_set::kPanel);
@@ -86,7 +87,9 @@ void cSubScrWaza::open() {
         popupLayout.initialize(kWazaFile.slot, waza_set::kPopups);
         popupLayout.resetAnim();
         step = {};
-        request = RequestOf(eSubScrId::Waza);
+        if (panel.work && popupLayout.work) {
+            request = RequestOf(eSubScrId::Waza);
+        }
     }
     restartAnim();
     panel.restartAnim();

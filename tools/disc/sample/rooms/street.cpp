@@ -23,6 +23,9 @@ using namespace street;
 using Start = cEma2::StartType;
 
 constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
+// A side gate in the square's east wall, back to the yard, where the way stops at the map.
+constexpr Stance kSideGateDoor{{10.1f, 0, 15}, kHalfPi};
+constexpr u8 kSideGateExit = 1;
 
 Placement standing(eObjId kind, const Stance& at) {
     return {.objId = EmId::StandingBystander, .kind = kind, .position = at.pos, .angle = at.heading};
@@ -80,12 +83,21 @@ Blob cameras() {
                                              .angle = 0.2f}});
 }
 
+// A door that the street places itself, so that it stops at the map on the way.
+TriggerRecord sideGate() {
+    TriggerRecord gate = trigger(eSceAt_id::Jump, kSideGate, boxArea(kSideGateDoor.pos, 2.5f, 2.5f));
+    gate.setData(JumpTriggerData{.doorKind = 0, .jumpIndex = kSideGateExit});
+    return gate;
+}
+
 std::vector<TriggerRecord> triggers() {
     return {{
         scriptTrigger(kSquareEntrance, boxArea({0, 0, 7}, 10, 2), eAreaTrgType::Enter | eAreaTrgType::Once),
         promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
         messageTrigger(kNoticeBoard, roundArea(kBoard.pos, 1.3f), kNotice),
+        promptTrigger(kSkillShop, roundArea(kSkillShopCounter, 1.1f), eActType::Check),
+        sideGate(),
     }};
 }
 
@@ -94,11 +106,13 @@ std::vector<TriggerRecord> triggers() {
 void addStreet(SampleDisc& disc) {
     SampleRoom& room = disc.room(kRoom);
     room.entries = {kStreetFromYard, kStreetFromYard};
-    room.exits = {{.at = {{0, 0, -23}, kPi}, .room = kFirstRoom, .arrival = kYardFromStreet, .entry = 1}};
+    room.exits = {{.at = {{0, 0, -23}, kPi}, .room = kFirstRoom, .arrival = kYardFromStreet, .entry = 1},
+                  {.at = kSideGateDoor, .room = kFirstRoom, .arrival = kYardFromStreet, .entry = 1}};
     room.triggers = triggers();
     room.enemies = people();
     StageSet set = streetSet();
     addSignBoard(set, kBoard);
+    addSignBoard(set, {kSideGateDoor.pos + cVec{-0.4f, 0, 1.8f}, kHalfPi});
     set.addTo(room);
     room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(

@@ -140,6 +140,7 @@ MessageTexts texts() {
              "{left-stick}W walks, S backs away, A and D turn.\n{l1}Q turns you around.{button}{page}"
              "{square}J strikes, again and again.\n{triangle}I and {cross}K hit harder.{button}{page}"
              "{right-stick}T, F, G and H dodge.\n{circle}L reads signs and opens doors.{button}{page}"
+             "{start}Enter pauses the game: there you arrange\nyour techniques and the roulette.{button}{page}"
              "There are more lessons\non the boards along the walls.{button}"}};
 }
 

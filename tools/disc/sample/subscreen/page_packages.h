@@ -16,5 +16,7 @@ Blob shopPackage();
 Blob shopEntrancePackage();
 // Photo 1 to 24 of the pause menu's gallery.
 Blob photoPicture(s32 photo);
+// Every file that the movie table names among the extras.
+void addBonusMovies(class SampleDisc& disc);
 
 }  // namespace disc

@@ -30,6 +30,7 @@ void addSubScreens(SampleDisc& disc) {
     for (s32 photo = 1; photo <= kPhotoCount; ++photo) {
         disc.addFile(kPhotoTable[photo - 1].path, photoPicture(photo));
     }
+    addBonusMovies(disc);
 }
 
 }  // namespace disc

@@ -1,0 +1,75 @@
+// The street's ways into the sub-screens, in the whole program on the sample disc: the skill shop's counter, and the
+// side gate that stops at the map.
+#include "player/pl00.h"
+#include "rooms/r102.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/scenario.h"
+#include "support/program.h"
+#include "support/whole_game.h"
+#include "ui/subscreen/sub_scr.h"
+
+namespace {
+
+constexpr cVec kSideGate{10.1f, 0, 15};
+
+bool showing(eSubScrId id) {
+    return SubScr->state == cSubScr::State::Run && SubScr->curId == RequestOf(id);
+}
+
+void standAt(const cVec& at, f32 heading) {
+    cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, heading);
+}
+
+TEST(StreetPages, TheGreenStallOpensTheSkillShopsEntrance) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(street::kRoom, {0, 0, -19});
+        game.run(30);
+        standAt(street::kSkillShopCounter, -kHalfPi);
+        game.run(4);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopEntrance); }, 120));
+        game.run(20);
+        savePicture(game.photograph(), "street_shop_entrance");
+        game.tap(Button::Cross);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopMain); }, 120));
+        EXPECT_GT(CoreSave.getGold(), 0) << "the keeper's welcome";
+        game.tap(Button::Cross);
+        game.run(40);
+        EXPECT_EQ(SubScr->shopMain.mode(), cSubScrShopMain::Mode::Skills);
+        savePicture(game.photograph(), "street_shop_skills");
+        game.tap(Button::Start);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopEntrance); }, 120));
+        game.tap(Button::Start);
+        EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 120));
+        EXPECT_EQ(Sys.currentRoom, street::kRoom);
+    });
+}
+
+// The map's second choice keeps the door's own way; the third sends the hero to the casino's return point.
+TEST(StreetPages, TheSideGateStopsAtTheMapAndGoesWhereItSays) {
+    struct Case {
+        s32 downs;
+        RoomId arrival;
+    };
+    for (const Case& c : {Case{.downs = 1, .arrival = kFirstRoom}, Case{.downs = 2, .arrival = 0x000}}) {
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            game.enterRoom(street::kRoom, {0, 0, -19});
+            game.run(30);
+            standAt(kSideGate, kHalfPi);
+            game.run(4);
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::Map); }, 200));
+            EXPECT_EQ(SubScr->map.param, 2);
+            game.run(30);
+            while (SubScr->map.item != c.downs) {
+                game.tap(Button::Down);
+            }
+            game.tap(Button::Cross);
+            EXPECT_TRUE(game.runUntilPlaying(c.arrival)) << c.downs;
+        });
+    }
+}
+
+}  // namespace
