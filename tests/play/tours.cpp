@@ -33,6 +33,7 @@
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
+#include "sound/movie/movie_table.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
 #include "ui/subscreen/sub_scr.h"
@@ -215,6 +216,33 @@ void visitYard(Tourist& tourist) {
     tourist.use({0, 0, 11});
 }
 
+// Plays the extra that the file is, from the bonus page of a language whose table names it there.
+void playBonusMovie(Tourist& tourist) {
+    constexpr s32 kFirstBonusMovie = 2;
+    constexpr s32 kEuropeanThirdMovie = 5;
+    constexpr s32 kLanguageOrder[] = {1, 2, 3, 4, 5, 6, 0, 7};  // the sample disc is first of all in US English
+    s8 cursor = -1;
+    for (const s32 index : kLanguageOrder) {
+        const bool fourEntries = index == 0 || index == 1 || index == 7;
+        for (s8 entry = 0; entry < (fourEntries ? 4 : 3) && cursor < 0; ++entry) {
+            const s32 movie = index > 1 && entry == 2 ? kEuropeanThirdMovie : entry + kFirstBonusMovie;
+            if (tourist.path == MovieEntry(Language{index}, movie)->name) {
+                settings().language = index;
+                cursor = entry;
+            }
+        }
+    }
+    tourist.startIn(kYard);
+    Sys.gameFlags2.set(GameFlag2::BonusMovies);
+    SubScr->SubScrOn(eSubScrId::Bonus, 1, 0);
+    tourist.game.runUntil([] { return SubScr->state == cSubScr::State::Run; }, 60);
+    SubScr->bonus.cursor = cursor;
+    SubScr->bonus.request = sub_scr_request::kMovie;
+    tourist.game.runUntil([] { return SubScr->state == cSubScr::State::Movie; }, 60);
+    tourist.game.runUntil([] { return SubScr->state == cSubScr::State::Run; }, 300);
+    tourist.regainControl();
+}
+
 // Opens the pause menu, looks through the photos and into the pages behind it, and goes back to the game.
 void browsePauseMenu(Tourist& tourist) {
     tourist.startIn(kYard);
@@ -225,10 +253,16 @@ void browsePauseMenu(Tourist& tourist) {
     // The pages that only modules open.
     for (const auto& [name, id] : {std::pair{"idsubscroptionT", eSubScrId::OptionT},
                                    {"idsubscrbonus", eSubScrId::Bonus},
-                                   {"idskillshop", eSubScrId::ShopEntrance}}) {
+                                   {"idskillshopIn", eSubScrId::ShopEntrance},
+                                   {"idskillshop.", eSubScrId::ShopMain}}) {
         if (tourist.has(name)) {
             SubScr->SubScrOn(id, 0, 0);
             tourist.playAtRandom(90);
+            // The shop goes back to its entrance, and the entrance closes, each on the menu key once its fade is over.
+            for (int tries = 0; tries < 10 && Sys.eventFlags.has(EventFlag::SubScreenOpen); ++tries) {
+                tourist.game.tap(Button::Start);
+                tourist.game.run(40);
+            }
             tourist.regainControl();
         }
     }
@@ -661,6 +695,7 @@ void visitBuilding(Tourist& tourist) {
 
 const std::vector<Tour>& allTours() {
     static const std::vector<Tour> tours{
+        {"movie/@(staff*|pub*|order*|e3*)", 4, playBonusMovie},
         {"movie/*", 4, watchMovie},
         {"id/idSelectLang.idd", 3, chooseLanguage},
         {"id/idTutorial.idd", 3, visitYard},

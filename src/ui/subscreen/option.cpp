@@ -25,16 +25,18 @@ constexpr OptionPage kMenuPage{.file = kOptionFile,
                                .entries = kMenuEntries,
                                .descriptions = kMenuDescriptions,
                                .workCount = base::toNumber(Id::Count),
+                               .settings = base::toNumber(Id::Settings),
+                               .soundWork = {1, 0, 2},
                                .titleVariant = false};
 constexpr OptionPage kTitlePage{.file = kTitleOptionFile,
                                 .id = eSubScrId::OptionT,
                                 .entries = kTitleEntries,
                                 .descriptions = kTitleDescriptions,
                                 .workCount = base::toNumber(TitleId::Count),
+                                .settings = base::toNumber(TitleId::Settings),
+                                .soundWork = {0, 1, 2},
                                 .titleVariant = true};
 
-// The sound works of the pause menu's page, by output mode.
-constexpr s32 kMenuSoundWork[] = {1, 0, 2};
 constexpr SdeOutMode kDefaultOutput = SdeOutMode::Stereo;
 constexpr u32 kFadeFrames = 15;
 
@@ -232,14 +234,7 @@ void cSubScrOption::showWorks() {
     element(Id::Cursor).show(!confirming);
     element(Id::Cursor).localY = kOptionCursorY[cursor];
     element(Nth(Id::Highlights, cursor)).show();
-    element(CoreSave.ckOptionFlag() ? Id::DisplayOn : Id::DisplayOff).show();
-    element(Nth(Id::SoundModes, kMenuSoundWork[base::toNumber(SdeSystemOutModeGet()) % 3])).show();
-    element(g_ps2.vibrationEnabled ? Id::VibrationOn : Id::VibrationOff).show();
-    const u16 description = confirming ? option_message::kLeaveQuestion : page_->descriptions[cursor];
-    for (const Id id : {Id::Description, Id::DescriptionShadow}) {
-        element(id).show();
-        element(id).messNo = description;
-    }
+    showSettings(confirming ? option_message::kLeaveQuestion : page_->descriptions[cursor]);
     if (confirming) {
         for (const Id id : {Id::Dialog, Id::Yes, Id::YesShadow, Id::No, Id::NoShadow, Id::Choice}) {
             element(id).show();
@@ -261,12 +256,21 @@ void cSubScrOption::showTitleWorks() {
     element(TitleId::Cursor).show();
     element(TitleId::Cursor).setPos(at.x, at.y);
     element(Nth(TitleId::Entries, cursor)).show();
-    element(CoreSave.ckOptionFlag() ? TitleId::DisplayOn : TitleId::DisplayOff).show();
-    element(Nth(TitleId::SoundModes, base::toNumber(SdeSystemOutModeGet()) % 3)).show();
-    element(g_ps2.vibrationEnabled ? TitleId::VibrationOn : TitleId::VibrationOff).show();
-    for (const TitleId id : {TitleId::Description, TitleId::DescriptionShadow}) {
-        element(id).show();
-        element(id).messNo = page_->descriptions[cursor];
+    showSettings(page_->descriptions[cursor]);
+}
+
+// The same on both pages, from the page's first setting element.
+void cSubScrOption::showSettings(u16 description) {
+    using Setting = OptionSettingId;
+    const auto work = [&](Setting setting, s32 steps = 0) -> cIDWork& {
+        return *getIDWork(page_->settings + base::toNumber(setting) + steps);
+    };
+    work(CoreSave.ckOptionFlag() ? Setting::DisplayOn : Setting::DisplayOff).show();
+    work(Setting::SoundModes, page_->soundWork[base::toNumber(SdeSystemOutModeGet()) % 3]).show();
+    work(g_ps2.vibrationEnabled ? Setting::VibrationOn : Setting::VibrationOff).show();
+    for (const Setting text : {Setting::Description, Setting::DescriptionShadow}) {
+        work(text).show();
+        work(text).messNo = description;
     }
 }
 

@@ -3,6 +3,7 @@
 // the pause menu's page loading a game and leaving it.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "ui/subscreen/option_layout.h"
@@ -17,7 +18,9 @@ struct OptionPage {
     std::span<const OptionEntry> entries;
     std::span<const u16> descriptions;
     s32 workCount;
-    bool titleVariant;  // the cursor frame follows the entries, and the sound works run mono, stereo, surround
+    s32 settings;                  // the first of the settings' elements
+    std::array<s32, 3> soundWork;  // by output mode
+    bool titleVariant;             // the cursor frame follows the entries
 };
 
 class cSubScrOption : public cSubScrBase {
@@ -52,6 +55,7 @@ private:
     void controlConfirm();
     void showWorks();
     void showTitleWorks();
+    void showSettings(u16 description);
     void stepExtraFade();
 
     const OptionPage* page_;

@@ -21,17 +21,23 @@ inline constexpr u16 kDescriptions = 0x2000;  // + entry of the pause menu's pag
 inline constexpr u16 kLeaveQuestion = 0x2008;
 }  // namespace option_message
 
+// The settings' values and the description, in this order on both pages from the page's `Settings` element.
+enum class OptionSettingId : s8 {
+    DisplayOn = 0,
+    DisplayOff = 1,
+    SoundModes = 2,  // three, in the page's own order
+    VibrationOn = 5,
+    VibrationOff = 6,
+    Description = 7,
+    DescriptionShadow = 8,
+    Count = 9,
+};
+
 // The pause menu's page.
 enum class OptionId : s8 {
     Cursor = 0,
     Highlights = 1,
-    DisplayOn = 9,
-    DisplayOff = 10,
-    SoundModes = 11,  // stereo, mono, surround
-    VibrationOn = 14,
-    VibrationOff = 15,
-    Description = 16,
-    DescriptionShadow = 17,
+    Settings = 9,
     Dialog = 18,
     Yes = 19,
     YesShadow = 20,
@@ -45,15 +51,15 @@ enum class OptionId : s8 {
 enum class TitleOptionId : s8 {
     Cursor = 0,
     Entries = 1,
-    DisplayOn = 7,
-    DisplayOff = 8,
-    SoundModes = 9,  // mono, stereo, surround
-    VibrationOn = 12,
-    VibrationOff = 13,
-    Description = 14,
-    DescriptionShadow = 15,
+    Settings = 7,
     Count = 16,
 };
+
+// A setting's element on either page.
+template <base::ScopedEnum Id>
+constexpr Id SettingOf(Id settings, OptionSettingId setting) {
+    return Nth(settings, base::toNumber(setting));
+}
 
 inline constexpr f32 kOptionCursorY[kOptionEntryCount] = {107, 142, 176, 209, 241, 276, 312, 347};
 inline constexpr IdPoint kOptionChoiceX{-62, 62};  // of the marker, from the dialog, for yes and no

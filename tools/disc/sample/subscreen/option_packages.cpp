@@ -56,6 +56,22 @@ Element& addValue(ElementSet& set, const Words& words, Word word, f32 y) {
     return addWord(set, words(word), kValueX, y, 112, 28).color(tint(200, 230, 255));
 }
 
+// The settings' values on rows 1 to 3, the sound's in the page's order, and the description below.
+template <base::ScopedEnum Id, typename RowY>
+void addSettings(ElementSet& set, const Words& words, RowY rowY, Id settings, const std::array<Word, 3>& sounds) {
+    using enum OptionSettingId;
+    const auto id = [&](OptionSettingId setting, s32 steps = 0) { return Nth(SettingOf(settings, setting), steps); };
+    addValue(set, words, Word::On, rowY(1)).id(id(DisplayOn));
+    addValue(set, words, Word::Off, rowY(1)).id(id(DisplayOff));
+    for (s32 work = 0; work < 3; ++work) {
+        addValue(set, words, sounds[static_cast<std::size_t>(work)], rowY(2)).id(id(SoundModes, work));
+    }
+    addValue(set, words, Word::On, rowY(3)).id(id(VibrationOn));
+    addValue(set, words, Word::Off, rowY(3)).id(id(VibrationOff));
+    const Element& text = addCentredLine(set, kScreenCentreX, 404, 0.75f, kWhiteText).id(id(Description));
+    addShadow(set, text).id(id(DescriptionShadow));
+}
+
 Blob extraPage(const Words& words) {
     struct Control {
         ButtonIcon button;
@@ -113,15 +129,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
                 .color(tint(150, 150, 150))
                 .z(2);
         }
-        addValue(set, words, Word::On, rowY(1)).id(DisplayOn);
-        addValue(set, words, Word::Off, rowY(1)).id(DisplayOff);
-        for (const auto& [mode, word] : {std::pair{0, Word::Mono}, {1, Word::Stereo}, {2, Word::Surround}}) {
-            addValue(set, words, word, rowY(2)).id(Nth(SoundModes, mode));
-        }
-        addValue(set, words, Word::On, rowY(3)).id(VibrationOn);
-        addValue(set, words, Word::Off, rowY(3)).id(VibrationOff);
-        const Element& text = addCentredLine(set, kScreenCentreX, 404, 0.75f, kWhiteText).id(Description);
-        addShadow(set, text).id(DescriptionShadow);
+        addSettings(set, words, rowY, Settings, {Word::Mono, Word::Stereo, Word::Surround});
     } else {
         using enum OptionId;
         addCursorBar(set, kEntryX + 50, rowY(0), 300, 32).id(Cursor);
@@ -132,15 +140,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
                 .z(4);
             addWord(set, words(entries[entry]), kEntryX, rowY(entry), 140, 26);
         }
-        addValue(set, words, Word::On, rowY(1)).id(DisplayOn);
-        addValue(set, words, Word::Off, rowY(1)).id(DisplayOff);
-        for (const auto& [work, word] : {std::pair{0, Word::Stereo}, {1, Word::Mono}, {2, Word::Surround}}) {
-            addValue(set, words, word, rowY(2)).id(Nth(SoundModes, work));
-        }
-        addValue(set, words, Word::On, rowY(3)).id(VibrationOn);
-        addValue(set, words, Word::Off, rowY(3)).id(VibrationOff);
-        const Element& text = addCentredLine(set, kScreenCentreX, 404, 0.75f, kWhiteText).id(Description);
-        addShadow(set, text).id(DescriptionShadow);
+        addSettings(set, words, rowY, Settings, {Word::Stereo, Word::Mono, Word::Surround});
 
         Element& dialog = addPlate(set, {kPlateEntry, file.slot}, 126, 250, 260, 100).id(Dialog).z(5);
         dialog.with(IdFlag::HidesChildren);
