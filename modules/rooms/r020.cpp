@@ -9,13 +9,14 @@
 #include "scenario/door/room_jump.h"
 #include "scenario/screen_fades.h"
 #include "sound/music/room_music_table.h"
+#include "ui/subscreen/sub_scr.h"
 
 using namespace title;
 
 namespace {
 
-constexpr f32 kFirstRowY = 252;
-constexpr f32 kRowPitch = 30;
+constexpr f32 kFirstRowY = 230;
+constexpr f32 kRowPitch = 26;
 constexpr f32 kHintY = 420;
 
 constexpr u32 kHighlight = 0x802028c0;
@@ -64,11 +65,25 @@ void startInWantedRoom() {
     startNewGameIn(*platform::settings().startRoom, {});
 }
 
+// The title's own option page, and the extras' movies; back on the menu when they close.
+void openPage(eSubScrId page) {
+    SubScr->SubScrOn(page, 1, 0);
+    script::waitUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); });
+}
+
+bool staysOnTitle(u16 row) {
+    return row == kLoadGame || row == kOptions || row == kExtras;
+}
+
 void runMenu() {
     Snd.BgmEventStart(Bgm::Title);
     FadeFromBlack();
-    for (chooseRow(); chosenRow == kLoadGame; chooseRow()) {
-        script::offerLoad();
+    for (chooseRow(); staysOnTitle(chosenRow); chooseRow()) {
+        if (chosenRow == kLoadGame) {
+            script::offerLoad();
+        } else {
+            openPage(chosenRow == kOptions ? eSubScrId::OptionT : eSubScrId::Bonus);
+        }
     }
     startNewGameIn(chosenRow == kNewGame         ? kFirstRoom
                    : chosenRow == kRenderGallery ? kRenderGalleryRoom
@@ -89,7 +104,7 @@ extern "C" void R020Init() {
 
 extern "C" void R020Move() {
     Sys.objFlags2.set(HideFlag::Cockpit);
-    if (!Sys.saveFlags.has(SaveFlag::MenuOpen)) {
+    if (!Sys.saveFlags.has(SaveFlag::MenuOpen) && !Sys.eventFlags.has(EventFlag::SubScreenOpen)) {
         drawMenu();
     }
 }

@@ -6,7 +6,17 @@
 namespace title {
 
 // The menu's rows come first.
-enum Text : u16 { kNewGame, kLoadGame, kRenderGallery, kEffectGallery, kBrawl, kRowCount, kKeysHint = kRowCount };
+enum Text : u16 {
+    kNewGame,
+    kLoadGame,
+    kRenderGallery,
+    kEffectGallery,
+    kBrawl,
+    kOptions,
+    kExtras,
+    kRowCount,
+    kKeysHint = kRowCount
+};
 
 inline constexpr char kLogoTag[] = "TM2";
 inline constexpr char kCamera[] = "A00";

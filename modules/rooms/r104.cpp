@@ -4,8 +4,36 @@
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "room_script.h"
+#include "ui/subscreen/sub_scr.h"
 
 using namespace backLot;
+
+namespace {
+
+constexpr u16 kFirstStage = 1;
+
+bool gangIsDown() {
+    for (u8 member = 0; member < kMemberCount; ++member) {
+        if (g_EmManage.GetEm(member)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Beating the whole gang clears the first stage, and the map shows the way on.
+void watchTheGang() {
+    if (CoreSave.ckClearStage(kFirstStage)) {
+        return;
+    }
+    script::waitUntil([] { return g_EmManage.GetEm(kBoss) != nullptr; });
+    script::waitUntil(gangIsDown);
+    CoreSave.setClearStage(kFirstStage);
+    g_Sce->waitEventStartOk();
+    SubScr->SubScrOn(eSubScrId::Map, 1, 0);
+}
+
+}  // namespace
 
 extern "C" void R104PreInit() {}
 
@@ -13,5 +41,6 @@ extern "C" void R104Init() {
     if (auto* devil = dynamic_cast<cEm00*>(g_EmManage.GetEm(kDevilMember))) {
         devil->setDevilEventFlag();
     }
+    script::start(watchTheGang);
     script::addContributedCues();
 }

@@ -1,6 +1,7 @@
 // The street's ways into the sub-screens, in the whole program on the sample disc: the skill shop's counter, and the
 // side gate that stops at the map.
 #include "player/pl00.h"
+#include "rooms/r020.h"
 #include "rooms/r102.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
@@ -70,6 +71,34 @@ TEST(StreetPages, TheSideGateStopsAtTheMapAndGoesWhereItSays) {
             EXPECT_TRUE(game.runUntilPlaying(c.arrival)) << c.downs;
         });
     }
+}
+
+// The title's option page and its extras, each back on the title's menu when left.
+TEST(StreetPages, TheTitleOffersItsOptionsAndTheExtras) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.run(60);
+        savePicture(game.photograph(), "title_menu_before");
+        for (int row = 0; row < title::kOptions; ++row) {
+            game.tap(Button::Down);
+        }
+        game.tap(Button::Start);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::OptionT); }, 120));
+        game.tap(Button::Triangle);
+        ASSERT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 120));
+
+        game.tap(Button::Down);
+        game.tap(Button::Start);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::Bonus); }, 120));
+        game.tap(Button::Cross);
+        ASSERT_TRUE(game.runUntil([] { return SubScr->state == cSubScr::State::Movie; }, 120)) << "the second movie";
+        EXPECT_TRUE(game.runUntil([] { return showing(eSubScrId::Bonus); }, 400)) << "and the page again";
+        game.tap(Button::Triangle);
+        EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 120));
+        EXPECT_EQ(Sys.currentRoom, kStartRoom);
+        game.run(30);
+        savePicture(game.photograph(), "title_menu");
+    });
 }
 
 }  // namespace

@@ -163,18 +163,18 @@ cSubScrShopMain::Tab cSubScrShopMain::tabKind() const {
 }
 
 s32 cSubScrShopMain::countReelLines() {
-    reelLineCount = 0;
+    lineCount.reels = 0;
     for (s32 entry = 0; entry < kShopReelCount; ++entry) {
         if (IsSold(kShopReels[entry].stage)) {
-            reelLines[reelLineCount++] = static_cast<u8>(entry);
+            reelLines[lineCount.reels++] = static_cast<u8>(entry);
         }
     }
-    return reelLineCount;
+    return lineCount.reels;
 }
 
 // A chain shows its first level not yet bought, or its last once all are bought.
 s32 cSubScrShopMain::countItemLines() {
-    itemLineCount = 0;
+    lineCount.items = 0;
     for (s32 head = 0; head < kShopItemCount; ++head) {
         if (continuesLine(kShopItems[head])) {
             continue;
@@ -189,17 +189,17 @@ s32 cSubScrShopMain::countItemLines() {
             }
         }
         if (shown >= 0) {
-            itemLines[itemLineCount++] = static_cast<u8>(shown);
+            itemLines[lineCount.items++] = static_cast<u8>(shown);
         }
     }
-    return itemLineCount;
+    return lineCount.items;
 }
 
 s32 cSubScrShopMain::listLength() const {
     switch (tabKind()) {
         case Tab::Skills: return SkillList.getListNum();
-        case Tab::Reels: return reelLineCount;
-        case Tab::Items: return itemLineCount;
+        case Tab::Reels: return lineCount.reels;
+        case Tab::Items: return lineCount.items;
         case Tab::Leave: return 0;
     }
     return 0;

@@ -47,8 +47,11 @@ public:
     s16 listCursor = 0;
     s16 listTop = 0;
     s8 confirmChoice = 0;  // 0 yes
-    s32 reelLineCount = 0;
-    s32 itemLineCount = 0;
+    struct LineCounts {
+        s32 reels = 0;
+        s32 items = 0;
+    };
+    LineCounts lineCount;
     std::array<u8, kShopReelCount> reelLines{};  // table entries
     std::array<u8, kShopItemCount> itemLines{};
     std::array<s16, kShopListRows> rowEntry{};  // the table entry in each row, -1 for none

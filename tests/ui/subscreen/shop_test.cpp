@@ -159,7 +159,7 @@ TEST_F(SkillShop, AnItemChainShowsItsNextLevelAndStaysGreyWhenComplete) {
     enter(0);
     openTab(2);
     const auto lineOf = [](u16 name) {
-        for (s32 line = 0; line < shop().itemLineCount; ++line) {
+        for (s32 line = 0; line < shop().lineCount.items; ++line) {
             if (kShopItems[shop().itemLines[line]].name == name) {
                 return line;
             }
@@ -262,10 +262,10 @@ TEST_F(SkillShop, TheListCursorWrapsAndPages) {
     CoreSave.setClearNum(1);
     enter(0);
     openTab(1);
-    ASSERT_GE(shop().reelLineCount, 14);
+    ASSERT_GE(shop().lineCount.reels, 14);
     for (const Case& c : kCases) {
         // The shop counts the lines again in each frame; the key alone leaves the count as the case has it.
-        shop().reelLineCount = c.lines;
+        shop().lineCount.reels = c.lines;
         shop().listTop = c.top;
         shop().listCursor = c.cursor;
         Sys.pad.key.keysPressed = c.key;

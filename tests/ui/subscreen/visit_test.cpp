@@ -65,4 +65,36 @@ TEST(PauseInPlay, FiftyVisitsLeaveTheGameAsTheyFoundIt) {
     });
 }
 
+// Into the skill list, where the hero shows his skills, and out through the entrance.
+TEST(PauseInPlay, ShopVisitsLeaveTheGameAsTheyFoundIt) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x102, {0, 0, -19});
+        game.run(200);
+        const Traces before = Traces::now();
+        const auto showing = [](eSubScrId id) {
+            return [id] { return SubScr->state == cSubScr::State::Run && SubScr->curId == RequestOf(id); };
+        };
+        for (int visit = 0; visit < 10; ++visit) {
+            SubScr->SubScrOn(eSubScrId::ShopEntrance, 0, 0);
+            ASSERT_TRUE(game.runUntil(showing(eSubScrId::ShopEntrance), 100)) << visit;
+            game.run(10);
+            game.tap(Button::Cross);
+            ASSERT_TRUE(game.runUntil(showing(eSubScrId::ShopMain), 100)) << visit;
+            game.tap(Button::Cross);
+            game.run(60);
+            game.tap(Button::Start);
+            ASSERT_TRUE(game.runUntil(showing(eSubScrId::ShopEntrance), 100)) << visit;
+            game.tap(Button::Start);
+            ASSERT_TRUE(game.runUntil([] { return SubScr->state == cSubScr::State::Idle; }, 100)) << visit;
+            game.run(60);
+            const Traces after = Traces::now();
+            ASSERT_TRUE(after == before) << "after visit " << visit << std::hex << ": stop " << after.stop << " / "
+                                         << before.stop << ", hide " << after.hide << " / " << before.hide << std::dec
+                                         << ", works " << after.works << " / " << before.works << ", heap "
+                                         << after.subScrHeap << " / " << before.subScrHeap;
+        }
+    });
+}
+
 }  // namespace

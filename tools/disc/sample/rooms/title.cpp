@@ -32,6 +32,8 @@ void addTitleRoom(SampleDisc& disc) {
                                        {kRenderGallery, "Rendering gallery"},
                                        {kEffectGallery, "Effect gallery"},
                                        {kBrawl, "Brawl"},
+                                       {kOptions, "Options"},
+                                       {kExtras, "Extras"},
                                        {kKeysHint, "{up-down} Arrow keys choose     {start} Enter starts"}});
 }
 
