@@ -240,6 +240,12 @@ void playBonusMovie(Tourist& tourist) {
     SubScr->bonus.request = sub_scr_request::kMovie;
     tourist.game.runUntil([] { return SubScr->state == cSubScr::State::Movie; }, 60);
     tourist.game.runUntil([] { return SubScr->state == cSubScr::State::Run; }, 300);
+    // Back, with the language's own key, once each fade is over: any other key might start the movie again.
+    const bool eastern = Sys.language == Language::Japanese || Sys.language == Language::Korean;
+    for (int tries = 0; tries < 10 && Sys.eventFlags.has(EventFlag::SubScreenOpen); ++tries) {
+        tourist.game.tap(eastern ? Button::Cross : Button::Triangle);
+        tourist.game.run(40);
+    }
     tourist.regainControl();
 }
 
