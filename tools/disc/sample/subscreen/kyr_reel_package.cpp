@@ -15,18 +15,6 @@ constexpr TextureRef kTitleWord{2, kKyrReelFile.slot};
 constexpr TextureRef kDoneWord{3, kKyrReelFile.slot};
 constexpr TextureRef kPageWords[2] = {{4, kKyrReelFile.slot}, {5, kKyrReelFile.slot}};
 
-// What each command does, by command.
-constexpr const char* kCommandTexts[] = {
-    "Strikes from afar.",        "A blow from above.",      "A kick from the air.",   "A wave that knocks down all.",
-    "A dash through the crowd.", "A storm of fists.",       "The ground shakes.",     "A blow where it hurts.",
-    "A spinning throw.",         "A whirl of blows.",       "Throws the foe about.",  "Heals a little.",
-    "A palm that stuns.",        "Throws what is at hand.", "Begs for mercy.",        "The last blow.",
-    "A slam to the ground.",     "A rising kick.",          "A palm of stone.",       "A palm of fire.",
-    "A palm of frost.",          "A palm of storm.",        "A palm of the void.",    "A cry that scares.",
-    "The ground breaks.",        "Fools the foe.",          "Drops the foe.",         "A kick to the stars.",
-    "A wave that drowns.",       "A bow that fools.",       "Strikes from far away.",
-};
-
 Blob reelSet() {
     using enum KyrReelId;
     ElementSet set;
@@ -67,9 +55,7 @@ MessageTexts reelTexts() {
     MessageTexts texts{{kyr_reel_message::kNoDescription, "Choose a slot, then the move to put in it."},
                        {kyr_reel_message::kHintReplace, "{circle} Put in the slot"},
                        {kyr_reel_message::kHintPut, "Nothing left to put in"}};
-    for (u16 command = 0; command < std::size(kCommandTexts); ++command) {
-        texts[static_cast<u16>(kyr_reel_message::kDescriptions + command)] = kCommandTexts[command];
-    }
+    addReelCommandTexts(texts, kyr_reel_message::kDescriptions);
     return texts;
 }
 

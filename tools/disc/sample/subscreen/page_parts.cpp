@@ -47,6 +47,45 @@ Blob wordTexture(std::string_view text, int width, int height) {
     return writeTim2(word(text, width, height, kPaleGold, kGold));
 }
 
+void addReelCommandTexts(MessageTexts& texts, u16 first) {
+    constexpr const char* kCommandTexts[] = {
+        "Strikes from afar.",
+        "A blow from above.",
+        "A kick from the air.",
+        "A wave that knocks down all.",
+        "A dash through the crowd.",
+        "A storm of fists.",
+        "The ground shakes.",
+        "A blow where it hurts.",
+        "A spinning throw.",
+        "A whirl of blows.",
+        "Throws the foe about.",
+        "Heals a little.",
+        "A palm that stuns.",
+        "Throws what is at hand.",
+        "Begs for mercy.",
+        "The last blow.",
+        "A slam to the ground.",
+        "A rising kick.",
+        "A palm of stone.",
+        "A palm of fire.",
+        "A palm of frost.",
+        "A palm of storm.",
+        "A palm of the void.",
+        "A cry that scares.",
+        "The ground breaks.",
+        "Fools the foe.",
+        "Drops the foe.",
+        "A kick to the stars.",
+        "A wave that drowns.",
+        "A bow that fools.",
+        "Strikes from far away.",
+    };
+    for (u16 command = 0; command < std::size(kCommandTexts); ++command) {
+        texts[static_cast<u16>(first + command)] = kCommandTexts[command];
+    }
+}
+
 Blob packedTexts(const MessageTexts& texts) {
     return PackageWriter().add("MSD", writeMessageBank(texts)).build();
 }

@@ -28,6 +28,8 @@ Blob heroBackdropTexture();
 Blob plateTexture();
 Blob wordTexture(std::string_view text, int width, int height);
 
+// What each roulette command does, as the reel editor and the shop tell it, from message `first` on.
+void addReelCommandTexts(MessageTexts& texts, u16 first);
 // The set of a page's own messages.
 Blob packedTexts(const MessageTexts& texts);
 
