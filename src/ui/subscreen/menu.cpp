@@ -254,6 +254,8 @@ void cSubScrMenu::viewPhoto() {
         overlayAlpha = 0;
         setPhase(Phase::Cover);
     }
+    // The load waits for the frame after the cover is complete, and the uncovering starts in the same frame.
+    const Phase entered = phase();
     switch (phase()) {
         case Phase::Start: break;
         case Phase::Cover:
@@ -277,7 +279,7 @@ void cSubScrMenu::viewPhoto() {
         case Phase::Uncover:
         case Phase::Done: break;
     }
-    if (phase() == Phase::Load) {
+    if (entered == Phase::Load) {
         photoFlags |= kLoadingPhoto;
         restartWorkAnim(&work(Id::Gallery));
         if (photoSel != 0) {
@@ -288,7 +290,8 @@ void cSubScrMenu::viewPhoto() {
             photo.texAddr = photoFile;
         }
         setPhase(Phase::Uncover);
-    } else if (phase() == Phase::Uncover) {
+    }
+    if (phase() == Phase::Uncover) {
         overlay.show();
         if (photoShown == 0) {
             photo.show();
