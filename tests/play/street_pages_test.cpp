@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr cVec kSideGate{10.1f, 0, 15};
+constexpr cVec kSideGate{10.1f, 0, 15};  // the street's side gate
 
 bool showing(eSubScrId id) {
     return SubScr->state == cSubScr::State::Run && SubScr->curId == RequestOf(id);

@@ -16,6 +16,8 @@ inline constexpr Stance kYardToSandPit{{10.4f, 0, -8.5f}, kHalfPi};
 inline constexpr cVec kStreetToBackLot{-4.5f, 0, -10};
 inline constexpr cVec kStreetToBuilding{4.1f, 0, -13};
 inline constexpr cVec kStreetToCasino{-7.5f, 0, 27.1f};
+// The side gate in the square's east wall, back to the yard.
+inline constexpr cVec kStreetSideGate{10.1f, 0, 15};
 
 // The door to the sparring hall in the back lot's north wall, as one faces it.
 inline constexpr Stance kBackLotToHall{{-7, 0, 11}, 0};

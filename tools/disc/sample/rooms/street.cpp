@@ -24,7 +24,7 @@ using Start = cEma2::StartType;
 
 constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
 // A side gate in the square's east wall, back to the yard, where the way stops at the map.
-constexpr Stance kSideGateDoor{{10.1f, 0, 15}, kHalfPi};
+constexpr Stance kSideGateDoor{kStreetSideGate, kHalfPi};
 constexpr u8 kSideGateExit = 1;
 
 Placement standing(eObjId kind, const Stance& at) {
@@ -112,7 +112,6 @@ void addStreet(SampleDisc& disc) {
     room.enemies = people();
     StageSet set = streetSet();
     addSignBoard(set, kBoard);
-    addSignBoard(set, {kSideGateDoor.pos + cVec{-0.4f, 0, 1.8f}, kHalfPi});
     set.addTo(room);
     room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(

@@ -48,7 +48,8 @@ void addHouses(StageSet& set) {
     addTerrace(set, {{kStreetHalfWidth, 0, kGate}, -kHalfPi},
                {{8, 2, Brick}, {8, 3, kCream}, {8, 2, kRose}, {8, 2, kSage}}, &kStreetToBuilding);
     addTerrace(set, {{-kSquareHalfWidth, 0, kSquareNorth}, kHalfPi}, {{10, 2, kRose}, {10, 2, Masonry}});
-    addTerrace(set, {{kSquareHalfWidth, 0, kSquareSouth}, -kHalfPi}, {{10, 3, kOchre}, {10, 2, Brick}});
+    addTerrace(set, {{kSquareHalfWidth, 0, kSquareSouth}, -kHalfPi}, {{10, 3, kOchre}, {10, 2, Brick}},
+               &kStreetSideGate);
     addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 1, Brick}},
                &kStreetToCasino);
 }
