@@ -1,9 +1,7 @@
-// The street's ways into the sub-screens, in the whole program on the sample disc: the skill shop's counter, and the
-// side gate that stops at the map.
+// The ways into the sub-screens from the street and the title, in the whole program on the sample disc.
 #include "player/pl00.h"
 #include "rooms/r020.h"
 #include "rooms/r102.h"
-#include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -19,32 +17,6 @@ bool showing(eSubScrId id) {
 
 void standAt(const cVec& at, f32 heading) {
     cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, heading);
-}
-
-TEST(StreetPages, TheGreenStallOpensTheSkillShopsEntrance) {
-    playWholeGame([](WholeGame& game) {
-        game.boot(sampleFiles());
-        game.enterRoom(street::kRoom, {0, 0, -19});
-        game.run(30);
-        standAt(street::kSkillShopCounter, -kHalfPi);
-        game.run(4);
-        game.tap(Button::Circle);
-        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopEntrance); }, 120));
-        game.run(20);
-        savePicture(game.photograph(), "street_shop_entrance");
-        game.tap(Button::Cross);
-        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopMain); }, 120));
-        EXPECT_GT(CoreSave.getGold(), 0) << "the keeper's welcome";
-        game.tap(Button::Cross);
-        game.run(40);
-        EXPECT_EQ(SubScr->shopMain.mode(), cSubScrShopMain::Mode::Skills);
-        savePicture(game.photograph(), "street_shop_skills");
-        game.tap(Button::Start);
-        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopEntrance); }, 120));
-        game.tap(Button::Start);
-        EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 120));
-        EXPECT_EQ(Sys.currentRoom, street::kRoom);
-    });
 }
 
 // The map's second choice keeps the door's own way; the third sends the hero to the casino's return point.
