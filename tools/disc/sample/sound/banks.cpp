@@ -342,10 +342,11 @@ void addSoundBanks(SampleDisc& disc) {
     disc.addFile("se/pl00.ses", makeBank(0x100, heroEffects()).build());
     disc.addFile("se/ema2.ses", makeBank(0x2a2, bystanderEffects(240)).build());
     disc.addFile("se/ema7.ses", makeBank(0x2a7, bystanderEffects(140)).build());
-    // The voices of the main enemies whom the sample rooms place, and of their helper.
+    // The voices of the main enemies whom the sample rooms place, and of their helper; kinds that share a bank (0x279
+    // speaks with 0x278's voice) have none of their own.
     for (const eObjId kind :
          {0x200, 0x201, 0x202, 0x205, 0x208, 0x209, 0x20a, 0x20b, 0x20c, 0x20f, 0x210, 0x211, 0x21a, 0x21b, 0x21c,
-          0x220, 0x223, 0x225, 0x226, 0x241, 0x242, 0x250, 0x256, 0x260, 0x264, 0x265, 0x26a, 0x275, 0x278, 0x279}) {
+          0x220, 0x223, 0x225, 0x226, 0x241, 0x242, 0x250, 0x256, 0x260, 0x264, 0x265, 0x26a, 0x275, 0x278}) {
         const f32 voiceHz = 90 + static_cast<f32>(kind % 7) * 12;
         char name[16];
         std::snprintf(name, sizeof name, "se/em%02x.ses", kind & 0xff);
