@@ -174,6 +174,7 @@ public:
     s8 randomCount = 0;
     s8 waitA = 0;
     u8 waitB = 0;
+    u8 entryOrder = 0;  // how the last enemy entered: 7 for a helper called in
     s16 warnSeWait = 0;
     f32 coolTime = 0;
     f32 speedRate = 1;

@@ -8,6 +8,7 @@
 #include "enemy/creature/creature_motions.h"
 #include "enemy/em_manage.h"
 #include "enemy/roster_body.h"
+#include "player/carry.h"
 #include "player/pl00.h"
 #include "roomobj/om_weapon.h"
 
@@ -24,27 +25,10 @@ constexpr cVec kScriptStart{-80.3279f, -26.4005f, -22.3136f};
 constexpr f32 kScriptHeading = 2.59181f;
 constexpr s16 kScriptPause = 60;
 
-constexpr eObjId kFreeWeapons[] = {0x361, 0x362, 0x363, 0x368, 0x379, 0x380, 0x3af, 0x3b7};
-
-// TODO: the weapon search that the main enemy shares replaces this once it exists.
+// The weapon that it goes for: a free one, within `range` and in clear sight; one that someone else has set his sights
+// on is left alone.
 cOmWeapon* findFreeWeapon(const cVec& from, f32 range) {
-    for (cObj* object : objArray) {
-        if (object->objFlag.has(ObjFlag::Suspended | ObjFlag::Released) ||
-            std::ranges::find(kFreeWeapons, object->objId) == std::end(kFreeWeapons)) {
-            continue;
-        }
-        auto* weapon = dynamic_cast<cOmWeapon*>(object);
-        if (!weapon || weapon->omStatus.has(OmStatus::Dead) ||
-            kelVu0MagnitudeSqXZ(from, *weapon->pos) > range * range) {
-            continue;
-        }
-        const f32 below = from.y - weapon->pos->y;
-        const cVec raise{0, 0.5f, 0};
-        if (below >= -0.5f && below <= 1.7f && !ChkLine(from + raise, *weapon->pos + raise)) {
-            return weapon;
-        }
-    }
-    return nullptr;
+    return SearchGetWeapon(from, false, range);
 }
 
 }  // namespace

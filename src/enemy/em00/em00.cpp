@@ -80,8 +80,6 @@ cEm00::cEm00() {
 }
 
 cEm00::~cEm00() {
-    // TODO: the effect blocks registered at the set-up go with the effect data of the room until the effect system
-    // can release one block by its id.
     Release();
 }
 
@@ -94,6 +92,7 @@ bool cEm00::isClip() {
 
 void cEm00::Release() {
     freePenInfo();
+    releaseData();
     if (dmgTake) {
         g_DmgManage.ReleaseDamageTake(std::exchange(dmgTake, nullptr));
     }

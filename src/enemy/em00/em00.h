@@ -244,6 +244,8 @@ public:
     // ---- Set-up (em00_setup.cpp)
     bool setupModel();
     void registData();
+    // Lets go of the effect blocks that the set-up registered.
+    void releaseData();
     void initCloth();
     void freePenInfo();
     void setEm65Collision();
@@ -376,6 +378,7 @@ public:
     void updateLean();
     bool ckNeedUpdate() const;
     void updateWobble();
+    void swingFlesh(u32 slot, f32 push1, f32 push2);
     void updateTail();
     void updateCloth();
     void getHitPos(cVec* out) const;
@@ -562,6 +565,8 @@ public:
     EM_ATK_PARAM atkParamB;
     std::array<cVec, 8> wobblePrev;
     std::array<f32, 8> wobbleVel{};
+    f32 gunPitch = 0;  // kind 0x264: the aim of the gun on his back
+    f32 gunTurn = 0;
     f32 hitBlendRate = 0;
     cVec tailVec;
     f32 tailVel = 0;
@@ -571,7 +576,7 @@ public:
     cVec gearVelocity;
     cVec gearSpin;
     bool killCounted = false;        // an enemy of no placement has no dead flag to say so
-    std::array<s32, 2> effectIds{};  // registered at the set-up, 0 for none
+    std::array<s32, 2> effectIds{};  // the types registered at the set-up, 0 for none
     GP_KAGE_WORK kageWork;
 
 private:

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr u8 kHelperEntryOrder = 7;
+
 using namespace Em00Kinds;
 
 constexpr eObjId kHelperIds[] = {0x220, 0x223, 0x209};
@@ -95,7 +97,7 @@ bool cEm00::entryHelperEm(u32 flags, bool force) {
             order.variant = 0x221;
         }
     }
-    // TODO: the manager's entry order byte (7 for a helper) comes with the manager's entry orders.
+    g_EmManage.entryOrder = kHelperEntryOrder;
     g_EmManage.EntryEm(&order, 0, this);
     if (cDamageTake* take = getDamageInfo()) {
         take->SetDamageCollActive(false);

@@ -25,6 +25,32 @@ constexpr eEffDataType kEnemyEffects{0x58};
 constexpr f32 kNeckLimit = base::radians(60);
 constexpr f32 kNeckRate = 0.19634955f;
 constexpr f32 kTintStep = 0.1f;
+constexpr s32 kGunPart = 37;
+constexpr f32 kGunLimit = base::radians(45);
+constexpr f32 kGunRate = base::radians(3);  // a frame
+
+// The flesh of kinds 0x250 and 0x251: eight parts that swing about their x axis, pushed by how the arms move.
+struct WobbleSlot {
+    s32 part;
+    f32 gainUp;    // for a positive push
+    f32 gainDown;  // for a negative push
+    f32 min;
+    f32 max;
+};
+constexpr WobbleSlot kWobbleSlots[8] = {
+    {30, -0.5f, -1.0f, -0.2f, -0.1f},  {31, -0.75f, -0.75f, -0.25f, -0.15f}, {32, -1.0f, -0.5f, -0.3f, -0.2f},
+    {33, 0.5f, 1.0f, 0.1f, 0.2f},      {34, 0.75f, 0.75f, 0.15f, 0.25f},     {35, 1.0f, 0.5f, 0.2f, 0.3f},
+    {40, -0.5f, -1.0f, -0.2f, -0.05f}, {41, 0.5f, 1.0f, 0.05f, 0.2f},
+};
+
+// A pair of parts whose motion drives a run of slots.
+struct WobbleDriver {
+    s32 a;
+    s32 b;
+    u32 firstSlot;
+    u32 lastSlot;
+};
+constexpr WobbleDriver kWobbleDrivers[] = {{10, 8, 0, 2}, {16, 14, 3, 5}, {8, 7, 6, 6}, {14, 13, 7, 7}};
 constexpr f32 kCatchReach2 = 0.6f * 0.6f;  // a returning carried object is hung again this near, across the floor
 constexpr cVec kPowerTint{0.9f, 0.5f, 0.5f, 1};
 constexpr cVec kChillTint{0.6f, 0.6f, 1, 1};
@@ -279,7 +305,21 @@ void cEm00::updateNeck() {
 }
 
 void cEm00::updateGunAim() {
-    // TODO: kind 0x264's gun (part 37) aims at the hero with that boss.
+    cParts* gunPart = kind == EmId::BossB ? getPart(kGunPart) : nullptr;
+    const cGameObj* hero = Getplayer();
+    if (!gunPart || !hero) {
+        return;
+    }
+    const cVec aim = *hero->pos + cVec{0, 1.7f, 0};
+    const cVec from = *gunPart->pos;
+    const f32 wantedPitch =
+        std::clamp(-kelVu0Atan2(aim.y - from.y, kelVu0MagnitudeXZ(aim, from)), -kGunLimit, kGunLimit);
+    // The gun sits on his back: its turn is measured from behind him.
+    const f32 wantedTurn = std::clamp(Diff_theta(VecHeading(from, aim), rot.y + kPi), -kGunLimit, kGunLimit);
+    gunPitch += std::clamp(wantedPitch - gunPitch, -kGunRate, kGunRate);
+    gunTurn += std::clamp(wantedTurn - gunTurn, -kGunRate, kGunRate);
+    gunPart->rot.x = gunPitch;
+    turnPart(*this, kGunPart, gunTurn);
 }
 
 void cEm00::updateSwell() {
@@ -375,7 +415,47 @@ bool cEm00::ckNeedUpdate() const {
 }
 
 void cEm00::updateWobble() {
-    // TODO: the flesh of kinds 0x250 and 0x251 wobbles with their fight.
+    if (kind != 0x250 && kind != 0x251) {
+        return;
+    }
+    for (u32 pair = 0; pair < std::size(kWobbleDrivers); ++pair) {
+        const WobbleDriver& driver = kWobbleDrivers[pair];
+        const cParts* a = getPart(driver.a);
+        const cParts* b = getPart(driver.b);
+        if (!a || !b) {
+            continue;
+        }
+        cVec& prevA = wobblePrev[2 * pair];
+        cVec& prevB = wobblePrev[2 * pair + 1];
+        const cVec d = *a->pos - *b->pos;
+        const f32 lean = kelVu0Atan2(d.y, base::sqrt(d.x * d.x + d.z * d.z));
+        const f32 push1 = std::sin(-lean) * 0.03f;
+        const f32 moved = kelVu0MagnitudeXZ(*a->pos, prevA);
+        const f32 along = std::clamp(2 * (VecDot(prevA - prevB, *a->pos - prevA) - 0.5f), -1.0f, 1.0f);
+        const f32 push2 = -along * moved * 0.1f;
+        prevA = *a->pos;
+        prevB = *b->pos;
+        for (u32 slot = driver.firstSlot; slot <= driver.lastSlot; ++slot) {
+            swingFlesh(slot, push1, push2);
+        }
+    }
+}
+
+void cEm00::swingFlesh(u32 slot, f32 push1, f32 push2) {
+    const WobbleSlot& row = kWobbleSlots[slot];
+    hitBlendRate += push1;
+    for (const f32 push : {push1, push2}) {
+        wobbleVel[slot] += push * (push > 0 ? row.gainUp : row.gainDown);
+    }
+    cParts* flesh = getPart(row.part);
+    if (!flesh) {
+        return;
+    }
+    const f32 angle = flesh->rot.x + wobbleVel[slot] * playSpeed;
+    if (angle <= row.min || angle >= row.max) {
+        wobbleVel[slot] = 0;
+    }
+    flesh->rot.x = std::clamp(angle, row.min, row.max);
 }
 
 void cEm00::updateTail() {

@@ -6,6 +6,7 @@
 #include "core/package.h"
 #include "core/random.h"
 #include "core/sys.h"
+#include "effect/esp_sys.h"
 #include "enemy/appearance.h"
 #include "enemy/cloth/em_cloth.h"
 #include "enemy/em00/em00.h"
@@ -172,10 +173,22 @@ void cEm00::registData() {
     if (kSummoned.has(objId) || row.effectId == 0) {
         return;
     }
-    // TODO: the effect system takes the "EFF" blocks of the room's data with the room; a block of an enemy's package
-    // is registered once the effect system can add one by its type.
-    effectIds[0] = row.effectId;
-    effectIds[1] = row.secondEffect ? 88 + (kind & 0xff) : 0;
+    // The pack's first block under the row's type, and for the kinds that have one the second under their own.
+    const s32 types[] = {row.effectId, row.secondEffect ? 88 + (kind & 0xff) : 0};
+    for (u32 i = 0; i < effectIds.size(); ++i) {
+        const Bytes block = types[i] != 0 ? SearchData(motionPack, "EFF", i) : Bytes{};
+        if (!block.empty() && EspSys.effDataRegist(eEffDataType{types[i]}, block)) {
+            effectIds[i] = types[i];
+        }
+    }
+}
+
+void cEm00::releaseData() {
+    for (s32& type : effectIds) {
+        if (type != 0) {
+            EspSys.effDataRelease(eEffDataType{std::exchange(type, 0)});
+        }
+    }
 }
 
 void cEm00::initCloth() {

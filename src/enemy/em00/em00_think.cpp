@@ -12,6 +12,7 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "object/math/steering.h"
+#include "player/carry.h"
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "roomobj/om_item.h"
@@ -1560,8 +1561,18 @@ bool cEm00::setGotoEm11Escape() {
 }
 
 bool cEm00::ckGotoWeapon() {
-    // TODO: walking to a weapon on the ground (SearchGetWeapon) comes with the weapons.
-    return false;
+    const cGameObj* hero = Getplayer();
+    if (heldWeapon || specialWeapon || !hero || !kWeaponSeekers.has(kind)) {
+        return false;
+    }
+    cOmWeapon* weapon = SearchGetWeapon(*pos, false, 10);
+    if (!weapon || kelVu0MagnitudeSqXZ(*weapon->pos, *hero->pos) < 2.5f * 2.5f) {
+        return false;
+    }
+    weapon->setReserveTime();
+    setGoto(*weapon->pos, EM00_GOTO_TYPE::Weapon, 0, 300);
+    setAction(A::GotoPoint);
+    return true;
 }
 
 bool cEm00::ckBackSpace() {

@@ -9,17 +9,23 @@
 #include "object/math/steering.h"
 #include "player/pl00.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fused_bomb.h"
 #include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
-
-// TODO: the throwable (cOm60, 0x364) comes with the room objects' classes; until then the factory builds none, so
-// creating one fails and the throwable calls below find their slots empty.
 
 namespace {
 
 constexpr eObjId kThrowable = 0x364;
 constexpr f32 kShotWait = 150;
+constexpr f32 kThrowFuse = 150;
+constexpr s16 kThrowableSe = 17;  // from his voice base
+
+struct ThrowHand {
+    s32 part;
+    cVec offset;
+};
+constexpr ThrowHand kThrowHands[] = {{10, {-0.1f, -0.2f, -0.05f}}, {16, {0.1f, -0.2f, -0.05f}}};
 constexpr s32 kHardestLevel = 5;
 constexpr eObjId kBreaksWeapons = 0x279;  // what he holds breaks when he lets go
 
@@ -76,33 +82,40 @@ void cEm00::createThrowObj(s32 slot) {
     if ((slot != 0 && slot != 1) || throwObj[slot]) {
         return;
     }
-    const cParts* hand = getPart(slot == 0 ? 10 : 16);
-    if (!hand) {
+    const ThrowHand& hand = kThrowHands[slot];
+    const cParts* part = getPart(hand.part);
+    if (!part) {
         return;
     }
-    cObj* object = CreateObj(kThrowable, kNoObjId);
-    if (!object || !object->Initialize()) {
-        if (object) {
-            ReleaseObj(object);
-        }
+    cOm60* bomb = SpawnProp<cOm60>(kThrowable, *part->pos);
+    throwObj[slot] = bomb;
+    if (!bomb) {
         return;
     }
-    // TODO: hang the throwable on the hand (its holder and sound records) once cOm60 exists.
+    bomb->setOwnerSe(base::toNumber(eSeBlk::Enemy), static_cast<s16>(GetSeqSEBase(this) + kThrowableSe));
+    bomb->setHold(this, hand.part, hand.offset, {});
     shotWait = kShotWait;
 }
 
 void cEm00::throwThrowObj(s32 slot) {
-    if ((slot != 0 && slot != 1) || !throwObj[slot]) {
+    cOm60* bomb = (slot == 0 || slot == 1) ? throwObj[slot].get() : nullptr;
+    if (!bomb) {
         return;
     }
     throwObj[slot] = nullptr;
+    const f32 reach = std::max(0.05f, (base::sqrt(plDist2) - 3) * 0.02f);
+    const cVec local{fRand1_1() * 0.02f, fRand1_1() * 0.01f + 0.3f, reach, 0};
+    bomb->setThrow(local * worldMatrix, kThrowFuse);
 }
 
-void cEm00::dropThrowObj(s32 slot, bool /*noFuse*/) {
-    if ((slot != 0 && slot != 1) || !throwObj[slot]) {
+void cEm00::dropThrowObj(s32 slot, bool noFuse) {
+    cOm60* bomb = (slot == 0 || slot == 1) ? throwObj[slot].get() : nullptr;
+    if (!bomb) {
         return;
     }
     throwObj[slot] = nullptr;
+    const cVec local{fRand1_1() * 0.02f, fRand1_1() * 0.01f + 0.2f, fRand1_1() * 0.02f, 0};
+    bomb->setThrow(local * worldMatrix, noFuse ? 0 : kThrowFuse);
 }
 
 cGameObj* cEm00::createHoldObj(eObjId id) {

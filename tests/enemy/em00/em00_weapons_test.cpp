@@ -6,6 +6,7 @@
 #include "enemy/em00/em00.h"
 #include "enemy/roster_body.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fused_bomb.h"
 #include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
@@ -104,6 +105,39 @@ TEST_F(EnemyWeapons, ThrowsAndLaunchesHandTheirFlightsOver) {
     enemy->setHoldObjR(nullptr);
     enemy->setHoldObjR(weapon(0x361, *enemy->pos));
     EXPECT_EQ(enemy->ammoCount, 0);
+}
+
+TEST_F(EnemyWeapons, ThrowablesHangInTheHandsAndLeaveWithTheirFuse) {
+    cEm00* enemy = place(0x20f);
+    ASSERT_NE(enemy, nullptr);
+    enemy->shotWait = 0;
+    runInTask([&] {
+        enemy->createThrowObj(0);
+        enemy->createThrowObj(1);
+        enemy->createThrowObj(2);  // no third hand
+    });
+    const ObjRef<cOm60> left = enemy->throwObj[0];
+    const ObjRef<cOm60> right = enemy->throwObj[1];
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->bombHolder.get(), enemy);
+    EXPECT_EQ(left->bombHolderPart, 10);
+    EXPECT_EQ(right->bombHolderPart, 16);
+    EXPECT_FLOAT_EQ(enemy->shotWait, 150);
+    runInTask([&] { enemy->createThrowObj(0); });
+    EXPECT_EQ(enemy->throwObj[0].get(), left.get()) << "a full hand takes no other";
+
+    enemy->plDist2 = 4;  // closer than three units: still thrown forward
+    enemy->throwThrowObj(0);
+    EXPECT_EQ(enemy->throwObj[0], nullptr);
+    EXPECT_EQ(left->bombHolder, nullptr);
+    EXPECT_FLOAT_EQ(left->bombFuse, 150);
+    EXPECT_GT(VecDot(left->bombVel, *hero->pos - *enemy->pos), 0);
+
+    enemy->dropThrowObj(1, false);
+    EXPECT_EQ(enemy->throwObj[1], nullptr);
+    EXPECT_EQ(right->bombHolder, nullptr);
+    EXPECT_NEAR(right->bombVel.y, 0.2f, 0.011f);
+    enemy->dropThrowObj(1, false);  // an empty hand drops nothing
 }
 
 TEST_F(EnemyWeapons, LettingGoFallsOrBreaksByKind) {

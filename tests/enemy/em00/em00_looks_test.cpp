@@ -1,0 +1,68 @@
+// The main enemy's looks that follow the fight: the gun on kind 0x264's back and the flesh of kinds 0x250 and 0x251.
+#include "core/objects/object_manager.h"
+#include "core/package.h"
+#include "enemy/em00/em00.h"
+#include "object/parts.h"
+#include "support/fight_test.h"
+#include "support/test_figure.h"
+
+namespace {
+
+// A body of many parts and no will.
+struct Body : cEm00 {
+    void move() override { calcPose(); }
+    void emptyHook() override {}
+};
+
+class EnemyLooks : public FightTest {
+protected:
+    cEm00* place(eObjId kind, const cVec& at) {
+        Body& body = *ObjHeap.create<Body>();
+        body.setId(kind);
+        body.kind = kind;
+        const Bytes package = loadBlob(TestFigure::package());
+        body.cModel::setupModel(SearchData(package, "MD"), SearchData(package, "TM3"));
+        body.setPos(at);
+        body.calcPose();
+        return &body;
+    }
+};
+
+TEST_F(EnemyLooks, TheGunTurnsTowardTheHeroWithinItsLimitsAndRate) {
+    // Facing away from the hero, who stands far off to one side behind him: the gun turns to its limit.
+    cEm00* enemy = place(0x264, {0, 0, 6});
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->getPart(37), nullptr);
+    enemy->rot.y = 0;
+    hero->setPos({-30, 0, 5});
+    f32 last = enemy->gunTurn;
+    for (int frame = 0; frame < 40; ++frame) {
+        enemy->updateGunAim();
+        EXPECT_LE(std::fabs(enemy->gunTurn - last), base::radians(3) + 1e-5f);
+        last = enemy->gunTurn;
+    }
+    EXPECT_NEAR(std::fabs(enemy->gunTurn), base::radians(45), 1e-4f);
+    EXPECT_LE(std::fabs(enemy->gunPitch), base::radians(45) + 1e-5f);
+}
+
+TEST_F(EnemyLooks, TheFleshSwingsWithinItsBounds) {
+    cEm00* enemy = place(0x250, {0, 0, 4});
+    ASSERT_NE(enemy, nullptr);
+    enemy->wobbleVel.fill(0.5f);  // a hard shove
+    for (int frame = 0; frame < 60; ++frame) {
+        enemy->updateWobble();
+        enemy->pos->x += frame % 2 == 0 ? 0.3f : -0.3f;
+        enemy->calcPose();
+    }
+    constexpr s32 kParts[] = {30, 31, 32, 33, 34, 35, 40, 41};
+    constexpr f32 kMin[] = {-0.2f, -0.25f, -0.3f, 0.1f, 0.15f, 0.2f, -0.2f, 0.05f};
+    constexpr f32 kMax[] = {-0.1f, -0.15f, -0.2f, 0.2f, 0.25f, 0.3f, -0.05f, 0.2f};
+    for (u32 slot = 0; slot < 6; ++slot) {  // the figure has no parts 40 and 41, which are passed over
+        const cParts* flesh = enemy->getPart(kParts[slot]);
+        ASSERT_NE(flesh, nullptr);
+        EXPECT_GE(flesh->rot.x, kMin[slot]) << slot;
+        EXPECT_LE(flesh->rot.x, kMax[slot]) << slot;
+    }
+}
+
+}  // namespace
