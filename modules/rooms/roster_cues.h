@@ -40,4 +40,7 @@ inline constexpr cVec kArrivalFromDoor{0, 0, -9.5f};  // facing north
 inline constexpr u16 kLanternCue = 0;
 inline constexpr u8 kLanternBearer = 0;
 
+// Beyond the hall's north door: the room of the riders' owners.
+inline constexpr u16 kOwnersRoom = 0x201;
+
 }  // namespace roster

@@ -677,6 +677,20 @@ void visitBrawl(Tourist& tourist) {
     tourist.playAtRandom(300);
 }
 
+// The soak room, where the hero stands among as many main enemies as the manager holds.
+void visitSoakRoom(Tourist& tourist) {
+    tourist.startIn(0xf0c);
+    tourist.fightAt({0, 0, 0}, 0);
+    tourist.playAtRandom(200);
+}
+
+// The room of the riders' owners, reached through the hall's north door.
+void visitOwnersRoom(Tourist& tourist) {
+    tourist.startIn(roster::kOwnersRoom);
+    tourist.fightAt({-3, 0, -7}, 0);
+    tourist.playAtRandom(200);
+}
+
 // The stage-object test room, where the hero fights among every stage object while the module works their controls.
 void visitStageRoom(Tourist& tourist) {
     tourist.startIn(0xf07);
@@ -744,6 +758,8 @@ const std::vector<Tour>& allTours() {
         {"*/rf06*", 2, visitSceneryRoom},
         {"*/rf08*", 2, visitStillPropsRoom},
         {"*/rf03*", 2, visitBrawl},
+        {"*/rf0c*", 2, visitSoakRoom},
+        {"*/r201*", 3, visitOwnersRoom},
         {"om/*", 3, meetStageObject},
         {"*/r10[15]*", 6, visitBuilding},
     };

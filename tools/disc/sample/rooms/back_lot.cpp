@@ -23,6 +23,11 @@ constexpr f32 kNorth = 12;
 constexpr f32 kDropEdge = 10;  // to the east of it the ground lies far below
 constexpr f32 kDropDepth = 60;
 
+constexpr cVec kPoolLow{-9.6f, 0, -4};
+constexpr cVec kPoolHigh{-6.5f, 0, 0};
+constexpr f32 kWaterLevel = 0.06f;
+constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
+
 constexpr Stance kFromStreet{{0, 0, -10}, 0};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
@@ -40,6 +45,11 @@ StageSet lotSet() {
     // A wall to be slammed into, and a low step.
     set.piece().block(Masonry, {-6, 0, 2}, {-2, 2.5f, 2.6f}).solid({-6, 0, 2}, {-2, 2.5f, 2.6f});
     set.piece().block(Flagstones, {2, 0, 6}, {7, 0.3f, 9}).solid({2, 0, 6}, {7, 0.3f, 9}, Flagstones);
+    // A sheet of water in the west corner, which a body thrown across it splashes.
+    set.piece().picture(kWater, {kPoolLow.x, kWaterLevel, kPoolHigh.z}, {kPoolHigh.x - kPoolLow.x, 0, 0},
+                        {0, 0, kPoolLow.z - kPoolHigh.z});
+    set.collision.addFloor({kPoolLow.x, kWaterLevel, kPoolLow.z}, {kPoolHigh.x, kWaterLevel, kPoolHigh.z},
+                           {.category = SurfaceCategory::Floor, .kind = SurfaceKind::Water});
     addCrate(set, {{-8.5f, 0, 12}, 0.2f});
     addBarrel(set, {-8.8f, 0, -10});
     addBarrel(set, {8.5f, 0, 12.5f});
