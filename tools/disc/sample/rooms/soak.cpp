@@ -55,6 +55,11 @@ void addSoakRoom(SampleDisc& disc) {
     SampleRoom& room = disc.room(kSoakRoom);
     room.entries = {{{0, 0, 0}, 0}};
     room.enemies = crowd();
+    // Room for 64 bodies of about 36 parts each, and their objects.
+    room.heaps.objectCount = 256;
+    room.heaps.objectHeapSize = 0xc0000;
+    room.heaps.partsCount = 4096;
+    room.heaps.meshCount = 2048;
     StageSet set(kAfternoon);
     set.ground(Flagstones, {-kHalfWidth - 4, 0, -kHalfWidth - 4}, {kHalfWidth + 4, 0, kHalfWidth + 4});
     // Each side in four lengths, which keeps the walls' texture within its repeats.
