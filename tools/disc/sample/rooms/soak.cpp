@@ -1,6 +1,7 @@
 // Room 0xf0c, for tests and `--room f0c`: a wide walled square in which the hero stands among as many main enemies as
 // the enemy manager holds, 64, in five rings, for soaks of the enemies' logic.
 #include "disc/formats/area_camera_writer.h"
+#include "disc/sample/rooms/crowds.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
@@ -15,46 +16,19 @@ using enum Material;
 constexpr RoomId kSoakRoom = 0xf0c;
 constexpr f32 kHalfWidth = 22;
 
-struct Ring {
-    f32 radius;
-    u8 fighters;
-};
-constexpr Ring kRings[] = {{.radius = 4, .fighters = 8},
-                           {.radius = 7, .fighters = 10},
-                           {.radius = 10, .fighters = 12},
-                           {.radius = 14, .fighters = 16},
-                           {.radius = 18, .fighters = 18}};
-
-struct Fighter {
-    eObjId objId;
-    eObjId kind;
-};
-// Taken in turn round the rings.
-constexpr Fighter kFighters[] = {{0x201, 0x200}, {0x20b, 0x205}, {0x201, 0x201}, {0x204, 0x214},
-                                 {0x201, 0x20c}, {0x20b, 0x21e}, {0x201, 0x21a}, {0x201, 0x202}};
-
-std::vector<Placement> crowd() {
-    std::vector<Placement> placements;
-    for (const Ring& ring : kRings) {
-        for (u8 i = 0; i < ring.fighters; ++i) {
-            const f32 heading = Adjust_theta(kTwoPi * static_cast<f32>(i) / ring.fighters);
-            const Fighter& fighter = kFighters[placements.size() % std::size(kFighters)];
-            placements.push_back({.objId = fighter.objId,
-                                  .kind = fighter.kind,
-                                  .position = {ring.radius * std::sin(heading), 0, ring.radius * std::cos(heading)},
-                                  .angle = Adjust_theta(heading + kPi),
-                                  .setNo = static_cast<u8>(placements.size())});
-        }
-    }
-    return placements;
-}
+// Five rings; 64 in all, the manager's limit.
+constexpr FighterRing kRings[] = {{.radius = 4, .fighters = 8},
+                                  {.radius = 7, .fighters = 10},
+                                  {.radius = 10, .fighters = 12},
+                                  {.radius = 14, .fighters = 16},
+                                  {.radius = 18, .fighters = 18}};
 
 }  // namespace
 
 void addSoakRoom(SampleDisc& disc) {
     SampleRoom& room = disc.room(kSoakRoom);
     room.entries = {{{0, 0, 0}, 0}};
-    room.enemies = crowd();
+    room.enemies = ringsOfFighters(kRings, kGangOfEight, false);
     // Room for 64 bodies of about 36 parts each, and their objects.
     room.heaps.objectCount = 256;
     room.heaps.objectHeapSize = 0xc0000;
