@@ -14,7 +14,6 @@
 #include "roomobj/stage/siege.h"
 #include "roomobj/stage/stage_props.h"
 
-// TODO: cOm52, cOm60 and cOmNN have no rows until they are built, and their ids answer null.
 ClassTable roomObjClasses() {
     // clang-format off
     static const ClassRow rows[] = {

@@ -8,10 +8,14 @@
 #include "player/heat.h"
 #include "render/camera/cam_manager.h"
 #include "roomobj/gimmick_fixture.h"
+#include "roomobj/scenery/arm_hands.h"
+#include "roomobj/scenery/cloth_curtain.h"
 #include "roomobj/scenery/fire_spitter.h"
 #include "roomobj/scenery/fused_bomb.h"
 #include "roomobj/scenery/guarded_gate.h"
+#include "roomobj/scenery/hazards.h"
 #include "roomobj/scenery/lift.h"
+#include "roomobj/scenery/minor_props.h"
 #include "roomobj/scenery/reward_pot.h"
 #include "roomobj/scenery/swing_door.h"
 #include "roomobj/scenery/top.h"
@@ -509,6 +513,169 @@ TEST_F(WorksGimmicks, TheMarkerOpensItsPageAndClearsBothFlagWordsWhenItCloses) {
     EXPECT_FALSE(g_Sce->taskMgr.filter.has(TaskFilter::SoftEvent));
     play(11);
     EXPECT_EQ(marker->action, cOmeb::WorkAction::Offer) << "the prompt comes back 10 updates later";
+}
+
+// ---- The arm and its hands
+
+class ArmAndHands : public WorksGimmicks {
+protected:
+    void SetUp() override {
+        arm = place<cOm5c>(OmId::Arm, {0, 0, 8});
+        ASSERT_NE(arm, nullptr);
+        for (u32 slot = 0; slot < 2; ++slot) {
+            hands[slot] = place<cOm59>(OmId::Hand, {0, 0, 8});
+            ASSERT_NE(hands[slot], nullptr);
+            arm->setArm(slot, hands[slot], {slot == 0 ? -3.0f : 3.0f, 0, 0}, {});
+        }
+        CoreSave.setGameLevel(1);
+        hero->setPos({0, 0, 0});
+        hero->rot.y = 0;
+    }
+
+    cOm5c* arm = nullptr;
+    std::array<cOm59*, 2> hands{};
+};
+
+TEST_F(ArmAndHands, TheNearerHandStrikesTheHeroWithinReach) {
+    play(30);
+    EXPECT_NEAR(hands[0]->pos->x, -3, 1e-3f) << "the hand hangs where the arm holds it";
+    hero->setPos({-3, 0, 0});
+    ASSERT_TRUE(playUntil([&] { return hands[0]->action == cOm59::Action::Strike; }, 120));
+    EXPECT_EQ(arm->armHandNo, 0);
+    EXPECT_EQ(hands[1]->action, cOm59::Action::Idle);
+    EXPECT_TRUE(playUntil([&] { return hands[0]->busy(); }, 60)) << "the strike holds the arm";
+    bool allFinite = true;
+    EXPECT_TRUE(playUntil(
+        [&] {
+            allFinite &= finite(*hands[0]->pos) && finite(*arm->pos);
+            return hands[0]->action == cOm59::Action::Idle && !hands[0]->busy();
+        },
+        400))
+        << "it lands, lies slammed and comes back";
+    EXPECT_TRUE(allFinite);
+}
+
+TEST_F(ArmAndHands, TheArmRestsWhileTheHeroIsFarOrHeld) {
+    hero->setPos({0, 0, -20});
+    play(60);
+    EXPECT_EQ(arm->step, cOm5c::Step::Rest);
+    hero->setPos({-3, 0, 0});
+    g_EmManage.SetPlCatched();
+    play(60, {}, [] { g_EmManage.SetPlCatched(); });
+    EXPECT_EQ(hands[0]->action, cOm59::Action::Idle) << "no strike at a held hero";
+    EXPECT_EQ(hands[1]->action, cOm59::Action::Idle);
+}
+
+TEST_F(ArmAndHands, ABrokenHandGoesAndCountsAsFarAway) {
+    const ObjRef<cOm59> first(hands[0]);
+    hands[0]->vital = 1;
+    hands[0]->handTake->SetDamageCollActive(true);
+    heroStrike(*hands[0]->getLockOnPos(), 10);
+    EXPECT_EQ(hands[0]->mode, cOm59::Mode::Break);
+    ASSERT_TRUE(playUntil([&] { return !first; }, 80));
+    hero->setPos({-3, 0, 0});
+    play(5);
+    EXPECT_EQ(arm->armHandDist[0], cOm5c::kMissingHand2);
+    EXPECT_EQ(arm->armHandNo, 1) << "the other hand serves";
+}
+
+TEST_F(WorksGimmicks, AHandWithoutAnArmKeepsItsPlace) {
+    auto* const hand = place<cOm59>(OmId::Hand, {2, 0, 6});
+    ASSERT_NE(hand, nullptr);
+    play(30);
+    EXPECT_EQ(hand->pos->x, 2);
+    EXPECT_EQ(hand->pos->z, 6);
+}
+
+// ---- The minor gimmicks
+
+TEST_F(WorksGimmicks, TheAmbusherDrawsItsDropByWeight) {
+    struct Case {
+        f32 draw;
+        eObjId item;
+    };
+    for (const Case& each : {Case{0, 0x3d0}, Case{0.25f, 0x3e0}, Case{0.35f, 0x3e1}, Case{0.55f, 0x3e2},
+                             Case{0.75f, 0x3de}, Case{0.9999f, 0x3de}}) {
+        EXPECT_EQ(cOm5d::dropOf(each.draw), each.item) << each.draw;
+    }
+}
+
+TEST_F(WorksGimmicks, TheAmbusherRisesNearTheHeroAndSinksAgain) {
+    auto* const ambusher = place<cOm5d>(OmId::Ambusher, {0, 0, 3});
+    ASSERT_NE(ambusher, nullptr);
+    EXPECT_TRUE(ambusher->objFlag.has(ObjFlag::Hidden));
+    EXPECT_EQ(ambusher->vital, 140);
+    hero->setPos({0, 0, 0});
+    ASSERT_TRUE(playUntil([&] { return ambusher->action == cOm5d::WorkAction::Up; }, 500));
+    EXPECT_NEAR(ambusher->pos->y, cOm5d::kSink, 0.05f);
+    EXPECT_FALSE(ambusher->objFlag.has(ObjFlag::Hidden));
+    ASSERT_TRUE(playUntil([&] { return ambusher->action == cOm5d::WorkAction::Hidden; }, 900));
+    EXPECT_TRUE(ambusher->objFlag.has(ObjFlag::Hidden));
+    EXPECT_NEAR(ambusher->pos->y, 0, 0.05f);
+}
+
+TEST_F(WorksGimmicks, TheMortarWaitsForItsSwitchThenLobsAShellThatExplodes) {
+    auto* const mortar = place<cOmbd>(OmId::Mortar, {0, 0, 8});
+    ASSERT_NE(mortar, nullptr);
+    play(200);
+    EXPECT_EQ(mortar->action, cOmbd::WorkAction::Aim) << "nothing fires it unless its module switches it on";
+    mortar->omAttr.set(OmAttr::On);
+    ASSERT_TRUE(playUntil([&] { return mortar->action == cOmbd::WorkAction::Fly; }, 10));
+    bool allFinite = true;
+    ASSERT_TRUE(playUntil(
+        [&] {
+            allFinite &= finite(*mortar->pos);
+            return mortar->action == cOmbd::WorkAction::Blast;
+        },
+        400));
+    EXPECT_TRUE(allFinite);
+    EXPECT_EQ(*mortar->pos, mortar->mortarHome) << "the shell is back in the barrel";
+}
+
+TEST_F(WorksGimmicks, TheCurtainGivesWayToTheHero) {
+    auto* const curtain = place<cOm57>(OmId::ClothCurtain, {0, 0, 3});
+    ASSERT_NE(curtain, nullptr);
+    play(30);
+    const cVec hanging = *curtain->getPart(7)->pos;
+    hero->setPos({0, 0, 3.2f});
+    play(10);
+    const cVec pushed = *curtain->getPart(7)->pos;
+    EXPECT_TRUE(finite(pushed));
+    EXPECT_GT(std::abs(pushed.z - hanging.z), 0.05f) << "the middle strand moved out of his way";
+}
+
+// Every gimmick, placed, with its modes entered as its controls or a module would, reaches its rest or its end.
+TEST_F(WorksGimmicks, EveryGimmickEntersEachModeAndStaysFinite) {
+    struct Case {
+        eObjId id;
+        u8 modes;  // the last is the removal
+    };
+    const Case cases[] = {
+        {0x34f, 4}, {0x350, 3}, {0x351, 3}, {0x352, 2}, {0x353, 2}, {0x355, 2}, {0x356, 2}, {0x357, 2},
+        {0x358, 2}, {0x359, 3}, {0x35a, 5}, {0x35c, 2}, {0x35d, 3}, {0x35e, 3}, {0x360, 4}, {0x364, 4},
+        {0x3b0, 2}, {0x3b2, 3}, {0x3b3, 5}, {0x3b5, 3}, {0x3b6, 2}, {0x3bd, 2}, {0x3bf, 2}, {0x3eb, 2},
+    };
+    hero->setPos({0, 0, 1});
+    for (const Case& each : cases) {
+        for (u8 mode = 0; mode < each.modes; ++mode) {
+            for (u8 action = 0; action < 5; ++action) {
+                SCOPED_TRACE(testing::Message() << std::hex << each.id << " mode " << +mode << " action " << +action);
+                auto* const object = place<cOmBase>(each.id, {0, 0, 4});
+                ASSERT_NE(object, nullptr);
+                const ObjRef<cOmBase> alive(object);
+                object->setAction(mode, action);
+                bool allFinite = true;
+                // In a task, as the game runs it: a break may bring in its drop.
+                runInTask([&] { play(120, {}, [&] { allFinite &= !alive || finite(*alive->pos); }); });
+                EXPECT_TRUE(allFinite);
+                if (mode + 1 == each.modes) {
+                    EXPECT_FALSE(alive) << "its last mode removes it";
+                }
+                ReleaseObj(alive.get());
+                play(2);
+            }
+        }
+    }
 }
 
 }  // namespace

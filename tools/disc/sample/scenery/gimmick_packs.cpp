@@ -6,11 +6,16 @@
 #include "disc/formats/model_writer.h"
 #include "disc/formats/motion_writer.h"
 #include "disc/formats/object_pack_writer.h"
+#include "disc/formats/package_writer.h"
 #include "disc/sample/sample_disc.h"
+#include "roomobj/scenery/arm_hands.h"
+#include "roomobj/scenery/cloth_curtain.h"
 #include "roomobj/scenery/fire_spitter.h"
 #include "roomobj/scenery/fused_bomb.h"
 #include "roomobj/scenery/guarded_gate.h"
+#include "roomobj/scenery/hazards.h"
 #include "roomobj/scenery/lift.h"
+#include "roomobj/scenery/minor_props.h"
 #include "roomobj/scenery/reward_pot.h"
 #include "roomobj/scenery/swing_door.h"
 #include "roomobj/scenery/top.h"
@@ -245,17 +250,276 @@ Blob nozzlePack() {
     return packOf({.model = writeModel({meshOf("nozzle", muzzle, 0)}), .color = {60, 40, 30}});
 }
 
+// ---- Packs with motions
+
+// A motion of part `part` turning about x through the keys (frame, angle), once or looped.
+Blob swingMotion(s32 part, u16 frames, const std::vector<std::pair<u16, f32>>& keys,
+                 MotionWriter::Repeat repeat = MotionWriter::Once) {
+    MotionWriter motion(frames, repeat);
+    std::vector<VecKey> turns;
+    for (const auto& [frame, angle] : keys) {
+        turns.push_back({frame, {angle, 0, 0}});
+    }
+    motion.rotate(part, turns);
+    return motion.build();
+}
+
+// The model and textures in words 1 and 2 (or wherever `modelWord` says), each motion in its word and its sequence in
+// the next.
+struct MotionPack {
+    Blob model;
+    Rgba color;
+    std::vector<std::tuple<u32, Blob, Sequence>> motions;
+    u32 modelWord = 1;
+};
+
+Blob packWithMotions(const MotionPack& parts) {
+    PackageWriter pack;
+    pack.set(parts.modelWord, "MD", parts.model).set(parts.modelWord + 1, "TM3", plainTexture(parts.color));
+    for (const auto& [word, motion, sequence] : parts.motions) {
+        pack.set(word, "MOT", motion).set(word + 1, "SEQ", writeSequence(sequence));
+    }
+    return pack.build();
+}
+
+// The hand: a fist on a forearm that swings about x from part 0. Parts 1 to 9 are the pieces of the fist, part 4 its
+// middle (the hurt box), part 6 its knuckles (its sound) and part 10 its tip (the sphere). The fist shows on layer 1,
+// which flashes when hit.
+Blob handPack() {
+    Skeleton bones;
+    const u8 root = bones.add({0, 6, 0});
+    Surface fist;
+    Surface broken;
+    for (int piece = 1; piece <= 9; ++piece) {
+        const cVec at{static_cast<f32>((piece - 1) % 3) - 1, 1.0f + 0.3f * static_cast<f32>((piece - 1) / 3),
+                      3.5f + 0.8f * static_cast<f32>((piece - 1) / 3)};
+        const u8 part = bones.add(at, root);
+        fist.box(at - cVec{0.5f, 0.5f, 0.5f}, at + cVec{0.5f, 0.5f, 0.5f}, on(part));
+        broken.box(at - cVec{0.35f, 0.35f, 0.35f}, at + cVec{0.35f, 0.35f, 0.35f}, on(part));
+    }
+    const u8 tip = bones.add({0, 1.3f, 5.8f}, root);
+    Surface forearm;
+    forearm.box({-0.5f, 5.4f, -0.5f}, {0.5f, 6.4f, 3}, on(root)).box({-0.6f, 1, 5.4f}, {0.6f, 1.6f, 6.2f}, on(tip));
+    const Blob model = writeModel({meshOf("forearm", forearm, 0), meshOf("fist", fist, cOm59::kFlashLayer),
+                                   meshOf("pieces", broken, kBrokenLayer)},
+                                  bones);
+    const cOm59::Motions& words = cOm59::kMotions;
+    std::vector<std::tuple<u32, Blob, Sequence>> motions{
+        {words.idle, swingMotion(root, 60, {{0, -0.5f}, {30, -0.4f}, {59, -0.5f}}, MotionWriter::Loop), {}},
+        {words.rest, swingMotion(root, 30, {{0, 0.9f}, {29, 0.9f}}, MotionWriter::Loop), {}},
+        {words.hold, swingMotion(root, 30, {{0, 1.0f}, {29, 1.0f}}, MotionWriter::Loop), {}},
+        {words.slam, swingMotion(root, 20, {{0, -0.5f}, {19, 1.2f}}), {}},
+        {words.slamReturn, swingMotion(root, 20, {{0, 1.2f}, {19, -0.5f}}), {}},
+        {words.settle, swingMotion(root, 20, {{0, 0}, {19, -0.5f}}), {}},
+    };
+    for (u16 variant = 0; variant < 3; ++variant) {
+        const u16 blow = static_cast<u16>(14 + 4 * variant);
+        motions.emplace_back(words.strike[variant],
+                             swingMotion(root, static_cast<u16>(blow + 6), {{0, -0.5f}, {8, -1.2f}, {blow, 1.0f}}),
+                             Sequence{.windows = {{.start = static_cast<u16>(blow - 2), .end = blow, .bits = 0x1}}});
+        motions.emplace_back(words.release[variant], swingMotion(root, 20, {{0, 1.0f}, {6, 1.2f}, {19, 1.0f}}),
+                             Sequence{});
+        motions.emplace_back(words.recoil[variant], swingMotion(root, 20, {{0, 1.0f}, {19, -0.5f}}), Sequence{});
+    }
+    return packWithMotions({.model = model, .color = {150, 130, 110}, .motions = std::move(motions)});
+}
+
+// The arm: a turning beam the hands hang from.
+Blob armPack() {
+    Skeleton bones;
+    const u8 beam = bones.add({});
+    Surface body;
+    body.box({-0.6f, 0, -0.6f}, {0.6f, 7, 0.6f}, on(beam)).box({-4.5f, 6.2f, -0.5f}, {4.5f, 7, 0.5f}, on(beam));
+    return packOf({.model = writeModel({meshOf("arm", body, 0)}, bones), .color = {100, 90, 80}});
+}
+
+// The hazard: a swinging log on part 0 whose motion is authored in the world, with six pieces.
+Blob hazardPack() {
+    Skeleton bones;
+    const u8 log = bones.add({0, 3, 0});
+    Surface whole;
+    whole.cylinder({-2.5f, 3, 0}, {2.5f, 3, 0}, 0.6f, 8, on(log));
+    Surface broken;
+    for (int piece = 0; piece < 6; ++piece) {
+        const cVec at{static_cast<f32>(piece) * 0.8f - 2, 3, 0};
+        const u8 part = bones.add(at, log);
+        broken.box(at - cVec{0.35f, 0.4f, 0.4f}, at + cVec{0.35f, 0.4f, 0.4f}, on(part));
+    }
+    MotionWriter sweep(100);
+    sweep.move(log, {{0, {0, 3, -6}}, {50, {0, 1.5f, 0}}, {99, {0, 3, 6}}})
+        .rotate(log, {{0, {0, 0, 0}}, {99, {0, kPi, 0}}});
+    PackageWriter pack;
+    pack.set(cOm50::kMotionWord, "MOT", sweep.build())
+        .set(cOm50::kMotionWord + 1, "SEQ", writeSequence())
+        .set(3, "MD", writeModel({meshOf("log", whole, 0), meshOf("pieces", broken, kBrokenLayer)}, bones))
+        .set(4, "TM3", plainTexture({120, 80, 40}));
+    return pack.build();
+}
+
+// The ambusher: a pillar on part 0 with a head on part 1 and seven pieces on parts 2 to 8; layers 0 to 3 make it up.
+Blob ambusherPack() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    const u8 head = bones.add({0, 2.0f, 0}, body);
+    Surface pillar;
+    pillar.cylinder({0, 0, 0}, {0, 2.0f, 0}, cOm5d::kRadius, 10, on(body));
+    Surface top;
+    top.ellipsoid({0, 2.2f, 0}, {0.6f, 0.4f, 0.6f}, 8, on(head));
+    Surface eyes;
+    eyes.box({-0.35f, 2.2f, 0.5f}, {-0.1f, 2.35f, 0.6f}, on(head, tint(1, 0.9f, 0.2f)))
+        .box({0.1f, 2.2f, 0.5f}, {0.35f, 2.35f, 0.6f}, on(head, tint(1, 0.9f, 0.2f)));
+    Surface spikes;
+    Surface broken;
+    for (int piece = 0; piece < 7; ++piece) {
+        const f32 angle = static_cast<f32>(piece) * kPi * 2 / 7;
+        const cVec at{std::sin(angle) * 0.8f, 0.4f + 0.22f * static_cast<f32>(piece), std::cos(angle) * 0.8f};
+        const u8 part = bones.add(at, body);
+        spikes.box(at - cVec{0.12f, 0.12f, 0.12f}, at + cVec{0.12f, 0.12f, 0.12f}, on(part));
+        broken.box(at - cVec{0.25f, 0.25f, 0.25f}, at + cVec{0.25f, 0.25f, 0.25f}, on(part));
+    }
+    MotionWriter sway(60, MotionWriter::Loop);
+    sway.rotate(head, {{0, {0, -0.3f, 0}}, {30, {0, 0.3f, 0}}, {59, {0, -0.3f, 0}}});
+    PackageWriter pack;
+    pack.set(cOm5d::kMotionWord, "MOT", sway.build())
+        .set(cOm5d::kMotionWord + 1, "SEQ", writeSequence())
+        .set(3, "MD",
+             writeModel({meshOf("pillar", pillar, 0), meshOf("head", top, 1), meshOf("eyes", eyes, 2),
+                         meshOf("spikes", spikes, 3), meshOf("pieces", broken, kBrokenLayer)},
+                        bones))
+        .set(4, "TM3", plainTexture({90, 110, 80}));
+    return pack.build();
+}
+
+// The stoppable mover: a cart whose looped motion carries it round with its root.
+Blob cartPack() {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    Surface cart;
+    cart.box({-0.75f, 0.2f, -0.75f}, {0.75f, 1.5f, 0.75f}, on(body));
+    MotionWriter roll(120, MotionWriter::Loop);
+    roll.move(Skeleton::kModel, {{0, {0, 0, 0}}, {119, {0, 0, 6}}}, Curve::Linear);
+    return packWithMotions({.model = writeModel({meshOf("cart", cart, 0)}, bones),
+                            .color = {160, 140, 60},
+                            .motions = {{cOm5e::kMotionWord, roll.build(), {}}}});
+}
+
+Blob curtainPack() {
+    Skeleton bones;
+    Surface cloth;
+    for (u8 strand = 0; strand < curtain_grid::kColumns; ++strand) {
+        const f32 x = static_cast<f32>(strand) * 0.6f - 0.6f;
+        s16 parent = Skeleton::kModel;
+        for (u8 row = 0; row < curtain_grid::kRows; ++row) {
+            const f32 y = 2.4f - 0.5f * static_cast<f32>(row);
+            const u8 part = bones.add({x, y, 0}, parent);
+            if (row + 1 < curtain_grid::kRows) {
+                cloth.box({x - 0.3f, y - 0.5f, -0.02f}, {x + 0.3f, y, 0.02f}, on(part));
+            }
+            parent = part;
+        }
+    }
+    return packOf({.model = writeModel({meshOf("curtain", cloth, 0)}, bones), .color = {150, 40, 50}});
+}
+
+// A block of the given size standing on the ground, with pieces on parts 1 on where there are any.
+Blob blockPack(cVec size, Rgba color, int pieces = 0) {
+    Skeleton bones;
+    const u8 body = bones.add({});
+    Surface whole;
+    whole.box({-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2}, on(body));
+    Surface broken;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const cVec at{(static_cast<f32>(piece) + 0.5f) * size.x / static_cast<f32>(pieces) - size.x / 2, size.y / 2, 0};
+        const u8 part = bones.add(at, body);
+        broken.box(at - cVec{0.2f, 0.2f, 0.2f}, at + cVec{0.2f, 0.2f, 0.2f}, on(part));
+    }
+    std::vector<Mesh> meshes{meshOf("whole", whole, 0)};
+    if (pieces > 0) {
+        meshes.push_back(meshOf("broken", broken, kBrokenLayer));
+    }
+    return packOf({.model = writeModel(meshes, bones), .color = color});
+}
+
+// A head on a post that turns to watch the hero.
+Blob watcherPack() {
+    Surface figure;
+    figure.box({-0.1f, 0, -0.1f}, {0.1f, 1.4f, 0.1f}, on(0))
+        .box({-0.3f, 1.4f, -0.25f}, {0.3f, 1.9f, 0.25f}, on(0))
+        .box({-0.2f, 1.6f, 0.25f}, {0.2f, 1.7f, 0.32f}, on(0, tint(0.1f, 0.1f, 0.1f)));
+    return packOf({.model = writeModel({meshOf("watcher", figure, 0)}), .color = {200, 180, 140}});
+}
+
+// A switch post with a lever on part 2 that turns a half-turn.
+Blob switchPack() {
+    Skeleton bones;
+    const u8 base = bones.add({});
+    const u8 post = bones.add({0, 1.2f, 0}, base);
+    const u8 lever = bones.add({0, 1.5f, 0}, post);
+    Surface body;
+    body.box({-0.5f, 0, -0.5f}, {0.5f, 1.2f, 0.5f}, on(base)).box({-0.1f, 1.2f, -0.1f}, {0.1f, 1.5f, 0.1f}, on(post));
+    body.box({-0.05f, 1.5f, 0}, {0.05f, 1.6f, 0.8f}, on(lever, tint(0.9f, 0.2f, 0.2f)));
+    return packOf({.model = writeModel({meshOf("switch", body, 0)}, bones), .color = {90, 90, 100}});
+}
+
+Blob mortarPack() {
+    Surface barrel;
+    barrel.cylinder({0, 0, 0}, {0, 0.8f, 0.4f}, 0.45f, 10, on(0)).box({-0.7f, 0, -0.7f}, {0.7f, 0.3f, 0.7f}, on(0));
+    return packOf({.model = writeModel({meshOf("mortar", barrel, 0)}), .color = {70, 75, 70}});
+}
+
+Blob tippingPack() {
+    Surface vase;
+    vase.loft({{{0, 0, 0}, 0.2f, 0.2f}, {{0, 0.4f, 0}, 0.35f, 0.35f}, {{0, 0.8f, 0}, 0.15f, 0.15f}}, 8, on(0));
+    return packOf({.model = writeModel({meshOf("vase", vase, 0)}), .color = {60, 110, 170}});
+}
+
 struct PackRow {
     eObjId id;
     Blob (*build)();
 };
 
 const PackRow kPacks[] = {
-    {OmId::SwingDoor, swingDoorPack},   {OmId::LinkedDoor, linkedDoorPack}, {OmId::SolidDoor, solidDoorPack},
-    {OmId::GuardedGate, gatePack},      {OmId::RewardPot, potPack},         {OmId::EnemyLift, liftPack},
-    {OmId::TutorialMarker, markerPack}, {OmId::LargeBomb, bombPack},        {OmId::HandBomb, bombPack},
-    {OmId::Mover, moverPack},           {OmId::SpinningTop, topPack},       {OmId::FireSpitter, spitterPack},
+    {OmId::SwingDoor, swingDoorPack},
+    {OmId::LinkedDoor, linkedDoorPack},
+    {OmId::SolidDoor, solidDoorPack},
+    {OmId::GuardedGate, gatePack},
+    {OmId::RewardPot, potPack},
+    {OmId::EnemyLift, liftPack},
+    {OmId::TutorialMarker, markerPack},
+    {OmId::LargeBomb, bombPack},
+    {OmId::HandBomb, bombPack},
+    {OmId::Mover, moverPack},
+    {OmId::SpinningTop, topPack},
+    {OmId::FireSpitter, spitterPack},
     {OmId::Nozzle, nozzlePack},
+    {OmId::Hand, handPack},
+    {OmId::Arm, armPack},
+    {OmId::Hazard, hazardPack},
+    {OmId::Ambusher, ambusherPack},
+    {OmId::StoppableMover, cartPack},
+    {OmId::ClothCurtain, curtainPack},
+    {OmId::Watcher, watcherPack},
+    {OmId::WatcherB, watcherPack},
+    {OmId::WatcherC, watcherPack},
+    {OmId::Switchable, switchPack},
+    {OmId::Mortar, mortarPack},
+    {OmId::TippingProp, tippingPack},
+    {OmId::Block,
+     [] {
+         return blockPack(cOm55::kSize, {120, 120, 120});
+     }},
+    {OmId::PlainProp,
+     [] {
+         return blockPack({0.8f, 1.2f, 0.8f, 0}, {160, 150, 120});
+     }},
+    {OmId::PlainPropB,
+     [] {
+         return blockPack({1.2f, 0.6f, 0.6f, 0}, {120, 150, 160});
+     }},
+    {OmId::StrikingScenery,
+     [] {
+         return blockPack({2.8f, 1.4f, 1.4f, 0}, {140, 90, 70}, cOm81::kPieces);
+     }},
 };
 
 }  // namespace
