@@ -36,7 +36,7 @@ constexpr u32 kRoomCount = 111;
 
 constexpr u16 kRoomsWithPreInit[] = {0x040, 0x100, 0x102, 0x104, 0x105, 0x202, 0x203,
                                      0x300, 0x400, 0x405, 0x503, 0x801, 0xf04};
-constexpr u16 kToolRoomsWithMove[] = {0xf01, 0xf05, 0xf0d};
+constexpr u16 kToolRoomsWithMove[] = {0xf01, 0xf05, 0xf09, 0xf0d};
 
 constexpr auto buildTable() {
     std::array<SceRoomEntry, kRoomCount + 1> table;

@@ -27,8 +27,10 @@
 #include "rooms/r103.h"
 #include "rooms/r104.h"
 #include "rooms/r105.h"
+#include "rooms/r200.h"
 #include "rooms/r403.h"
 #include "rooms/r700.h"
+#include "rooms/rf09.h"
 #include "rooms/roster_cues.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
@@ -428,6 +430,18 @@ void visitStillPropsRoom(Tourist& tourist) {
     tourist.playAtRandom(100);
 }
 
+template <u16 Room>
+void visitWorks(Tourist& tourist) {
+    tourist.startIn(Room);
+    tourist.fightAt({0, 0, -6}, 0);
+    tourist.playAtRandom(80);
+}
+
+void visitShotRoom(Tourist& tourist) {
+    tourist.startIn(shotRoom::kRoom);
+    tourist.playAtRandom(120);
+}
+
 void visitSandPit(Tourist& tourist) {
     tourist.startIn(sandPit::kRoom);
     tourist.fightAt({-8, 0, -4.5f}, kHalfPi);
@@ -748,6 +762,8 @@ const std::vector<Tour>& allTours() {
         {"em/ema*", 7, meetBystander},
         {"em/em6[36bc]*", 3, mountRider},
         {"*/r104*", 4, visitBackLot},
+        {"*/r200*", 3, visitWorks<works::kHall>},
+        {"*/r202*", 3, visitWorks<works::kYard>},
         {"*/r700*", 4, visitSandPit},
         {"*/r103*", 4, visitSparringHall},
         {"*/r403*", 4, visitPerch},
@@ -757,6 +773,7 @@ const std::vector<Tour>& allTours() {
         {"*/rf07*", 2, visitStageRoom},
         {"*/rf06*", 2, visitSceneryRoom},
         {"*/rf08*", 2, visitStillPropsRoom},
+        {"*/rf09*", 2, visitShotRoom},
         {"*/rf03*", 2, visitBrawl},
         {"*/rf0c*", 2, visitSoakRoom},
         {"*/r201*", 3, visitOwnersRoom},

@@ -114,7 +114,7 @@ TEST_F(RoomObjects, PlacementsOfEveryVersionBuildWhatTheyName) {
             {.objId = 0x321, .position = {-1, 0, 2}, .drawDistance = 0.0005f},
             {.objId = 0x3c5, .position = {0, 0.5f, 3}},
             {.objId = 0x3bc, .position = {0, 0.5f, 4}},
-            {.objId = 0x352, .position = {2, 0, 2}},  // no class of its own yet
+            {.objId = 0x352, .position = {2, 0, 2}},  // a gimmick, which the scenery's table builds
         };
         const std::vector<disc::RoomObject>& all = records;
         const disc::Blob chunk = disc::writeRoomObjects(all, c.version);
@@ -130,7 +130,7 @@ TEST_F(RoomObjects, PlacementsOfEveryVersionBuildWhatTheyName) {
         EXPECT_TRUE(findId(0x3c5)->omStatus.has(OmStatus::SetItem));
         EXPECT_TRUE(static_cast<cOmItem*>(findId(0x3c5))->itemFlags.has(ItemFlag::FixedPos));
         EXPECT_FALSE(findId(0x3bc)->omStatus.has(OmStatus::SetItem));
-        EXPECT_EQ(findId(0x352), nullptr);
+        EXPECT_NE(findId(0x352), nullptr);
     }
 }
 

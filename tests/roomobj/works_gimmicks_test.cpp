@@ -17,9 +17,11 @@
 #include "roomobj/scenery/lift.h"
 #include "roomobj/scenery/minor_props.h"
 #include "roomobj/scenery/reward_pot.h"
+#include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/swing_door.h"
 #include "roomobj/scenery/top.h"
 #include "roomobj/scenery/tutorial_marker.h"
+#include "rooms/rf09.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "ui/cockpit/cockpit.h"
@@ -674,6 +676,24 @@ TEST_F(WorksGimmicks, EveryGimmickEntersEachModeAndStaysFinite) {
                 ReleaseObj(alive.get());
                 play(2);
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The test room's effect blocks hold every effect that the shot table starts outside the core's.
+TEST(ShotRoom, ItsEffectBlocksHoldEveryEffectOfTheShotTable) {
+    for (const ShotRow& row : kShotRows) {
+        for (const ShotEffect& effect : {row.launch, row.pulse, row.hit, row.wall}) {
+            if (effect.id == 0 || effect.type == eEffDataType::Core) {
+                continue;
+            }
+            const auto block = std::ranges::find(shotRoom::kShotEffects, effect.type, &shotRoom::ShotEffects::type);
+            ASSERT_NE(block, std::end(shotRoom::kShotEffects)) << base::toNumber(effect.type);
+            EXPECT_NE(std::ranges::find(block->ids, effect.id), block->ids.end()) << effect.id;
         }
     }
 }

@@ -119,7 +119,8 @@ const cVec* cOm59::getLockOnPos() {
     return &lockOnPos_;
 }
 
-void cOm59::setBreak() {
+// Whatever it strikes, is hurt or blocks with goes off, and it counts as broken.
+void cOm59::disarm() {
     handGive->SetDamageCollActive(false);
     handTake->SetDamageCollActive(false);
     for (u8 board = 0; board < handBoard.size(); ++board) {
@@ -129,6 +130,10 @@ void cOm59::setBreak() {
     handFlags.set(HandFlag::Broken);
     KillEffect(this, kSeqEffectNo, eEspEraseMode::Both);
     killMotionEffect();
+}
+
+void cOm59::setBreak() {
+    disarm();
     setMeshDispFromLayer(kFlashLayer, false);
     setAction(Mode::Alive, Action::Idle, StrikeStep::Hold);
 }
@@ -370,17 +375,9 @@ void cOm59::actSettle() {
 
 void cOm59::modeBreak() {
     if (action == BreakTail::Start) {
-        KillEffect(this, kSeqEffectNo, eEspEraseMode::Both);
-        killMotionEffect();
+        disarm();
         SetEffectPos(eEffDataType::Core, kBreakEffect, nullptr, *pos, 1.0f);
         Snd.SeCall(eSeBlk::Room, kBreakSe, *this);
-        handGive->SetDamageCollActive(false);
-        handTake->SetDamageCollActive(false);
-        for (u8 board = 0; board < handBoard.size(); ++board) {
-            setBoard(board, false);
-        }
-        g_CollSolidManage.SetActive(this, false);
-        handFlags.set(HandFlag::Broken);
         handParent = nullptr;
         const PieceLaunch launch{.speed = {0, 0.1f, 0}, .spin = {}, .speedSpread = {0.2f, 0.1f, 0.2f}};
         for (s32 part = kFirstPiece; part < kPieceEnd; ++part) {

@@ -130,6 +130,7 @@ private:
     void actRecoil();
     void actSlam();
     void actSettle();
+    void disarm();
     void land();
     void liftUp();
     void endAction();

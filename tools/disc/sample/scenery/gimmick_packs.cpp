@@ -68,7 +68,7 @@ Blob swingDoorPack() {
         .box({-0.75f, -0.1f, -0.08f}, {0.75f, 0, 0.08f}, on(leaf, tint(0.6f, 0.5f, 0.3f)));
     cMatrix lean;
     MtxInitRotX(lean, -cOm4f::kCloseRot);
-    MtxMulTransVec(lean, lean, {0, 2.4f, 0});
+    lean[3] = {0, 2.4f, 0, 1};
     Surface leaning;
     leaning.add(panel, lean);
     return packOf({.model = writeModel({meshOf("leaf", leaning, 0)}, bones), .color = {140, 95, 60}});
@@ -329,7 +329,7 @@ Blob armPack() {
     Skeleton bones;
     const u8 beam = bones.add({});
     Surface body;
-    body.box({-0.6f, 0, -0.6f}, {0.6f, 7, 0.6f}, on(beam)).box({-4.5f, 6.2f, -0.5f}, {4.5f, 7, 0.5f}, on(beam));
+    body.box({-0.6f, 0, -0.6f}, {0.6f, 7, 0.6f}, on(beam)).box({-3.9f, 6.2f, -0.5f}, {3.9f, 7, 0.5f}, on(beam));
     return packOf({.model = writeModel({meshOf("arm", body, 0)}, bones), .color = {100, 90, 80}});
 }
 

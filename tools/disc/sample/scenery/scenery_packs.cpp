@@ -190,7 +190,6 @@ Blob crateModel() {
 
 // Rails on part 0, the trolley on part 1, the head hanging from it with its foot 2.27 above the floor, and six
 // pieces of wreck. Layer 0 the rails, 2 the head, 66 the wreck.
-// TODO: the impact and wreck effects of the pack's third entry.
 Blob crusherModel() {
     Skeleton bones;
     const u8 body = bones.add({});
@@ -213,6 +212,29 @@ Blob crusherModel() {
     return writeModel(
         {meshOf("rails", rails, kIntactLayer), meshOf("crusher", crusher, 2), meshOf("wreck", wreck, kBrokenLayer + 2)},
         bones);
+}
+
+// The crusher's impact (1) and the dust of its wreck (2), in the pack's third entry.
+Blob crusherEffects() {
+    EffectBlockWriter effects;
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        effects.texture(art, writeTim2(paintArt(Art{art})));
+    }
+    effects.effect(1, {Recipe(Art::Puff, 24)
+                           .mixed()
+                           .count(14)
+                           .size(0.4f, 1.3f)
+                           .tint({0.7f, 0.65f, 0.55f})
+                           .fading(0.7f)
+                           .fromRing(1.0f, 0.08f, 0.02f)});
+    effects.effect(2, {Recipe(Art::Puff, 40)
+                           .mixed()
+                           .count(20)
+                           .size(0.5f, 1.6f)
+                           .tint({0.5f, 0.48f, 0.45f})
+                           .fading(0.6f)
+                           .thrown(V0101, 0.06f, 1)});
+    return effects.build();
 }
 
 // A bonfire: a ring of logs on part 0 and the flame on part 1, which rises and sinks once over the motion. The
@@ -318,7 +340,10 @@ Blob sceneryPack(eObjId id) {
         return firePack();
     }
     if (id == 0x31f) {
-        return writeObjectPack({.model = crusherModel(), .textures = texture({90, 90, 100})});
+        return writeObjectPack({.model = crusherModel(),
+                                .textures = texture({90, 90, 100}),
+                                .words = {{3, crusherEffects()}},
+                                .wordTag = "EFF"});
     }
     for (const StructureRow& row : kStructureRows) {
         if (row.id == id) {

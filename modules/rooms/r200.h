@@ -1,0 +1,44 @@
+// What the works' two rooms and their modules agree on: the keys of the gimmicks that the modules drive, the enemies
+// that the lift brings and the top's course.
+#pragma once
+
+#include <array>
+
+#include "object/math/vec.h"
+
+namespace works {
+
+inline constexpr u16 kHall = 0x200;  // from the back lot
+inline constexpr u16 kYard = 0x202;  // behind the hall's guarded gate
+
+// The hall.
+inline constexpr const char* kSwingDoorKey = "WDOOR";
+inline constexpr const char* kLinkedDoorKey = "WLINK";
+inline constexpr const char* kLockedDoorKey = "WLOCK";
+inline constexpr const char* kGateKey = "WGATE";
+inline constexpr const char* kBoxKey = "WBOX";
+inline constexpr const char* kPotKey = "WPOT";
+inline constexpr const char* kMarkerKey = "WMARK";
+inline constexpr const char* kFireKey = "WFIRE";
+inline constexpr const char* kCrusherKey = "WCRUSH";
+inline constexpr const char* kLedgeKey = "WLEDGE";
+inline constexpr const char* kSwitchKey = "WSWITCH";
+inline constexpr u8 kTutorialPage = 1;
+inline constexpr cVec kPotPlace{8, 0, 1, 1};
+inline constexpr cVec kCrusherLow{-4, 0, 0, 0};  // the rectangle it hunts in
+inline constexpr cVec kCrusherHigh{4, 0, 5, 0};
+inline constexpr cVec kLedgeTop{9, 2, 1, 1};
+
+// The yard.
+inline constexpr const char* kLiftKey = "YLIFT";
+inline constexpr const char* kTopKey = "YTOP";
+inline constexpr const char* kStatueKey = "YSTATUE";
+inline constexpr const char* kMortarKey = "YMORTAR";
+inline constexpr const char* kCartKey = "YCART";
+inline constexpr f32 kCartStop = 8;  // the module stops the cart once it is past this z
+inline constexpr cVec kArmPlace{0, 0, 9, 1};
+inline constexpr cVec kLiftTop{8, 5, 4, 1};
+inline constexpr u8 kLiftRiders[] = {0, 1};  // held-back bystanders
+inline constexpr std::array<cVec, 4> kTopCourse{{{-8, 0, -2, 1}, {-8, 0, 6, 1}, {-2, 0, 6, 1}, {-2, 0, -2, 1}}};
+
+}  // namespace works

@@ -1,0 +1,104 @@
+// The works' yard. The module hangs two hands on the arm and shows their bar, sends the top round its course forth
+// and back, switches the statue and the mortar on, and queues the two held-back bystanders on the lift, which brings
+// them down once the hero comes near it.
+#include "core/objects/object_list.h"
+#include "core/objects/object_manager.h"
+#include "object/model/model_format.h"
+#include "player/pl00.h"
+#include "room_script.h"
+#include "roomobj/scenery/arm_hands.h"
+#include "roomobj/scenery/fire_spitter.h"
+#include "roomobj/scenery/hazards.h"
+#include "roomobj/scenery/lift.h"
+#include "roomobj/scenery/minor_props.h"
+#include "roomobj/scenery/top.h"
+#include "rooms/r200.h"
+#include "ui/cockpit/cockpit.h"
+
+using namespace works;
+
+namespace {
+
+constexpr f32 kLiftCall2 = 64;  // within 8
+constexpr f32 kHandReach = 3.5f;
+constexpr f32 kHandDrop = 6;
+
+ObjRef<cOm53> lift;
+bool liftCalled = false;
+std::array<cVec, kTopCourse.size()> topCourse{};
+
+template <class T>
+T* find(const char* key) {
+    return dynamic_cast<T*>(objbaseArray.SearchOM(PackName(key)));
+}
+
+template <class T>
+T* make(eObjId id, const cVec& at) {
+    auto* object = dynamic_cast<T*>(CreateObj(id));
+    if (!object || !object->Initialize()) {
+        return nullptr;
+    }
+    object->setPos(at);
+    return object;
+}
+
+void hangHands() {
+    auto* arm = make<cOm5c>(OmId::Arm, kArmPlace);
+    if (!arm) {
+        return;
+    }
+    arm->setRot({0, kPi, 0});
+    for (u32 slot = 0; slot < cOm5c::kHands; ++slot) {
+        if (auto* hand = make<cOm59>(OmId::Hand, kArmPlace)) {
+            const f32 side = slot == 0 ? -kHandReach : kHandReach;
+            arm->setArm(slot, hand, {side, kHandDrop - 6, 0}, {});
+        }
+    }
+}
+
+}  // namespace
+
+// The yard's set-up runs under its neighbour's name.
+extern "C" void R203PreInit() {}
+
+extern "C" void R202Init() {
+    if (Cockpit) {
+        Cockpit->middleBoss.roomInit();
+    }
+    hangHands();
+    if (auto* top = find<cOmb3>(kTopKey)) {
+        std::ranges::copy(kTopCourse, topCourse.begin());
+        top->SetPointTbl(topCourse.data(), static_cast<unsigned short>(topCourse.size()));
+        top->SetNextPoint(1);
+        top->topFlags.set(TopFlag::BackAndForth);
+    }
+    if (auto* statue = find<cOmb5>(kStatueKey)) {
+        statue->setActive(true);
+    }
+    if (auto* mortar = find<cOmbd>(kMortarKey)) {
+        mortar->omAttr.set(OmAttr::On);
+    }
+    lift = find<cOm53>(kLiftKey);
+    liftCalled = false;
+    if (cOm53* carrier = lift) {
+        for (const u8 setNo : kLiftRiders) {
+            carrier->setGetOnEm(setNo);
+        }
+    }
+    script::addContributedCues();
+}
+
+extern "C" void R202Move() {
+    if (cOm5e* cart = find<cOm5e>(kCartKey); cart && cart->mode == cOm5e::Mode::Moving && cart->pos->z > kCartStop) {
+        cart->setStop();
+    }
+    cOm53* carrier = lift;
+    const pl00* hero = Getplayer();
+    if (!carrier || !hero || liftCalled) {
+        return;
+    }
+    const cVec gap = *hero->pos - *carrier->pos;
+    if (gap.x * gap.x + gap.z * gap.z < kLiftCall2) {
+        liftCalled = carrier->setGetOffEm(std::size(kLiftRiders)) != 0;
+    }
+}

@@ -1,0 +1,214 @@
+// The works: a hall (0x200) behind the back lot, with the doors, the guarded gate, the treasure box, the reward pot,
+// the tutorial marker, the bonfire and the crusher, and behind its gate a yard (0x202) with the lift, the spinning top,
+// the fire-spitting statue, the arm and its hands, the mortar, the ambusher and the cloth curtain.
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/effect_writer.h"
+#include "disc/formats/event_writer.h"
+#include "disc/formats/package_writer.h"
+#include "disc/formats/placement_writer.h"
+#include "disc/sample/effects/effect_art.h"
+#include "disc/sample/effects/room_effects.h"
+#include "disc/sample/figure/cast.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "enemy/enemy_ids.h"
+#include "rooms/r104.h"
+#include "rooms/r200.h"
+
+namespace disc {
+
+namespace {
+
+using namespace works;
+using enum Material;
+
+constexpr f32 kHalfWidth = 12;
+constexpr f32 kSouth = -12;
+constexpr f32 kNorth = 12;
+
+// The back lot's north wall has the door to the hall.
+constexpr Stance kLotDoor{{0, 0, 11}, 0};
+constexpr Stance kLotFromHall{{0, 0, 10}, kPi};
+constexpr Stance kHallFromLot{{0, 0, kSouth + 2}, 0};
+constexpr Stance kHallDoorToLot{{0, 0, kSouth + 1}, kPi};
+// The hall's north end, behind the gate, leads to the yard.
+constexpr Stance kHallDoorToYard{{0, 0, kNorth - 1}, 0};
+constexpr Stance kHallFromYard{{0, 0, kNorth - 3}, kPi};
+constexpr Stance kYardFromHall{{0, 0, kSouth + 2}, 0};
+constexpr Stance kYardDoorToHall{{0, 0, kSouth + 1}, kPi};
+
+EffectBlockWriter withArt() {
+    EffectBlockWriter block;
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        block.texture(art, writeTim2(paintArt(Art{art})));
+    }
+    return block;
+}
+
+EmitterList smoke() {
+    return {Recipe(Art::Puff, 40)
+                .mixed()
+                .count(12)
+                .size(0.4f, 1.4f)
+                .tint({0.45f, 0.45f, 0.45f})
+                .fading(0.5f)
+                .thrown(V0101, 0.04f, 0.6f)};
+}
+
+// The bonfire's flames while it burns (1) and the smoke when it is put out (2); the crusher's shadow (1) shares the
+// first.
+Blob hallEffects() {
+    return withArt().effect(1, fireAt({0, 0.3f, 0}, 0.8f)).effect(2, smoke()).build();
+}
+
+// The statue's muzzle flash (1), its fireball (2), which follows the nozzle, and the burst at a wall (3); the
+// hazard's sweep and break use 2 and 3 as well.
+Blob yardEffects() {
+    const Recipe flash =
+        Recipe(Art::Glint, 10).count(6).size(0.5f, 0.1f).tint(kFlameCore).fading().thrown(V0101, 0.05f);
+    const Recipe ball = Recipe(Art::Puff, 12)
+                            .looping()
+                            .every(1)
+                            .carried()
+                            .size(0.5f, 0.2f)
+                            .tint(kFlameCore, kFlameBody, kFlameTip)
+                            .fading();
+    const Recipe burst =
+        Recipe(Art::Puff, 20).mixed().count(10).size(0.3f, 1.0f).tint(kFlameBody).fading(0.8f).thrown(V0101, 0.08f, 1);
+    return withArt().effect(1, {flash}).effect(2, {ball}).effect(3, {burst}).build();
+}
+
+// The pot's close-up: from beside it, looking down into it.
+Blob hallCameras() {
+    const cVec pot = kPotPlace;
+    return PackageWriter()
+        .add("A00", writeCameraShot(90, {pot + cVec{-2.2f, 2.6f, -2.2f}, pot + cVec{0, 1.4f, 0}, 38},
+                                    {pot + cVec{-1.6f, 2.8f, -1.6f}, pot + cVec{0, 1.2f, 0}, 34}))
+        .build();
+}
+
+StageSet hallSet() {
+    StageSet set(kAfternoon);
+    set.ground(Flagstones, {-kHalfWidth, 0, kSouth}, {kHalfWidth, 0, kNorth});
+    addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
+    addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
+    addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, kNorth - kSouth);
+    addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, kNorth - kSouth);
+    // A cross wall with the gate in its middle, and the ledge that the mover is knocked off.
+    for (const f32 side : {-1.0f, 1.0f}) {
+        for (const auto& [from, to] : {std::pair{2.6f, 7.3f}, std::pair{7.3f, kHalfWidth}}) {
+            const cVec low{std::min(side * from, side * to), 0, 8};
+            const cVec high{std::max(side * from, side * to), 3.5f, 8.6f};
+            set.piece().block(Masonry, low, high).solid(low, high);
+        }
+    }
+    set.piece().block(Masonry, {8, 0, -1}, {kHalfWidth, 2, 3}).solid({8, 0, -1}, {kHalfWidth, 2, 3});
+    // The posts of the swinging door that the hall is entered by.
+    for (const f32 post : {-1.3f, 0.8f}) {
+        const cVec low{post, 0, -6.7f};
+        const cVec high{post + 0.5f, 3, -6.3f};
+        set.piece().block(Brick, low, high).solid(low, high);
+    }
+    addCrate(set, {{-10.5f, 0, 10.5f}, 0.2f});
+    addBarrel(set, {10.5f, 0, -12});
+    return set;
+}
+
+StageSet yardSet() {
+    StageSet set(kAfternoon);
+    set.ground(Cobbles, {-kHalfWidth, 0, kSouth}, {kHalfWidth, 0, kNorth});
+    addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
+    addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
+    addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, kNorth - kSouth);
+    addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, kNorth - kSouth);
+    // The balcony that the lift comes down from.
+    set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
+    addPillar(set, {-10, 0, 10}, 4);
+    addPillar(set, {10, 0, 10}, 4);
+    return set;
+}
+
+std::vector<RoomObject> hallObjects() {
+    return {
+        {.objId = 0x34f, .position = {0, 0, -6.5f}, .rotation = {0, kPi, 0}, .breakKey = kSwingDoorKey},
+        {.objId = 0x35f, .position = {-6, 0, -2}, .breakKey = kLinkedDoorKey},
+        {.objId = 0x34f, .position = {6, 0, -5}, .breakKey = kLockedDoorKey},
+        {.objId = 0x354, .position = {-kHalfWidth + 0.2f, 0, 4}, .rotation = {0, kHalfPi, 0}},
+        {.objId = 0x35a, .position = {0, 0, 8.3f}, .breakKey = kGateKey},
+        {.objId = 0x3ea, .position = {-8, 0, 1}, .rotation = {0, kHalfPi, 0}, .breakKey = kBoxKey},
+        {.objId = 0x351, .position = kPotPlace, .breakKey = kPotKey},
+        {.objId = 0x3eb, .position = {3, 0, -8}, .breakKey = kMarkerKey},
+        {.objId = 0x3bb, .position = {3, 0, -2}, .breakKey = kFireKey},
+        {.objId = 0x31f, .position = {0, 0, 2.5f}, .breakKey = kCrusherKey},
+        {.objId = 0x352, .position = {-10, 0, 6}},
+        {.objId = 0x3b2, .position = kLedgeTop, .breakKey = kLedgeKey},
+        {.objId = 0x355, .position = {-10, 0, -2}},
+        {.objId = 0x381, .position = {10, 0, 6}},
+        {.objId = 0x3b0, .position = {-10, 0, -12}, .breakKey = kSwitchKey},
+        {.objId = 0x356, .position = {10, 0, -10}},
+        {.objId = 0x358, .position = {-10.5f, 0, -7}},
+    };
+}
+
+std::vector<RoomObject> yardObjects() {
+    return {
+        {.objId = 0x353, .position = kLiftTop, .breakKey = kLiftKey},
+        {.objId = 0x3b3, .position = kTopCourse[0], .breakKey = kTopKey},
+        {.objId = 0x3b5, .position = {6, 0, 8}, .rotation = {0, kPi, 0}, .breakKey = kStatueKey},
+        {.objId = 0x3bd, .position = {-9, 0, 10}, .breakKey = kMortarKey},
+        {.objId = 0x35d, .position = {4, 0, -6}},
+        {.objId = 0x357, .position = {-4, 0, -9}},
+        {.objId = 0x350, .position = {0, 0, 0}},
+        {.objId = 0x3bf, .position = {-10, 0, -8}},
+        {.objId = 0x3a6, .position = {10, 0, -10}},
+        {.objId = 0x35e, .position = {-10, 0, 0}, .breakKey = kCartKey},
+    };
+}
+
+// Two bystanders that only the lift brings in.
+std::vector<Placement> liftRiders() {
+    constexpr eObjId kKinds[] = {cast::kPorter, cast::kMerchant};
+    std::vector<Placement> riders;
+    for (const u8 setNo : kLiftRiders) {
+        riders.push_back({.objId = EmId::Bystander,
+                          .kind = kKinds[setNo % std::size(kKinds)],
+                          .position = {kLiftTop.x, 0, kLiftTop.z},
+                          .angle = -kHalfPi,
+                          .setNo = setNo,
+                          .flags = EmSetFlag::HeldBack});
+    }
+    return riders;
+}
+
+}  // namespace
+
+void addWorks(SampleDisc& disc) {
+    SampleRoom& hall = disc.room(kHall);
+    hall.entries = {kHallFromLot, kHallFromYard};
+    hall.exits = {{.at = kHallDoorToLot, .room = backLot::kRoom, .arrival = kLotFromHall, .entry = 0},
+                  {.at = kHallDoorToYard, .room = kYard, .arrival = kYardFromHall, .entry = 0}};
+    hall.objects = hallObjects();
+    hallSet().addTo(hall);
+    hall.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", hallEffects()).add("CMP", hallCameras());
+    addRoomSound(disc, kHall, {});
+
+    SampleRoom& yard = disc.room(kYard);
+    yard.entries = {kYardFromHall};
+    yard.exits = {{.at = kYardDoorToHall, .room = kHall, .arrival = kHallFromYard, .entry = 1}};
+    yard.objects = yardObjects();
+    yard.enemies = liftRiders();
+    yardSet().addTo(yard);
+    yard.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", yardEffects());
+    addRoomSound(disc, kYard, {});
+
+    // The back lot's door to the hall.
+    SampleRoom& lot = disc.room(backLot::kRoom);
+    const u8 arrival = static_cast<u8>(lot.entries.size());
+    lot.entries.push_back(kLotFromHall);
+    lot.exits.push_back({.at = kLotDoor, .room = kHall, .arrival = kHallFromLot, .entry = 0});
+    hall.exits.front().entry = arrival;
+}
+
+}  // namespace disc
