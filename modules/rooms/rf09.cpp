@@ -1,6 +1,6 @@
-// The shot test room. The module registers the shots' effect blocks from its package, fires each type from 0 to 47 at
-// the hero, who stands through it, and then at the wall, one every few frames, and from then on keeps 48 shots flying
-// round the yard.
+// The shot test room. The module registers the shots' effect blocks from its package and keeps 48 shots flying round
+// the yard; among them it fires each type from 0 to 47 at the hero, who stands through it, and then at the wall, one
+// every few frames.
 #include "rooms/rf09.h"
 
 #include "core/objects/object_list.h"
@@ -44,9 +44,9 @@ u32 shotsInFlight() {
     return count;
 }
 
-// Round the yard, away from the walls, so that they live out their lives.
-void keepFlying() {
-    for (u32 count = shotsInFlight(); count < kInFlight; ++count, ++ring) {
+// Round the yard, away from the walls, so that they live out their lives: as many as it takes to make `total`.
+void keepFlying(u32 total) {
+    for (u32 count = shotsInFlight(); count < total; ++count, ++ring) {
         const f32 angle = static_cast<f32>(ring % 16) * kPi / 8;
         const cVec from{std::sin(angle) * 3, 1, std::cos(angle) * 3 - 2, 1};
         const cVec velocity{std::cos(angle) * 0.05f, 0, -std::sin(angle) * 0.05f, 0};
@@ -77,13 +77,11 @@ extern "C" void Rf09Move() {
     if (!hero) {
         return;
     }
-    // The hero stands through all of it.
+    // The hero stands through all of it, and the test shots are among the 48, so that the room's use of memory stays
+    // as it was once the first frame has filled it.
     hero->vital = hero->vitalMax;
-    if (++frame % kFireEvery != 0) {
-        return;
-    }
-    if (fired >= 2 * kTypes) {
-        keepFlying();
+    keepFlying(fired >= 2 * kTypes ? kInFlight : kInFlight - 1);
+    if (fired >= 2 * kTypes || ++frame % kFireEvery != 0) {
         return;
     }
     const s32 type = static_cast<s32>(fired % kTypes);
