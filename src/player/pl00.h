@@ -429,6 +429,10 @@ private:
     void climbing();
     bool landedFrom(const cVec& from);
     void landThenStand();
+    void actPullStruggle();
+    void struggle();
+    void turnAwayFromPull();
+    void pullAlong(f32 forward, bool ended, PullStep next);
 
     // actions/pummel.cpp
     void actPummel();

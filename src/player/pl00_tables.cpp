@@ -84,6 +84,7 @@ void pl00::runNormalAction() {
         {Ignition,       &pl00::actScriptedPose},
         {LookCliff,      &pl00::actScriptedPose},
         {PyramidIn,      &pl00::actPyramidIn},
+        {PullStruggle,   &pl00::actPullStruggle},
         {EventPose,      &pl00::actEventPose},
         {HandOver,       &pl00::actHandOver},
         {Reel,           &pl00::actReel},

@@ -84,6 +84,16 @@ enum class WeaponVariant : u8 { Swing, Heavy };
 
 enum class HandOverStep : u8 { Start, Leave, StartWaiting, Wait, StartReturn, Return };
 enum class SubScreenStep : u8 { Start, Idle, StartPreview, Preview };
+enum class PullStep : u8 {
+    Start,
+    Caught,
+    StartStruggle,
+    Struggle,
+    StartSwallowed,
+    Swallowed,
+    StartEscaped,
+    Escaped,
+};
 enum class CannonStep : u8 { Start, Idle, StartReflect, Reflect, StartFlinch, Flinch };
 
 // Only MotionCam, HeatMode, NormalAura and Stars last; the others are raised anew in every frame.

@@ -9,6 +9,8 @@
 #include "effect/effect.h"
 #include "enemy/em_manage.h"
 #include "object/math/steering.h"
+#include "player/context_actions.h"
+#include "player/mash_meter.h"
 #include "player/pl00.h"
 #include "roomobj/om_throw.h"
 #include "sound/snd.h"
@@ -36,6 +38,19 @@ constexpr f32 kBehind = 2.3561945f;  // 135 degrees
 constexpr f32 kLiftTurnRate = 0.224399f;
 
 constexpr cVec kRaise{0, 0.5f, 0};
+
+constexpr MotionWords kPullCaught{568, 569};
+constexpr MotionWords kPullStruggling{570, 571};
+constexpr MotionWords kPullEscaped{572, 573};
+constexpr MotionWords kPullSwallowed{574, 575};
+constexpr s16 kPullSe = 245;  // room sounds
+constexpr s16 kGroanSe = 246;
+constexpr s16 kSwallowSe = 247;
+constexpr s16 kGroanFrames = 10;
+constexpr f32 kPullBudget = 30;
+constexpr f32 kPullDrift = 0.1f;
+constexpr f32 kPullRates[] = {1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f, 2.2f, 2.5f};
+constexpr MashRule kPullMash{.limits = MashLimits::kEightLevels, .rates = kPullRates};
 
 }  // namespace
 
@@ -248,5 +263,102 @@ void pl00::landThenStand() {
     if (ended) {
         clearMotionCam(true);
         start(PlAction::Stand);
+    }
+}
+
+// The pull toward a point in the sand, which he struggles against by mashing. actAimPoint: the point; escapeDistance:
+// how far he must get from it. chargeLevel: the pull's budget, spent at his motion rate; once it is gone, the point
+// swallows him when he is close enough. actCount: frames to the next groan.
+void pl00::actPullStruggle() {
+    using enum PullStep;
+    mutekiTimer = 30;
+    g_EmManage.SetSlotWait(2);
+    g_EmManage.SetPlCatched();
+    plFlag.set(PlFlag::HeatDrainPaused);
+    g_CollSolidManage.SetActive(this, false);
+    switch (step.as<PullStep>()) {
+        case Start:
+            beginAction();
+            step = Caught;
+            dropAll();
+            playMotion(kPullCaught);
+            Snd.SeCall(eSeBlk::Room, kPullSe, *this);
+            break;
+        case Caught:
+            turnAwayFromPull();
+            setMotionCam();
+            pullAlong(-kPullDrift, advanceMotionInPlace(), StartStruggle);
+            break;
+        case StartStruggle:
+            playMotion(kPullStruggling);
+            actCount = kGroanFrames;
+            chargeLevel = kPullBudget;
+            resetMash(kPullMash);
+            step = Struggle;
+            [[fallthrough]];
+        case Struggle: struggle(); break;
+        case StartSwallowed:
+            playMotion(kPullSwallowed);
+            Snd.DieDemoStart();
+            setVibration(Vibration::Heavy);
+            Snd.SeCall(eSeBlk::Room, kSwallowSe, *this);
+            step = Swallowed;
+            break;
+        case Swallowed:
+            motionPlayFlag.set(MotionFlag::NoLoop);
+            if (advanceMotionInPlace()) {
+                vital = 0;
+                Sys.gameFlags.set(GameFlag::GameOver);
+            }
+            break;
+        case StartEscaped:
+            playMotion(kPullEscaped);
+            step = Escaped;
+            break;
+        case Escaped:
+            if (advanceMotion()) {
+                clearMotionCam(true);
+                start(PlAction::Stand);
+            }
+            break;
+    }
+}
+
+void pl00::struggle() {
+    SetActionBtn20();
+    updateMash(kPullMash);
+    turnAwayFromPull();
+    const f32 distance = kelVu0MagnitudeXZ(*pos, actAimPoint);
+    f32 speed = (playSpeed - 1.5f) * 0.1f;
+    if (speed < 0 && distance < 0.3f) {
+        speed = 0;
+    }
+    if (chargeLevel > 0) {
+        chargeLevel -= playSpeed;
+    }
+    pullAlong(speed, false, PullStep::Struggle);
+    if (distance < 0.5f && chargeLevel <= 0) {
+        step = PullStep::StartSwallowed;
+    } else if (distance > escapeDistance) {
+        setRate(1);
+        step = PullStep::StartEscaped;
+    }
+    if (countDown(actCount) && actCount == 0) {
+        actCount = kGroanFrames;
+        Snd.SeCall(eSeBlk::Room, kGroanSe, *this);
+    }
+}
+
+void pl00::turnAwayFromPull() {
+    const f32 away = VecHeading(actAimPoint, *pos);
+    rot.y = Adjust_theta(rot.y + Turn_dest_dir(rot.y, away, playSpeed * kPi / 8));
+}
+
+// Moves him `forward` along his facing; at the motion's end, with `ended`, on to `next`.
+void pl00::pullAlong(f32 forward, bool ended, PullStep next) {
+    nullSpeed = {0, 0, forward};
+    applyRootMotion();
+    if (ended) {
+        step = next;
     }
 }
