@@ -18,6 +18,7 @@
 #include "platform/host/settings.h"
 #include "play/random_player.h"
 #include "player/pl00.h"
+#include "rooms/carry_cues.h"
 #include "rooms/r000.h"
 #include "rooms/r003.h"
 #include "rooms/r005.h"
@@ -448,6 +449,14 @@ void visitSandPit(Tourist& tourist) {
     tourist.use({-10.5f, 0, -4.5f}, -kHalfPi);
 }
 
+// The pads move him about, and the mark gives him a weapon.
+void visitConjuringSpot(Tourist& tourist) {
+    tourist.startIn(carry::kSpotRoom);
+    tourist.fightAt(carry::kPads[1], 0);
+    tourist.fightAt(carry::kConjurePlace, 0);
+    tourist.use({0, 0, -7}, kPi);
+}
+
 void wearGarment(Tourist& tourist) {
     tourist.startIn(kYard);
     tourist.runScript([&] {
@@ -768,6 +777,7 @@ const std::vector<Tour>& allTours() {
         {"*/r700*", 4, visitSandPit},
         {"*/r103*", 4, visitSparringHall},
         {"*/r403*", 4, visitPerch},
+        {"*/r608*", 3, visitConjuringSpot},
         {"@(em/em[0-2]*|em/em[4-7]*)", 3, meetMainEnemy},
         {"em/*", 3, wearGarment},
         {"ol/*", 2, meetStageObject},

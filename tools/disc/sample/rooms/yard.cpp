@@ -8,6 +8,7 @@
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/ui/room_text.h"
 #include "enemy/enemy_ids.h"
+#include "rooms/carry_cues.h"
 #include "rooms/r100.h"
 #include "rooms/r102.h"
 #include "scenario/room_table.h"
@@ -55,6 +56,8 @@ void addEnclosure(StageSet& set) {
     addHouse(set, {{0, 0, kSouth}}, {.walls = {Plaster, {1, 0.92f, 0.78f}}});
     set.piece({{kHalfWidth, 0, kYardToSandPit.pos.z}, -kHalfPi})
         .picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    set.piece({{-kHalfWidth, 0, carry::kYardToSpot.z}, kHalfPi})
+        .picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
 
     // The town beyond.
     addHouse(set, {{10, 0, 24}, kPi}, {.width = 10, .walls = {Plaster, {1, 0.85f, 0.75f}}});
@@ -76,6 +79,10 @@ void addTerrace(StageSet& set) {
         .panel(Flagstones, {kLow.x, kHigh.y, kHigh.z}, V1001 * size.x, V0011 * -size.z)
         .shadow(kLow, kHigh);
     set.piece().solid(kLow, kHigh, Flagstones);
+    // A low edge along part of its east side, from which one jumps down; from below it is climbed.
+    set.collision.addWall({carry::kLedgeEdgeX, kTerraceHeight, carry::kLedgeFrom},
+                          {carry::kLedgeEdgeX, kTerraceHeight, carry::kLedgeTo}, 1.0f,
+                          {.category = SurfaceCategory::Wall, .kind = SurfaceKind::Vaultable});
     addSteps(set, {{-3, 0, 5}, kHalfPi}, 2.2f, kSteps, kTerraceHeight / kSteps);
     addBarrel(set, {-10, kTerraceHeight, 11});
     addCrate(set, {{-8.7f, kTerraceHeight, 10.9f}, 0.3f});

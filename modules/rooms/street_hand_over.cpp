@@ -1,0 +1,54 @@
+// In the street the second body comes in and takes over: the first time the hero steps on its spot, the module brings
+// the body into the room and strikes him with the blow that hands over.
+#include "collision/damage/damage_manage.h"
+#include "core/objects/object_manager.h"
+#include "enemy/em_manage.h"
+#include "player/pl00.h"
+#include "player/pl03.h"
+#include "room_script.h"
+#include "rooms/carry_cues.h"
+
+namespace {
+
+constexpr s16 kHandOverKind = 80;
+
+// Until an enemy brings one along, the room makes its own.
+void bringSecondBody() {
+    if (g_EmManage.secondPlayer) {
+        return;
+    }
+    cObj* created = CreateObj(pl03::kObjId);
+    auto* second = dynamic_cast<pl03*>(created);
+    if (!second || !second->Initialize()) {
+        ReleaseObj(created);
+    }
+}
+
+cMatrix blowPlace;
+
+void handOver() {
+    bringSecondBody();
+    pl00* hero = Getplayer();
+    if (!hero || !g_EmManage.secondPlayer) {
+        return;
+    }
+    MtxInitTransVec(blowPlace, *hero->pos);
+    cDamageGive* blow = g_DmgManage.CreateDamageGive(DMG_KIND::Object, nullptr);
+    if (!blow) {
+        return;
+    }
+    blow->AddDamageCollSphere(blowPlace, {0, 1, 0}, 0.8f);
+    blow->attackKind = kHandOverKind;
+    blow->damage = 0;
+    blow->SetDamageCollActive(true);
+    script::wait(2);
+    g_DmgManage.ReleaseDamageGive(blow);
+}
+
+void addHandOverCue() {
+    script::onTrigger(carry::kHandOver, handOver);
+}
+
+const script::RoomCues cues{addHandOverCue};
+
+}  // namespace

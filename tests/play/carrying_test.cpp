@@ -1,0 +1,75 @@
+// The hero's weapons and heavy objects in the yard, in the whole program on the sample disc.
+#include "player/pl00.h"
+#include "roomobj/om_throw.h"
+#include "roomobj/om_weapon.h"
+#include "scenario/scenario.h"
+#include "support/program.h"
+#include "support/whole_game.h"
+
+namespace {
+
+constexpr RoomId kYard = 0x100;
+
+bool standing() {
+    return Sys.player->isIn(PlAction::Stand);
+}
+
+// The middle of the screen, where he stands, against the same place a moment before.
+int changedPixels(const Picture& before, const Picture& after) {
+    int changed = 0;
+    for (int y = after.height / 4; y < after.height * 3 / 4; y += 2) {
+        for (int x = after.width / 4; x < after.width * 3 / 4; x += 2) {
+            changed += (before.at(x, y) & 0xffffff) != (after.at(x, y) & 0xffffff);
+        }
+    }
+    return changed;
+}
+
+TEST(CarryingInTheYard, HeTakesSwingsAndThrowsAWeaponAndLiftsAndThrowsTheJar) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kYard, {0, 0, -6});
+        game.run(30);
+        const Picture empty = game.photograph();
+
+        // The club lies just ahead of where a new game starts.
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([] { return Sys.player->heldWeapon; }, 90));
+        const cOmWeapon* club = Sys.player->heldWeapon;
+        EXPECT_EQ(club->objId, 0x361);
+        ASSERT_TRUE(game.runUntil(standing, 120));
+        const Picture armed = game.photograph();
+        EXPECT_GT(changedPixels(empty, armed), 100);
+
+        for (const Button button : {Button::Square, Button::Triangle}) {
+            game.tap(button);
+            ASSERT_TRUE(game.runUntil([] { return Sys.player->isIn(PlAction::WeaponAttack); }, 10));
+            ASSERT_TRUE(game.runUntil(standing, 120));
+        }
+        EXPECT_EQ(Sys.player->heldWeapon.get(), club);
+
+        game.tap(Button::Cross);
+        ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldWeapon; }, 90));
+        EXPECT_TRUE(club->inAction(cOmWeapon::Mode::Live, cOmWeapon::Action::HeroThrow));
+        ASSERT_TRUE(game.runUntil(standing, 120));
+
+        // The jar, away from the yard's creatures, with him before it.
+        cScenario::moveObjPos(Sys.player, -4.5f, 0, -8, 0);
+        game.run(10);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([] { return Sys.player->heldObject; }, 90));
+        const cOmThrow* jar = Sys.player->heldObject;
+        EXPECT_EQ(jar->objId, 0x301);
+        ASSERT_TRUE(game.runUntil(standing, 120));
+        const Picture lifted = game.photograph();
+        EXPECT_GT(changedPixels(armed, lifted), 100);
+
+        game.tap(Button::Cross);
+        ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldObject; }, 90));
+        EXPECT_EQ(jar->action, cOmThrow::Action::Thrown);
+        EXPECT_TRUE(game.runUntil(standing, 120));
+        EXPECT_GT(Sys.player->vital, 0);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// What the hero finds to carry and climb: the yard's weapons, jar, fire, item and ledge; more weapons in the street
+// with the spot where the second body takes over; and room 0x608 off the yard, a walled court with a conjuring mark
+// and four pads where the room moves him.
+#include "disc/formats/area_camera_writer.h"
+#include "disc/formats/trigger_writer.h"
+#include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
+#include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
+#include "rooms/carry_cues.h"
+#include "rooms/r102.h"
+#include "scenario/room_table.h"
+#include "sound/se_numbers.h"
+
+namespace disc {
+
+namespace {
+
+using namespace carry;
+using enum Material;
+
+constexpr f32 kHalfWidth = 8;
+constexpr f32 kMargin = 6;
+constexpr Stance kYardDoor{kYardToSpot, -kHalfPi};
+constexpr Stance kYardFromSpot{kYardToSpot + cVec{1.2f, 0, 0}, kHalfPi};
+constexpr Stance kSpotFromYard{{0, 0, -kHalfWidth + 2}, 0};
+
+RoomObject object(eObjId id, const cVec& at, std::string key, f32 yaw = 0) {
+    return {.objId = id, .position = at, .rotation = {0, yaw, 0}, .breakKey = std::move(key)};
+}
+
+// Two weapons, a gun with its shell, one stuck in a post, a jar, a fire and an item, near where a new game starts.
+std::vector<RoomObject> yardObjects() {
+    return {
+        object(0x361, {0.4f, 0.15f, -4.8f}, "YCLUB"), object(0x362, {-0.9f, 0.15f, -4.5f}, "YPIPE"),
+        object(0x37b, {2.4f, 0.15f, -5.2f}, "YGUN"),  object(0x3a8, {-2.6f, 0.6f, -5.2f}, "YSTUCK", kHalfPi),
+        object(0x301, {-4.5f, 0, -7}, "YJAR"),        object(0x3bb, {5.5f, 0, -6}, "YFIRE"),
+        object(0x3c1, {-1, 0.5f, -8}, "YHEAL"),
+    };
+}
+
+std::vector<RoomObject> streetObjects() {
+    return {
+        object(0x368, {-3, 0.15f, -14}, "STBAT"),
+        object(0x375, {-4.2f, 0.15f, -12.5f}, "STSWORD"),
+        object(0x3b7, {3, 0.15f, -12}, "STBLADE"),
+    };
+}
+
+StageSet spotSet() {
+    StageSet set(kAfternoon);
+    set.ground(Flagstones, {-kHalfWidth - kMargin, 0, -kHalfWidth - kMargin},
+               {kHalfWidth + kMargin, 0, kHalfWidth + kMargin});
+    addYardWall(set, {{0, 0, -kHalfWidth}}, 2 * kHalfWidth);
+    addYardWall(set, {{0, 0, kHalfWidth}, kPi}, 2 * kHalfWidth);
+    addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, 2 * kHalfWidth);
+    addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, 2 * kHalfWidth);
+    set.piece({{0, 0, -kHalfWidth}}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    // The mark, and the pads.
+    set.piece().block(Masonry, kConjurePlace - cVec{0.8f, 0, 0.8f}, kConjurePlace + cVec{0.8f, 0.02f, 0.8f});
+    for (const cVec& pad : kPads) {
+        set.block(Planks, pad - cVec{0.5f, 0, 0.5f}, pad + cVec{0.5f, 0.02f, 0.5f});
+    }
+    addPillar(set, {-6, 0, 6}, 3);
+    addPillar(set, {6, 0, 6}, 3);
+    return set;
+}
+
+std::vector<TriggerRecord> spotTriggers() {
+    std::vector<TriggerRecord> triggers{
+        targetTrigger(eSceAt_id::Spot, kConjureSpot, roundArea(kConjurePlace, 1), kConjurePlace)};
+    for (u16 pad = kJumpPad; pad <= kPyramidPad; ++pad) {
+        triggers.push_back(scriptTrigger(pad, roundArea(kPads[pad - kJumpPad], 0.5f), eAreaTrgType::Enter));
+    }
+    return triggers;
+}
+
+}  // namespace
+
+void addCarryingPlaces(SampleDisc& disc) {
+    SampleRoom& yard = disc.room(kFirstRoom);
+    std::ranges::move(yardObjects(), std::back_inserter(yard.objects));
+    yard.triggers.push_back(
+        targetTrigger(eSceAt_id::JumpPoint, kLedgeClimb, roundArea(kLedgeFoot, 0.9f), kLedgeTop, -kHalfPi));
+
+    SampleRoom& street = disc.room(street::kRoom);
+    std::ranges::move(streetObjects(), std::back_inserter(street.objects));
+    street.triggers.push_back(
+        scriptTrigger(kHandOver, roundArea(kHandOverPlace, 0.8f), eAreaTrgType::Enter | eAreaTrgType::Once));
+
+    SampleRoom& room = disc.room(kSpotRoom);
+    room.entries = {kSpotFromYard, kSpotFromYard};
+    room.exits = {{.at = {{0, 0, -kHalfWidth + 1}, kPi}, .room = kFirstRoom, .arrival = kYardFromSpot}};
+    room.triggers = spotTriggers();
+    spotSet().addTo(room);
+    room.package.add("ACD", writeAreaCameras(kUsualFraming));
+    addRoomSound(disc, kSpotRoom, {.emitters = {roomEmitter(RoomSe::Wind, {0, 4, 0}, 40)}});
+
+    // The yard's door to it, in the west wall.
+    const auto arrival = static_cast<u8>(yard.entries.size());
+    yard.entries.push_back(kYardFromSpot);
+    yard.exits.push_back({.at = kYardDoor, .room = kSpotRoom, .arrival = kSpotFromYard, .entry = 1});
+    room.exits.front().entry = arrival;
+}
+
+}  // namespace disc
