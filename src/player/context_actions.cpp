@@ -2,6 +2,7 @@
 
 #include "collision/body/solid_manage.h"
 #include "collision/level/level_query.h"
+#include "core/objects/object_list.h"
 #include "core/sys.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_base.h"
@@ -11,8 +12,10 @@
 #include "player/pl00.h"
 #include "roomobj/om_item.h"
 #include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/fused_bomb.h"
 #include "scenario/prompt/action_button.h"
 #include "scenario/trigger/trigger_manager.h"
+#include "sound/snd.h"
 
 namespace {
 
@@ -38,6 +41,10 @@ constexpr HeroBox kFireReach{{-1, -0.5f, -0.8f}, {1, 0.5f, 3}};
 // It reaches far behind him, as he has leapt over the fire by then.
 constexpr HeroBox kPutOutReach{{-32, -0.5f, -3}, {3, 0.5f, 3}};
 constexpr f32 kLeapLandingReachSq = 12.25f;
+constexpr HeroBox kKickPromptReach{{-0.5f, -0.5f, -0.5f}, {0.5f, 1.5f, 2.0f}};
+constexpr HeroBox kKickReach{{-0.8f, -0.7f, -0.8f}, {0.8f, 2.0f, 2.5f}};
+constexpr cVec kKickDirection{0, 0.3f, 0.3f};  // in his frame
+constexpr s16 kKickSe = 281;
 
 // Neither dead, busy, stopped by a hit nor held.
 bool heroIsFree(bool mayBeHeld = false) {
@@ -120,9 +127,20 @@ void unseat(void* arg) {
     Sys.player->setCatchAct(enemy, kUnseatType);
 }
 
+bool facesWithin(const pl00& hero, const cVec& point, f32 limit) {
+    return std::fabs(Turn_dest(*hero.pos, hero.rot.y, point, kPi)) <= limit;
+}
+
+// A summoned enemy close by, at his height and before him.
+bool mayBanish(const cGameObj& enemy) {
+    const pl00* hero = Sys.player;
+    return heroIsFree() && kelVu0MagnitudeSqXZ(*enemy.pos, *hero->pos) <= 4 &&
+           std::fabs(enemy.pos->y - hero->pos->y) <= 0.5f && facesWithin(*hero, *enemy.pos, kPi / 4);
+}
+
 void banish(void* arg) {
     auto* enemy = argAs<cGameObj>(arg);
-    if (!enemy || !heroIsFree()) {
+    if (!enemy || !mayBanish(*enemy)) {
         return;
     }
     Sys.player->catchPartner = enemy;
@@ -244,12 +262,17 @@ bool needsClearLine(u16 kind) {
     return kind != 0x260 && kind != 0x264 && kind != 0x265 && kind != 0x26a;
 }
 
-bool facesWithin(const pl00& hero, const cVec& point, f32 limit) {
-    return std::fabs(Turn_dest(*hero.pos, hero.rot.y, point, kPi)) <= limit;
-}
-
 eScePriority pickUpPriority(const cVec& point) {
     return CkActionFront(point) ? kFrontPriority : kNearPriority;
+}
+
+// A bomb that lies free in the room, neither released, suspended nor held.
+cOm60* freeBomb(cObj* object) {
+    if (object->objId != OmId::HandBomb || object->objFlag.has(ObjFlag::Suspended | ObjFlag::Released)) {
+        return nullptr;
+    }
+    auto* bomb = dynamic_cast<cOm60*>(object);
+    return bomb && !bomb->ckParent() ? bomb : nullptr;
 }
 
 // A burning fire of the room, among the manager's two.
@@ -360,13 +383,9 @@ void SetActionBtn33(void* enemy) {
 }
 
 void SetActionBtn17(void* arg) {
-    auto* enemy = argAs<cGameObj>(arg);
-    const pl00* hero = Sys.player;
-    if (!enemy || !heroIsFree() || kelVu0MagnitudeSqXZ(*enemy->pos, *hero->pos) > 4 ||
-        std::fabs(enemy->pos->y - hero->pos->y) > 0.5f || !facesWithin(*hero, *enemy->pos, kPi / 4)) {
-        return;
+    if (auto* enemy = argAs<cGameObj>(arg); enemy && mayBanish(*enemy)) {
+        offer(kFinishPriority, eActType::Banish, banish, enemy);
     }
-    offer(kFinishPriority, eActType::Banish, banish, enemy);
 }
 
 void SetActionJumpUp() {
@@ -429,12 +448,25 @@ void SetActionFinish(void* arg) {
     offerFinishByKind(*enemy);
 }
 
+bool OfferKickBombPrompt(pl00& hero) {
+    if (hero.heldObject) {
+        return false;
+    }
+    for (cObj* object : objArray) {
+        cOm60* bomb = freeBomb(object);
+        if (bomb && InHeroBox(hero, *bomb->pos, kKickPromptReach)) {
+            SetActionKickBomb();
+            return true;
+        }
+    }
+    return false;
+}
+
 void OfferBombAndFirePrompts(pl00& hero) {
     if (hero.heldObject) {
         return;
     }
-    // TODO: the bomb's scan and kick (object 0x364, in reach ahead) wait for the bomb's class; until then there is
-    // no bomb to find.
+    OfferKickBombPrompt(hero);
     if (burningFire([&](const cOmbb& fire) { return InHeroBox(hero, fire.getFirePos(), kFireReach); })) {
         SetActionLeap();
     }
@@ -449,8 +481,16 @@ bool OfferRoomPrompt(pl00& hero) {
     return true;
 }
 
-void KickBombsAhead(pl00& /*hero*/) {
-    // TODO: every free bomb within (-0.8..0.8, -0.7..2.0, -0.8..2.5) of him flies off, once bombs exist.
+void KickBombsAhead(pl00& hero) {
+    cVec direction;
+    VecRotY(direction, kKickDirection, hero.rot.y);
+    for (cObj* object : objArray) {
+        cOm60* bomb = freeBomb(object);
+        if (bomb && InHeroBox(hero, *bomb->pos, kKickReach)) {
+            bomb->setThrow(direction, 0);
+            Snd.SeCall(eSeBlk::Core, kKickSe, hero);
+        }
+    }
 }
 
 void PutOutFireAhead(pl00& hero) {

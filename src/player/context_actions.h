@@ -36,6 +36,8 @@ void SetActionBtn33(void* enemy);
 // pick-ups outrank those that are only near.
 bool CkActionFront(const cVec& point);
 
+// The kick's prompt, for a free bomb right ahead; true when it was offered.
+bool OfferKickBombPrompt(pl00& hero);
 void OfferBombAndFirePrompts(pl00& hero);
 // The conjuring spot's prompt; true when it was offered.
 bool OfferRoomPrompt(pl00& hero);

@@ -3,8 +3,10 @@
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "player/carry.h"
+#include "player/context_actions.h"
 #include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fused_bomb.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
 #include "support/program.h"
@@ -219,6 +221,26 @@ TEST_F(Carrying, AHitMakesHimDropHisWeapon) {
     strike(*hero->pos, 5, 1);
     EXPECT_TRUE(playUntil([&] { return !hero->heldWeapon; }, 5));
     EXPECT_FALSE(club->holder);
+}
+
+TEST_F(Carrying, AKickSendsOffEveryBombInItsBox) {
+    const cVec places[] = {{0.3f, 0.2f, 1}, {-0.4f, 0.2f, 2}, {0, 0.2f, 4}};
+    std::vector<cOm60*> bombs;
+    for (const cVec& at : places) {
+        bombs.push_back(make<cOm60>(OmId::HandBomb, at));
+        ASSERT_NE(bombs.back(), nullptr);
+    }
+    play(2);
+    // Where they came to rest, at a standstill.
+    for (std::size_t index = 0; index < bombs.size(); ++index) {
+        bombs[index]->bombVel = {};
+        bombs[index]->setPos(places[index]);
+    }
+    EXPECT_TRUE(OfferKickBombPrompt(*hero));
+    hero->start(PlAction::Kick);
+    EXPECT_TRUE(playUntil([&] { return bombs[0]->bombVel.z > 0; }, 60));
+    EXPECT_GT(bombs[1]->bombVel.z, 0);
+    EXPECT_EQ(bombs[2]->bombVel.z, 0) << "out of reach";
 }
 
 }  // namespace

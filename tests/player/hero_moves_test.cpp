@@ -1,4 +1,5 @@
 #include "core/sys.h"
+#include "player/context_actions.h"
 #include "support/fight_test.h"
 
 namespace {
@@ -42,6 +43,42 @@ TEST_F(HeroMoves, AScriptedJumpThatFindsTheGroundFirstIsSurvived) {
     EXPECT_GT(hero->vital, 0);
     EXPECT_FLOAT_EQ(hero->rot.y, kHalfPi);
     EXPECT_FALSE(Sys.gameFlags.has(GameFlag::GameOver));
+}
+
+TEST_F(HeroMoves, TheFinishingPromptNeedsAFreeHeroFacingTheEnemyWithinReach) {
+    cEmBase* enemy = spawn({.kind = 0x201, .pos = {0, 0, 1.8f}, .angle = kPi, .variant = 0x200});
+    ASSERT_NE(enemy, nullptr);
+    play(2);
+    const auto offered = [&](const std::function<void()>& setUp) {
+        hero->setPos({});
+        hero->rot = {};
+        hero->vital = hero->vitalMax;
+        hero->plFlag.clear(PlFlag::Busy);
+        g_EmManage.slotWait = 0;
+        g_EmManage.plCatched = 0;
+        enemy->setPos({0, 0, 1.8f});
+        enemy->promptNear = false;
+        setUp();
+        SetActionFinish(enemy);
+        return enemy->promptNear;
+    };
+    EXPECT_TRUE(offered([] {}));
+    EXPECT_FALSE(offered([&] { hero->vital = 0; })) << "dead";
+    EXPECT_FALSE(offered([&] { hero->plFlag.set(PlFlag::Busy); })) << "busy";
+    EXPECT_FALSE(offered([&] { g_EmManage.slotWait = 2; })) << "in hit stop";
+    EXPECT_FALSE(offered([&] { g_EmManage.SetPlCatched(); })) << "held";
+    EXPECT_FALSE(offered([&] { hero->rot.y = kHalfPi; })) << "facing away";
+    EXPECT_FALSE(offered([&] { enemy->setPos({0, 0, 2.5f}); })) << "out of reach";
+    EXPECT_FALSE(offered([&] { enemy->setPos({0, 0.8f, 1.8f}); })) << "above him";
+}
+
+TEST_F(HeroMoves, APickUpRightInFrontOfHimCountsAsInFront) {
+    hero->setPos({});
+    hero->rot = {};
+    EXPECT_TRUE(CkActionFront({0, 0, 1.3f}));
+    EXPECT_TRUE(CkActionFront({0.6f, 0, -0.2f})) << "closer than the root of 0.5";
+    EXPECT_FALSE(CkActionFront({0.8f, 0, 1})) << "more than 15 degrees aside";
+    EXPECT_FALSE(CkActionFront({0, 0, 1.5f})) << "too far";
 }
 
 }  // namespace

@@ -29,13 +29,14 @@ RoomObject object(eObjId id, const cVec& at, std::string key, f32 yaw = 0) {
     return {.objId = id, .position = at, .rotation = {0, yaw, 0}, .breakKey = std::move(key)};
 }
 
-// Two weapons, a gun with its shell, one stuck in a post, a jar, a fire and an item, near where a new game starts.
+// Two weapons, a gun with its shell, one stuck in a post, a jar, a fire, a bomb and an item, near where a new game
+// starts.
 std::vector<RoomObject> yardObjects() {
     return {
         object(0x361, {0.4f, 0.15f, -4.8f}, "YCLUB"), object(0x362, {-0.9f, 0.15f, -4.5f}, "YPIPE"),
         object(0x37b, {2.4f, 0.15f, -5.2f}, "YGUN"),  object(0x3a8, {-2.6f, 0.6f, -5.2f}, "YSTUCK", kHalfPi),
         object(0x301, {-4.5f, 0, -7}, "YJAR"),        object(0x3bb, {5.5f, 0, -6}, "YFIRE"),
-        object(0x3c1, {-1, 0.5f, -8}, "YHEAL"),
+        object(0x364, {3.4f, 0.2f, -7.6f}, "YBOMB"),  object(0x3c1, {-1, 0.5f, -8}, "YHEAL"),
     };
 }
 
