@@ -26,6 +26,6 @@ inline constexpr f32 kPyramidFrames = 150;
 
 // In the street: where the second body comes in and takes over.
 inline constexpr u16 kHandOver = 48;
-inline constexpr cVec kHandOverPlace{-6, 0, 2};
+inline constexpr cVec kHandOverPlace{2.5f, 0, -6};
 
 }  // namespace carry

@@ -28,6 +28,8 @@ cMatrix blowPlace;
 
 void handOver() {
     bringSecondBody();
+    // A hero who has just come in cannot be hit yet.
+    script::waitUntil([] { return !Getplayer() || Getplayer()->mutekiTimer <= 0; });
     pl00* hero = Getplayer();
     if (!hero || !g_EmManage.secondPlayer) {
         return;

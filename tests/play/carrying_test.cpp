@@ -1,7 +1,12 @@
-// The hero's weapons and heavy objects in the yard, in the whole program on the sample disc.
+// The hero's weapons and heavy objects in the yard, and the second body in the street, in the whole program on the
+// sample disc.
+#include "enemy/em_manage.h"
 #include "player/pl00.h"
+#include "player/pl03.h"
 #include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
+#include "rooms/carry_cues.h"
+#include "rooms/r102.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -68,6 +73,36 @@ TEST(CarryingInTheYard, HeTakesSwingsAndThrowsAWeaponAndLiftsAndThrowsTheJar) {
         ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldObject; }, 90));
         EXPECT_EQ(jar->action, cOmThrow::Action::Thrown);
         EXPECT_TRUE(game.runUntil(standing, 120));
+        EXPECT_GT(Sys.player->vital, 0);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SecondBodyInTheStreet, TakesOverOnItsSpotAndHandsBackWhereItStood) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(street::kRoom, {0, 0, -19});
+        const cVec spot = carry::kHandOverPlace;
+        cScenario::moveObjPos(Sys.player, spot.x, spot.y, spot.z, 0);
+        ASSERT_TRUE(game.runUntil([] { return g_EmManage.secondPlayer && g_EmManage.secondPlayer->inControl(); }, 300));
+        const pl03* second = g_EmManage.secondPlayer;
+        EXPECT_FALSE(second->objFlag.has(ObjFlag::Hidden));
+        EXPECT_TRUE(Sys.player->objFlag.has(ObjFlag::Hidden));
+        game.run(40);
+        const Picture inPlay = game.photograph();
+        savePicture(inPlay, "second_body");
+        game.hold({.leftY = 127});
+        game.run(60);
+        game.hold({});
+        const cVec left = *second->pos;
+        EXPECT_GT(kelVu0MagnitudeXZ(left, spot), 0.5f);
+        ASSERT_TRUE(game.runUntil([&] { return !second->inControl(); }, pl03::kControlFrames));
+        EXPECT_TRUE(game.runUntil([] { return Sys.player->isIn(PlAction::Stand); }, 200));
+        EXPECT_FALSE(Sys.player->objFlag.has(ObjFlag::Hidden));
+        EXPECT_LT(kelVu0MagnitudeXZ(*Sys.player->pos, *second->pos), 0.5f);
         EXPECT_GT(Sys.player->vital, 0);
     });
 }
