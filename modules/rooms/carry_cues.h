@@ -27,5 +27,11 @@ inline constexpr f32 kPyramidFrames = 150;
 // In the street: where the second body comes in and takes over.
 inline constexpr u16 kHandOver = 48;
 inline constexpr cVec kHandOverPlace{2.5f, 0, -6};
+// A bystander whom the hero sends off to press a switch; he comes back and catches the hero to thank him.
+inline constexpr u16 kErrand = 49;
+inline constexpr cVec kErrandPlace{-3.5f, 0, -2};
+inline constexpr u8 kErrandRunner = 48;  // set number
+inline constexpr cVec kErrandRunnerHome{-3.5f, 0, -7.5f};
+inline constexpr cVec kSwitchPlace{-3, 0, 5};
 
 }  // namespace carry

@@ -1,7 +1,9 @@
 // In the street the second body comes in and takes over: the first time the hero steps on its spot, the module brings
-// the body into the room and strikes him with the blow that hands over.
+// the body into the room and strikes him with the blow that hands over. Another spot sends a bystander off to press a
+// switch, who then comes back and catches the hero to thank him.
 #include "collision/damage/damage_manage.h"
 #include "core/objects/object_manager.h"
+#include "enemy/bystander/ema2.h"
 #include "enemy/em_manage.h"
 #include "player/pl00.h"
 #include "player/pl03.h"
@@ -47,8 +49,15 @@ void handOver() {
     g_DmgManage.ReleaseDamageGive(blow);
 }
 
+void sendOnErrand() {
+    if (auto* runner = dynamic_cast<cEma2*>(g_EmManage.GetEm(carry::kErrandRunner))) {
+        runner->gotoSwitch(carry::kSwitchPlace);
+    }
+}
+
 void addHandOverCue() {
     script::onTrigger(carry::kHandOver, handOver);
+    script::onTrigger(carry::kErrand, sendOnErrand);
 }
 
 const script::RoomCues cues{addHandOverCue};

@@ -108,3 +108,20 @@ TEST(SecondBodyInTheStreet, TakesOverOnItsSpotAndHandsBackWhereItStood) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ErrandInTheStreet, TheBystanderPressesTheSwitchAndComesBackToCatchTheHero) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(street::kRoom, {0, 0, -19});
+        const cVec spot = carry::kErrandPlace;
+        cScenario::moveObjPos(Sys.player, spot.x, spot.y, spot.z, 0);
+        const cEmBase* runner = g_EmManage.GetEm(carry::kErrandRunner);
+        ASSERT_NE(runner, nullptr);
+        EXPECT_TRUE(game.runUntil([&] { return kelVu0MagnitudeXZ(*runner->pos, carry::kSwitchPlace) < 1.5f; }, 900));
+        EXPECT_TRUE(game.runUntil([&] { return Sys.player->catchPartner.get() == runner; }, 900));
+    });
+}
+
+}  // namespace

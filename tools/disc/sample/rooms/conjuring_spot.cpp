@@ -1,12 +1,15 @@
 // What the hero finds to carry and climb: the yard's weapons, jar, fire, item and ledge; more weapons in the street
-// with the spot where the second body takes over; and room 0x608 off the yard, a walled court with a conjuring mark
-// and four pads where the room moves him.
+// with the spot where the second body takes over and a bystander to send on an errand; and room 0x608 off the yard, a
+// walled court with a conjuring mark and four pads where the room moves him.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/trigger_writer.h"
+#include "disc/sample/figure/cast.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "enemy/bystander/ema2.h"
+#include "enemy/enemy_ids.h"
 #include "rooms/carry_cues.h"
 #include "rooms/r102.h"
 #include "scenario/room_table.h"
@@ -88,6 +91,14 @@ void addCarryingPlaces(SampleDisc& disc) {
     std::ranges::move(streetObjects(), std::back_inserter(street.objects));
     street.triggers.push_back(
         scriptTrigger(kHandOver, roundArea(kHandOverPlace, 0.8f), eAreaTrgType::Enter | eAreaTrgType::Once));
+    street.triggers.push_back(
+        scriptTrigger(kErrand, roundArea(kErrandPlace, 0.8f), eAreaTrgType::Enter | eAreaTrgType::Once));
+    street.enemies.push_back({.objId = EmId::Bystander,
+                              .kind = cast::kYouth,
+                              .position = kErrandRunnerHome,
+                              .angle = kHalfPi,
+                              .setNo = kErrandRunner,
+                              .pattern = base::toNumber(cEma2::StartType::Errand)});
 
     SampleRoom& room = disc.room(kSpotRoom);
     room.entries = {kSpotFromYard, kSpotFromYard};
