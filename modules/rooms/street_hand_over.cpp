@@ -1,6 +1,6 @@
-// In the street the second body comes in and takes over: the first time the hero steps on its spot, the module brings
-// the body into the room and strikes him with the blow that hands over. Another spot sends a bystander off to press a
-// switch, who then comes back and catches the hero to thank him.
+// In the street the second body comes in and takes over: the module brings the body into the room, and the first time
+// the hero steps on its spot it strikes him with the blow that hands over. Another spot sends a bystander off to press
+// a switch, who then comes back and catches the hero to thank him.
 #include "collision/damage/damage_manage.h"
 #include "core/objects/object_manager.h"
 #include "enemy/bystander/ema2.h"
@@ -56,6 +56,8 @@ void sendOnErrand() {
 }
 
 void addHandOverCue() {
+    // It is made as the room starts, so that its file is read with the room's.
+    script::start(bringSecondBody);
     script::onTrigger(carry::kHandOver, handOver);
     script::onTrigger(carry::kErrand, sendOnErrand);
 }
