@@ -244,3 +244,73 @@ TEST_F(Carrying, AKickSendsOffEveryBombInItsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every weapon and gimmick action, started with what it needs in his hands, reaches its end or its resting step with
+// his parts in finite places.
+TEST_F(Carrying, EveryWeaponAndGimmickActionReachesItsEnd) {
+    struct Case {
+        PlAction action;
+        u8 variant;
+        eObjId weapon;  // in his hand first; 0 for none
+        bool lifts;     // a jar overhead first
+    };
+    const Case cases[] = {
+        {PlAction::WeaponAttack, 0, 0x361, false},
+        {PlAction::WeaponAttack, 1, 0x36d, false},
+        {PlAction::WeaponAttack, 0, 0x377, false},
+        {PlAction::WeaponThrow, 0, 0x3af, false},
+        {PlAction::WeaponThrow, 0, 0x390, false},
+        {PlAction::ObjectThrow, 0, 0, true},
+        {PlAction::TakeWeapon, 0, 0, false},
+        {PlAction::Conjure, 0, 0, false},
+        {PlAction::DrawWeapon, 0, 0, false},
+        {PlAction::Lift, 0, 0, false},
+        {PlAction::ClimbUp, 0, 0, false},
+        {PlAction::JumpDown, 0, 0, false},
+        {PlAction::Jump, 0, 0, false},
+        {PlAction::Ignition, 0, 0, false},
+        {PlAction::LookCliff, 0, 0, false},
+        {PlAction::PullStruggle, 0, 0, false},
+    };
+    make<cOmWeapon>(0x3af, {5, 0.15f, 5});  // so that the conjured one's file is at hand
+    for (const Case& c : cases) {
+        SCOPED_TRACE(+base::toNumber(c.action));
+        hero->reset();
+        hero->setPos({});
+        hero->rot = {};
+        hero->vital = hero->vitalMax;
+        play(2);
+        if (c.weapon) {
+            cOmWeapon* weapon = make<cOmWeapon>(c.weapon, {0, 0.15f, 0.8f});
+            ASSERT_NE(weapon, nullptr);
+            hero->heldWeapon = weapon;
+            hero->pickUpWeapon();
+            ASSERT_EQ(weapon->holder.get(), hero);
+        }
+        if (c.lifts) {
+            ASSERT_NE(make<cOmThrow>(0x30c, {0, 0, 0.8f}), nullptr);
+            play(5);
+            hero->start(PlAction::Lift);
+            ASSERT_TRUE(standsAgain());
+            ASSERT_TRUE(hero->heldObject);
+        }
+        hero->actAimPoint = {0, 0, 3};
+        hero->escapeDistance = 4;
+        hero->lookTarget = {0, 0, 1};
+        hero->start(c.action, c.variant);
+        play(1);
+        const bool ended = playUntil([&] { return hero->isIn(PlAction::Stand) || hero->vital == 0; }, 900);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(std::ranges::all_of(hero->partsTable, [](cParts* part) { return VecIsFinite(*part->pos); }));
+        hero->dropWeapon();
+        hero->dropThrowObj();
+        Sys.gameFlags.clear(GameFlag::GameOver);
+    }
+    hero->setPyramidIn();
+    play(200);
+    EXPECT_TRUE(hero->isIn(PlAction::PyramidIn)) << "it never ends by itself";
+}
+
+}  // namespace

@@ -74,4 +74,59 @@ TEST_F(SecondBody, ItsHitsCostTheHerosHitPointsAndADeathEndsTheGame) {
     EXPECT_TRUE(playUntil([&] { return Sys.gameFlags.has(GameFlag::GameOver); }, 200));
 }
 
+TEST_F(SecondBody, ItsInputChoiceGoesButtonsFirstThenTheRightStickThenTheLeft) {
+    struct Case {
+        const char* what;
+        std::function<void(pl00&)> input;
+        Pl03Action action;
+        u8 variant;
+    };
+    const Case cases[] = {
+        {"square over the rest",
+         [](pl00& h) {
+             h.bufSquare = h.bufTriangle = h.bufCross = 1;
+             h.rstickOn = true;
+         },
+         Pl03Action::ButtonMove, 0},
+        {"triangle over cross", [](pl00& h) { h.bufTriangle = h.bufCross = 1; }, Pl03Action::ButtonMove, 1},
+        {"cross", [](pl00& h) { h.bufCross = 1; }, Pl03Action::ButtonMove, 2},
+        {"right stick up", [](pl00& h) { h.rstickOn = true; }, Pl03Action::StickMove, 0},
+        {"right stick down",
+         [](pl00& h) {
+             h.rstickOn = true;
+             h.rstickAngleAbs = 3;
+         },
+         Pl03Action::StickMove, 1},
+        {"right stick aside",
+         [](pl00& h) {
+             h.rstickOn = true;
+             h.rstickAngleAbs = h.rstickAngle = 1.5f;
+         },
+         Pl03Action::StickMove, 2},
+        {"left stick up", [](pl00& h) { h.stickHold = true; }, Pl03Action::Walk, 0},
+        {"left stick down",
+         [](pl00& h) {
+             h.stickHold = true;
+             h.stickAngleAbs = 2.5f;
+         },
+         Pl03Action::BackWalk, 0},
+        {"left stick aside",
+         [](pl00& h) {
+             h.stickHold = true;
+             h.stickAngleAbs = 1.6f;
+         },
+         Pl03Action::Stand, 0},
+    };
+    for (const Case& c : cases) {
+        hero->bufSquare = hero->bufTriangle = hero->bufCross = 0;
+        hero->rstickOn = hero->stickHold = false;
+        hero->rstickAngle = hero->rstickAngleAbs = hero->stickAngle = hero->stickAngleAbs = 0;
+        second->setAction(Pl03Mode::Normal, Pl03Action::L1Move);
+        c.input(*hero);
+        second->selectAct();
+        EXPECT_EQ(second->action, c.action) << c.what;
+        EXPECT_EQ(second->subStep, c.variant) << c.what;
+    }
+}
+
 }  // namespace
