@@ -167,10 +167,10 @@ TEST_F(Carrying, ADroppedObjectStartsOneAndAHalfAboveHisFeet) {
     auto* jar = make<cOmThrow>(0x301, {0, 0, 0.8f});
     ASSERT_NE(jar, nullptr);
     play(5);
-    for (auto letGo : {&pl00::dropThrowObj, &pl00::DiscardThrowObj}) {
+    for (const bool discard : {false, true}) {
         hero->heldObject = jar;
         jar->SetParent(hero);
-        (hero->*letGo)();
+        discard ? hero->DiscardThrowObj() : hero->dropThrowObj();
         EXPECT_FLOAT_EQ(jar->pos->y, hero->pos->y + 1.6f);
         EXPECT_FLOAT_EQ(jar->prevPos.y, jar->pos->y);
         EXPECT_FALSE(hero->heldObject);
