@@ -1,5 +1,5 @@
-// What the rooms' packages and modules agree on for the hero's gimmicks: the yard's paper and ledge, the conjuring spot
-// 0x608 with its scripted moves, and the street's hand-over to the second body.
+// What the rooms' packages and modules agree on for the hero's gimmicks: the yard's paper and ledge, and the conjuring
+// spot 0x608 with its scripted moves, the hand-over to the second body and a bystander's errand.
 #pragma once
 
 #include "object/math/vec.h"
@@ -24,14 +24,14 @@ enum Pad : u16 { kJumpPad = 1, kIgnitionPad, kCliffPad, kPyramidPad };
 inline constexpr cVec kPads[] = {{-4, 0, -2}, {-1.5f, 0, -2}, {1.5f, 0, -2}, {4, 0, -2}};
 inline constexpr f32 kPyramidFrames = 150;
 
-// In the street: where the second body comes in and takes over.
-inline constexpr u16 kHandOver = 48;
-inline constexpr cVec kHandOverPlace{2.5f, 0, -6};
-// A bystander whom the hero sends off to press a switch; he comes back and catches the hero to thank him.
-inline constexpr u16 kErrand = 49;
-inline constexpr cVec kErrandPlace{-3.5f, 0, -2};
-inline constexpr u8 kErrandRunner = 48;  // set number
-inline constexpr cVec kErrandRunnerHome{-3.5f, 0, -7.5f};
-inline constexpr cVec kSwitchPlace{-3, 0, 5};
+// Also in room 0x608: the spot where the second body takes over, and a bystander whom the hero sends off to press a
+// switch; he comes back and catches the hero to thank him.
+inline constexpr u16 kHandOver = 5;
+inline constexpr cVec kHandOverPlace{-4.5f, 0, 4.5f};
+inline constexpr u16 kErrand = 6;
+inline constexpr cVec kErrandPlace{4.5f, 0, 4.5f};
+inline constexpr u8 kErrandRunner = 0;  // set number
+inline constexpr cVec kErrandRunnerHome{6, 0, -6};
+inline constexpr cVec kSwitchPlace{-5.5f, 0, -5.5f};
 
 }  // namespace carry

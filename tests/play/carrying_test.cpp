@@ -1,12 +1,11 @@
-// The hero's weapons and heavy objects in the yard, and the second body in the street, in the whole program on the
-// sample disc.
+// The hero's weapons and heavy objects in the yard, and the second body and the errand in room 0x608, in the whole
+// program on the sample disc.
 #include "enemy/em_manage.h"
 #include "player/pl00.h"
 #include "player/pl03.h"
 #include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
 #include "rooms/carry_cues.h"
-#include "rooms/r102.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -81,12 +80,14 @@ TEST(CarryingInTheYard, HeTakesSwingsAndThrowsAWeaponAndLiftsAndThrowsTheJar) {
 
 namespace {
 
-TEST(SecondBodyInTheStreet, TakesOverOnItsSpotAndHandsBackWhereItStood) {
+TEST(SecondBodyInTheCourt, TakesOverOnItsSpotAndHandsBackWhereItStood) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(street::kRoom, {0, 0, -19});
+        game.enterRoom(carry::kSpotRoom, {0, 0, -6});
         const cVec spot = carry::kHandOverPlace;
         cScenario::moveObjPos(Sys.player, spot.x, spot.y, spot.z, 0);
+        game.run(40);
+        game.tap(Button::Circle);
         ASSERT_TRUE(game.runUntil([] { return g_EmManage.secondPlayer && g_EmManage.secondPlayer->inControl(); }, 300));
         const pl03* second = g_EmManage.secondPlayer;
         EXPECT_FALSE(second->objFlag.has(ObjFlag::Hidden));
@@ -111,12 +112,14 @@ TEST(SecondBodyInTheStreet, TakesOverOnItsSpotAndHandsBackWhereItStood) {
 
 namespace {
 
-TEST(ErrandInTheStreet, TheBystanderPressesTheSwitchAndComesBackToCatchTheHero) {
+TEST(ErrandInTheCourt, TheBystanderPressesTheSwitchAndComesBackToCatchTheHero) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(street::kRoom, {0, 0, -19});
+        game.enterRoom(carry::kSpotRoom, {0, 0, -6});
         const cVec spot = carry::kErrandPlace;
         cScenario::moveObjPos(Sys.player, spot.x, spot.y, spot.z, 0);
+        game.run(40);
+        game.tap(Button::Circle);
         const cEmBase* runner = g_EmManage.GetEm(carry::kErrandRunner);
         ASSERT_NE(runner, nullptr);
         EXPECT_TRUE(game.runUntil([&] { return kelVu0MagnitudeXZ(*runner->pos, carry::kSwitchPlace) < 1.5f; }, 900));

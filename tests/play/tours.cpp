@@ -767,7 +767,7 @@ const std::vector<Tour>& allTours() {
         {"etc/moji*", 1, printDebugText},
         {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},
         {"pl/pl0[01].dat", 8, inStreet<brawl, die>},
-        {"pl/pl03.dat", 3, inStreet<brawl>},
+        {"pl/pl03.dat", 3, visitConjuringSpot},
         {"pl/*", 4, wearCostume},
         {"em/ema*", 7, meetBystander},
         {"em/em6[36bc]*", 3, mountRider},

@@ -1,6 +1,6 @@
-// What the hero finds to carry and climb: the yard's weapons, jar, fire, item and ledge; more weapons in the street
-// with the spot where the second body takes over and a bystander to send on an errand; and room 0x608 off the yard, a
-// walled court with a conjuring mark and four pads where the room moves him.
+// What the hero finds to carry and climb: the yard's weapons, jar, fire, bomb, item and ledge; and room 0x608 off the
+// yard, a walled court with a conjuring mark, four pads where the room moves him, the spot where the second body takes
+// over, and a bystander to send on an errand.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/trigger_writer.h"
 #include "disc/sample/figure/cast.h"
@@ -11,7 +11,6 @@
 #include "enemy/bystander/ema2.h"
 #include "enemy/enemy_ids.h"
 #include "rooms/carry_cues.h"
-#include "rooms/r102.h"
 #include "scenario/room_table.h"
 #include "sound/se_numbers.h"
 
@@ -40,14 +39,6 @@ std::vector<RoomObject> yardObjects() {
         object(0x37b, {2.4f, 0.15f, -5.2f}, "YGUN"),  object(0x3a8, {-2.6f, 0.6f, -5.2f}, "YSTUCK", kHalfPi),
         object(0x301, {-4.5f, 0, -7}, "YJAR"),        object(0x3bb, {5.5f, 0, -6}, "YFIRE"),
         object(0x364, {3.4f, 0.2f, -7.6f}, "YBOMB"),  object(0x3c1, {-1, 0.5f, -8}, "YHEAL"),
-    };
-}
-
-std::vector<RoomObject> streetObjects() {
-    return {
-        object(0x368, {-3, 0.15f, -14}, "STBAT"),
-        object(0x375, {-4.2f, 0.15f, -12.5f}, "STSWORD"),
-        object(0x3b7, {3, 0.15f, -12}, "STBLADE"),
     };
 }
 
@@ -87,23 +78,18 @@ void addCarryingPlaces(SampleDisc& disc) {
     yard.triggers.push_back(
         targetTrigger(eSceAt_id::JumpPoint, kLedgeClimb, roundArea(kLedgeFoot, 0.9f), kLedgeTop, -kHalfPi));
 
-    SampleRoom& street = disc.room(street::kRoom);
-    std::ranges::move(streetObjects(), std::back_inserter(street.objects));
-    street.triggers.push_back(
-        scriptTrigger(kHandOver, roundArea(kHandOverPlace, 0.8f), eAreaTrgType::Enter | eAreaTrgType::Once));
-    street.triggers.push_back(
-        scriptTrigger(kErrand, roundArea(kErrandPlace, 0.8f), eAreaTrgType::Enter | eAreaTrgType::Once));
-    street.enemies.push_back({.objId = EmId::Bystander,
-                              .kind = cast::kYouth,
-                              .position = kErrandRunnerHome,
-                              .angle = kHalfPi,
-                              .setNo = kErrandRunner,
-                              .pattern = base::toNumber(cEma2::StartType::Errand)});
-
     SampleRoom& room = disc.room(kSpotRoom);
     room.entries = {kSpotFromYard, kSpotFromYard};
     room.exits = {{.at = {{0, 0, -kHalfWidth + 1}, kPi}, .room = kFirstRoom, .arrival = kYardFromSpot}};
     room.triggers = spotTriggers();
+    room.triggers.push_back(promptTrigger(kHandOver, roundArea(kHandOverPlace, 0.8f), eActType::Check));
+    room.triggers.push_back(promptTrigger(kErrand, roundArea(kErrandPlace, 0.8f), eActType::Check));
+    room.enemies.push_back({.objId = EmId::Bystander,
+                            .kind = cast::kYouth,
+                            .position = kErrandRunnerHome,
+                            .angle = -kHalfPi,
+                            .setNo = kErrandRunner,
+                            .pattern = base::toNumber(cEma2::StartType::Errand)});
     spotSet().addTo(room);
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomSound(disc, kSpotRoom, {.emitters = {roomEmitter(RoomSe::Wind, {0, 4, 0}, 40)}});

@@ -1,6 +1,6 @@
-// In the street the second body comes in and takes over: the module brings the body into the room, and the first time
-// the hero steps on its spot it strikes him with the blow that hands over. Another spot sends a bystander off to press
-// a switch, who then comes back and catches the hero to thank him.
+// In room 0x608 the second body comes in and takes over: the module brings the body into the room, and when the hero
+// asks at its spot it strikes him with the blow that hands over. At another spot he sends a bystander off to press a
+// switch, who then comes back and catches him to thank him.
 #include "collision/damage/damage_manage.h"
 #include "core/objects/object_manager.h"
 #include "enemy/bystander/ema2.h"
