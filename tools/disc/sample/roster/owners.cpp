@@ -60,10 +60,8 @@ void addBanks(SampleDisc& disc) {
     for (const Owner& owner : kOwners) {
         add(owner.kind, {});
     }
+    // The passengers and riders speak through their bearers; only the gunner has a bank of his own.
     add(0x263, voices({0, 10, 11, 12, 13, 14, 15, 16}, 140));
-    for (const s32 rider : {0x266, 0x26b, 0x26c}) {
-        add(rider, voices({0}, 220));
-    }
     add(cEm32::kTameKind, voices({0, 1, 2, 3, 4, 5}, 700));
 }
 
