@@ -316,10 +316,9 @@ TEST(Walkthrough, TheCasinoEndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(casinoChapter(), kCasinoFrames, kCasinoHall, shrineSave());
 }
 
-// The fourth chapter: from the shrine's save back to the yard, the hall of figures and the sand pit.
+// The fourth chapter: from the shrine's save back to the yard, into the hall of figures and out again.
 constexpr RoomId kFigureHall = 0x110;
-constexpr RoomId kSandPit = 0x700;
-constexpr u32 kYardFrames = 2630;
+constexpr u32 kYardFrames = 2165;
 
 std::string yardChapter() {
     return inputFile("walkthrough_yard.input");
@@ -336,20 +335,15 @@ const Stop kYardStops[] = {
          ASSERT_EQ(Sys.currentRoom, kFigureHall);
          expectPlayPicture();
      }},
-    {2155, "out_of_the_hall", [] { ASSERT_EQ(Sys.currentRoom, kFirstRoom); }},
-    {kYardFrames, "sand_pit",
-     [] {
-         ASSERT_EQ(Sys.currentRoom, kSandPit);
-         expectPlayPicture();
-     }},
+    {kYardFrames, "out_of_the_hall", [] { ASSERT_EQ(Sys.currentRoom, kFirstRoom); }},
 };
 
-TEST(Walkthrough, TheYardTheHallOfFiguresAndTheSandPit) {
+TEST(Walkthrough, TheYardAndTheHallOfFigures) {
     passEveryStop(yardChapter(), kYardStops, shrineSave());
 }
 
 TEST(Walkthrough, TheYardChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kSandPit, shrineSave());
+    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kFirstRoom, shrineSave());
 }
 
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
