@@ -1,6 +1,7 @@
 #include "minigame/cards/black_jack.h"
 
 #include "core/random.h"
+#include "minigame/cards/bet_steps.h"
 #include "minigame/cards/card_table.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
@@ -262,17 +263,7 @@ void BlackJack::betButton() {
     if (betButtonStep(kLook, MaxBetButton, bet > 0 ? DealButton : MaxBetButton) || !pressed(kConfirm)) {
         return;
     }
-    if (bet < maxBet && gold() >= kBetStep) {
-        addBet();
-        screen.SetDealButton(1);
-        set(MaxBetUsed, false);
-        if (bet >= maxBet) {
-            screen.SetBetButton(2);
-            screen.BlinkBetButton(false);
-            screen.SetMaxBetButton(2);
-            enter(DealButton);
-        }
-    }
+    BetSteps::addStep(*this);
     menuSe(kSeConfirm);
 }
 
@@ -281,15 +272,7 @@ void BlackJack::maxBetButton() {
     if (betButtonStep(kLook, bet > 0 ? DealButton : BetButton, BetButton) || !pressed(kConfirm)) {
         return;
     }
-    while (bet < maxBet && gold() >= kBetStep) {
-        addBet();
-        set(MaxBetUsed);
-    }
-    if (bet > 0) {
-        screen.SetBetNumber(bet);
-        screen.SetMaxBetButton(2);
-        screen.BlinkMaxBetButton(false);
-        screen.SetBetButton(2);
+    if (BetSteps::fillToMax(*this)) {
         enter(DealButton);
     }
     menuSe(kSeConfirm);

@@ -127,5 +127,7 @@ private:
     void loss();
     void endOfGame();
     void leftTable();
+
+    friend struct BetSteps;
     bool dealPlayerCard();
 };

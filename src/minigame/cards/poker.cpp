@@ -2,6 +2,7 @@
 
 #include "core/flow/world_time.h"
 #include "core/random.h"
+#include "minigame/cards/bet_steps.h"
 #include "minigame/cards/card_table.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
@@ -275,18 +276,8 @@ void Poker::betButton() {
     } else if (repeated(kUpDown)) {
         leave(MaxBetButton);
     } else if (pressed(kConfirm)) {
-        if (bet < maxBet && gold() >= kBetStep) {
-            addBet();
-            screen.SetBetNumber(bet);
-            screen.SetDealButton(1);
+        if (BetSteps::addStep(*this)) {
             screen.SetPayMarks(false);
-            set(MaxBetUsed, false);
-            if (bet >= maxBet) {
-                screen.SetBetButton(2);
-                screen.BlinkBetButton(false);
-                screen.SetMaxBetButton(2);
-                enter(DealButton);
-            }
         }
         menuSe(kSeConfirm);
     } else if (pressed(kCancel)) {
@@ -322,15 +313,7 @@ void Poker::maxBetButton() {
     } else if (repeated(kUpDown)) {
         leave(BetButton);
     } else if (pressed(kConfirm)) {
-        while (bet < maxBet && gold() >= kBetStep) {
-            addBet();
-            set(MaxBetUsed);
-        }
-        if (bet > 0) {
-            screen.SetBetNumber(bet);
-            screen.SetMaxBetButton(2);
-            screen.BlinkMaxBetButton(false);
-            screen.SetBetButton(2);
+        if (BetSteps::fillToMax(*this)) {
             screen.SetPayMarks(false);
             enter(DealButton);
         }

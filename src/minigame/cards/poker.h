@@ -168,4 +168,6 @@ private:
     void tieCall();
     void doubleEnd();
     void leftTable();
+
+    friend struct BetSteps;
 };

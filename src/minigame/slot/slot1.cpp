@@ -253,38 +253,11 @@ const std::array<Slot1::Handler, Slot1::StateCount> Slot1::kHandlers{
     &Slot1::noWin,
 };
 
+template class SlotMachine<Slot1, SlotReel1, slot::kSlot1Layers>;
+
 Slot1::Slot1() = default;
 
-void Slot1::Initialize(unsigned short triggerId, objScroll* left, SlotReelBase::ePattId* leftStrip, objScroll* centre,
-                       SlotReelBase::ePattId* centreStrip, objScroll* right, SlotReelBase::ePattId* rightStrip,
-                       unsigned short stripLength, objScroll* leverScroll) {
-    if (!left || !leftStrip || !centre || !centreStrip || !right || !rightStrip || !leverScroll || stripLength == 0 ||
-        stripLength >= SlotReelBase::kMaxStrip) {
-        return;
-    }
-    reels[0].Initialize(left, leftStrip, stripLength);
-    reels[1].Initialize(centre, centreStrip, stripLength);
-    reels[2].Initialize(right, rightStrip, stripLength);
-    lever.Initialize(leverScroll);
-    trigger = triggerId;
-    show(IdlePanel, true);
-}
-
-void Slot1::SetSlotLayer(int* layers) {
-    if (layers) {
-        std::copy_n(layers, slotLayer.size(), slotLayer.begin());
-    }
-}
-
-void Slot1::SetActBtn() {
-    SlotSteps::offer(*this);
-}
-
 // ---- Lamps and layers
-
-void Slot1::show(s32 layer, bool on) {
-    showLayer(slotLayer, layer, on);
-}
 
 void Slot1::startLamp(s32 lamp, bool blinking, s32 line) {
     u16& word = blinks[static_cast<std::size_t>(lamp)];
@@ -370,33 +343,16 @@ void Slot1::relightLines() {
 
 // ---- The visit
 
-void Slot1::visitReset() {
-    flag = 0;
-    state = subState = step = 0;
-    betCount = 0;
-    winSymbol = P::None;
+void Slot1::visitLampsOff() {
     for (const s32 lamp : {StopLampL, StopLampC, StopLampR}) {
         lampOff(lamp);
     }
     bigLampsOff();
 }
 
-void Slot1::frame() {
-    if (state >= 0 && state < StateCount) {
-        (this->*kHandlers[static_cast<std::size_t>(state)])();
-    }
+void Slot1::runLamps() {
     runBlinkers();
     runBonusDisplay();
-    lever.Update();
-    for (SlotReel1& reel : reels) {
-        reel.Update();
-    }
-    screen.SetGold(CoreSave.getGold());
-    screen.Update();
-    screen.Draw();
-    if (debugOn()) {
-        debugOverlay();
-    }
 }
 
 void Slot1::debugOverlay() {
@@ -427,10 +383,6 @@ void Slot1::newGameLamps() {
     }
     bonusBlink = static_cast<u16>(bonusBlink & ~blink::kBlinking);
     showLamp(slotLayer, kBonusLamp, bonusBlink, true);
-}
-
-void Slot1::betting() {
-    SlotSteps::betting(*this);
 }
 
 // ---- State 1: the lottery and the spin
@@ -526,11 +478,7 @@ void Slot1::stopping() {
     }
 }
 
-// ---- States 3 and 5: the win check and its dispatcher
-
-void Slot1::dispatch() {
-    SlotSteps::dispatch(*this);
-}
+// ---- State 5: the win check (state 3, its dispatcher, is shared)
 
 void Slot1::winCheck() {
     const WinFound found = findWin(SlotSteps::rows(*this), betCount, kTriples);
@@ -548,10 +496,6 @@ void Slot1::showPayout(s32 symbol) {
 void Slot1::payoutLampsOff() {
     lampOff(LineNumber);
     bigLampsOff();
-}
-
-void Slot1::ticketWin() {
-    SlotSteps::ticketWin(*this);
 }
 
 u16 Slot1::ticketText(bool first) {
@@ -633,8 +577,4 @@ void Slot1::noWin() {
         stopBonusDisplay();
     }
     SlotSteps::enter(*this, Betting);
-}
-
-void Slot1::leave() {
-    SlotSteps::leave(*this);
 }

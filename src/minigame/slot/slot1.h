@@ -12,7 +12,11 @@
 class cCamera;
 class cObj;
 
-class Slot1 {
+namespace slot {
+inline constexpr s32 kSlot1Layers = 35;
+}
+
+class Slot1 : public SlotMachine<Slot1, SlotReel1, slot::kSlot1Layers> {
 public:
     enum Flag : u32 {
         EndOfVisit = slot::kEndOfVisit,
@@ -67,7 +71,7 @@ public:
         BonusLamp = 32,
         BonusShownB = 33,
         BonusFlashB = 34,
-        LayerCount = 35,
+        LayerCount = slot::kSlot1Layers,
     };
 
     // The nine blink words.
@@ -76,39 +80,13 @@ public:
     static constexpr s32 kBonusGames = 10;
 
     Slot1();
-    void Initialize(unsigned short trigger, objScroll* left, SlotReelBase::ePattId* leftStrip, objScroll* centre,
-                    SlotReelBase::ePattId* centreStrip, objScroll* right, SlotReelBase::ePattId* rightStrip,
-                    unsigned short stripLength, objScroll* leverScroll);
-    void SetSlotLayer(int* layers);
-    // Offers nothing while the machine is unbound.
-    void SetActBtn();
 
     static const slot::VisitSetUp& visitSetUp();
     static const slot::BetKeys& betKeys();
 
-    // One frame of a visit. Public for tests, which have no task to run the visit in.
-    void frame();
-    void visitReset();
     void showPanel(bool visiting);
     void relightLines();
 
-    s32 word0 = 0;
-    s32 state = Betting;
-    s32 subState = 0;
-    s32 step = 0;
-    s32 timer = 0;
-    s32 countStep = 0;
-    s32 countLeft = 0;
-    u32 flag = 0;
-    std::array<SlotReel1, slot::kReels> reels{};
-    SlotLever lever;
-    s32 betPrice = 0;
-    std::array<s32, slot::kPayouts> payout{};
-    std::array<s32, slot::kHitRates> hitRate{};
-    std::array<s32, LayerCount> slotLayer{};
-    u16 trigger = slot::kNoTrigger;
-    u16 betCount = 0;
-    SlotReelBase::ePattId winSymbol = SlotReelBase::None;
     s32 winLine = slot::kNoLine;
     cCamera* camera = nullptr;
     std::array<u16, 9> blinks{};
@@ -123,11 +101,14 @@ public:
     s16 debugPick = 0;
 
 private:
+    using Base = SlotMachine<Slot1, SlotReel1, slot::kSlot1Layers>;
     using Handler = void (Slot1::*)();
     static const std::array<Handler, StateCount> kHandlers;
 
     bool has(u32 bit) const { return (flag & bit) != 0; }
-    void show(s32 layer, bool on);
+    void bound() {}
+    void visitLampsOff();
+    void runLamps();
     void startLamp(s32 lamp, bool blinking, s32 line = 0);
     void lampOff(s32 lamp);
     void runBlinkers();
@@ -141,16 +122,12 @@ private:
     void draw();
     void aim(s32 reel);
     void stopping();
-    void dispatch();
     void winCheck();
     void showPayout(s32 symbol);
     void payoutLampsOff();
     template <SlotReelBase::ePattId Symbol>
     void payoutWin();
-    void betting();
     void spin();
-    void leave();
-    void ticketWin();
     static u16 ticketText(bool first);
     void showTicketWin();
     void ticketLampsOff();
@@ -158,5 +135,8 @@ private:
     void bonusEndWin();
     void noWin();
 
+    friend Base;
     friend struct SlotSteps;
 };
+
+extern template class SlotMachine<Slot1, SlotReel1, slot::kSlot1Layers>;

@@ -77,41 +77,17 @@ const std::array<Slot2::Handler, Slot2::StateCount> Slot2::kHandlers{
     &Slot2::sevenWin, &Slot2::ticketWin, &Slot2::barWin,   &Slot2::smallWin, &Slot2::noWin,
 };
 
+template class SlotMachine<Slot2, SlotReel2, slot::kSlot2Layers>;
+
 Slot2::Slot2() = default;
 
-void Slot2::Initialize(unsigned short triggerId, objScroll* left, SlotReelBase::ePattId* leftStrip, objScroll* centre,
-                       SlotReelBase::ePattId* centreStrip, objScroll* right, SlotReelBase::ePattId* rightStrip,
-                       unsigned short stripLength, objScroll* leverScroll) {
-    if (!left || !leftStrip || !centre || !centreStrip || !right || !rightStrip || !leverScroll || stripLength == 0 ||
-        stripLength >= SlotReelBase::kMaxStrip) {
-        return;
-    }
-    reels[0].Initialize(left, leftStrip, stripLength);
-    reels[1].Initialize(centre, centreStrip, stripLength);
-    reels[2].Initialize(right, rightStrip, stripLength);
-    lever.Initialize(leverScroll);
-    trigger = triggerId;
+void Slot2::bound() {
     linePattern = CentreRow;
     blinks = {};
     lineBlink = 0;
-    show(IdlePanel, true);
-}
-
-void Slot2::SetSlotLayer(int* layers) {
-    if (layers) {
-        std::copy_n(layers, slotLayer.size(), slotLayer.begin());
-    }
-}
-
-void Slot2::SetActBtn() {
-    SlotSteps::offer(*this);
 }
 
 // ---- Lamps and layers
-
-void Slot2::show(s32 layer, bool on) {
-    showLayer(slotLayer, layer, on);
-}
 
 void Slot2::startLamp(s32 lamp) {
     u16& word = blinks[static_cast<std::size_t>(lamp)];
@@ -162,31 +138,6 @@ void Slot2::relightLines() {
 
 // ---- The visit
 
-void Slot2::visitReset() {
-    flag = 0;
-    state = subState = step = 0;
-    betCount = 0;
-    winSymbol = P::None;
-    lampsOff();
-}
-
-void Slot2::frame() {
-    if (state >= 0 && state < StateCount) {
-        (this->*kHandlers[static_cast<std::size_t>(state)])();
-    }
-    runBlinkers();
-    lever.Update();
-    for (SlotReel2& reel : reels) {
-        reel.Update();
-    }
-    screen.SetGold(CoreSave.getGold());
-    screen.Update();
-    screen.Draw();
-    if (debugOn()) {
-        debugOverlay();
-    }
-}
-
 void Slot2::debugOverlay() {
     const s16 turn = repeated(kLeft) ? -1 : repeated(kRight) ? 1 : 0;
     debugPick = static_cast<s16>((debugPick + turn + kDebugEntries) % kDebugEntries);
@@ -197,10 +148,6 @@ void Slot2::debugOverlay() {
 
 void Slot2::newGameLamps() {
     lampsOff();
-}
-
-void Slot2::betting() {
-    SlotSteps::betting(*this);
 }
 
 // ---- State 1: the lever and the spin
@@ -264,11 +211,7 @@ void Slot2::autoStop() {
     }
 }
 
-// ---- States 3 and 5: the win check and its dispatcher
-
-void Slot2::dispatch() {
-    SlotSteps::dispatch(*this);
-}
+// ---- State 5: the win check (state 3, its dispatcher, is shared)
 
 void Slot2::winCheck() {
     const WinFound found = findWin(SlotSteps::rows(*this), betCount, kTriples);
@@ -314,10 +257,6 @@ u16 Slot2::ticketText(bool first) {
     return room == kCardRoom ? kManyTicketsCardRoomText : kManyTicketsText;
 }
 
-void Slot2::ticketWin() {
-    SlotSteps::ticketWin(*this);
-}
-
 void Slot2::showTicketWin() {
     SetEffect(eEffDataType::Room, 2);
     lineBlink = blink::word(true, true, linePattern);
@@ -335,8 +274,4 @@ void Slot2::noWin() {
         return;
     }
     SlotSteps::enter(*this, Betting);
-}
-
-void Slot2::leave() {
-    SlotSteps::leave(*this);
 }

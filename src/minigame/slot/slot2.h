@@ -9,7 +9,11 @@
 
 class cCamera;
 
-class Slot2 {
+namespace slot {
+inline constexpr s32 kSlot2Layers = 12;
+}
+
+class Slot2 : public SlotMachine<Slot2, SlotReel2, slot::kSlot2Layers> {
 public:
     enum Flag : u32 { EndOfVisit = slot::kEndOfVisit };
 
@@ -39,7 +43,7 @@ public:
         RisingLineLamp = 9,
         HitLamp = 10,
         SecondHitLamp = 11,
-        LayerCount = 12,
+        LayerCount = slot::kSlot2Layers,
     };
 
     // The four hit-lamp blink words: both lamps for 777, then lamp 10 alone for BAR, the small symbols and tickets.
@@ -51,39 +55,13 @@ public:
     static constexpr s32 kStopGap = 60;  // frames between the reels' stops
 
     Slot2();
-    void Initialize(unsigned short trigger, objScroll* left, SlotReelBase::ePattId* leftStrip, objScroll* centre,
-                    SlotReelBase::ePattId* centreStrip, objScroll* right, SlotReelBase::ePattId* rightStrip,
-                    unsigned short stripLength, objScroll* leverScroll);
-    void SetSlotLayer(int* layers);
-    // Offers nothing while the machine is unbound.
-    void SetActBtn();
 
     static const slot::VisitSetUp& visitSetUp();
     static const slot::BetKeys& betKeys();
 
-    // One frame of a visit. Public for tests, which have no task to run the visit in.
-    void frame();
-    void visitReset();
     void showPanel(bool visiting);
     void relightLines();
 
-    s32 word0 = 0;
-    s32 state = Betting;
-    s32 subState = 0;
-    s32 step = 0;
-    s32 timer = 0;
-    s32 countStep = 0;
-    s32 countLeft = 0;
-    u32 flag = 0;
-    std::array<SlotReel2, slot::kReels> reels{};
-    SlotLever lever;
-    s32 betPrice = 0;
-    std::array<s32, slot::kPayouts> payout{};
-    std::array<s32, slot::kHitRates> hitRate{};
-    std::array<s32, LayerCount> slotLayer{};
-    u16 trigger = slot::kNoTrigger;
-    u16 betCount = 0;
-    SlotReelBase::ePattId winSymbol = SlotReelBase::None;
     u8 linePattern = CentreRow;
     cCamera* camera = nullptr;
     std::array<u16, HitLampCount> blinks{};
@@ -94,10 +72,13 @@ public:
     s16 debugPick = 0;
 
 private:
+    using Base = SlotMachine<Slot2, SlotReel2, slot::kSlot2Layers>;
     using Handler = void (Slot2::*)();
     static const std::array<Handler, StateCount> kHandlers;
 
-    void show(s32 layer, bool on);
+    void bound();
+    void visitLampsOff() { lampsOff(); }
+    void runLamps() { runBlinkers(); }
     void startLamp(s32 lamp);
     void lampsOff();
     void runBlinkers();
@@ -109,19 +90,18 @@ private:
     void ticketLampsOff();
 
     void newGameLamps();
-    void betting();
     void spin();
     void autoStop();
-    void dispatch();
-    void leave();
     void winCheck();
     void showPayout(s32 symbol);
     void payoutLampsOff();
     void sevenWin();
     void barWin();
     void smallWin();
-    void ticketWin();
     void noWin();
 
+    friend Base;
     friend struct SlotSteps;
 };
+
+extern template class SlotMachine<Slot2, SlotReel2, slot::kSlot2Layers>;

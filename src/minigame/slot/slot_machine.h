@@ -157,3 +157,54 @@ inline constexpr u16 kNoTrigger = 0xffff;
 inline constexpr s32 kReelGap = 5;  // frames between the starts of two reels
 
 }  // namespace slot
+
+// The members that open both machines, in the order both keep, and the calls that both answer alike: binding the
+// drums, the lever and the layer table, the prompt, the visit's reset and frame, and the states that run the same
+// steps. `Machine` adds its own members after these and gives the hooks `bound`, `visitLampsOff`, `runLamps` and
+// `debugOverlay`. The bodies are in slot_steps.h; each machine's file instantiates its own.
+template <typename Machine, typename Reel, s32 Layers>
+class SlotMachine {
+public:
+    void Initialize(unsigned short trigger, objScroll* left, SlotReelBase::ePattId* leftStrip, objScroll* centre,
+                    SlotReelBase::ePattId* centreStrip, objScroll* right, SlotReelBase::ePattId* rightStrip,
+                    unsigned short stripLength, objScroll* leverScroll);
+    void SetSlotLayer(int* layers);
+    // Offers nothing while the machine is unbound.
+    void SetActBtn();
+
+    // One frame of a visit. Public for tests, which have no task to run the visit in.
+    void frame();
+    void visitReset();
+
+    s32 word0 = 0;
+    s32 state = 0;
+    s32 subState = 0;
+    s32 step = 0;
+    s32 timer = 0;
+    s32 countStep = 0;
+    s32 countLeft = 0;
+    u32 flag = 0;
+    std::array<Reel, slot::kReels> reels{};
+    SlotLever lever;
+    s32 betPrice = 0;
+    std::array<s32, slot::kPayouts> payout{};
+    std::array<s32, slot::kHitRates> hitRate{};
+    std::array<s32, Layers> slotLayer{};
+    u16 trigger = slot::kNoTrigger;
+    u16 betCount = 0;
+    SlotReelBase::ePattId winSymbol = SlotReelBase::None;
+
+protected:
+    static constexpr s32 kIdlePanel = 1;  // the layer that shows while nobody plays, on both machines
+
+    void show(s32 layer, bool on) { slot::showLayer(slotLayer, layer, on); }
+
+    // The states that both machines run alike.
+    void betting();
+    void dispatch();
+    void ticketWin();
+    void leave();
+
+private:
+    Machine& self() { return static_cast<Machine&>(*this); }
+};

@@ -4,6 +4,8 @@
 // Included by the machines' own files only.
 #pragma once
 
+#include <algorithm>
+
 #include "core/sys.h"
 #include "effect/effect.h"
 #include "minigame/arena/arena_timing.h"
@@ -374,3 +376,84 @@ struct SlotSteps {
         m.flag |= slot::kEndOfVisit;
     }
 };
+
+// ---- The shared members of both machines
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::Initialize(unsigned short triggerId, objScroll* left,
+                                                    SlotReelBase::ePattId* leftStrip, objScroll* centre,
+                                                    SlotReelBase::ePattId* centreStrip, objScroll* right,
+                                                    SlotReelBase::ePattId* rightStrip, unsigned short stripLength,
+                                                    objScroll* leverScroll) {
+    if (!left || !leftStrip || !centre || !centreStrip || !right || !rightStrip || !leverScroll || stripLength == 0 ||
+        stripLength >= SlotReelBase::kMaxStrip) {
+        return;
+    }
+    reels[0].Initialize(left, leftStrip, stripLength);
+    reels[1].Initialize(centre, centreStrip, stripLength);
+    reels[2].Initialize(right, rightStrip, stripLength);
+    lever.Initialize(leverScroll);
+    trigger = triggerId;
+    self().bound();
+    show(kIdlePanel, true);
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::SetSlotLayer(int* layers) {
+    if (layers) {
+        std::copy_n(layers, slotLayer.size(), slotLayer.begin());
+    }
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::SetActBtn() {
+    SlotSteps::offer(self());
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::visitReset() {
+    flag = 0;
+    state = subState = step = 0;
+    betCount = 0;
+    winSymbol = SlotReelBase::None;
+    self().visitLampsOff();
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::frame() {
+    if (state >= 0 && state < Machine::StateCount) {
+        (self().*Machine::kHandlers[static_cast<std::size_t>(state)])();
+    }
+    self().runLamps();
+    lever.Update();
+    for (Reel& reel : reels) {
+        reel.Update();
+    }
+    Machine& m = self();
+    m.screen.SetGold(CoreSave.getGold());
+    m.screen.Update();
+    m.screen.Draw();
+    if (slot::debugOn()) {
+        m.debugOverlay();
+    }
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::betting() {
+    SlotSteps::betting(self());
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::dispatch() {
+    SlotSteps::dispatch(self());
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::ticketWin() {
+    SlotSteps::ticketWin(self());
+}
+
+template <typename Machine, typename Reel, s32 Layers>
+void SlotMachine<Machine, Reel, Layers>::leave() {
+    SlotSteps::leave(self());
+}
