@@ -213,12 +213,13 @@ void cOmDoor::breakIntoPieces() {
     if (dmgTake) {
         dmgTake->SetDamageCollActive(false);
     }
-    if (meshCount > 1) {
-        MESH_WORK* broken = getMeshPtr(0);
-        MESH_WORK* intact = getMeshPtr(1);
+    // Mesh 1 goes and mesh 0 stays; a model that lacks either passes over it.
+    if (MESH_WORK* intact = meshCount > 1 ? getMeshPtr(1) : nullptr) {
         intact->setDisplay(false);
-        broken->setDisplay(true);
         intact->flags.set(MeshFlag::NoDistanceFade);
+    }
+    if (MESH_WORK* broken = meshCount > 0 ? getMeshPtr(0) : nullptr) {
+        broken->setDisplay(true);
         broken->flags.set(MeshFlag::NoDistanceFade);
     }
     objFlag.set(ObjFlag::NeverClipped);

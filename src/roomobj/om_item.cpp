@@ -372,7 +372,7 @@ bool cOmItem::fall(f32 groundBelow) {
     cVec ground;
     const bool found = ChkLine(*pos + cVec{0, 0.5f, 0}, *pos - cVec{0, 1, 0},
                                {.hitPos = &ground, .categories = SurfaceCategory::Floor});
-    if (found && pos->y < ground.y + kRestHeight) {
+    if (found) {
         pos->y = ground.y + kRestHeight;
         velocity.y = 0;
         return true;
@@ -439,12 +439,16 @@ void cOmItem::lying() {
         fall(base::kFloatLimit);
     }
     rot.y = Adjust_theta(rot.y + kSpin);
+    // A dead hero stops the sparkle as well as the taking.
+    const pl00* hero = Getplayer();
+    if (hero && hero->vital <= 0) {
+        return;
+    }
     if (--sparkleTimer <= 0) {
         sparkleTimer = kSparkleFrames;
         SetEffectPos(eEffDataType::Core, kSparkleEffect, this, *pos);
     }
-    const pl00* hero = Getplayer();
-    if (!hero || hero->vital <= 0 || Sys.focusId != SYS_WORK::kNoFocus || !heroInRange()) {
+    if (!hero || Sys.focusId != SYS_WORK::kNoFocus || !heroInRange()) {
         return;
     }
     if (promptAct == kTouchAct) {
@@ -464,8 +468,8 @@ void cOmItem::lying() {
         startChest();
         return;
     }
+    // Empty: from now on it is an ordinary pick-up.
     promptAct = kTouchAct;
-    setGet();
 }
 
 void cOmItem::grant() {

@@ -127,7 +127,7 @@ void cOmSub::placeTarget(const cVec& position, const cVec& angles) {
         return;
     }
     const cVec before = *posPtr;
-    const f32 yawBefore = target_->rot.y;
+    const cVec anglesBefore = target_->rot;
     if (flags.has(OmSubFlag::Position | OmSubFlag::Gravity)) {
         posPtr->setXYZ(position);
     }
@@ -135,20 +135,31 @@ void cOmSub::placeTarget(const cVec& position, const cVec& angles) {
         target_->rot.setXYZ(angles);
     }
     const cVec moved = *posPtr - before;
-    const f32 turned = target_->rot.y - yawBefore;
+    const cVec turned = target_->rot - anglesBefore;
+    const bool turning = turned.x != 0 || turned.y != 0 || turned.z != 0;
+    // Riders swing about the target by the whole change of its rotation, whichever axes it turns about.
     cMatrix turn;
-    MtxInitRotY(turn, turned);
+    if (turning) {
+        cMatrix was;
+        cMatrix undo;
+        cMatrix now;
+        MtxInitRotVec(was, anglesBefore, target_->rotOrder);
+        MtxTranspose(undo, was);
+        MtxInitRotVec(now, target_->rot, target_->rotOrder);
+        turn = undo * now;
+    }
     for (const ObjRef<cGameObj>& rider : riders) {
         cGameObj* carried = rider;
         if (!carried) {
             continue;
         }
         cVec where = *carried->getPos() + moved;
-        if (turned != 0) {
+        if (turning) {
             const cVec around = *posPtr;
             const cVec arm = cVec{where.x - around.x, where.y - around.y, where.z - around.z, 0} * turn;
             where = around + arm;
-            carried->rot.y = Adjust_theta(carried->rot.y + turned);
+            carried->rot += cVec{turned.x, turned.y, turned.z, 0};
+            Adjust_theta_vec(carried->rot);
         }
         if (keepsOwnPosition(carried->objId)) {
             carried->setPos(where);

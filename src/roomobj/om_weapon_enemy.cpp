@@ -571,7 +571,9 @@ void cOmWeapon::actShot() {
         }
         step = 1;
     }
-    if (cParts* rootPart = root()) {
+    // The frame that turns the rock down over the hero holds its spin.
+    cParts* rootPart = root();
+    if (rootPart && !(fromAbove && step == 2)) {
         rootPart->rot.x = Adjust_theta(rootPart->rot.x + kSpin * rate);
     }
     if (!fromAbove) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "enemy/em_manage.h"
+#include "object/math/matrix.h"
 #include "roomobj/om_base.h"
 #include "roomobj/om_sub.h"
 #include "support/game_test.h"
@@ -126,6 +127,30 @@ TEST_F(Mover, RidersMoveWithTheTargetAndKeepTheirOwnCopy) {
     EXPECT_FLOAT_EQ(rider.pos->y, 2.5f);
     EXPECT_FLOAT_EQ(rider.prevPos.y, 2.5f);
     EXPECT_FLOAT_EQ(rider.pos->x, 1);
+}
+
+// A turning target swings its riders about itself, whichever axis it turns about, and turns them with it.
+TEST_F(Mover, RidersSwingWithATurnAboutAnyAxis) {
+    constexpr cVec kTurns[] = {{0, kHalfPi, 0}, {0, 0, kHalfPi}, {-kHalfPi / 2, 0, 0}, {0.3f, -0.4f, 0.5f}};
+    for (const cVec& turn : kTurns) {
+        Prop plate;
+        Prop rider;
+        plate.setPos({2, 1, 0});
+        const cVec offset{1, 0.5f, -0.25f, 0};
+        rider.setPos(*plate.pos + offset);
+        cOmSub turner;
+        turner.initMove1_ang(&plate, -1, 12, turn, 0.25f, 0.25f);
+        turner.addRider(&rider);
+        while (turner.move()) {
+        }
+        cMatrix end;
+        MtxInitRotVec(end, plate.rot);
+        const cVec expected = *plate.pos + offset * end;
+        EXPECT_NEAR(rider.pos->x, expected.x, 1e-4f) << turn.x << " " << turn.y << " " << turn.z;
+        EXPECT_NEAR(rider.pos->y, expected.y, 1e-4f) << turn.x << " " << turn.y << " " << turn.z;
+        EXPECT_NEAR(rider.pos->z, expected.z, 1e-4f) << turn.x << " " << turn.y << " " << turn.z;
+        EXPECT_NEAR(rider.rot.y, turn.y, 1e-4f);
+    }
 }
 
 TEST_F(Mover, WithoutTargetNothingMoves) {
