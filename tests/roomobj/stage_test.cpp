@@ -7,6 +7,7 @@
 
 #include "collision/damage/damage_manage.h"
 #include "collision/level/collision_scroll.h"
+#include "collision/level/level_query.h"
 #include "collision/shape/collision_manager.h"
 #include "core/objects/object_manager.h"
 #include "object/model/mesh.h"
@@ -149,6 +150,10 @@ TEST_F(StageTest, PillarTakesTwoHundredThenBreaksAndItsTopBouncesOnce) {
     auto* pillar = place<cOl0e>(0x40e, {0, 0, 0});
     ASSERT_NE(pillar, nullptr);
     play(2);
+    // Its box blocks the way, but sight, blows and thrown things pass it.
+    g_CollScr.Move();
+    EXPECT_TRUE(ChkLine({0, 1, -3}, {0, 1, 3}));
+    EXPECT_FALSE(ChkLine({0, 1, -3}, {0, 1, 3}, {.ignore = SurfaceKind::SeeThrough}));
     hit({0, 1.2f, 1.0f}, 200);
     EXPECT_EQ(pillar->pillarVital, 0);
     EXPECT_EQ(pillar->mode, cOl0e::Mode::Stand);
@@ -188,6 +193,9 @@ TEST_F(StageTest, SiegeStructureComesApartPartByPartAndThenIsDead) {
     moveHeroTo({0, 0, -10});
     auto* siege = place<cOl40>(0x440, {0, 0, 0});
     ASSERT_NE(siege, nullptr);
+    g_CollScr.Move();
+    EXPECT_TRUE(ChkLine({-3, 1, 0}, {3, 1, 0}));
+    EXPECT_FALSE(ChkLine({-3, 1, 0}, {3, 1, 0}, {.ignore = SurfaceKind::SeeThrough}));
     siege->setVitalMax(50);
     EXPECT_EQ(siege->partMax[1], 50);
     EXPECT_EQ(siege->partMax[5], 100);

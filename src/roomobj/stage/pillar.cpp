@@ -60,7 +60,7 @@ bool cOl0e::Initialize() {
     }
     dmgTake = CreateShapedTake(*this, DMG_KIND::Object, worldMatrix, TakeBox(2.1f, 2.5f, 2.1f), true);
     pillarVital = kStartVital;
-    collBox = AddObjBox(*this, {0, 5.0f, 0}, {2.1f, 10.0f, 2.1f}, BoxFacesOf());
+    collBox = AddObjBox(*this, {0, 5.0f, 0}, {2.1f, 10.0f, 2.1f}, kSeeThroughFaces);
     for (const u32 layer : {kBaseStage, kTopStage}) {
         setMeshDispFromLayer(layer, true);
         setMeshDispFromLayer(layer + kBrokenLayerOffset, false);

@@ -152,7 +152,7 @@ bool cOl40::Initialize() {
     for (u32 i = 0; i < kParts; ++i) {
         takes[i] = CreateShapedTake(*this, DMG_KIND::Enemy, worldMatrix, kSiegeParts[i].take, true);
     }
-    collBox = AddObjBox(*this, {0, 10.0f, 0}, {2.2f, 20.0f, 5.0f}, BoxFacesOf());
+    collBox = AddObjBox(*this, {0, 10.0f, 0}, {2.2f, 20.0f, 5.0f}, kSeeThroughFaces);
     objFlag.set(ObjFlag::NeverClipped);
     omAttr.set(OmAttr::AlwaysCalc | OmAttr::Lockable | OmAttr::AlwaysVisible | OmAttr::WideTarget | OmAttr::Searchable);
     KageInit(&shadow, kSiegeShadow);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "collision/damage/damage_unit.h"
+#include "collision/level/scroll_solid.h"
 #include "effect/effect.h"
 #include "roomobj/om_base.h"
 #include "roomobj/stage/take_shape.h"
@@ -39,6 +40,10 @@ void PlayRoomSe(cObj& object, s16 number, s32 part = -1);
 // The same, without a position.
 void PlayRoomSeFlat(s16 number);
 void PlayCoreSe(cObj& object, s16 number);
+
+// The faces of the boxes with which the pillar and the siege structure block the way: sight, blows and thrown things
+// pass them.
+inline constexpr BoxFaceInfos kSeeThroughFaces = BoxFacesOf(GroundMaterial::None, SurfaceKind::SeeThrough);
 
 // The part's matrix, or the object's own for a part that the model lacks.
 const cMatrix& PartMatrix(const cModel& model, s32 part);
