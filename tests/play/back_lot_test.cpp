@@ -1,5 +1,6 @@
 // The end of the back lot's fight, in the whole program on the sample disc.
 #include "enemy/em_manage.h"
+#include "player/pl00.h"
 #include "rooms/r104.h"
 #include "scenario/progress/core_save.h"
 #include "support/program.h"
@@ -30,6 +31,41 @@ TEST(BackLot, BeatingTheGangClearsTheFirstStageAndOpensTheMap) {
         game.tap(Button::Cross);
         EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 200));
         EXPECT_EQ(Sys.currentRoom, backLot::kRoom) << "the map after a stage only shows the way";
+    });
+}
+
+// Whoever goes over the east edge lands in a walled pit: he can walk neither under the lot's ground, which has no
+// floor beneath it, nor off the pit's far side, and the pit's door takes him back up.
+TEST(BackLot, ThePitBelowTheEastEdgeHoldsWhoeverFallsAndLeadsBackUp) {
+    constexpr f32 kPitFloor = -60;
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        struct Walk {
+            cVec from;
+            f32 yaw;
+        };
+        constexpr Walk kWalks[] = {{{12, kPitFloor, 0}, -kHalfPi},
+                                   {{20, kPitFloor, 16}, 0},
+                                   {{20, kPitFloor, -16}, kPi},
+                                   {{27, kPitFloor, 8}, kHalfPi}};
+        for (const Walk& walk : kWalks) {
+            SCOPED_TRACE(walk.yaw);
+            game.enterRoom(backLot::kRoom, walk.from + cVec{0, 0.5f, 0}, walk.yaw);
+            WholeGame::hold({.leftY = platform::kFullTilt});
+            game.run(240);
+            WholeGame::hold({});
+            ASSERT_TRUE(Sys.player);
+            const cVec at = *Sys.player->pos;
+            EXPECT_NEAR(at.y, kPitFloor, 0.01f);
+            EXPECT_TRUE(at.x > 10 && at.x < 30 && std::abs(at.z) < 18) << at.x << ", " << at.z;
+        }
+        game.enterRoom(backLot::kRoom, {27, kPitFloor + 0.5f, 0}, kHalfPi);
+        EXPECT_TRUE(game.runUntil(
+            [&] {
+                game.tap(Button::Circle);
+                return Sys.player && Sys.player->pos->y > -1 && Sys.currentRoom == backLot::kRoom;
+            },
+            600));
     });
 }
 

@@ -1,5 +1,5 @@
-// Room 0x104: a walled lot behind the street, with a low step, a wall in the middle and a drop at its east edge. The
-// street's door is in its south wall (-z).
+// Room 0x104: a walled lot behind the street, with a low step, a wall in the middle and a drop at its east edge into a
+// walled pit, whose door leads back up. The street's door is in its south wall (-z).
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/sample/rooms/places.h"
@@ -22,6 +22,11 @@ constexpr f32 kSouth = -12;
 constexpr f32 kNorth = 12;
 constexpr f32 kDropEdge = 10;  // to the east of it the ground lies far below
 constexpr f32 kDropDepth = 60;
+constexpr f32 kPitWidth = 20;
+constexpr cVec kPitLow{kDropEdge, -kDropDepth, kSouth - 6};
+constexpr cVec kPitHigh{kDropEdge + kPitWidth, -kDropDepth, kNorth + 6};
+// The pit's walls stop short of the lot's ground, so that they never catch whoever walks up there.
+constexpr f32 kPitWallHeight = kDropDepth - 1;
 
 constexpr cVec kPoolLow{-9.6f, 0, -4};
 constexpr cVec kPoolHigh{-6.5f, 0, 0};
@@ -29,14 +34,32 @@ constexpr f32 kWaterLevel = 0.06f;
 constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
 
 constexpr Stance kFromStreet{{0, 0, -10}, 0};
+constexpr Stance kPitDoor{{kPitHigh.x - 1, kPitHigh.y, 0}, kHalfPi};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
 
+// Whoever falls over the edge lands in the pit, walled on every side: below the lot's ground there is no floor.
+void addPit(StageSet& set) {
+    set.ground(Sand, kPitLow, kPitHigh);
+    const cVec corners[] = {kPitLow, {kPitHigh.x, kPitLow.y, kPitLow.z}, kPitHigh, {kPitLow.x, kPitLow.y, kPitHigh.z}};
+    for (std::size_t i = 0; i < std::size(corners); ++i) {
+        set.collision.addWall(corners[i], corners[(i + 1) % std::size(corners)], kPitWallHeight, {});
+    }
+    // The cliff under the edge, in tiles small enough for the texture to repeat.
+    constexpr f32 kTile = 6;
+    for (f32 y = kPitLow.y; y < 0; y += kTile) {
+        for (f32 z = kPitHigh.z; z > kPitLow.z; z -= kTile) {
+            set.piece().panel(Masonry, {kDropEdge, y, z}, {0, 0, -kTile}, {0, kTile, 0});
+        }
+    }
+    set.piece({kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+}
+
 StageSet lotSet() {
     StageSet set(kAfternoon);
     set.ground(Cobbles, {-kHalfWidth - 6, 0, kSouth - 6}, {kDropEdge, 0, kNorth + 6});
-    set.ground(Sand, {kDropEdge, -kDropDepth, kSouth - 6}, {kDropEdge + 20, -kDropDepth, kNorth + 6});
+    addPit(set);
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
     set.piece({{kBackLotToHall.pos.x, 0, kNorth}, kPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
@@ -88,7 +111,8 @@ std::vector<Placement> gang() {
 void addBackLot(SampleDisc& disc) {
     SampleRoom& room = disc.room(kRoom);
     room.entries = {kFromStreet, kFromStreet};
-    room.exits = {{.at = {{0, 0, kSouth + 1}, kPi}, .room = street::kRoom, .arrival = kStreetFromLot, .entry = 0}};
+    room.exits = {{.at = {{0, 0, kSouth + 1}, kPi}, .room = street::kRoom, .arrival = kStreetFromLot, .entry = 0},
+                  {.at = kPitDoor, .room = kRoom, .arrival = kFromStreet, .entry = 0}};
     room.enemies = gang();
     lotSet().addTo(room);
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
