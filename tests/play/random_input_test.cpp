@@ -23,6 +23,7 @@
 #include "roomobj/om_format.h"
 #include "rooms/r102.h"
 #include "scenario/door/room_jump.h"
+#include "sound/snd.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -260,6 +261,7 @@ public:
     void play() {
         const HeapUse atFirst = enterAfresh();
         enemiesAtFirst_ = enemyCount();
+        musicAtFirst_ = musicWork();
         learnRoom();
         while (framesInRoom_ < frames_ && !testing::Test::HasFailure()) {
             SCOPED_TRACE("frame " + std::to_string(Sys.frameCount));
@@ -371,6 +373,21 @@ private:
     // Each man whom the room calls in after the start may add as much again, while he is there.
     u32 swellAllowed() const { return kHeapSwell * static_cast<u32>(1 + std::max(enemyCount() - enemiesAtFirst_, 0)); }
 
+    // Music that interrupts the room's, as a boss's or the heat's, holds the room's to take it up again afterwards; the
+    // streams of both keep their work in the sound heap meanwhile.
+    static u32 musicWork() {
+        u32 bytes = 0;
+        for (const cBgm& channel : Snd.activeChannels) {
+            bytes += channel.GetWorkBytes();
+        }
+        return bytes;
+    }
+
+    u32 swellAllowed(std::size_t heap) const {
+        const u32 music = kHeaps[heap] == &SoundHeap ? std::max(musicWork(), musicAtFirst_) - musicAtFirst_ : 0;
+        return swellAllowed() + music;
+    }
+
     void checkHeaps(const HeapUse& atFirst) {
         if (Sys.frameCount % kFramesPerHeapCheck != 0 || !isInRoom() || !isInControl()) {
             return;
@@ -378,7 +395,8 @@ private:
         for (std::size_t index = 0; index < kHeaps.size(); ++index) {
             EXPECT_TRUE(kHeaps[index]->isConsistent()) << "heap " << index;
             int& frames = framesSwollen_[index];
-            frames = kHeaps[index]->usedBytes() > atFirst[index] + swellAllowed() ? frames + kFramesPerHeapCheck : 0;
+            frames =
+                kHeaps[index]->usedBytes() > atFirst[index] + swellAllowed(index) ? frames + kFramesPerHeapCheck : 0;
             EXPECT_LT(frames, kLongestSwell)
                 << "heap " << index << " has grown from " << atFirst[index] << " to " << kHeaps[index]->usedBytes();
         }
@@ -403,6 +421,7 @@ private:
     int framesWaited_ = 0;
     std::array<int, kHeaps.size()> framesSwollen_{};
     int enemiesAtFirst_ = 0;
+    u32 musicAtFirst_ = 0;
     std::map<Sight, int> seen_;  // in frames
     std::vector<cVec> landmarks_;
     cVec low_, high_;

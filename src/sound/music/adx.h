@@ -73,6 +73,8 @@ public:
     s32 GetChannelCount() const { return state_.channels; }
     // A copy, which outlives the table.
     const SDE_PART& GetPart() const { return state_.part; }
+    // Bytes of the sound heap that the playing part holds.
+    u32 GetWorkBytes() const { return state_.work ? state_.workSize : 0; }
 
 private:
     struct Track {
