@@ -75,7 +75,10 @@ ProgramRun runProgram(const ProgramSetup& setup) {
     if (!setup.draw) {
         arguments.push_back("--no-draw");
     }
-    ProgramRun run = runBuilt("velnori", arguments);
+    // A whole chapter of play under the sanitizer on a busy machine takes many minutes; a hang still ends below the
+    // test runner's own limit.
+    constexpr int kSecondsAllowed = 1150;
+    ProgramRun run = runBuilt("velnori", arguments, {}, kSecondsAllowed);
     if (run.exitCode == 0) {
         run.report = nlohmann::json::parse(readText(folder / "report"));
     }
