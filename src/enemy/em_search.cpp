@@ -94,8 +94,9 @@ struct TargetSearch {
     }
 
     void consider(cOmBase& object) {
-        if (object.objFlag.has(ObjFlag::Suspended | ObjFlag::Released) || !object.canLockOn() ||
-            object.omStatus.has(OmStatus::NoTarget) || (general && !object.omAttr.has(OmAttr::Searchable))) {
+        // The flag tests first: most objects of a room are not targets, and `canLockOn` costs more.
+        if (object.objFlag.has(ObjFlag::Suspended | ObjFlag::Released) || object.omStatus.has(OmStatus::NoTarget) ||
+            (general && !object.omAttr.has(OmAttr::Searchable)) || !object.canLockOn()) {
             return;
         }
         const cVec aim = *object.getLockOnPos();

@@ -221,16 +221,17 @@ cOmThrow* pl00::searchThrowObj() {
     cOmThrow* best = nullptr;
     f32 bestDistSq = kReachSq;
     for (cObj* object : objArray) {
+        // Where it lies is the cheap test, so the room's many far objects are passed over first.
         if (!isAvailable(*object)) {
             continue;
         }
-        auto* candidate = dynamic_cast<cOmThrow*>(object);
-        if (!candidate || !candidate->canCarry()) {
+        const f32 distSq = kelVu0MagnitudeSqXZ(*object->pos, reference);
+        if (distSq > bestDistSq || std::fabs(object->pos->y - pos->y) > 0.5f) {
             continue;
         }
-        const f32 distSq = kelVu0MagnitudeSqXZ(*candidate->pos, reference);
-        if (distSq > bestDistSq || std::fabs(candidate->pos->y - pos->y) > 0.5f ||
-            std::fabs(Turn_dest(*pos, rot.y, *candidate->pos, kPi)) > kFacing || !clearLine(prevPos, *candidate->pos)) {
+        auto* candidate = dynamic_cast<cOmThrow*>(object);
+        if (!candidate || !candidate->canCarry() || std::fabs(Turn_dest(*pos, rot.y, *candidate->pos, kPi)) > kFacing ||
+            !clearLine(prevPos, *candidate->pos)) {
             continue;
         }
         best = candidate;

@@ -75,6 +75,10 @@ TEST_F(DogRaceTest, BetsGoInFiveHundredsUpToTheMaximumAndCancellingGivesThemBack
     EXPECT_EQ(race.bet, 0);
     EXPECT_EQ(CoreSave.getGold(), 1000);
     EXPECT_EQ(race.subState, 2);
+    for (const s32 arrow : {BetItem::kMore, BetItem::kLess}) {
+        ASSERT_NE(race.betScreen.panel[arrow].work, nullptr);
+        EXPECT_TRUE(race.betScreen.panel[arrow].work->flags.has(IdFlag::DisplayOff)) << "the selection shows no arrow";
+    }
     frames(1, Key::Cancel);
     until([&] { return (race.flag & DogRace::EndOfVisit) != 0; });
     EXPECT_EQ(CoreSave.getGold(), 1000);

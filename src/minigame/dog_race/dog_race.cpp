@@ -335,8 +335,9 @@ void DogRace::selectAndBet() {
                 CoreSave.addGold(bet, false);
                 bet = 0;
                 se(kSeCancel);
-                betScreen.view(DogRaceBetScreen::Selection);
+                // The stake's arrows belong to the betting view: the selection view, shown last, hides them.
                 betChanged();
+                betScreen.view(DogRaceBetScreen::Selection);
                 subState = 2;
             }
             break;

@@ -42,9 +42,13 @@ bool isFollowed(RadarKind kind) {
     return isSignal(kind) || kind == RadarKind::Elite || kind == RadarKind::Boss;
 }
 
+bool hasBlipKind(eObjId id) {
+    const ObjKind kind = KindOf(id);
+    return kind >= ObjKind::Enemy && kind <= ObjKind::StageObject;
+}
+
 bool isListed(const cGameObj& object) {
-    const ObjKind kind = KindOf(object.objId);
-    return kind >= ObjKind::Enemy && kind <= ObjKind::StageObject && RadarKind{object.raderType} != RadarKind::None;
+    return hasBlipKind(object.objId) && RadarKind{object.raderType} != RadarKind::None;
 }
 
 // What stands above or below the hero fades.
@@ -87,8 +91,12 @@ void cCockRader::move() {
     blipCount = 0;
     const cGameObj* hero = Getplayer();
     for (const cObj* each : objbaseArray) {
+        // The id first: the cast is the dearer test.
+        if (!hero || blipCount == blips.size() || !hasBlipKind(each->objId)) {
+            continue;
+        }
         const auto* object = dynamic_cast<const cGameObj*>(each);
-        if (!hero || !object || !isListed(*object) || blipCount == blips.size()) {
+        if (!object || !isListed(*object)) {
             continue;
         }
         if (const auto blip = locate(*object, *hero)) {
