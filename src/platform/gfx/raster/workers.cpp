@@ -3,12 +3,25 @@
 #include <bit>
 #include <chrono>
 
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
+
 namespace platform::gfx {
 
 namespace {
 
 // Rounds come in bursts, and waking a sleeping thread takes about this long.
 constexpr std::chrono::microseconds kSpinTime{60};
+// Reading the clock costs far more than a test of the condition, so it is read only once in this many tests.
+constexpr int kTestsPerClockRead = 32;
+
+// Tells the processor that this is a wait, which frees its share of the core and keeps the exit cheap.
+void relax() {
+#ifdef __x86_64__
+    _mm_pause();
+#endif
+}
 
 }  // namespace
 
@@ -65,8 +78,9 @@ void Workers::takeJobs(int thread) {
 template <typename Condition>
 void Workers::await(std::condition_variable& signal, Condition met) {
     const auto spinEnd = std::chrono::steady_clock::now() + kSpinTime;
-    while (!met()) {
-        if (std::chrono::steady_clock::now() > spinEnd) {
+    for (int tests = 1; !met(); ++tests) {
+        relax();
+        if (tests % kTestsPerClockRead == 0 && std::chrono::steady_clock::now() > spinEnd) {
             std::unique_lock lock(mutex_);
             signal.wait(lock, met);
             return;
