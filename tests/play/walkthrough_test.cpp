@@ -316,12 +316,27 @@ TEST(Walkthrough, TheCasinoEndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(casinoChapter(), kCasinoFrames, kCasinoHall, shrineSave());
 }
 
-// The fourth chapter: from the shrine's save back to the yard, into the hall of figures and out again.
+// The fourth chapter: from the shrine's save back to the yard, into the hall of figures and out again, through the
+// yard's west door to the conjuring spot and back, and through its east door to the sand pit.
 constexpr RoomId kFigureHall = 0x110;
-constexpr u32 kYardFrames = 2165;
+constexpr RoomId kConjuringSpot = 0x608;
+constexpr RoomId kSandPit = 0x700;
+constexpr u32 kYardFrames = 2968;
 
 std::string yardChapter() {
     return inputFile("walkthrough_yard.input");
+}
+
+// The lines of an input before that frame.
+std::string linesBefore(const std::string& input, u32 frame) {
+    std::istringstream lines(input);
+    std::string before;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#' && std::stoul(line) < frame) {
+            before += line + "\n";
+        }
+    }
+    return before;
 }
 
 const Stop kYardStops[] = {
@@ -335,15 +350,59 @@ const Stop kYardStops[] = {
          ASSERT_EQ(Sys.currentRoom, kFigureHall);
          expectPlayPicture();
      }},
-    {kYardFrames, "out_of_the_hall", [] { ASSERT_EQ(Sys.currentRoom, kFirstRoom); }},
+    {2165, "out_of_the_hall", [] { ASSERT_EQ(Sys.currentRoom, kFirstRoom); }},
+    {2424, "conjuring_spot",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kConjuringSpot);
+         expectPlayPicture();
+     }},
+    {2579, "yard_from_the_spot",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kFirstRoom);
+         EXPECT_LT(Getplayer()->pos->x, -8) << "inside the west door";
+         expectPlayPicture();
+     }},
+    {kYardFrames, "sand_pit",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kSandPit);
+         expectPlayPicture();
+         EXPECT_GT(livingEnemies(), 0) << "the swimmers";
+     }},
 };
 
-TEST(Walkthrough, TheYardAndTheHallOfFigures) {
+TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotAndTheSandPit) {
     passEveryStop(yardChapter(), kYardStops, shrineSave());
 }
 
 TEST(Walkthrough, TheYardChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kFirstRoom, shrineSave());
+    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kSandPit, shrineSave());
+}
+
+// The fifth chapter goes as the fourth into the hall of figures, and on through its north door into the owners' room.
+constexpr RoomId kOwnersRoom = 0x201;
+constexpr u32 kInTheFigureHall = 2019;
+constexpr u32 kOwnersFrames = 2270;
+
+std::string ownersChapter() {
+    return linesBefore(yardChapter(), kInTheFigureHall) + inputFile("walkthrough_owners.input");
+}
+
+const Stop kOwnersStops[] = {
+    {1960, "figure_hall_again", [] { ASSERT_EQ(Sys.currentRoom, kFigureHall); }},
+    {kOwnersFrames, "owners_room",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
+         expectPlayPicture();
+         EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
+     }},
+};
+
+TEST(Walkthrough, TheOwnersRoomBeyondTheHallOfFigures) {
+    passEveryStop(ownersChapter(), kOwnersStops, shrineSave());
+}
+
+TEST(Walkthrough, TheOwnersChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(ownersChapter(), kOwnersFrames, kOwnersRoom, shrineSave());
 }
 
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
@@ -362,14 +421,7 @@ class InEveryRegion : public testing::TestWithParam<std::pair<std::string, std::
 // The first chapter as far as the street, then straight to the building's door.
 std::string toTheBuilding() {
     constexpr u32 kInTheStreet = 710;
-    std::istringstream first(walkthrough());
-    std::string input;
-    for (std::string line; std::getline(first, line);) {
-        if (!line.empty() && line[0] != '#' && std::stoul(line) < kInTheStreet) {
-            input += line + "\n";
-        }
-    }
-    return input + inputFile("walkthrough_to_building.input");
+    return linesBefore(walkthrough(), kInTheStreet) + inputFile("walkthrough_to_building.input");
 }
 
 TEST_P(InEveryRegion, TheHeroGetsFromTheTitleIntoTheBuilding) {
