@@ -119,6 +119,8 @@ public:
     void SetPlSorry() { plSorry = 2; }
     bool CkPlSorry() const { return plSorry != 0; }
     void SetAlertPos(const cVec& point, s32 frames);
+    // A thrown bomb's place: the same alert, under the name its throwers know.
+    void SetDangerPos(const cVec& point, s32 frames) { SetAlertPos(point, frames); }
     bool CkAlertPos() const { return alertTimer > 0; }
     void SetCoolTime(f32 frames) { coolTime = frames; }
     bool CkCoolTime() const { return coolTime > 0; }

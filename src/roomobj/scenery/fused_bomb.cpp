@@ -181,7 +181,7 @@ void cOm60::modeFlight() {
     bounceOffWalls(last);
     omAttr.set(OmAttr::Recalc);
     g_EmManage.SetPlSurroundSide(*pos);
-    g_EmManage.SetAlertPos(*pos, kAlertKind);
+    g_EmManage.SetDangerPos(*pos, kAlertKind);
     if (bombFuse <= 0) {
         explode();
     }
