@@ -79,5 +79,7 @@ enum : s16 {
     Kiss = 51,
     Crackle = 81,
     CryForHelp = 96,
+    FireSourceBurn = 21,  // a bonfire's loop
+    FireSourceOut = 22,
 };
 }  // namespace RoomSe

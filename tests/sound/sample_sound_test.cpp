@@ -1,5 +1,16 @@
 #include "disc/formats/host_files.h"
 #include "enemy/em_manage.h"
+#include "roomobj/scenery/arm_hands.h"
+#include "roomobj/scenery/crusher.h"
+#include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/fire_spitter.h"
+#include "roomobj/scenery/fused_bomb.h"
+#include "roomobj/scenery/lift.h"
+#include "roomobj/scenery/minor_props.h"
+#include "roomobj/scenery/reward_pot.h"
+#include "roomobj/scenery/swing_door.h"
+#include "roomobj/scenery/treasure_box.h"
+#include "rooms/r200.h"
 #include "sound/music/room_music_table.h"
 #include "support/audio_test.h"
 #include "support/program.h"
@@ -91,6 +102,77 @@ TEST(SampleSoundProgram, ARoomsMusicIsRecordedTheSameEveryTimeUntilASoftReset) {
     EXPECT_GT(endOf(playing).peak(), 0.05f);
     EXPECT_TRUE(std::ranges::equal(playing, std::span(reset).first(playing.size())));
     EXPECT_EQ(endOf(reset).peak(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every gimmick that a room places finds its sounds in that room's bank, or in the core's.
+TEST(SampleSoundGame, EveryRoomHoldsTheSoundsOfItsGimmicks) {
+    struct Wanted {
+        RoomId room;
+        eSeBlk block;
+        s16 number;
+        const char* who;
+    };
+    const Wanted wanted[] = {
+        {works::kHall, eSeBlk::Room, cOmbb::kBurnSe, "bonfire"},
+        {works::kHall, eSeBlk::Room, cOmbb::kPutOutSe, "bonfire"},
+        {works::kHall, eSeBlk::Room, cOm4f::kSwingSe, "door"},
+        {works::kHall, eSeBlk::Room, 130, "gate closing"},
+        {works::kHall, eSeBlk::Room, 131, "gate shut"},
+        {works::kHall, eSeBlk::Room, 132, "gate opening"},
+        {works::kHall, eSeBlk::Core, 273, "gate's jaws"},
+        {works::kHall, eSeBlk::Room, cOme9::kSwellSe, "prize"},
+        {works::kHall, eSeBlk::Room, cOme9::kBurstSe, "prize"},
+        {works::kHall, eSeBlk::Core, 250, "box"},
+        {works::kHall, eSeBlk::Room, cOm51::kWobbleSe, "pot"},
+        {works::kHall, eSeBlk::Room, cOm51::kLidSe, "pot"},
+        {works::kHall, eSeBlk::Room, cOm1f::kLoopSe, "crusher"},
+        {works::kHall, eSeBlk::Room, cOm1f::kImpactSe, "crusher"},
+        {works::kHall, eSeBlk::Room, cOm1f::kLiftSe, "crusher"},
+        {works::kHall, eSeBlk::Room, cOm1f::kWreckSe, "crusher"},
+        {works::kHall, eSeBlk::Core, cOmbf::kPushSe, "tipping prop"},
+        {works::kHall, eSeBlk::Core, cOm60::kFuseSe, "bomb"},
+        {works::kHall, eSeBlk::Core, cOm60::kBounceSe, "bomb"},
+        {works::kHall, eSeBlk::Core, cOm60::kBlastSe, "bomb"},
+        {works::kYard, eSeBlk::Room, cOm53::kArrivalSe, "lift"},
+        {works::kYard, eSeBlk::Room, cOm5e::kHitSe, "cart"},
+        {works::kYard, eSeBlk::Room, cOm5c::kTurnSe, "arm"},
+        {works::kYard, eSeBlk::Room, 140, "hand, statue"},
+        {works::kYard, eSeBlk::Room, 135, "hand, statue"},
+        {works::kYard, eSeBlk::Room, cOmb6::kShotSe, "nozzle"},
+        {works::kYard, eSeBlk::Room, 137, "top"},
+        {works::kYard, eSeBlk::Room, 142, "top"},
+        {works::kYard, eSeBlk::Room, 171, "top"},
+        {works::kYard, eSeBlk::Room, 149, "hazard"},
+        {works::kYard, eSeBlk::Room, 85, "ambusher"},
+        {works::kYard, eSeBlk::Core, 262, "ambusher"},
+        {works::kYard, eSeBlk::Core, 263, "ambusher"},
+        {works::kYard, eSeBlk::Core, 86, "ambusher"},
+        {works::kYard, eSeBlk::Room, 26, "mortar"},
+        {works::kYard, eSeBlk::Room, 23, "mortar"},
+        {works::kYard, eSeBlk::Core, 91, "mortar"},
+        {0x100, eSeBlk::Room, cOmbb::kBurnSe, "yard's fire"},
+        {0x608, eSeBlk::Room, cOmbb::kPutOutSe, "conjuring spot's fire"},
+        {0xf09, eSeBlk::Core, 307, "shot"},
+    };
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        RoomId room = 0;
+        for (const Wanted& sound : wanted) {
+            if (sound.room != room) {
+                room = sound.room;
+                game.enterRoom(room);
+                game.run(2);
+            }
+            const eSndId id = Snd.SeCall(sound.block, sound.number);
+            EXPECT_NE(id, 0) << std::hex << room << " " << std::dec << sound.number << " (" << sound.who << ")";
+            Snd.SeStop(id);
+            game.run(2);
+        }
+    });
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ public:
 
     // A room is on the disc, for every language, once it has been asked for.
     SampleRoom& room(RoomId id) { return rooms_[id]; }
+    const std::map<RoomId, SampleRoom>& rooms() const { return rooms_; }
 
     FileSet build() const;
 

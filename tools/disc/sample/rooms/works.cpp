@@ -184,6 +184,9 @@ std::vector<Placement> liftRiders() {
 
 }  // namespace
 
+// The works' banks hold the gimmicks' sounds; the enemies' share needs room for the lift's bystanders only.
+const RoomSound kWorksSound{.enemyHeapSize = 0x60000};
+
 void addWorks(SampleDisc& disc) {
     SampleRoom& hall = disc.room(kHall);
     hall.entries = {kHallFromLot, kHallFromYard};
@@ -192,7 +195,7 @@ void addWorks(SampleDisc& disc) {
     hall.objects = hallObjects();
     hallSet().addTo(hall);
     hall.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", hallEffects()).add("CMP", hallCameras());
-    addRoomSound(disc, kHall, {});
+    addRoomSound(disc, kHall, kWorksSound);
 
     SampleRoom& yard = disc.room(kYard);
     yard.entries = {kYardFromHall};
@@ -201,7 +204,7 @@ void addWorks(SampleDisc& disc) {
     yard.enemies = liftRiders();
     yardSet().addTo(yard);
     yard.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", yardEffects());
-    addRoomSound(disc, kYard, {});
+    addRoomSound(disc, kYard, kWorksSound);
 
     // The back lot's door to the hall.
     SampleRoom& lot = disc.room(backLot::kRoom);

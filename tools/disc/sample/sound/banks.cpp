@@ -1,11 +1,13 @@
 // The sample disc's sound effects.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "disc/formats/bank_writer.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/sound/synth.h"
 #include "enemy/em00/em00_kinds.h"
+#include "rooms/r200.h"
 #include "sound/se_numbers.h"
 
 namespace disc {
@@ -146,6 +148,19 @@ std::vector<Effect> coreEffects() {
         {{Squeak}, kImpact, 60, {{Hollow, 900, 1500, 0.16f, 1, 0, 0.04f}}},
         {{Taunt}, kImpact, 50, {{Sine, 1300, 2100, 0.16f, 1, 0, 0.1f}, {Sine, 2100, 1400, 0.3f, 1, 0.17f, 0.1f}}},
 
+        // The gimmicks': a blast, the prize's fanfare, the ambusher's rise and fall, the mortar's shell, the prop's
+        // tip, the fuse and the bomb's bounce, the shot's sting.
+        {{2}, kImpact, 120, {{Noise, 1100, 60, 0.8f}, {Sine, 80, 30, 0.7f}}},
+        {{250}, kScenery, 70, chime(Bell, {784, 988, 1175, 1568}, 0.08f, 0.5f)},
+        {{262}, kMovement, 66, whoosh(200, 700, 0.5f) + thump(70, 300, 0.4f)},
+        {{263}, kMovement, 66, whoosh(700, 180, 0.5f)},
+        {{86}, kImpact, 80, thump(170, 1600, 0.2f)},
+        {{91}, kImpact, 60, whoosh(300, 1200, 0.25f)},
+        {{272}, kMovement, 60, thump(140, 700, 0.18f)},
+        {{279}, kDrone, 30, {drone(Noise, 3200, 0.6f), drone(Noise, 1800, 0.6f, 0.3f)}},
+        {{280}, kImpact, 80, thump(180, 1100, 0.14f)},
+        {{307}, kImpact, 80, {{Noise, 4200, 1500, 0.18f}, {Hollow, 520, 260, 0.2f, 0.5f}}},
+
         {{ReelLoop}, kDrone, 36, {drone(Hollow, 220, 1), drone(Sine, 330, 1, 0.6f), drone(Sine, 335, 1, 0.6f)}},
         {{ChargeLoop}, kDrone, 44, {drone(Hollow, 110, 1), drone(Hollow, 115, 1), drone(Noise, 700, 1, 0.3f)}},
     };
@@ -212,6 +227,9 @@ std::vector<Effect> roomEffects() {
         {{Kiss}, kScenery, 50, {{Sine, 900, 2600, 0.07f, 1, 0, 0.03f}, {Noise, 3500, 3000, 0.04f, 0.4f, 0.04f}}},
         {{Crackle}, kScenery, 50, crackle(5, 0.22f)},
         {{CryForHelp}, kCrowdVoice, 56, cry(VowelE, 380, 300, 0.45f)},
+        // A bonfire burns in several rooms: its loop and its putting out.
+        {{FireSourceBurn}, kAmbience, 56, crackle(6, 0.5f) + Layers{drone(Noise, 240, 0.5f, 0.3f)}},
+        {{FireSourceOut}, kScenery, 60, whoosh(2600, 400, 0.35f)},
     };
 }
 
@@ -270,6 +288,58 @@ void addDemoSequence(BankWriter& bank) {
                          .srdVol = 100,
                          .stePan = kSdeCentrePan,
                          .curveRow = -1});
+}
+
+// The room sounds of the gimmicks, by the classes that play them (a class that creates another brings its sounds).
+struct GimmickSounds {
+    std::vector<eObjId> ids;
+    std::vector<Effect> effects;
+};
+
+const std::vector<GimmickSounds>& gimmickSounds() {
+    // Short, for the works hall holds fifteen of them beside the shared ones, under the enemies' share.
+    const Effect hurt{{140}, kImpact, 80, thump(210, 1500, 0.15f)};
+    const Effect wreck{{135}, kImpact, 100, {{Noise, 2000, 150, 0.35f}, {Sine, 100, 40, 0.3f}}};
+    static const std::vector<GimmickSounds> table{
+        // The swinging door.
+        {{0x34f, 0x35f}, {{{133}, kScenery, 70, {{Hollow, 160, 120, 0.3f, 0.5f}, {Noise, 900, 500, 0.25f, 0.4f}}}}},
+        // The guarded gate: closing, shut, opening.
+        {{0x35a},
+         {{{130}, kScenery, 70, {{Hollow, 110, 90, 0.35f, 0.6f}, {Noise, 500, 300, 0.35f, 0.4f}}},
+          {{131}, kScenery, 84, thump(80, 600, 0.25f)},
+          {{132}, kScenery, 70, {{Hollow, 90, 130, 0.35f, 0.6f}, {Noise, 300, 600, 0.35f, 0.4f}}}}},
+        // The treasure box's prize: swelling, bursting.
+        {{0x3ea, 0x3e9},
+         {{{8}, kScenery, 60, {{Sine, 300, 900, 0.3f, 1, 0, 0.05f}}}, {{9}, kImpact, 80, {{Noise, 3000, 500, 0.2f}}}}},
+        // The reward pot: the wobble and the lid.
+        {{0x351}, {hurt, {{151}, kScenery, 70, thump(300, 2600, 0.12f)}}},
+        // The lift's arrival, in place of the shared kiss.
+        {{0x353}, {{{51}, kScenery, 80, thump(90, 400, 0.25f) + Layers{{Bell, 880, 870, 0.25f, 0.3f, 0.05f}}}}},
+        // The arm's turning loop; its hands' hurt and break, and the statue's.
+        {{0x35c}, {{{125}, kAmbience, 40, {drone(Hollow, 70, 0.4f), drone(Noise, 400, 0.4f, 0.3f)}}}},
+        {{0x35c, 0x359, 0x3b5}, {hurt, wreck}},
+        // The statue's nozzle spits.
+        {{0x3b5, 0x3b6}, {{{70}, kScenery, 70, whoosh(300, 1600, 0.25f)}}},
+        // The spinning top: its break, a hit, its run.
+        {{0x3b3},
+         {{{137}, kImpact, 100, {{Noise, 2500, 200, 0.3f}, {Bell, 700, 650, 0.3f, 0.4f}}},
+          {{142}, kImpact, 80, {{Bell, 1200, 1150, 0.15f, 0.6f}, {Noise, 3000, 1500, 0.08f}}},
+          {{171}, kAmbience, 40, {drone(Hollow, 330, 0.4f), drone(Noise, 1500, 0.4f, 0.25f)}}}},
+        // The hazard's break, the ambusher's hit, the mortar's launch and landing.
+        {{0x350}, {{{149}, kImpact, 96, {{Noise, 1800, 200, 0.3f}, {Sine, 120, 50, 0.25f}}}}},
+        {{0x35d}, {{{85}, kImpact, 80, thump(190, 1300, 0.15f)}}},
+        {{0x3bd}, {{{26}, kScenery, 80, thump(70, 500, 0.2f)}, {{23}, kImpact, 110, {{Noise, 1300, 70, 0.35f}}}}},
+        // The cart's knock.
+        {{0x35e}, {{{45}, kImpact, 70, thump(230, 1700, 0.12f)}}},
+        // The crusher: hit, its loop, its blow, its lifting, its wreck.
+        {{0x31f},
+         {hurt,
+          {{181}, kAmbience, 40, {drone(Hollow, 55, 0.4f), drone(Noise, 250, 0.4f, 0.3f)}},
+          {{182}, kImpact, 120, thump(60, 700, 0.3f)},
+          {{183}, kScenery, 60, whoosh(150, 500, 0.35f)},
+          wreck}},
+    };
+    return table;
 }
 
 // The casino's rooms have banks of their own; the shared room sounds that they keep stay at their numbers.
@@ -364,10 +434,57 @@ void addSoundBanks(SampleDisc& disc) {
     }
 }
 
+void addGimmickRoomBanks(SampleDisc& disc) {
+    // Gimmicks that a room's module creates rather than places.
+    const std::map<RoomId, std::vector<eObjId>> made{{works::kYard, {0x35c, 0x359}}};
+    for (const auto& [id, room] : disc.rooms()) {
+        char path[16];
+        std::snprintf(path, sizeof path, "se/r%03x.ses", static_cast<unsigned>(id));
+        if (disc.hasFile(path)) {
+            continue;
+        }
+        std::vector<eObjId> present;
+        for (const RoomObject& object : room.objects) {
+            present.push_back(object.objId);
+        }
+        if (const auto extra = made.find(id); extra != made.end()) {
+            present.insert(present.end(), extra->second.begin(), extra->second.end());
+        }
+        std::vector<Effect> own;
+        for (const GimmickSounds& row : gimmickSounds()) {
+            if (std::ranges::none_of(row.ids, [&](eObjId gimmick) { return std::ranges::count(present, gimmick); })) {
+                continue;
+            }
+            for (const Effect& effect : row.effects) {
+                const bool known = std::ranges::any_of(own, [&](const Effect& kept) {
+                    return std::ranges::find_first_of(kept.numbers, effect.numbers) != kept.numbers.end();
+                });
+                if (!known) {
+                    own.push_back(effect);
+                }
+            }
+        }
+        if (own.empty()) {
+            continue;
+        }
+        std::vector<s16> taken;
+        for (const Effect& effect : own) {
+            taken.insert(taken.end(), effect.numbers.begin(), effect.numbers.end());
+        }
+        std::vector<Effect> effects = roomEffects();
+        std::erase_if(effects, [&](const Effect& effect) {
+            return std::ranges::find_first_of(effect.numbers, taken) != effect.numbers.end();
+        });
+        effects.insert(effects.end(), own.begin(), own.end());
+        disc.addFile(path, makeBank(id, effects).build());
+    }
+}
+
 void addRoomSound(SampleDisc& disc, RoomId room, const RoomSound& sound) {
     PackageWriter& package = disc.room(room).package;
-    package.add("SEH", writeSeAreas({.enemyHeapSize = 0x80000, .effectSetting = base::toNumber(sound.reverb)},
-                                    sound.effectAreas));
+    package.add("SEH",
+                writeSeAreas({.enemyHeapSize = sound.enemyHeapSize, .effectSetting = base::toNumber(sound.reverb)},
+                             sound.effectAreas));
     package.add("BMH", writeBgmAreas(sound.musicAreas));
     package.add("TS", writeEmitters(sound.emitters));
 }

@@ -13,16 +13,22 @@ enum class RoomReverb : u32 { Outdoors, None, Room, Hall };
 
 struct RoomSound {
     RoomReverb reverb = RoomReverb::Outdoors;
+    // Of sound RAM, for the enemies' banks; the room's own bank has what is left.
+    u32 enemyHeapSize = 0x80000;
     std::vector<cSescr> emitters;
     std::vector<SeAreaRecord> effectAreas;
     std::vector<BgmAreaRecord> musicAreas;
 };
 
-// Gives the room its "SEH", "BMH" and "TS" chunks. All rooms share one bank, and the game chooses their music by
-// itself.
+// Gives the room its "SEH", "BMH" and "TS" chunks. Rooms share one bank, but for those that give themselves one, and
+// the game chooses their music by itself.
 //
 //     addRoomSound(disc, 0x102, {.emitters = {roomEmitter(RoomSe::Fire, {4, 0, 9}, 14)}});
 void addRoomSound(SampleDisc& disc, RoomId room, const RoomSound& sound = {});
+
+// Gives every room that places a gimmick, and has no bank of its own, the shared room sounds and those of its
+// gimmicks. Runs once every room is furnished.
+void addGimmickRoomBanks(SampleDisc& disc);
 
 // Plays a loop of the room's bank at a point, while the hero is within `radius` of it.
 cSescr roomEmitter(s16 number, const cVec& point, u16 radius);
