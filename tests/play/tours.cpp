@@ -763,6 +763,8 @@ const std::vector<Tour>& allTours() {
         {"@(*/r044*|*/r040.rel)", 3, visitExtraGame},
         {"@(*/r110*|em/ema6*|se/em05*|se/em14*|se/em1a*|se/em1e*|se/em27*|se/em52*)", 3, visitHall},
         {"se/em@(32|63)*", 3, visitOwnersRoom},
+        {"se/r200*", 3, visitWorks<works::kHall>},
+        {"se/r202*", 3, visitWorks<works::kYard>},
         {"se/em[0-7]*", 3, meetMainEnemy},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
