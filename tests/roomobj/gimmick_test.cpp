@@ -296,6 +296,29 @@ TEST_F(Gimmicks, OneTicketOpensTheBoxOnceAndItClosesAgain) {
     EXPECT_EQ(box->mode, cOmea::Mode::Idle) << "one ticket, one draw";
 }
 
+// The rise's wait is counted twice an update, by the rise and by the hold after it: its 30 last 15, and the prize
+// rises 16 times before it is granted.
+TEST_F(Gimmicks, ASkillPrizeRisesFifteenUpdatesAndIsGranted) {
+    auto* const box = place<cOmea>(OmId::TreasureBox, {0, 0, 0.6f});
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(place<cOmBase>(OmId::ShowSkill, {8, 0, 8}), nullptr) << "its pack stays loaded";
+    box->boxPrize = cOmea::kFirstSkillPrize + 66;
+    box->setAction(cOmea::Mode::Open, cOmea::OpenAction::Show);
+    play(1);
+    ASSERT_EQ(box->action, cOmea::OpenAction::Raise);
+    const cOmBase* const shown = box->boxShow;
+    ASSERT_NE(shown, nullptr);
+    const f32 start = shown->pos->y;
+    int updates = 0;
+    while (box->action == cOmea::OpenAction::Raise && updates < 40) {
+        play(1);
+        ++updates;
+    }
+    EXPECT_EQ(updates, 16);
+    EXPECT_NEAR(shown->pos->y - start, 16 * cOmea::kRise, 1e-3f);
+    EXPECT_EQ(box->action, cOmea::OpenAction::Hold) << "granted";
+}
+
 TEST_F(Gimmicks, TheDudSwellsBurstsAndIsGone) {
     auto* const dud = place<cOme9>(OmId::SwellingPrize);
     ASSERT_NE(dud, nullptr);

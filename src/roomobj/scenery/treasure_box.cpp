@@ -230,8 +230,10 @@ void cOmea::grant() {
     }
 }
 
+// It also runs after the rise in the same update, so that the rise's wait is counted twice an update: its 30 last 15.
+// Its own wait, which the rise sets just before, is then never at 0 while the prize still rises.
 void cOmea::hold() {
-    if (action != OpenAction::Hold || waiting()) {
+    if (waiting()) {
         return;
     }
     ReleaseObj(boxShow.get());
