@@ -104,6 +104,15 @@ cVec faceColour(cOm5a& gate) {
     return {};
 }
 
+bool layerShown(cOm5a& gate, u32 layer) {
+    for (const MESH_WORK& mesh : gate.meshes()) {
+        if (mesh.layer == layer && !mesh.flags.has(MeshFlag::Hidden)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- The lift
 
 TEST_F(WorksGimmicks, TheLiftQueuesSixteenAndRefusesAnEmptyRequest) {
@@ -279,6 +288,8 @@ TEST_F(WorksGimmicks, TheGateTakesHitsOnlyWhileItsFaceShowsAndOpensAtZero) {
     strike(*gate->pos + cVec{0, 0.5f, 0}, gate->vital + 5, 1);
     play(2);
     EXPECT_EQ(gate->mode, cOm5a::Mode::Open);
+    EXPECT_TRUE(layerShown(*gate, cOm5a::kBeatenFace)) << "it opens with its beaten face";
+    EXPECT_FALSE(layerShown(*gate, cOm5a::kOpenFace));
     ASSERT_TRUE(playUntil([&] { return gate->isOpen(); }, 200));
     EXPECT_NEAR(gate->pos->y, rest.y + cOm5a::kOpenLength, 0.01f) << "type 0 opens upward";
     EXPECT_EQ(gate->getPart(cOm5a::kJawLeft)->rot.z, -cOm5a::kWingLimit);

@@ -197,10 +197,8 @@ void cOm5a::modeGuard() {
         case GuardAction::Jaws: jaws(); break;
     }
     regenerate();
+    // The blow that opens the gate still shows its beaten face, which stays while it opens.
     takeHits();
-    if (mode != Mode::Guard) {
-        return;
-    }
     showFace();
     if (gateFaceOn == 1) {
         setActBtn(kActRange);
