@@ -5,8 +5,10 @@
 #include "disc/sample/figure/clips.h"
 #include "disc/sample/figure/human.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/scenery/shot_effects.h"
 #include "enemy/appearance.h"
 #include "enemy/em00/em00.h"
+#include "enemy/em00/em00_kinds.h"
 #include "player/pl_motions.h"
 #include "sound/se_numbers.h"
 
@@ -272,6 +274,16 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         package.add("TXE", exchange);
+        // The effects of the shots that its kinds fire, under their kinds' effect types.
+        std::vector<eEffDataType> types;
+        for (const eObjId kind : list.kinds) {
+            if (kind != 0 && kind != AppearanceList::kOthers && em00Kind(kind).effectId != 0) {
+                types.push_back(eEffDataType{em00Kind(kind).effectId});
+            }
+        }
+        if (Blob shots = shotEffectBlock(types); !shots.empty()) {
+            package.add("EFF", std::move(shots));
+        }
         disc.addObjectFile(list.objId, package.build());
     }
 }

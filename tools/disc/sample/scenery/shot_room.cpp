@@ -9,6 +9,7 @@
 #include "disc/sample/effects/room_effects.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/scenery/shot_effects.h"
 #include "rooms/rf09.h"
 
 namespace disc {
@@ -16,24 +17,6 @@ namespace disc {
 namespace {
 
 constexpr f32 kHalf = 12;
-
-// A puff of sparks in a colour of its own for each type.
-Blob shotBlock(const shotRoom::ShotEffects& effects) {
-    EffectBlockWriter block;
-    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
-        block.texture(art, writeTim2(paintArt(Art{art})));
-    }
-    const f32 hue = static_cast<f32>(base::toNumber(effects.type) % 7) / 7;
-    const cVec tint{0.6f + 0.4f * hue, 1 - 0.6f * hue, 0.3f + 0.5f * (1 - hue)};
-    for (const eEffId id : effects.ids) {
-        if (id == 0) {
-            break;
-        }
-        block.effect(id,
-                     {Recipe(Art::Glint, 16).count(8).size(0.4f, 0.1f).tint(tint).fading().thrown(V0101, 0.06f, 1)});
-    }
-    return block.build();
-}
 
 }  // namespace
 
@@ -53,7 +36,7 @@ void addShotRoom(SampleDisc& disc) {
         .solid({-6, 0, shotRoom::kWallZ}, {6, 3, shotRoom::kWallZ + 0.6f});
     set.addTo(room);
     for (const shotRoom::ShotEffects& effects : shotRoom::kShotEffects) {
-        room.package.add(shotRoom::kShotEffectTag, shotBlock(effects));
+        room.package.add(shotRoom::kShotEffectTag, shotEffectBlock({&effects.type, 1}));
     }
 }
 

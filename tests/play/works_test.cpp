@@ -1,0 +1,140 @@
+// The riders' shots in the owners' room, and the works' hall, in the whole program on the sample disc: the treasure
+// box's prize, the reward pot's close-up and the tutorial marker's page are on screen, and afterwards the hero walks
+// again.
+#include "core/objects/object_list.h"
+#include "core/random.h"
+#include "effect/esp_sys.h"
+#include "object/model/model_format.h"
+#include "player/pl00.h"
+#include "roomobj/scenery/reward_pot.h"
+#include "roomobj/scenery/shot.h"
+#include "roomobj/scenery/treasure_box.h"
+#include "roomobj/scenery/tutorial_marker.h"
+#include "rooms/r200.h"
+#include "rooms/roster_cues.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/scenario.h"
+#include "support/picture.h"
+#include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
+
+namespace {
+
+template <class T>
+T* find(const char* key) {
+    return dynamic_cast<T*>(objbaseArray.SearchOM(PackName(key)));
+}
+
+// The pixels of the whole screen that differ between two pictures, every second row and column.
+int changedPixels(const Picture& before, const Picture& after) {
+    int changed = 0;
+    for (int y = 0; y < after.height; y += 2) {
+        for (int x = 0; x < after.width; x += 2) {
+            changed += (before.at(x, y) & 0xffffff) != (after.at(x, y) & 0xffffff);
+        }
+    }
+    return changed;
+}
+
+// He stands still, then walks ahead under the stick.
+bool walks(WholeGame& game) {
+    const cVec from = *Sys.player->pos;
+    game.hold({.leftY = 127});
+    game.run(20);
+    game.hold({});
+    const cVec to = *Sys.player->pos;
+    return std::hypot(to.x - from.x, to.z - from.z) > 0.5f;
+}
+
+// Presses the circle button every few frames, as a player who wants to go on, until `done`.
+bool tapUntil(WholeGame& game, const std::function<bool()>& done) {
+    for (int tries = 0; tries < 40; ++tries) {
+        game.tap(Button::Circle);
+        if (game.runUntil(done, 10)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(WorksHall, ThePrizeTheCloseUpAndThePageShowAndTheHeroWalksAfterEach) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles(), true);
+        game.enterRoom(works::kHall, {0, 0, -10});
+        game.run(10);
+
+        // The treasure box: the module has given him a ticket; he stands at it, facing it.
+        cOmea* const box = find<cOmea>(works::kBoxKey);
+        ASSERT_NE(box, nullptr);
+        cScenario::moveObjPos(Sys.player, box->pos->x + 0.8f, 0, box->pos->z, -kPi / 2);
+        game.run(5);
+        const Picture atBox = game.photograph();
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([&] { return box->mode == cOmea::Mode::Open; }, 30));
+        ASSERT_TRUE(game.runUntil([&] { return box->action == cOmea::OpenAction::Draw; }, 30));
+        const u32 skill[16] = {};
+        ScriptRandomDraws(skill);
+        ASSERT_TRUE(game.runUntil([&] { return box->action == cOmea::OpenAction::Raise; }, 10));
+        ScriptRandomDraws({});
+        game.run(10);
+        const Picture prize = game.photograph();
+        savePicture(prize, "works_prize");
+        EXPECT_GT(changedPixels(atBox, prize), 200) << "the lid is up and the prize rises";
+        ASSERT_TRUE(game.runUntil([&] { return box->mode == cOmea::Mode::Idle; }, 400));
+        EXPECT_GE(CoreSave.getSkill(66), 0) << "the prize is his";
+        EXPECT_TRUE(walks(game));
+
+        // The reward pot, broken as a blow would leave it.
+        cOm51* const pot = find<cOm51>(works::kPotKey);
+        ASSERT_NE(pot, nullptr);
+        pot->potBroken = 1;
+        ASSERT_TRUE(game.runUntil([&] { return pot->potState == base::toNumber(cOm51::PotState::Open); }, 300));
+        cScenario::moveObjPos(Sys.player, pot->pos->x, 0, pot->pos->z - 1.8f, 0);
+        game.run(5);
+        const Picture atPot = game.photograph();
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([&] { return pot->potState == base::toNumber(cOm51::PotState::Reward); }, 10));
+        game.run(40);
+        const Picture closeUp = game.photograph();
+        savePicture(closeUp, "works_pot_close_up");
+        EXPECT_GT(changedPixels(atPot, closeUp), 2000) << "the close-up's camera";
+        EXPECT_TRUE(tapUntil(game, [&] { return pot->potState == base::toNumber(cOm51::PotState::Open); }));
+        EXPECT_EQ(pot->potRewarded, 1);
+        game.run(5);
+        EXPECT_TRUE(walks(game));
+
+        // The tutorial marker, ahead of him.
+        cOmeb* const marker = find<cOmeb>(works::kMarkerKey);
+        ASSERT_NE(marker, nullptr);
+        cScenario::moveObjPos(Sys.player, marker->pos->x, 0, marker->pos->z - 1.5f, 0);
+        game.run(5);
+        const Picture atMarker = game.photograph();
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([] { return Cockpit->tutorial.state == cCockTutorial::State::Shown; }, 120));
+        game.run(5);
+        const Picture page = game.photograph();
+        savePicture(page, "works_tutorial_page");
+        EXPECT_GT(changedPixels(atMarker, page), 2000) << "the page covers the screen";
+        EXPECT_TRUE(tapUntil(game, [] { return Cockpit->tutorial.state == cCockTutorial::State::Closed; }));
+        game.run(15);
+        EXPECT_TRUE(walks(game));
+    });
+}
+
+// The riders fire shot types 14 and 15 (the gunner) and 30 (the shooting rider): their bearers bring the effects.
+TEST(OwnersRoom, TheRidersShotsFindTheirEffects) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom);
+        game.run(10);
+        for (const s32 type : {14, 15, 30}) {
+            const ShotRow& row = kShotRows[type];
+            for (const ShotEffect& effect : {row.launch, row.hit}) {
+                EXPECT_TRUE(EspSys.getEstData(effect.type, effect.id))
+                    << type << ": " << base::toNumber(effect.type) << " " << effect.id;
+            }
+        }
+    });
+}
+
+}  // namespace

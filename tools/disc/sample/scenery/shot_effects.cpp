@@ -1,0 +1,46 @@
+#include "disc/sample/scenery/shot_effects.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "disc/formats/effect_writer.h"
+#include "disc/formats/image_writer.h"
+#include "disc/sample/effects/effect_art.h"
+#include "disc/sample/effects/recipe.h"
+#include "rooms/rf09.h"
+
+namespace disc {
+
+Blob shotEffectBlock(std::span<const eEffDataType> types) {
+    std::vector<eEffId> ids;
+    eEffDataType first = eEffDataType::Core;
+    for (const shotRoom::ShotEffects& effects : shotRoom::kShotEffects) {
+        if (std::ranges::find(types, effects.type) == types.end()) {
+            continue;
+        }
+        if (ids.empty()) {
+            first = effects.type;
+        }
+        for (const eEffId id : effects.ids) {
+            if (id != 0 && std::ranges::find(ids, id) == ids.end()) {
+                ids.push_back(id);
+            }
+        }
+    }
+    if (ids.empty()) {
+        return {};
+    }
+    EffectBlockWriter block;
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        block.texture(art, writeTim2(paintArt(Art{art})));
+    }
+    const f32 hue = static_cast<f32>(base::toNumber(first) % 7) / 7;
+    const cVec tint{0.6f + 0.4f * hue, 1 - 0.6f * hue, 0.3f + 0.5f * (1 - hue)};
+    for (const eEffId id : ids) {
+        block.effect(id,
+                     {Recipe(Art::Glint, 16).count(8).size(0.4f, 0.1f).tint(tint).fading().thrown(V0101, 0.06f, 1)});
+    }
+    return block.build();
+}
+
+}  // namespace disc
