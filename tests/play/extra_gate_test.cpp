@@ -85,3 +85,27 @@ TEST(ExtraGate, OffersItselfOnlyUpCloseAndOpensTheExtraGameOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr f32 kLawnHalf = 20;
+
+// The extra game's lawn ends in a hedge on every side, and whoever runs at it stays on the grass.
+TEST(ExtraGame, TheLawnsHedgeHoldsTheHeroOnEverySide) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const f32 yaw : {0.0f, kHalfPi, kPi, -kHalfPi, kPi / 4}) {
+            SCOPED_TRACE(yaw);
+            game.enterRoom(kExtraGameRoom, {-12, 0.5f, 12}, yaw);
+            WholeGame::hold({.leftY = platform::kFullTilt});
+            game.run(400);
+            WholeGame::hold({});
+            ASSERT_TRUE(Sys.player);
+            const cVec at = *Sys.player->pos;
+            EXPECT_NEAR(at.y, 0, 0.01f);
+            EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), kLawnHalf) << at.x << ", " << at.z;
+        }
+    });
+}
+
+}  // namespace

@@ -64,7 +64,31 @@ std::vector<EnemySound> gateSounds() {
              .loops = true}};
 }
 
-// A terrace of flagstones in the night, 1.6 above the ground, with a shrine that leads back.
+constexpr f32 kLawnHalf = 20;
+
+// The lawn ends in a hedge, too high to be jumped, in lengths short enough for the texture to repeat.
+void addHedge(StageSet& set) {
+    constexpr f32 kThickness = 0.6f;
+    constexpr f32 kHeight = 1.4f;
+    constexpr f32 kWallHeight = 4;
+    constexpr f32 kLength = 8;
+    constexpr f32 kInside = kLawnHalf - kThickness;
+    for (f32 along = -kLawnHalf; along < kLawnHalf; along += kLength) {
+        const f32 end = along + kLength;
+        set.piece()
+            .block(Material::Foliage, {along, 0, kInside}, {end, kHeight, kLawnHalf})
+            .block(Material::Foliage, {along, 0, -kLawnHalf}, {end, kHeight, -kInside})
+            .block(Material::Foliage, {kInside, 0, along}, {kLawnHalf, kHeight, end})
+            .block(Material::Foliage, {-kLawnHalf, 0, along}, {-kInside, kHeight, end});
+    }
+    set.piece()
+        .solid({-kLawnHalf, 0, kInside}, {kLawnHalf, kWallHeight, kLawnHalf}, Material::Foliage)
+        .solid({-kLawnHalf, 0, -kLawnHalf}, {kLawnHalf, kWallHeight, -kInside}, Material::Foliage)
+        .solid({kInside, 0, -kInside}, {kLawnHalf, kWallHeight, kInside}, Material::Foliage)
+        .solid({-kLawnHalf, 0, -kInside}, {-kInside, kWallHeight, kInside}, Material::Foliage);
+}
+
+// A terrace of flagstones in the night, 1.6 above the ground, with a shrine that leads back, on a lawn within a hedge.
 void addExtraGameRoom(SampleDisc& disc) {
     using namespace roster;
     SampleRoom& room = disc.room(kExtraGameRoom);
@@ -73,7 +97,8 @@ void addExtraGameRoom(SampleDisc& disc) {
     set.piece()
         .block(Material::Masonry, {-7, 0, -7}, {9, 1.6f, 7})
         .solid({-7, 0, -7}, {9, 1.6f, 7}, Material::Flagstones);
-    set.ground(Material::Grass, {-20, 0, -20}, {20, 0, 20});
+    set.ground(Material::Grass, {-kLawnHalf, 0, -kLawnHalf}, {kLawnHalf, 0, kLawnHalf});
+    addHedge(set);
     addShrine(set, {kWayBackPlace + cVec{-1.2f, 0, 0}, kHalfPi});
     set.addTo(room);
     room.triggers = {promptTrigger(kWayBack, roundArea(kWayBackPlace, 1.5f), eActType::Check)};
