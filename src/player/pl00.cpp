@@ -174,7 +174,8 @@ void pl00::moveAgainstLevel() {
 
     groundNormal = V0101;
     groundMaterial = 0;
-    if (ckEventPose()) {
+    // The sub-screens' preview stands him at the room's origin, where there may be no floor, or a floor above him.
+    if (ckEventPose() || mode == PlMode::SubScreen) {
         return;
     }
     constexpr f32 kStepDown = 0.4f;

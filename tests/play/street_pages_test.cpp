@@ -2,6 +2,7 @@
 #include "player/pl00.h"
 #include "rooms/r020.h"
 #include "rooms/r102.h"
+#include "scenario/door/room_jump.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -70,6 +71,40 @@ TEST(StreetPages, TheTitleOffersItsOptionsAndTheExtras) {
         EXPECT_EQ(Sys.currentRoom, kStartRoom);
         game.run(30);
         savePicture(game.photograph(), "title_menu");
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The technique list's preview stands the hero at the room's origin, which in the building's back room has no floor:
+// he stays there, and goes back to where he stood when the list closes.
+TEST(StreetPages, ThePreviewHoldsTheHeroAtTheOriginAndPutsHimBack) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        constexpr RoomId kBackRoom = 0x101;
+        cVec entry;
+        cRoomJump().setNextPos(kBackRoom, 0, &entry);
+        const cVec place{entry.x, entry.y, entry.z};
+        game.enterRoom(kBackRoom, place, entry.w);
+        game.run(30);
+        SubScr->SubScrOn(eSubScrId::Waza, 0, 0x11);
+        ASSERT_TRUE(game.runUntil([] { return Sys.player->mode == PlMode::SubScreen; }, 200));
+        game.run(120);
+        const auto expectAt = [](const cVec& at) {
+            EXPECT_NEAR(Sys.player->pos->x, at.x, 0.01f);
+            EXPECT_NEAR(Sys.player->pos->y, at.y, 0.01f);
+            EXPECT_NEAR(Sys.player->pos->z, at.z, 0.01f);
+        };
+        expectAt({});
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                game.tap(Button::Triangle);
+                return !Sys.eventFlags.has(EventFlag::SubScreenOpen);
+            },
+            300));
+        expectAt(place);
     });
 }
 
