@@ -187,6 +187,11 @@ const pl00* hero() {
     return isPlaying() && Sys.player && Sys.player->objId == kHeroId ? &*Sys.player : nullptr;
 }
 
+// A game of chance takes the pad in an event of its own, and he stays at it for as long as he likes: he is choosing.
+bool isChoosing() {
+    return isPlaying() && Sys.eventFlags.has(EventFlag::Running) && !Sys.objFlags.has(StopFlag::Pad);
+}
+
 bool isInControl() {
     return isPlaying() && !Sys.eventFlags.has(EventFlag::Running | EventFlag::RoomJump | EventFlag::SubScreenOpen) &&
            !Sys.saveFlags.has(SaveFlag::MenuOpen) && (!hero() || hero()->mode == PlMode::Normal);
@@ -341,9 +346,10 @@ private:
 
         framesInRoom_ += isInRoom();
         framesAway_ = isInRoom() ? 0 : framesAway_ + isPlaying();
-        framesWaited_ = isInControl() ? 0 : framesWaited_ + 1;
+        framesWaited_ = isInControl() || isChoosing() ? 0 : framesWaited_ + 1;
         EXPECT_LT(framesWaited_, kLongestWait) << "the game is stuck";
-        if (framesAway_ > kFramesAway && isInControl()) {
+        // Not while he holds the reset chord: the reset would come first.
+        if (framesAway_ > kFramesAway && isInControl() && Sys.resetHoldCount == 0) {
             enter(room_.id);
         }
     }
