@@ -484,8 +484,9 @@ static_assert(std::size(kShotAims) == 28);
 // The shots of types 5 and 6 that the five partners fire are their own.
 constexpr s32 kPartnerShotKinds[] = {7, 8, 9, 10};
 
+// A variant beyond the row reads as variant 0: the fan's volley counts on past its eight.
 f32 byVariant(const std::array<f32, 8>& values, s32 variant) {
-    return variant >= 0 && variant < static_cast<s32>(values.size()) ? values[variant] : 0;
+    return variant >= 0 && variant < static_cast<s32>(values.size()) ? values[variant] : values[0];
 }
 
 }  // namespace

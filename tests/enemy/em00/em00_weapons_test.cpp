@@ -140,6 +140,29 @@ TEST_F(EnemyWeapons, ThrowablesHangInTheHandsAndLeaveWithTheirFuse) {
     enemy->dropThrowObj(1, false);  // an empty hand drops nothing
 }
 
+// In the fuse run he asks his bombs each frame; the first whose fuse is out makes him let both go, fuse and all.
+TEST_F(EnemyWeapons, AHeldBombBurnsDownInTheFuseRunAndBothAreDropped) {
+    cEm00* enemy = place(0x249);
+    ASSERT_NE(enemy, nullptr);
+    enemy->shotWait = 0;
+    runInTask([&] {
+        enemy->createThrowObj(0);
+        enemy->createThrowObj(1);
+    });
+    const ObjRef<cOm60> left = enemy->throwObj[0];
+    const ObjRef<cOm60> right = enemy->throwObj[1];
+    ASSERT_TRUE(left && right);
+    left->bombFuse = 5;
+    enemy->setAction(Em00Action::FuseRun);
+    play(3);
+    EXPECT_TRUE(enemy->throwObj[0]) << "still burning";
+    EXPECT_LT(left->bombFuse, 5);
+    play(5);
+    EXPECT_FALSE(enemy->throwObj[0]);
+    EXPECT_FALSE(enemy->throwObj[1]);
+    EXPECT_FALSE(right && right->bombHolder) << "dropped with its own fuse";
+}
+
 TEST_F(EnemyWeapons, LettingGoFallsOrBreaksByKind) {
     struct Case {
         eObjId kind;
@@ -213,6 +236,29 @@ TEST_F(EnemyWeapons, EachShotTypeLeavesWithItsSpeedAndKind) {
         }
         EXPECT_TRUE(VecIsFinite(*shot->pos));
         ReleaseObj(shot);
+    }
+}
+
+// The fan's volley spreads its shots by their count; any count past the fan's five sides flies at its first side.
+TEST_F(EnemyWeapons, TheFanSpreadsByCountAndAnyOtherCountTakesTheFirstSide) {
+    cEm00* enemy = place(0x200);
+    ASSERT_NE(enemy, nullptr);
+    const auto heading = [&](s32 variant) {
+        cOmbe* shot = fire([&] { enemy->fireShot(21, variant); });
+        EXPECT_NE(shot, nullptr);
+        const f32 yaw = shot ? Adjust_theta(kelVu0Atan2(shot->speedVec.x, shot->speedVec.z) - enemy->rot.y) : 0;
+        if (shot) {
+            ReleaseObj(shot);
+        }
+        return yaw;
+    };
+    struct Case {
+        s32 variant;
+        f32 degrees;
+    };
+    for (const Case c : {Case{0, -45}, {1, -27}, {3, 9}, {5, 45}, {6, -45}, {8, -45}, {11, -45}, {-1, -45}}) {
+        SCOPED_TRACE(c.variant);
+        EXPECT_NEAR(heading(c.variant), base::radians(c.degrees), 1e-3f);
     }
 }
 

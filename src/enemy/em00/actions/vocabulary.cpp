@@ -14,6 +14,7 @@
 #include "object/motion/sequence.h"
 #include "player/pl00.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fused_bomb.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
 
@@ -318,10 +319,10 @@ bool cEm00::lineBlocked(const cVec& from, const cVec& to) const {
     return ChkLine(from, to);
 }
 
-bool cEm00::throwObjTimeUp(s32 slot) const {
-    // TODO: a throwable's fuse lives in cOm60, which comes with the room objects; until then none runs out.
-    (void)slot;
-    return false;
+bool cEm00::throwObjTimeUp(s32 slot) {
+    // Asking burns the bomb's fuse down by a frame while he holds it.
+    cOm60* bomb = slot == 0 || slot == 1 ? throwObj[slot].get() : nullptr;
+    return bomb && bomb->ckTimeUp();
 }
 
 bool cEm00::launchHeld(eObjId object, bool right) {
