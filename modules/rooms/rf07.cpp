@@ -1,13 +1,17 @@
 // The stage-object test room: every few seconds the module works the controls of each stage object in turn: it opens
 // and shuts the doors and gates, moves the mechanism and lights its fire, tips the post, runs the platform along its
-// track and sets off the charge.
+// track and sets off the charge. Later it breaks everything that breaks, all in one frame, so that every break is in
+// flight at once.
 #include "core/objects/object_list.h"
 #include "room_script.h"
 #include "roomobj/om_door2.h"
+#include "roomobj/stage/beam.h"
 #include "roomobj/stage/fire.h"
 #include "roomobj/stage/gate.h"
+#include "roomobj/stage/pillar.h"
 #include "roomobj/stage/plain.h"
 #include "roomobj/stage/platform.h"
+#include "roomobj/stage/siege.h"
 #include "roomobj/stage/stage_props.h"
 
 namespace {
@@ -15,6 +19,44 @@ namespace {
 constexpr u16 kRoundFrames = 180;
 constexpr cVec kTrack{3, 0, 0};
 constexpr f32 kTrackFrames = 120;
+constexpr int kBreakRound = 6;
+
+// What breaks by a hit alone is sent into its break as its own hits would send it.
+void breakIt(cObj& object) {
+    switch (object.objId) {
+        case 0x40e: {
+            auto& pillar = static_cast<cOl0e&>(object);
+            if (pillar.mode == cOl0e::Mode::Stand) {
+                pillar.brokenStage = 0;
+                pillar.setAction(cOl0e::Mode::Break, 0);
+            }
+            return;
+        }
+        case 0x412:
+        case 0x413: {
+            auto& beams = static_cast<cStageBeams&>(object);
+            if (beams.mode != cStageBeams::Mode::Collapse) {
+                beams.brokenPost = 0;
+                beams.setAction(cStageBeams::Mode::Collapse, 0);
+            }
+            return;
+        }
+        case 0x42c: {
+            auto& contraption = static_cast<cOl2c&>(object);
+            if (contraption.mode == cOl2c::Mode::Stand) {
+                contraption.vital = 0;
+                contraption.setAction(cOl2c::Mode::Smashed, 0);
+            }
+            return;
+        }
+        case 0x440: static_cast<cOl40&>(object).partVital.fill(0); return;
+        default:
+            if (auto* breakable = dynamic_cast<cOmBase*>(&object)) {
+                breakable->setBreak();
+            }
+            return;
+    }
+}
 
 void work(cObj& object, int round) {
     const bool even = round % 2 == 0;
@@ -76,8 +118,12 @@ void work(cObj& object, int round) {
 void workTheControls() {
     for (int round = 0;; ++round) {
         for (cObj* object : objbaseArray) {
-            if (!object->isReleased()) {
-                work(*object, round);
+            if (object->isReleased()) {
+                continue;
+            }
+            work(*object, round);
+            if (round == kBreakRound) {
+                breakIt(*object);
             }
         }
         script::wait(kRoundFrames);

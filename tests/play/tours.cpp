@@ -28,6 +28,7 @@
 #include "rooms/r103.h"
 #include "rooms/r104.h"
 #include "rooms/r105.h"
+#include "rooms/r106.h"
 #include "rooms/r200.h"
 #include "rooms/r403.h"
 #include "rooms/r700.h"
@@ -720,7 +721,7 @@ void visitStageRoom(Tourist& tourist) {
     tourist.playAtRandom(400);
 }
 
-// Walks round the building's hall and its back room, and strikes at what lies there.
+// Walks round the building's hall, its back room and its workshop, and strikes at what lies there.
 void visitBuilding(Tourist& tourist) {
     tourist.startIn(building::kRoom);
     tourist.fightAt({-4, 0, -4}, kPi);
@@ -730,6 +731,11 @@ void visitBuilding(Tourist& tourist) {
     // The door may not have been reached: the back room's own files are toured there.
     if (tourist.has("r101") && Sys.currentRoom != building::kBackRoom) {
         tourist.jumpTo(building::kBackRoom);
+        tourist.playAtRandom(60);
+    }
+    if (tourist.has("r106")) {
+        tourist.jumpTo(workshop::kRoom);
+        tourist.fightAt({0, 0, 14}, kPi);
         tourist.playAtRandom(60);
     }
 }
@@ -792,7 +798,7 @@ const std::vector<Tour>& allTours() {
         {"*/rf0c*", 2, visitSoakRoom},
         {"*/r201*", 3, visitOwnersRoom},
         {"om/*", 3, meetStageObject},
-        {"*/r10[15]*", 6, visitBuilding},
+        {"*/r10[156]*", 6, visitBuilding},
     };
     return tours;
 }

@@ -137,6 +137,8 @@ void addHall(StageSet& set) {
     set.ground({Planks, {0.85f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kWalls);
     set.piece().picture(Door, {-0.8f, 0, kHallLow.z + 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    // The workshop's door.
+    set.piece().picture(Door, {-4.8f, 0, kHallLow.z + 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
     set.piece().picture(Door, {0.8f, 0, kHallHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
     // The pool: a sheet of water over the floor, which thrown things cross.
     set.piece().picture(kWater, {kPoolLow.x, kWaterLevel, kPoolHigh.z}, {kPoolHigh.x - kPoolLow.x, 0, 0},

@@ -25,7 +25,7 @@ void addBuildingStageObjects(SampleDisc& disc) {
     hall.push_back(stageObject(0x41c, {-6.8f, 0, -2}, "", kPi / 2));
     hall.push_back(stageObject(0x431, {-6.9f, 1.9f, -6.5f}, "SWINDOW", kPi / 2));
     hall.push_back(stageObject(0x425, {6.2f, 0, -8.2f}, ""));
-    hall.push_back(stageObject(0x400, {-5.8f, 0, -8.1f}, "SCRATE"));
+    hall.push_back(stageObject(0x400, {2.6f, 0, -8.2f}, "SCRATE"));
     hall.push_back(stageObject(0x414, {6.3f, 0, -0.5f}, "SKEG"));
     hall.push_back(stageObject(0x410, {6.2f, 0, -3.5f}, "SPOT"));
     hall.push_back(stageObject(0x416, {-6.4f, 0, 8.4f}, building_stage::kPostKey, kPi));
