@@ -176,12 +176,14 @@ void cOmThrow::flight() {
             flightTime = std::min(flightTime, kHitFlightLeft);
         }
     }
-    if (action != Action::Vanishing && !splashed && SplashTest(prevPos, *pos, *this)) {
-        splashed = 1;
-    }
+    // The end of the flight goes by what has splashed before this frame; the water test of this frame comes after.
+    const bool wades = action != Action::Vanishing;
     flightTime -= rate;
     if (ended || flightTime <= 0) {
         endFlight();
+    }
+    if (wades && !splashed && SplashTest(prevPos, *pos, *this)) {
+        splashed = 1;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "collision/damage/damage_manage.h"
+#include "collision/level/collision_scroll.h"
 #include "collision/level/scroll_solid.h"
 #include "core/disc/data_manager.h"
 #include "core/objects/object_list.h"
@@ -474,6 +475,40 @@ TEST_F(RoomObjects, ALiftableIsCarriedAndFliesStraightBeforeItFalls) {
     EXPECT_TRUE(playUntil([&] { return crate->broken; }, 120));
 }
 
+// A liftable that falls into water splashes once and goes at the end of its flight instead of breaking.
+TEST_F(RoomObjects, ALiftableThatFallsIntoWaterSplashesAndVanishes) {
+    Prop pool(0x315);
+    pool.worldMatrix = ZeroMat;
+    pool.pos->setXYZ({0, 0.8f, 2});
+    cCollisionScrollBoard* water =
+        g_CollScr.AddBoard(&pool, &pool.worldMatrix, {}, {-kHalfPi, 0, 0},
+                           {.category = SurfaceCategory::Floor, .kind = SurfaceKind::Water}, 8, 8);
+    ASSERT_NE(water, nullptr);
+    water->update();
+    TestCrate* crate = buildChild<TestCrate>(*this, packOf(0x315), 0x315, {0, 0, 2});
+    ASSERT_NE(crate, nullptr);
+    const ObjRef<TestCrate> alive(crate);
+    crate->SetParent(hero);
+    play(2);
+    crate->pos->setXYZ({0, 1.5f, 2});
+    crate->prevPos.setXYZ(*crate->pos);
+    crate->SetFall();
+    bool splashed = false;
+    bool broken = false;
+    EXPECT_TRUE(playUntil(
+        [&] {
+            if (alive) {
+                splashed = splashed || crate->splashed;
+                broken = broken || crate->broken;
+            }
+            return !alive;
+        },
+        150));
+    EXPECT_TRUE(splashed);
+    EXPECT_FALSE(broken);
+    g_CollScr.DelSolid(water);
+}
+
 // ---- Weapons
 
 TEST_F(RoomObjects, ALetGoWeaponHopsLandsAndLiesPickable) {
@@ -720,6 +755,29 @@ TEST_F(RoomObjects, ADroppedItemLandsHalfAboveTheGroundAndSpins) {
     }
 }
 
+// While the hero is dead a lying item neither sparkles nor is taken; once he lives again it is.
+TEST_F(RoomObjects, ALyingItemWaitsWhileTheHeroIsDead) {
+    cOmItem* money = make<cOmItem>(0x3c2, {4, 0.5f, 4});
+    ASSERT_NE(money, nullptr);
+    ASSERT_TRUE(playUntilFree([&] { return money->step == cOmItem::Step::Lying; }, 200));
+    const s16 vital = hero->vital;
+    hero->vital = 0;
+    hero->setPos(*money->pos - cVec{0, 0.5f, 0});
+    const s16 sparkle = money->sparkleTimer;
+    // The item alone, so that nothing revives the hero meanwhile.
+    runInTask([&] {
+        for (int frame = 0; frame < 10; ++frame) {
+            Sys.focusId = SYS_WORK::kNoFocus;
+            money->move();
+        }
+    });
+    EXPECT_EQ(money->step, cOmItem::Step::Lying);
+    EXPECT_EQ(money->sparkleTimer, sparkle);
+    EXPECT_FALSE(money->isGet());
+    hero->vital = vital;
+    EXPECT_TRUE(playUntilTaken(money, 10));
+}
+
 TEST_F(RoomObjects, AChestWhoseSkillIsKnownDropsMoneyAndAnotherGrantsItsReel) {
     CoreSave.setSkill(10, 1);
     cOmItem* known = make<cOmItem>(0x3db, {0, 0, 1.2f});
@@ -738,6 +796,14 @@ TEST_F(RoomObjects, AChestWhoseSkillIsKnownDropsMoneyAndAnotherGrantsItsReel) {
         EXPECT_TRUE(playUntilFree([&] { return CoreSave.ckKyrReel(5); }, 80));
         EXPECT_TRUE(playUntil([&] { return !alive; }, 150));
     });
+
+    // An empty chest, once pressed, is an ordinary pick-up: it waits for its pick-up prompt.
+    cOmItem* empty = make<cOmItem>(0x3dc, {-1, 0, 1.2f});
+    ASSERT_NE(empty, nullptr);
+    empty->promptPressed = 1;
+    EXPECT_TRUE(playUntilFree([&] { return empty->promptAct == cOmItem::kTouchAct; }, 150));
+    play(5);
+    EXPECT_FALSE(empty->isGet());
 }
 
 }  // namespace
