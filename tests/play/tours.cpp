@@ -771,6 +771,7 @@ const std::vector<Tour>& allTours() {
         {"se/em@(32|63)*", 3, visitOwnersRoom},
         {"se/r200*", 3, visitWorks<works::kHall>},
         {"se/r202*", 3, visitWorks<works::kYard>},
+        {"se/rf06*", 2, visitSceneryRoom},
         {"se/em[0-7]*", 3, meetMainEnemy},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
