@@ -17,6 +17,7 @@
 #include "player/pl00.h"
 #include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fire_source.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/trigger/trigger_manager.h"
 
@@ -78,6 +79,8 @@ constexpr KindSet kNoBackSpace{{0x220, 0x222}};
 
 constexpr eEffDataType kEnemyEffects{0x58};
 constexpr eEffId kFuseEffect = 0xb1;
+constexpr RoomId kFireRoom = 0x204;
+constexpr eObjId kTorch = 0x3b7;
 constexpr s32 kFuseEffectKey = 11;
 
 }  // namespace
@@ -1515,8 +1518,22 @@ bool cEm00::ckAlertFlee() {
     return true;
 }
 
+// In the room of the two fires, one who carries a torch goes to light a fire that is out and not already claimed.
 bool cEm00::ckFireLight() {
-    // TODO: the fires of room 0x204 (cOmbb) come with the gimmicks.
+    if (Sys.currentRoom != kFireRoom || !heldWeapon || heldWeapon->objId != kTorch) {
+        return false;
+    }
+    for (const u8 index : {0, 1}) {
+        auto* fire = dynamic_cast<cOmbb*>(g_EmManage.GetFireObj(index));
+        if (!fire || fire->ckFire() || fire->ckFireWait()) {
+            continue;
+        }
+        setGoto(fire->getFirePos(), EM00_GOTO_TYPE::Fire, 0, 300);
+        fireIndex = index;
+        setAction(A::GotoPoint);
+        fire->setFireWait();
+        return true;
+    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "enemy/em00/em00.h"
 #include "enemy/roster_body.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fire_source.h"
 #include "roomobj/scenery/fused_bomb.h"
 #include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
@@ -161,6 +162,38 @@ TEST_F(EnemyWeapons, AHeldBombBurnsDownInTheFuseRunAndBothAreDropped) {
     EXPECT_FALSE(enemy->throwObj[0]);
     EXPECT_FALSE(enemy->throwObj[1]);
     EXPECT_FALSE(right && right->bombHolder) << "dropped with its own fuse";
+}
+
+// In the room of the two fires a torch carrier claims a fire that is out, walks to it and lights it with his blow;
+// a claimed fire sends the next carrier to the other one, and without a torch nobody goes.
+TEST_F(EnemyWeapons, ATorchCarrierClaimsAFireThatIsOutAndLightsIt) {
+    Sys.currentRoom = 0x204;
+    cOmbb* fires[2] = {};
+    runInTask([&] {
+        fires[0] = SpawnProp<cOmbb>(OmId::FireSource, {3, 0, 6});
+        fires[1] = SpawnProp<cOmbb>(OmId::FireSource, {-3, 0, 6});
+    });
+    ASSERT_TRUE(fires[0] && fires[1]);
+    cEm00* first = place(0x200, {2, 0, 4});
+    cEm00* second = place(0x200, {-2, 0, 4});
+    cEm00* unarmed = place(0x200, {0, 0, 5});
+    ASSERT_TRUE(first && second && unarmed);
+    for (cEm00* carrier : {first, second}) {
+        cOmWeapon* torch = weapon(0x3b7, *carrier->pos);
+        ASSERT_NE(torch, nullptr);
+        carrier->heldWeapon = torch;
+    }
+    EXPECT_FALSE(unarmed->ckFireLight());
+    ASSERT_TRUE(first->ckFireLight());
+    EXPECT_TRUE(first->isIn(Em00Action::GotoPoint));
+    EXPECT_EQ(first->fireIndex, 0);
+    EXPECT_TRUE(fires[0]->ckFireWait()) << "claimed";
+    ASSERT_TRUE(second->ckFireLight());
+    EXPECT_EQ(second->fireIndex, 1);
+
+    first->setAction(Em00Action::LightFire);
+    EXPECT_TRUE(playUntil([&] { return fires[0]->ckFire(); }, 120));
+    EXPECT_FALSE(fires[1]->ckFire());
 }
 
 TEST_F(EnemyWeapons, LettingGoFallsOrBreaksByKind) {

@@ -89,9 +89,12 @@ void cEm00::lightFire() {
         playWords(319, 3);
         Snd.SeCall(eSeBlk::Room, 100, *this);
     }
-    // TODO: a fire's own point and its lighting come with the gimmicks; until then he turns to the fire object.
-    turnToward(fire ? *fire->pos : heroPos(), kPi / 8);
-    if (advance()) {
+    turnToward(fire ? fire->getFirePos() : heroPos(), kPi / 8);
+    const bool ended = advance();
+    if (fire && inWindow(Em00Window::HitA) && !fire->ckFire()) {
+        fire->setFire();
+    }
+    if (ended) {
         think2();
     }
 }
