@@ -69,9 +69,10 @@ f32 lifeBar() {
     return shareOf(isGreen, 0.17f, 0.895f, 0.38f, 0.905f);
 }
 
-void expectPlayPicture() {
-    EXPECT_GT(shareOf(isTeal, 0.45f, 0.45f, 0.55f, 0.7f), 0.4f) << "the hero's coat";
-    EXPECT_GT(lifeBar(), 0.7f);
+// `life` is the least share of the life bar that is left; `coat` the least share of the middle that his coat fills.
+void expectPlayPicture(f32 life = 0.7f, f32 coat = 0.4f) {
+    EXPECT_GT(shareOf(isTeal, 0.45f, 0.45f, 0.55f, 0.7f), coat) << "the hero's coat";
+    EXPECT_GT(lifeBar(), life);
     EXPECT_LT(shareOf(isDark), 0.3f);
 }
 
@@ -207,7 +208,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 8060;
+constexpr u32 kBuildingFrames = 7836;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -253,15 +254,17 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {7110, "sparring_hall",
+    // The gang hits back: the hero goes on with what life he has left.
+    {6500, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
-         expectPlayPicture();
+         expectPlayPicture(0.2f);
      }},
     {kBuildingFrames, "perch",
      [] {
          ASSERT_EQ(Sys.currentRoom, kPerch);
-         expectPlayPicture();
+         EXPECT_GT(Getplayer()->vital, 0);
+         expectPlayPicture(0.1f, 0.3f);  // the perch's first comer stands close to him
      }},
 };
 

@@ -114,6 +114,39 @@ TEST_F(Holds, ABystandersEmbracePlaysHerMotionForHimAndEndsStanding) {
     EXPECT_TRUE(playUntil([&] { return hero->isIn(PlAction::Stand); }));
 }
 
+// Kind 0x260's repeated blow catches a hero in reach (type 11): his caught state and the enemy's hold run as a
+// pair. Left alone, the hold's hits end the game; a hero who outlasts its first phase mashes free and stands.
+TEST_F(Holds, TheComboCatchHoldsTheHeroUntilHeBreaksFreeOrTheHoldEndsHim) {
+    for (const bool mash : {false, true}) {
+        SCOPED_TRACE(mash ? "mashed" : "left alone");
+        reset();
+        CoreSave.setGameLevel(1);
+        auto* enemy = dynamic_cast<cEm00*>(
+            spawn({.kind = 0x260, .pos = {0, 0, 1.8f}, .angle = kPi, .variant = 0x260, .setNo = 3}));
+        ASSERT_NE(enemy, nullptr);
+        if (mash) {
+            hero->vital = hero->vitalMax = 1000;
+        }
+        constexpr u8 kRepeatedBlow = 4;  // the combination's step that starts its repeated blow
+        enemy->setAction(Em00Action::AttackCombo, kRepeatedBlow);
+        ASSERT_TRUE(playUntil([&] { return hero->isIn(PlDamageAction{28}); }, 120)) << "caught by the blow";
+        EXPECT_TRUE(enemy->isIn(Em00Action::Hold92));
+        EXPECT_EQ(hero->catchPartner.get(), enemy);
+        for (int frame = 0; frame < 1200 && caught() && !Sys.gameFlags.has(GameFlag::GameOver); ++frame) {
+            play(1, {mash && frame % 2 == 0 ? PadButton::Square | PadButton::LeftStickUp : Flags<PadButton>()});
+        }
+        EXPECT_EQ(Sys.gameFlags.has(GameFlag::GameOver), !mash);
+        if (mash) {
+            EXPECT_FALSE(caught());
+            EXPECT_GT(hero->vital, 0);
+        } else {
+            EXPECT_EQ(hero->vital, 0);
+        }
+        g_EmManage.ReleaseEmAll();
+        play(1);
+    }
+}
+
 TEST_F(Holds, TheReservedTypesChangeNothing) {
     cEm00* enemy = holder();
     EXPECT_FALSE(hero->setCatchAct(enemy, 42));

@@ -199,6 +199,23 @@ TEST_F(MainEnemy, ADeadEnemyCollapsesFadesIsCountedOnceAndGoes) {
     EXPECT_EQ(CoreSave.getKillEmNum(CoreSave.getGameLevel()), killsBefore + 1);
 }
 
+// At the lowest level the one in front closes in on a hero who only stands there, and his blows land in their
+// windows: each attack of the sample packages plays its course.
+TEST_F(MainEnemy, AtLevelOneTheFrontRankStrikesAHeroWhoStandsStill) {
+    CoreSave.setGameLevel(1);
+    const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 4});
+    ASSERT_TRUE(enemy);
+    bool attacked = false;
+    EXPECT_TRUE(playUntil(
+        [&] {
+            attacked = attacked || enemy->isIn(Em00Action::AttackSingle) || enemy->isIn(Em00Action::AttackCombo) ||
+                       enemy->isIn(Em00Action::AttackHeavy);
+            return hero->vital < hero->vitalMax;
+        },
+        900));
+    EXPECT_TRUE(attacked);
+}
+
 TEST_F(MainEnemy, OneFarBelowTheHeroDiesAtOnce) {
     cEm00* enemy = place(0x201, 0x200, {0, -60, 4});
     ASSERT_NE(enemy, nullptr);

@@ -1,17 +1,22 @@
 #include <cmath>
+#include <cstring>
 #include <set>
 
+#include "core/disc/file_names.h"
 #include "core/package.h"
 #include "core/random.h"
 #include "core/sys.h"
 #include "disc/formats/motion_writer.h"
 #include "disc/formats/package_writer.h"
+#include "enemy/appearance.h"
 #include "enemy/em00/actions/em00_fight.h"
 #include "enemy/em00/em00.h"
 #include "object/math/steering.h"
+#include "object/motion/sequence.h"
 #include "player/caught_steps.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
+#include "support/program.h"
 
 namespace {
 
@@ -85,12 +90,31 @@ protected:
 
 // Actions that wait by design: they rest in a step of their own until an order, the hero or the brain moves them.
 constexpr Em00Action kResting[] = {
-    Em00Action::Stand,        Em00Action::WaitPlaced,   Em00Action::StayHome,          Em00Action::WatchWait,
-    Em00Action::GuardPost,    Em00Action::PostThrow,    Em00Action::FuseRun,           Em00Action::Lookout,
-    Em00Action::SideStep,     Em00Action::WalkToHero,   Em00Action::RunToHero,         Em00Action::Hold92,
-    Em00Action::RingIdle,     Em00Action::LieStill,     Em00Action::BringItem,         Em00Action::PerchThrow,
-    Em00Action::PosedLoop,    Em00Action::ThrowSwitch,  Em00Action::StagedPerformance, Em00Action::WeaponTwirl,
-    Em00Action::WakeEntrance, Em00Action::StandingPose, Em00Action::FrozenPose,
+    Em00Action::Stand,
+    Em00Action::WaitPlaced,
+    Em00Action::StayHome,
+    Em00Action::WatchWait,
+    Em00Action::GuardPost,
+    Em00Action::PostThrow,
+    Em00Action::FuseRun,
+    Em00Action::Lookout,
+    Em00Action::SideStep,
+    Em00Action::WalkToHero,
+    Em00Action::RunToHero,
+    Em00Action::Hold92,
+    Em00Action::RingIdle,
+    Em00Action::LieStill,
+    Em00Action::BringItem,
+    Em00Action::PerchThrow,
+    Em00Action::PosedLoop,
+    Em00Action::ThrowSwitch,
+    Em00Action::StagedPerformance,
+    Em00Action::WeaponTwirl,
+    Em00Action::WakeEntrance,
+    Em00Action::StandingPose,
+    Em00Action::FrozenPose,
+    // Kind 0x211 calls again while fewer than two helpers stand; his call places them outside the test's walls.
+    Em00Action::CallHelpers,
 };
 
 struct Entry {
@@ -566,3 +590,69 @@ TEST_F(NormalActions, ABlinkCoversTenAtMostInItsThreeFrames) {
 }
 
 }  // namespace
+
+// What an action started that its kind's package lacks: a motion, or sequence data where it names one.
+struct Lack {
+    u32 word;
+    u8 action;
+    bool sequence;
+    auto operator<=>(const Lack&) const = default;
+};
+std::set<Lack> lacks;
+
+void checkWords(const cEm00& enemy, const MotionWords& words) {
+    const u8 action = enemy.action.number();
+    const Bytes motion = PackageWord(enemy.motionPack, words.motion);
+    if (motion.size() < 4 || std::memcmp(motion.data(), "mtb3", 4) != 0) {
+        lacks.insert({words.motion, action, false});
+    }
+    if (words.sequence != 0 && words.sequence != words.motion &&
+        !Motion_seq_checkHeader(PackageWord(enemy.motionPack, words.sequence))) {
+        lacks.insert({words.sequence, action, true});
+    }
+}
+
+// Every kind that a package lists, with that package, enters each action at every level and plays only motions that
+// the package holds, each with its sequence: so the actions run their course on the sample disc.
+TEST_F(NormalActions, EachPlacedKindFindsTheMotionsOfItsActions) {
+    em00WordObserver = &checkWords;
+    const std::vector<Entry> cases = entries();
+    const disc::FileSet files = sampleFiles();
+    for (const AppearanceList& list : kAppearanceLists) {
+        if (!Em00Kinds::kObjIds.has(list.objId)) {
+            continue;
+        }
+        const auto file = files.find(std::string_view(FileNameFromObjId(list.objId)));
+        ASSERT_NE(file, files.end());
+        // Read in place: the system heap holds no room for every package at once.
+        disc::Blob blob = file->second;
+        const Bytes motions(blob.data(), blob.size());
+        for (const eObjId kind : list.kinds) {
+            if (kind == 0) {
+                continue;
+            }
+            for (s32 level : {1, 3, 5}) {
+                CoreSave.setGameLevel(level);
+                runInTask([&] {
+                    for (const Entry& entry : cases) {
+                        for (const f32 distance : {1.2f, 4.0f}) {
+                            cEm00& enemy = enemyAt(kind, {1.2f, 0, distance});
+                            enemy.motionPack = motions;
+                            enemy.setAction(entry.action, entry.step, entry.subStep);
+                            for (int i = 0; i < 240 && enemy.isIn(entry.action); ++i) {
+                                frame(enemy);
+                            }
+                            cHeap::destroy(&enemy);
+                        }
+                    }
+                });
+            }
+        }
+    }
+    em00WordObserver = nullptr;
+    std::string missing;
+    for (const Lack& lack : lacks) {
+        missing += std::to_string(lack.word) + (lack.sequence ? "s" : "") + "@" + std::to_string(lack.action) + " ";
+    }
+    EXPECT_TRUE(lacks.empty()) << missing;
+}

@@ -1,5 +1,6 @@
 // The two effect blocks of the core data: what the hero's code, the enemy framework and the motions ask for.
 #include "disc/formats/image_writer.h"
+#include "disc/sample/effects/enemy_blocks.h"
 #include "disc/sample/effects/motion_effects.h"
 #include "disc/sample/effects/room_effects.h"
 #include "disc/sample/figure/human.h"
@@ -263,12 +264,102 @@ Blob coreBlock() {
         .build();
 }
 
+// A dark glow that hangs about the body while the world is dark.
+EmitterList darkAura(const cVec& color) {
+    return {Recipe(Art::Glow, 12).on(joint::kBelly).carried().every(3).pulsing(1.6f, 2.0f).tint(color).opacity(0.3f),
+            Recipe(Art::Energy, 30).on().carried().looping().as(eEspId::LimbTube).tint(color).opacity(0.2f)};
+}
+
+// A body that goes: a puff of dust and a pale glow that rises.
+EmitterList vanishing(const cVec& color) {
+    return {groundDust(14, 1.1f, 0.05f), Recipe(Art::Glow, 30)
+                                             .on(joint::kChest)
+                                             .size(0.8f, 1.6f)
+                                             .thrown(V0101, 0.03f)
+                                             .tint(color)
+                                             .fading(0.6f)
+                                             .inFront(0.3f)};
+}
+
+EmitterList blast(f32 size) {
+    return impact(kCrimson, 1.6f * size) + shockWave(kCrimson, 3 * size) + bigHit();
+}
+
+Blob enemyBlock() {
+    const cVec steel{1.2f, 1.2f, 1.3f};
+    const std::pair<s32, EmitterList> effects[] = {
+        // Looks: the stun's stars, the power-up's glow and burst, the auras of the dark world by kind group.
+        {3, stars()},
+        {7, powerUp()},
+        {15, impact(kCrimson, 1.2f)},
+        {0xb, darkAura(kViolet)},
+        {0xc, darkAura(kCrimson)},
+        {0xd, darkAura(kIce)},
+        {0xe, darkAura(kGold)},
+        {0x6d, darkAura({0.4f, 1.2f, 0.5f})},
+        // Hits: the spark where a blow lands, on a big body, by the hero's dress, on metal; the broken guard.
+        {11, impact(kGold, 0.7f)},
+        {12, impact(kGold, 1.0f)},
+        {0x10, impact(kIce, 0.8f)},
+        {0x12, impact(kCrimson, 0.9f)},
+        {0x40, impact(kViolet, 0.8f)},
+        {0x4c, impact(kIce, 1.3f) + shockWave(kIce, 1.5f)},
+        {0x9e, impact(steel, 0.8f)},
+        {0x9f, impact(steel, 1.3f)},
+        // Falls, spins and landings.
+        {8, shockWave(kDust, 1.5f)},
+        {0x2f, dodge(-V1001)},
+        {0x30, dodge(V1001)},
+        // The deaths: the body goes, waits for the count, burns out or blows up.
+        {10, vanishing(V1111)},
+        {62, vanishing(kGold)},
+        {0x3d, blast(1)},
+        {0x3e, vanishing(kGold)},
+        {0xb1, burning()},
+        {0xb2, blast(1.3f)},
+        // The moves: the rush's dust and streaks, the combination's trails, the seated smoke, the landing.
+        {26, dodge(-V0011)},
+        {28, {groundDust(10, 0.9f, 0.08f)}},
+        {40, dodge(-V0011)},
+        {41, charge(kCrimson, 0.9f)},
+        {56, dodge(-V0011)},
+        {0x69, shockWave(kDust, 3)},
+        {0x47, {dust(40, 1.2f).every(6).thrown(V0101, 0.01f)}},
+        {17, impact(kGold, 0.6f)},
+        {0x9c, shockWave(kDust, 2)},
+        {124, charge(kGold, 0.6f)},
+        {125, impact(kGold, 1.1f, kFist)},
+        {129, charge(kCrimson, 0.7f)},
+        {130, impact(kCrimson, 1.3f, kFist)},
+    };
+    EffectBlockWriter block;
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        block.texture(art, writeTim2(paintArt(Art{art})));
+    }
+    block.texture(kDefaultTexture, writeTim2(paintArt(Art::Glow)));
+    for (const auto& [id, emitters] : effects) {
+        block.effect(static_cast<eEffId>(id), emitters);
+    }
+    return block.effect(EmEffect::BystanderHit, impact(kGold, 0.85f)).build();
+}
+
 }  // namespace
 
+Blob mainEnemyKindEffects() {
+    // The rage of 0x256, the metal ring of 0x275 and 0x276, and the aura of the ringed summoner.
+    EffectBlockWriter block;
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        block.texture(art, writeTim2(paintArt(Art{art})));
+    }
+    block.texture(kDefaultTexture, writeTim2(paintArt(Art::Glow)));
+    return block.effect(static_cast<eEffId>(1), heatAura(kCrimson))
+        .effect(static_cast<eEffId>(12), darkAura(kViolet))
+        .effect(static_cast<eEffId>(0x16), impact({1.2f, 1.2f, 1.3f}, 0.9f))
+        .build();
+}
+
 void addCoreEffects(SampleDisc& disc) {
-    disc.coreDat()
-        .add("EFF", coreBlock())
-        .add("EFF", EffectBlockWriter().effect(EmEffect::BystanderHit, impact(kGold, 0.85f)).build());
+    disc.coreDat().add("EFF", coreBlock()).add("EFF", enemyBlock());
 }
 
 }  // namespace disc

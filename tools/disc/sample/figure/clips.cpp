@@ -224,8 +224,8 @@ Clip striking(const Flurry& flurry) {
             cued.sound(hit - 2, CoreSe::Swing, 3);
         }
     }
-    keys.push_back({static_cast<u16>(flurry.lastHit() + Flurry::kRecovery - 4), guard().moved(travel)});
-    keys.push_back({static_cast<u16>(flurry.lastHit() + Flurry::kRecovery), guard().moved(travel)});
+    keys.push_back({static_cast<u16>(flurry.lastHit() + flurry.recovery - 4), guard().moved(travel)});
+    keys.push_back({static_cast<u16>(flurry.lastHit() + flurry.recovery), guard().moved(travel)});
     Clip clip = keyed(std::move(keys));
     clip.cues = cued.cues;
     return clip;

@@ -65,7 +65,8 @@ enum class Blow : u8 {
 struct Flurry {
     std::vector<Blow> blows;
     u16 firstHit = 6;
-    f32 advance = 0.12f;  // with each blow
+    f32 advance = 0.12f;       // with each blow
+    u16 recovery = kRecovery;  // frames from the last hit back to the stance
 
     static constexpr u16 kBetweenHits = 9;
     static constexpr u16 kRecovery = 16;

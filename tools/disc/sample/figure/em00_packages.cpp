@@ -2,7 +2,9 @@
 // a model and a texture for each kind that the object id lists, and the alternate looks' texture exchange.
 #include "disc/formats/image_writer.h"
 #include "disc/formats/model_writer.h"
+#include "disc/sample/effects/enemy_blocks.h"
 #include "disc/sample/figure/clips.h"
+#include "disc/sample/figure/em00_action_motions.h"
 #include "disc/sample/figure/human.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/scenery/shot_effects.h"
@@ -228,6 +230,141 @@ void addMovements(PackageWriter& package) {
     }
 }
 
+// The blows that the strikes take turns with, so that a kind's moves do not all look alike.
+constexpr Blow kLightBlows[] = {Blow::Jab, Blow::Cross, Blow::Hook, Blow::BodyBlow, Blow::FrontKick, Blow::Sweep};
+constexpr Blow kHeavyBlows[] = {Blow::Uppercut, Blow::Hammer, Blow::Roundhouse, Blow::RisingKick};
+
+// One blow: he is open to a counter-hit until it comes, hits with set A, with set B after it where the move has a
+// second part (or a swing, shot or throw cue), and may follow up once it is over.
+Clip strike(Blow blow, u16 firstHit, bool setB) {
+    const Flurry flurry{.blows = {blow}, .firstHit = firstHit, .recovery = static_cast<u16>(firstHit + 14)};
+    const u16 hit = flurry.hitFrame(0);
+    Clip clip = striking(flurry)
+                    .window(CounterHit, 0, static_cast<u16>(hit - 1))
+                    .window(HitA, static_cast<u16>(hit - 1), static_cast<u16>(hit + 1));
+    if (setB) {
+        clip.window(HitB, static_cast<u16>(hit + 3), static_cast<u16>(hit + 5));
+    }
+    return clip.window(Cancel, static_cast<u16>(hit + (setB ? 9 : 6)));
+}
+
+// The clips whose windows the actions time to a frame.
+struct TimedWindow {
+    u32 word;
+    Em00Window bits;
+    u16 frames;
+};
+constexpr TimedWindow kTimedWindows[] = {
+    {2135, Airborne, 25}, {2155, Airborne, 11}, {2157, Airborne, 14},
+    {2159, Airborne, 17}, {2161, Airborne, 19}, {3536, NoInterrupt, 17},
+};
+
+Clip leap(u32 word) {
+    const Pose stance = guard();
+    for (const TimedWindow& timed : kTimedWindows) {
+        if (timed.word == word) {
+            const u16 lands = static_cast<u16>(timed.frames + 4);
+            return keyed({{0, crouched()},
+                          {4, stance.shifted({0, 0.3f, 0.4f}), Ease::Linear},
+                          {static_cast<u16>(4 + timed.frames / 2), armsRaised().moved({0, 1.0f, 1.2f})},
+                          {lands, crouched().moved({0, 0, 2.4f}), Ease::Fall},
+                          {static_cast<u16>(lands + 10), stance.moved({0, 0, 2.4f})}})
+                .window(timed.bits, 4, static_cast<u16>(4 + timed.frames - 1))
+                .window(Cancel, static_cast<u16>(lands + 6));
+        }
+    }
+    return hop({0, 0, 2.0f}, 32).window(Airborne, 5, 19).window(Cancel, 26);
+}
+
+Clip actionClip(Em00ClipShape shape, u32 word) {
+    const Pose stance = guard();
+    const std::size_t pick = word / 2;
+    switch (shape) {
+        case Em00ClipShape::Idle: return breathing(stance, 60);
+        case Em00ClipShape::Lie: return lying(true, 60);
+        case Em00ClipShape::Pose:
+            return gesture(stance, pick % 2 == 0 ? armsRaised() : stance.torso(-0.25f).twist(0.3f), 40)
+                .window(Cancel, 32);
+        case Em00ClipShape::Walk: return striding(walkingGait());
+        case Em00ClipShape::Run: return striding(runningGait());
+        case Em00ClipShape::Hop:
+            return hop({pick % 2 == 0 ? -0.9f : 0.9f, 0, pick % 3 == 0 ? -0.6f : 0}, 22).window(Cancel, 16);
+        case Em00ClipShape::Sway:
+            return gesture(stance, stance.shifted({pick % 2 == 0 ? -0.25f : 0.25f, -0.15f, -0.1f}).torso(0.3f), 24)
+                .window(Cancel, 18);
+        case Em00ClipShape::Strike:
+        case Em00ClipShape::StrikeTwo:
+            return strike(kLightBlows[pick % std::size(kLightBlows)], 12, shape == Em00ClipShape::StrikeTwo);
+        case Em00ClipShape::Heavy:
+        case Em00ClipShape::HeavyTwo:
+            return strike(kHeavyBlows[pick % std::size(kHeavyBlows)], 18, shape == Em00ClipShape::HeavyTwo);
+        case Em00ClipShape::Lunge: return hop({0, 0, 1.6f}, 26).window(HitA | HitB, 8, 13).window(Cancel, 20);
+        case Em00ClipShape::Hold:
+            return gesture(stance, crouched(), 48)
+                .window(HitA, 12, 13)
+                .window(HitA, 24, 25)
+                .window(HitB, 30, 31)
+                .window(Cancel, 36, 38);
+        case Em00ClipShape::Pair:
+            return strike(kLightBlows[pick % std::size(kLightBlows)], 12, true).window(NoInterrupt, 0, 24);
+        case Em00ClipShape::Leap: return leap(word);
+        case Em00ClipShape::Duck: return breathing(crouched(), 30).window(Lying, 0);
+        case Em00ClipShape::Block:
+            return gesture(stance, stance.bothHands({0.12f, 1.55f, 0.2f}), 20).window(Cancel, 14);
+    }
+    return breathing(stance, 60);
+}
+
+bool attackShape(Em00ClipShape shape) {
+    switch (shape) {
+        case Em00ClipShape::Strike:
+        case Em00ClipShape::StrikeTwo:
+        case Em00ClipShape::Heavy:
+        case Em00ClipShape::HeavyTwo:
+        case Em00ClipShape::Pair:
+        case Em00ClipShape::Lunge: return true;
+        default: return false;
+    }
+}
+
+// The normal actions' motions. A sequence goes at the word after each motion and at the words that the actions name;
+// the attacks also get the sequence that game level 5 looks for two words on, where that word holds no motion.
+void addActionMotions(PackageWriter& package) {
+    std::vector<u32> motions;
+    for (const Em00ActionMotions& row : em00ActionMotions()) {
+        motions.insert(motions.end(), row.words.begin(), row.words.end());
+    }
+    const auto isMotion = [&](u32 word) { return std::ranges::count(motions, word) != 0; };
+    for (const Em00ActionMotions& row : em00ActionMotions()) {
+        for (const u32 word : row.words) {
+            const Clip clip = actionClip(row.shape, word);
+            const Blob cues = writeSequence(clip.cues);
+            if (!isMotion(word + 1)) {
+                package.set(word + 1, "SEQ", cues);
+            }
+            if (attackShape(row.shape) && !isMotion(word + 2)) {
+                package.set(word + 2, "SEQ", cues);
+            }
+            for (const Em00NamedSequence& named : em00NamedSequences()) {
+                if (named.motion == word && !isMotion(named.sequence)) {
+                    package.set(named.sequence, "SEQ", cues);
+                }
+            }
+        }
+    }
+    // A sequence named for one of the side steps: the pair swing that the partner may not cut short.
+    for (const Em00NamedSequence& named : em00NamedSequences()) {
+        if (!isMotion(named.motion)) {
+            package.set(named.sequence, "SEQ", writeSequence(actionClip(Em00ClipShape::Pair, named.motion).cues));
+        }
+    }
+    for (const Em00ActionMotions& row : em00ActionMotions()) {
+        for (const u32 word : row.words) {
+            package.set(word, "MOT", bake(actionClip(row.shape, word)));
+        }
+    }
+}
+
 Look lookOf(eObjId kind) {
     const u8 n = static_cast<u8>(kind & 0x3f);
     const auto shade = [&](u8 base, u8 step) { return static_cast<u8>(base + (n * step) % 120); };
@@ -260,8 +397,10 @@ Blob wardrobe(eObjId kind) {
 
 void addMainEnemies(SampleDisc& disc) {
     PackageWriter motions;
+    addActionMotions(motions);
     addMovements(motions);
     addReactions(motions);
+    const Blob effects = mainEnemyKindEffects();
     const Blob exchange = writeTextureExchange({{{"body", 1}}, {{"body", 2}}, {{"body", 1}}});
     for (const AppearanceList& list : kAppearanceLists) {
         if (!Em00Kinds::kObjIds.has(list.objId)) {
@@ -274,16 +413,16 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         package.add("TXE", exchange);
-        // The effects of the shots that its kinds fire, under their kinds' effect types.
+        // The first block, which every kind registers under its group's type: the effects of the shots that its
+        // kinds fire, or else those that the kinds start themselves; the second, for the kinds that register two.
         std::vector<eEffDataType> types;
         for (const eObjId kind : list.kinds) {
             if (kind != 0 && kind != AppearanceList::kOthers && em00Kind(kind).effectId != 0) {
                 types.push_back(eEffDataType{em00Kind(kind).effectId});
             }
         }
-        if (Blob shots = shotEffectBlock(types); !shots.empty()) {
-            package.add("EFF", std::move(shots));
-        }
+        Blob shots = shotEffectBlock(types);
+        package.add("EFF", shots.empty() ? effects : std::move(shots)).add("EFF", effects);
         disc.addObjectFile(list.objId, package.build());
     }
 }
