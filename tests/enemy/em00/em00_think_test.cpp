@@ -84,4 +84,58 @@ TEST_F(EnemyBrain, EachKindTakesItsMoveForFixedDraws) {
     }
 }
 
+// After an action: a blow that landed ends in a pose or, by kind group and draw, a sway or a side step; one that did
+// not turns him to his path or stands him; the final boss and an order to walk keep to their own.
+TEST_F(EnemyBrain, AfterAnActionEachGroupFollowsItsRowForFixedDraws) {
+    struct Case {
+        const char* what;
+        eObjId kind;
+        f32 dist2;
+        bool hit;
+        std::vector<u32> draws;
+        A action;
+        u8 subStep = 0;
+    };
+    const Case cases[] = {
+        {"no hit: he stands", 0x200, 4, false, {}, A::Stand},
+        {"a hit: he strikes a pose", 0x200, 4, true, {}, A::EndPose},
+        {"the sway group close by sways on heads", 0x205, 4, true, {0}, A::Sway, 1},
+        {"or poses on tails", 0x205, 4, true, {1}, A::EndPose},
+        {"and from afar poses without a draw", 0x205, 16, true, {}, A::EndPose},
+        {"the heavy close by side-steps on heads", 0x279, 4, true, {0}, A::SideStep, 2},
+        {"or poses", 0x279, 4, true, {1}, A::EndPose},
+        {"the raging pair poses while the hero stands", 0x256, 4, true, {}, A::EndPose},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEm00* enemy = ready(c.kind, c.dist2);
+        ASSERT_NE(enemy, nullptr);
+        enemy->pathPos = *hero->pos;
+        enemy->atkHitFlag = c.hit;
+        ScriptRandomDraws(c.draws);
+        enemy->think2();
+        EXPECT_TRUE(enemy->isIn(c.action)) << "action " << int{enemy->action.number()};
+        EXPECT_EQ(enemy->subStep.number(), c.subStep);
+        EXPECT_FALSE(enemy->atkHitFlag);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u) << "each draw of the row, and no other";
+        ScriptRandomDraws({});
+    }
+
+    cEm00* enemy = ready(0x200, 4);
+    ASSERT_NE(enemy, nullptr);
+    enemy->pathPos = *enemy->pos + cVec{-3, 0, 4};  // behind him, off to a side: he faces the hero
+    enemy->think2();
+    EXPECT_TRUE(enemy->isIn(A::TurnAround));
+    enemy->gotoTimer = 100;
+    enemy->think2();
+    EXPECT_TRUE(enemy->isIn(A::GotoPoint)) << "an order to walk goes on";
+    enemy->gotoTimer = 0;
+    enemy->kind = EmId::FinalBoss;
+    enemy->think2();
+    EXPECT_TRUE(enemy->isIn(A::RingIdle));
+    enemy->emState.set(Em00State::Exposed);
+    enemy->think2();
+    EXPECT_TRUE(enemy->isIn(A::ExposedRest));
+}
+
 }  // namespace
