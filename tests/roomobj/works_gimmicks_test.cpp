@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "collision/damage/damage_manage.h"
+#include "core/package.h"
 #include "core/task/task.h"
 #include "enemy/em_manage.h"
 #include "object/model/mesh.h"
@@ -622,6 +623,14 @@ TEST_F(WorksGimmicks, TheAmbusherRisesNearTheHeroAndSinksAgain) {
     ASSERT_TRUE(playUntil([&] { return ambusher->action == cOm5d::WorkAction::Up; }, 500));
     EXPECT_NEAR(ambusher->pos->y, cOm5d::kSink, 0.05f);
     EXPECT_FALSE(ambusher->objFlag.has(ObjFlag::Hidden));
+
+    // A blow makes it flinch with one of its two hit motions, and then it sways again.
+    const Bytes sway = PackageWord(ambusher->motionPack, cOm5d::kMotionWord);
+    strike(*ambusher->pos + cVec{0, 1.2f, 0}, 10, 1);
+    play(2);
+    EXPECT_LT(ambusher->vital, 140);
+    EXPECT_NE(ambusher->motion.data, sway);
+    EXPECT_TRUE(playUntil([&] { return ambusher->motion.data == sway; }, 30));
     ASSERT_TRUE(playUntil([&] { return ambusher->action == cOm5d::WorkAction::Hidden; }, 900));
     EXPECT_TRUE(ambusher->objFlag.has(ObjFlag::Hidden));
     EXPECT_NEAR(ambusher->pos->y, 0, 0.05f);

@@ -4,6 +4,7 @@
 #include "collision/damage/damage_manage.h"
 #include "collision/level/level_query.h"
 #include "core/objects/player_place.h"
+#include "core/package.h"
 #include "core/random.h"
 #include "effect/effect.h"
 #include "object/math/steering.h"
@@ -240,7 +241,7 @@ void cOm5d::modeWork() {
     switch (action.as<WorkAction>()) {
         case WorkAction::Hidden: hidden(); break;
         case WorkAction::Up:
-            advanceMotionInPlace();
+            advance();
             if (--ambushTimer <= 0) {
                 action = WorkAction::Sinking;
                 step = 0;
@@ -278,7 +279,7 @@ void cOm5d::hidden() {
                 playMotion(MotionWords(kMotionWord));
             }
             if (ambushTimer == 0) {
-                advanceMotionInPlace();
+                advance();
             }
             if (!ambushSub.move()) {
                 stopSe();
@@ -318,7 +319,7 @@ void cOm5d::sink() {
         ambushSe = Snd.SeCall(eSeBlk::Core, 263, *this);
         step = 1;
     }
-    advanceMotionInPlace();
+    advance();
     if (ambushSub.move()) {
         return;
     }
@@ -347,8 +348,15 @@ void cOm5d::takeHits() {
         ambushShakeYaw = rot.y;
     }
     ambushShake = kShakeUpdates;
+    playMotion(MotionWords(kHitMotionWords[irand() & 1]));
     Snd.SeCall(eSeBlk::Room, 85, *this);
     Snd.SeCall(eSeBlk::Core, 10, *this);
+}
+
+void cOm5d::advance() {
+    if (advanceMotionInPlace() && motion.data != PackageWord(motionPack, kMotionWord)) {
+        playMotion(MotionWords(kMotionWord));
+    }
 }
 
 // The head rises out of the body and the body reddens as it is hurt.

@@ -60,7 +60,8 @@ public:
     enum class WorkAction : u8 { Hidden, Up, Sinking };
     enum class HiddenStep : u8 { Start, Watch, Wait, Rise, Risen };
 
-    static constexpr u32 kMotionWord = 1;  // the pack's entry 1
+    static constexpr u32 kMotionWord = 1;             // the pack's entry 1
+    static constexpr u32 kHitMotionWords[] = {5, 7};  // a blow's two flinches, one drawn at random
     static constexpr StageFactor kStageFactor{{1.0f, 1.3f, 1.6f, 2.0f, 2.3f, 2.6f, 3.0f, 3.3f}, 1.0f};
     static constexpr f32 kBaseVital = 140;
     static constexpr f32 kHeight = 2.4f;
@@ -111,6 +112,8 @@ private:
     void sink();
     void takeHits();
     void showVital();
+    // The motion runs; once a flinch has played out, the sway goes on.
+    void advance();
     void stopSe();
     bool heroNear() const;
 

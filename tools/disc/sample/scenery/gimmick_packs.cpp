@@ -380,9 +380,16 @@ Blob ambusherPack() {
     MotionWriter sway(60, MotionWriter::Loop);
     sway.rotate(head, {{0, {0, -0.3f, 0}}, {30, {0, 0.3f, 0}}, {59, {0, -0.3f, 0}}});
     PackageWriter pack;
-    pack.set(cOm5d::kMotionWord, "MOT", sway.build())
-        .set(cOm5d::kMotionWord + 1, "SEQ", writeSequence())
-        .set(3, "MD",
+    pack.set(cOm5d::kMotionWord, "MOT", sway.build()).set(cOm5d::kMotionWord + 1, "SEQ", writeSequence());
+    // The flinches: the head thrown back, or to one side.
+    for (u32 flinch = 0; flinch < std::size(cOm5d::kHitMotionWords); ++flinch) {
+        const cVec away = flinch == 0 ? cVec{-0.5f, 0, 0} : cVec{0, 0, 0.5f};
+        MotionWriter hit(12);
+        hit.rotate(head, {{0, {0, 0, 0}}, {4, away}, {11, {0, 0, 0}}});
+        pack.set(cOm5d::kHitMotionWords[flinch], "MOT", hit.build())
+            .set(cOm5d::kHitMotionWords[flinch] + 1, "SEQ", writeSequence());
+    }
+    pack.set(3, "MD",
              writeModel({meshOf("pillar", pillar, 0), meshOf("head", top, 1), meshOf("eyes", eyes, 2),
                          meshOf("spikes", spikes, 3), meshOf("pieces", broken, kBrokenLayer)},
                         bones))
