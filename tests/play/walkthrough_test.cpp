@@ -6,6 +6,8 @@
 
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
+#include "minigame/casino_work.h"
+#include "minigame/dog_race/dog_race_screens.h"
 #include "platform/host/input_script.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/sanitizer.h"
@@ -13,9 +15,12 @@
 #include "player/player_place.h"
 #include "render/camera/camera.h"
 #include "rooms/r102.h"
+#include "scenario/progress/core_save.h"
 #include "scenario/room_table.h"
+#include "scenario/scenario.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
+#include "ui/layout/id_manager.h"
 
 namespace {
 
@@ -69,11 +74,12 @@ f32 lifeBar() {
     return shareOf(isGreen, 0.17f, 0.895f, 0.38f, 0.905f);
 }
 
-// `life` is the least share of the life bar that is left; `coat` the least share of the middle that his coat fills.
-void expectPlayPicture(f32 life = 0.7f, f32 coat = 0.4f) {
+// `life` is the least share of the life bar that is left; `coat` the least share of the middle that his coat fills. A
+// room with dark walls, such as the slot room, allows more dark pixels.
+void expectPlayPicture(f32 life = 0.7f, f32 coat = 0.4f, f32 darkAtMost = 0.3f) {
     EXPECT_GT(shareOf(isTeal, 0.45f, 0.45f, 0.55f, 0.7f), coat) << "the hero's coat";
     EXPECT_GT(lifeBar(), life);
-    EXPECT_LT(shareOf(isDark), 0.3f);
+    EXPECT_LT(shareOf(isDark), darkAtMost);
 }
 
 const cEmBase& champion() {
@@ -278,10 +284,16 @@ TEST(Walkthrough, TheBuildingChapterEndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(buildingChapter(), kBuildingFrames, std::nullopt, shrineSave());
 }
 
-// The third chapter: from the shrine's save into the casino hall, and a hand of blackjack in the card room.
+// The third chapter: from the shrine's save into the casino hall, a hand of blackjack in the card room, a spin in the
+// slot room, a dog race at the hall's window, and a battle chosen at the arena desk, which starts in its ring.
 constexpr RoomId kCasinoHall = 0x000;
 constexpr RoomId kCardRoom = 0x006;
-constexpr u32 kCasinoFrames = 2880;
+constexpr RoomId kSlotRoom = 0x005;
+constexpr RoomId kArenaRing = 0x04f;
+constexpr u32 kCasinoFrames = 5205;
+constexpr s32 kCoinsPerSpin = 3;
+constexpr s32 kGoldPerCoin = 10;
+constexpr f32 kSlotRoomDark = 0.5f;  // its plum walls
 
 std::string casinoChapter() {
     return inputFile("walkthrough_casino.input");
@@ -290,6 +302,17 @@ std::string casinoChapter() {
 bool isFelt(int r, int g, int b) {
     return g > r + 30 && g > b + 20;
 }
+
+bool shows(eIdData screen) {
+    return IDSys->getLayoutAddr(screen, 1).size() > 0;
+}
+
+bool visiting() {
+    return Sys.ticksPerFrame == 1;
+}
+
+// The gold before a game, for the stop after it.
+s32 goldBefore = 0;
 
 const Stop kCasinoStops[] = {
     {1100, "casino_hall",
@@ -304,19 +327,70 @@ const Stop kCasinoStops[] = {
          EXPECT_GT(shareOf(isFelt), 0.3f);
          EXPECT_LT(shareOf(isFelt, 0.05f, 0.2f, 0.5f, 0.8f), 0.8f) << "cards lie on the felt";
      }},
-    {kCasinoFrames, "left_the_table",
+    {2880, "left_the_table",
      [] {
          ASSERT_EQ(Sys.currentRoom, kCasinoHall);
          expectPlayPicture();
      }},
+    {3051, "slot_room",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kSlotRoom);
+         expectPlayPicture(0.7f, 0.4f, kSlotRoomDark);
+     }},
+    {3219, "slot_machine",
+     [] {
+         EXPECT_TRUE(visiting());
+         EXPECT_TRUE(shows(eIdData::SlotMachine));
+         EXPECT_LT(shareOf(isDark), 0.3f);
+         goldBefore = CoreSave.getGold();
+     }},
+    {3567, "slot_spun",
+     [] {
+         EXPECT_TRUE(visiting());
+         EXPECT_GE(CoreSave.getGold(), goldBefore - kCoinsPerSpin * kGoldPerCoin) << "three coins and a spin";
+         EXPECT_LT(CoreSave.getGold(), goldBefore) << "the coins are taken";
+     }},
+    {3668, "left_the_machine",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kSlotRoom);
+         EXPECT_FALSE(visiting());
+         expectPlayPicture(0.7f, 0.4f, kSlotRoomDark);
+     }},
+    {4065, "race_choice",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+         EXPECT_TRUE(shows(dog_race::kLayoutSlot));
+         goldBefore = CoreSave.getGold();
+     }},
+    {4476, "race_run",
+     [] {
+         EXPECT_LT(CoreSave.getGold(), goldBefore) << "the bet is placed";
+         EXPECT_EQ(g_Sce->softEventNest, 1);
+         EXPECT_LT(shareOf(isDark), 0.3f);
+     }},
+    {4886, "race_over",
+     [] {
+         EXPECT_EQ(g_Sce->softEventNest, 0);
+         EXPECT_FALSE(shows(dog_race::kLayoutSlot));
+         EXPECT_EQ(CoreSave.getGold() % kGoldPerCoin, 0);
+         expectPlayPicture();
+     }},
+    {5047, "arena_list", [] { EXPECT_TRUE(shows(eIdData::Arena)); }},
+    {kCasinoFrames, "arena_ring",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kArenaRing);
+         EXPECT_TRUE(CoreSave.ckArenaBattle());
+         EXPECT_EQ(g_CasinoWork.battle.number, 2) << "the list's second row";
+         EXPECT_LT(shareOf(isDark), 0.3f);
+     }},
 };
 
-TEST(Walkthrough, TheCasinoAndAHandOfCards) {
+TEST(Walkthrough, TheCasinoCardsSlotsRaceAndArena) {
     passEveryStop(casinoChapter(), kCasinoStops, shrineSave());
 }
 
 TEST(Walkthrough, TheCasinoEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(casinoChapter(), kCasinoFrames, kCasinoHall, shrineSave());
+    endTheSameOnAnyNumberOfThreads(casinoChapter(), kCasinoFrames, kArenaRing, shrineSave());
 }
 
 // The fourth chapter: from the shrine's save back to the yard, into the hall of figures and out again, through the
