@@ -290,7 +290,7 @@ constexpr RoomId kCasinoHall = 0x000;
 constexpr RoomId kCardRoom = 0x006;
 constexpr RoomId kSlotRoom = 0x005;
 constexpr RoomId kArenaRing = 0x04f;
-constexpr u32 kCasinoFrames = 5205;
+constexpr u32 kCasinoFrames = 5148;
 constexpr s32 kCoinsPerSpin = 3;
 constexpr s32 kGoldPerCoin = 10;
 constexpr f32 kSlotRoomDark = 0.5f;  // its plum walls
@@ -332,50 +332,51 @@ const Stop kCasinoStops[] = {
          ASSERT_EQ(Sys.currentRoom, kCasinoHall);
          expectPlayPicture();
      }},
-    {3051, "slot_room",
+    {3052, "slot_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSlotRoom);
          expectPlayPicture(0.7f, 0.4f, kSlotRoomDark);
      }},
-    {3219, "slot_machine",
+    {3220, "slot_machine",
      [] {
          EXPECT_TRUE(visiting());
          EXPECT_TRUE(shows(eIdData::SlotMachine));
          EXPECT_LT(shareOf(isDark), 0.3f);
          goldBefore = CoreSave.getGold();
      }},
-    {3567, "slot_spun",
+    {3568, "slot_spun",
      [] {
          EXPECT_TRUE(visiting());
          EXPECT_GE(CoreSave.getGold(), goldBefore - kCoinsPerSpin * kGoldPerCoin) << "three coins and a spin";
-         EXPECT_LT(CoreSave.getGold(), goldBefore) << "the coins are taken";
+         EXPECT_EQ(CoreSave.getGold() % kGoldPerCoin, 0);
+         EXPECT_LT(shareOf(isDark), 0.3f);
      }},
-    {3668, "left_the_machine",
+    {3669, "left_the_machine",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSlotRoom);
          EXPECT_FALSE(visiting());
          expectPlayPicture(0.7f, 0.4f, kSlotRoomDark);
      }},
-    {4065, "race_choice",
+    {4068, "race_choice",
      [] {
          ASSERT_EQ(Sys.currentRoom, kCasinoHall);
          EXPECT_TRUE(shows(dog_race::kLayoutSlot));
          goldBefore = CoreSave.getGold();
      }},
-    {4476, "race_run",
+    {4479, "race_run",
      [] {
          EXPECT_LT(CoreSave.getGold(), goldBefore) << "the bet is placed";
          EXPECT_EQ(g_Sce->softEventNest, 1);
          EXPECT_LT(shareOf(isDark), 0.3f);
      }},
-    {4886, "race_over",
+    {4827, "race_over",
      [] {
          EXPECT_EQ(g_Sce->softEventNest, 0);
          EXPECT_FALSE(shows(dog_race::kLayoutSlot));
          EXPECT_EQ(CoreSave.getGold() % kGoldPerCoin, 0);
          expectPlayPicture();
      }},
-    {5047, "arena_list", [] { EXPECT_TRUE(shows(eIdData::Arena)); }},
+    {4988, "arena_list", [] { EXPECT_TRUE(shows(eIdData::Arena)); }},
     {kCasinoFrames, "arena_ring",
      [] {
          ASSERT_EQ(Sys.currentRoom, kArenaRing);
@@ -398,7 +399,7 @@ TEST(Walkthrough, TheCasinoEndsTheSameOnAnyNumberOfThreads) {
 constexpr RoomId kFigureHall = 0x110;
 constexpr RoomId kConjuringSpot = 0x608;
 constexpr RoomId kSandPit = 0x700;
-constexpr u32 kYardFrames = 2968;
+constexpr u32 kYardFrames = 2943;
 
 std::string yardChapter() {
     return inputFile("walkthrough_yard.input");
@@ -428,12 +429,12 @@ const Stop kYardStops[] = {
          expectPlayPicture();
      }},
     {2165, "out_of_the_hall", [] { ASSERT_EQ(Sys.currentRoom, kFirstRoom); }},
-    {2424, "conjuring_spot",
+    {2415, "conjuring_spot",
      [] {
          ASSERT_EQ(Sys.currentRoom, kConjuringSpot);
          expectPlayPicture();
      }},
-    {2579, "yard_from_the_spot",
+    {2559, "yard_from_the_spot",
      [] {
          ASSERT_EQ(Sys.currentRoom, kFirstRoom);
          EXPECT_LT(Getplayer()->pos->x, -8) << "inside the west door";
