@@ -272,6 +272,26 @@ TEST_F(DamageRules, TensionDoublesAndHealingStopsAtTheMaximum) {
     EXPECT_FALSE(prop.checkDamage(nullptr));
 }
 
+// A prop that stands still leaves its parts alone; one that has moved has them recalculated, once.
+TEST_F(RoomObjects, AStillPropRecalculatesNothingAndAMovedOneOnce) {
+    cOmBase* prop = make(0x315, {3, 0, 3});
+    ASSERT_NE(prop, nullptr);
+    cParts* part = prop->getPart(0);
+    ASSERT_NE(part, nullptr);
+    play(3);
+    constexpr f32 kMark = 1234;  // no recalculation puts it there
+    const auto marked = [&] { return part->worldMatrix[3].x == kMark; };
+    part->worldMatrix[3].x = kMark;
+    play(5);
+    EXPECT_TRUE(marked()) << "still";
+    prop->pos->x += 1;
+    play(1);
+    EXPECT_FALSE(marked()) << "moved";
+    part->worldMatrix[3].x = kMark;
+    play(5);
+    EXPECT_TRUE(marked()) << "still again";
+}
+
 // ---- The sub-bases, with fixture children
 
 struct TestDoor : cOmDoor {
