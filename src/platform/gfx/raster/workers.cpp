@@ -37,7 +37,7 @@ Workers::Workers(int count, std::function<void(int)> job) : job_(std::move(job))
 Workers::~Workers() {
     finish();
     stopping_ = true;
-    wake(started_);
+    wake(started_, Wake::All);
     for (std::thread& thread : threads_) {
         thread.join();
     }
@@ -46,7 +46,7 @@ Workers::~Workers() {
 void Workers::start(u64 jobs) {
     unfinished_ = std::popcount(jobs);
     unclaimed_ = jobs;
-    wake(started_);
+    wake(started_, Wake::One);
 }
 
 void Workers::finish() {
@@ -56,6 +56,10 @@ void Workers::finish() {
 
 void Workers::serve(int thread) {
     while (!stopping_) {
+        // Each thread that finds more than one job waiting wakes another, so the starter wakes only the first.
+        if (const u64 left = unclaimed_; (left & (left - 1)) != 0) {
+            wake(started_, Wake::One);
+        }
         takeJobs(thread);
         await(started_, [this] { return unclaimed_ != 0 || stopping_; });
     }
@@ -69,7 +73,7 @@ void Workers::takeJobs(int thread) {
         if (unclaimed_.fetch_and(~bit) & bit) {
             job_(number);
             if (--unfinished_ == 0) {
-                wake(finished_);
+                wake(finished_, Wake::All);
             }
         }
     }
@@ -82,17 +86,23 @@ void Workers::await(std::condition_variable& signal, Condition met) {
         relax();
         if (tests % kTestsPerClockRead == 0 && std::chrono::steady_clock::now() > spinEnd) {
             std::unique_lock lock(mutex_);
+            ++sleepers_;
             signal.wait(lock, met);
+            --sleepers_;
             return;
         }
     }
 }
 
-void Workers::wake(std::condition_variable& signal) {
-    // Passing through the lock keeps the signal from falling between a sleeper's test and its sleep.
+void Workers::wake(std::condition_variable& signal, Wake whom) {
+    // The condition was set before this test, and a sleeper counts itself before its own test, so one of the two
+    // sees the other. Passing through the lock keeps the signal from falling between a sleeper's test and its sleep.
+    if (sleepers_ == 0) {
+        return;
+    }
     mutex_.lock();
     mutex_.unlock();
-    signal.notify_all();
+    whom == Wake::All ? signal.notify_all() : signal.notify_one();
 }
 
 }  // namespace platform::gfx

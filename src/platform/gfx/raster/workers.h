@@ -33,13 +33,15 @@ private:
     void takeJobs(int thread);
     template <typename Condition>
     void await(std::condition_variable& signal, Condition met);
-    void wake(std::condition_variable& signal);
+    enum class Wake { One, All };
+    void wake(std::condition_variable& signal, Wake whom);
 
     std::function<void(int)> job_;
     std::vector<u64> favourites_;  // by thread, the starter's first: the jobs whose data is likely in its cache
     alignas(64) std::atomic<u64> unclaimed_ = 0;
     std::atomic<int> unfinished_ = 0;
     std::atomic<bool> stopping_ = false;
+    std::atomic<int> sleepers_ = 0;  // threads asleep or about to test their condition before sleeping
     std::mutex mutex_;
     std::condition_variable started_;
     std::condition_variable finished_;
