@@ -11,8 +11,9 @@ namespace platform::gfx {
 
 namespace {
 
-// Rounds come in bursts, and waking a sleeping thread takes about this long.
-constexpr std::chrono::microseconds kSpinTime{60};
+// Rounds come in bursts, so a thread that runs out of work waits this long awake before it sleeps. Longer spins won
+// no frame time in the brawl, and on a busy machine they take processor time from the thread that feeds the rounds.
+constexpr std::chrono::microseconds kSpinTime{15};
 // Reading the clock costs far more than a test of the condition, so it is read only once in this many tests.
 constexpr int kTestsPerClockRead = 32;
 
