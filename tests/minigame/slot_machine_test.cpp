@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "disc/sample/casino/casino_content.h"
 #include "object/math/scalar.h"
+#include "render/scroll_array.h"
 #include "scenario/progress/core_save.h"
 #include "support/render_test.h"
 #include "ui/ui_test.h"
@@ -350,6 +351,61 @@ TEST_F(SlotMachineTest, TheSecondMachineWithoutAWinNeverShowsALineOfThree) {
         const slot::ReelRows rows{machine.reels[0].rows, machine.reels[1].rows, machine.reels[2].rows};
         static constexpr P kAll[] = {Seven, Bar, Vardu, Tolmera, Grusk, LittleZako, BonusStart, BonusEnd, TreasureBox};
         EXPECT_EQ(slot::findWin(rows, 3, kAll).triple, 0) << game;
+    }
+}
+
+// The line lamps that the coins light, on layers of their own: each coin opens the lines that the win check pays.
+TEST_F(SlotMachineTest, EachCoinLightsTheLampsOfTheLinesItOpens) {
+    struct Case {
+        const char* machine;
+        std::vector<s32> lineLamps;         // indices into the layer table, in the order of the coins that open them
+        std::array<std::size_t, 4> litFor;  // how many of them each bet count lights
+    };
+    const Case cases[] = {
+        {"first",
+         {Slot1::FirstLineLamp, Slot1::FirstLineLamp + 1, Slot1::FirstLineLamp + 2, Slot1::FirstLineLamp + 3,
+          Slot1::FirstLineLamp + 4},
+         {0, 1, 3, 5}},
+        {"second",
+         {Slot2::CentreLineLamp, Slot2::UpperLineLamp, Slot2::LowerLineLamp, Slot2::FallingLineLamp,
+          Slot2::RisingLineLamp},
+         {0, 1, 3, 5}},
+    };
+    constexpr u8 kFirstGroup = 100;
+    std::array<objScroll*, 35> lamps{};
+    std::array<int, 35> groups{};
+    for (std::size_t layer = 0; layer < lamps.size(); ++layer) {
+        lamps[layer] = RoomHeap.create<objScroll>();
+        lamps[layer]->displayGroup = static_cast<u8>(kFirstGroup + layer);
+        scrArray.add(lamps[layer]);
+        groups[layer] = kFirstGroup + static_cast<int>(layer);
+    }
+    const auto check = [&](auto& machine, const Case& each) {
+        machine.SetSlotLayer(groups.data());
+        ASSERT_TRUE(runUntil(machine, [&] {
+            return machine.state == std::decay_t<decltype(machine)>::Betting && machine.subState == 1;
+        }));
+        tick(machine);
+        for (u16 coins = 0; coins <= 3; ++coins) {
+            SCOPED_TRACE(coins);
+            for (std::size_t lamp = 0; lamp < each.lineLamps.size(); ++lamp) {
+                const bool lit = !lamps[static_cast<std::size_t>(each.lineLamps[lamp])]->objFlag.has(ObjFlag::Hidden);
+                EXPECT_EQ(lit, lamp < each.litFor[coins]) << "lamp " << each.lineLamps[lamp];
+            }
+            tick(machine, Key::Square);
+        }
+    };
+    {
+        SCOPED_TRACE(cases[0].machine);
+        Slot1 machine;
+        bind(machine, {1000000, 1000000, 1000000, 1000000});
+        check(machine, cases[0]);
+    }
+    {
+        SCOPED_TRACE(cases[1].machine);
+        Slot2 machine;
+        bind(machine, {1000000, 1000000, 1000000, 1000000});
+        check(machine, cases[1]);
     }
 }
 

@@ -35,11 +35,11 @@ constexpr PatternRow kPatterns[Slot2::PatternCount] = {
     {{0, 1, 2}, Slot2::FallingLineLamp}, {{2, 1, 0}, Slot2::RisingLineLamp},
 };
 
-// Line lamps lit for 0 to 3 coins.
+// Line lamps lit for 0 to 3 coins, by pattern: the centre row, then the upper and lower rows, then the diagonals.
 constexpr std::array<std::array<bool, 5>, 4> kLinesOpen{{
     {false, false, false, false, false},
     {true, false, false, false, false},
-    {true, true, false, true, false},
+    {true, true, true, false, false},
     {true, true, true, true, true},
 }};
 
