@@ -27,6 +27,9 @@ constexpr f32 kHallHeight = 5;
 constexpr f32 kFirstLaneX = -31;  // lane 0; the others follow towards -x, a unit apart
 constexpr f32 kLaneWidth = 1;
 constexpr u8 kLaneCount = 5;
+// Low enough for the race camera to see the dogs over the near rail.
+constexpr f32 kRailHeight = 0.45f;
+constexpr f32 kGateHeight = 0.45f;
 constexpr f32 kGateZ = -6.3f;
 constexpr f32 kStartZ = -5.6f;
 constexpr f32 kFinishZ = -45.55f;
@@ -111,7 +114,7 @@ void addTrack(StageSet& set) {
         }
         for (const f32 x : {kFirstLaneX + 0.7f, kFirstLaneX - kLaneWidth * kLaneCount + 0.3f}) {
             if (end <= -3) {
-                set.block({Plaster, V1111}, {x - 0.05f, 0, z}, {x + 0.05f, 0.9f, end});
+                set.block({Plaster, V1111}, {x - 0.05f, 0, z}, {x + 0.05f, kRailHeight, end});
             }
         }
     }
@@ -142,9 +145,9 @@ std::vector<Mesh> raceMeshes() {
         const f32 centre = laneCentre(lane);
         // Shut, each half reaches from its hinge to the middle of the lane.
         Surface right(base::toNumber(Planks));
-        right.box({0, 0, -0.04f}, {kHalf - 0.02f, 0.8f, 0.04f}, {.color = red});
+        right.box({0, 0, -0.04f}, {kHalf - 0.02f, kGateHeight, 0.04f}, {.color = red});
         Surface left(base::toNumber(Planks));
-        left.box({-kHalf + 0.02f, 0, -0.04f}, {0, 0.8f, 0.04f}, {.color = red});
+        left.box({-kHalf + 0.02f, 0, -0.04f}, {0, kGateHeight, 0.04f}, {.color = red});
         meshes.push_back(raceMesh(pair + "_r", {centre - kHalf, 0, kGateZ}, right));
         meshes.push_back(raceMesh(pair + "_l", {centre + kHalf, 0, kGateZ}, left));
 

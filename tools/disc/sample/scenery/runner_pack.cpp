@@ -14,7 +14,10 @@ namespace {
 // Parts: the body, the head, the tail and the four legs. The dog faces +z.
 enum Part : u8 { kBody, kHead, kTail, kFrontLeft, kFrontRight, kBackLeft, kBackRight };
 
-constexpr f32 kBodyHeight = 0.45f;
+// The dog is drawn to this size: at the preview's distance from the camera it stands small beside the bet list.
+// The strides of the run and the stumble are the course's and are not scaled.
+constexpr f32 kSize = 0.45f;
+constexpr f32 kHip = 0.45f;      // the body's height before scaling
 constexpr f32 kStride = 1.6f;    // along +z in one run cycle
 constexpr u16 kRunFrames = 12;   // one cycle
 constexpr f32 kLegSwing = 0.7f;  // radians, either way
@@ -22,27 +25,37 @@ constexpr f32 kLegSwing = 0.7f;  // radians, either way
 // The model's own coat first, then the four coats that the exchange sets put on.
 constexpr Rgba kCoats[] = {{150, 120, 90}, {230, 225, 215}, {60, 50, 45}, {180, 110, 50}, {120, 120, 130}};
 
+// A point of the dog as drawn at full size, scaled.
+constexpr cVec at(f32 x, f32 y, f32 z) {
+    return {x * kSize, y * kSize, z * kSize};
+}
+
+// The body's place above the root, raised by `lift` at full size.
+constexpr cVec body(f32 lift = 0) {
+    return at(0, kHip + lift, 0);
+}
+
 Blob dogModel() {
     Skeleton bones;
-    bones.add({0, kBodyHeight, 0});
-    bones.add({0, kBodyHeight + 0.15f, 0.4f}, kBody);
-    bones.add({0, kBodyHeight + 0.05f, -0.4f}, kBody);
+    bones.add(body());
+    bones.add(at(0, kHip + 0.15f, 0.4f), kBody);
+    bones.add(at(0, kHip + 0.05f, -0.4f), kBody);
     const f32 legX = 0.1f;
     const f32 legZ = 0.28f;
-    bones.add({-legX, kBodyHeight - 0.05f, legZ}, kBody);
-    bones.add({legX, kBodyHeight - 0.05f, legZ}, kBody);
-    bones.add({-legX, kBodyHeight - 0.05f, -legZ}, kBody);
-    bones.add({legX, kBodyHeight - 0.05f, -legZ}, kBody);
+    bones.add(at(-legX, kHip - 0.05f, legZ), kBody);
+    bones.add(at(legX, kHip - 0.05f, legZ), kBody);
+    bones.add(at(-legX, kHip - 0.05f, -legZ), kBody);
+    bones.add(at(legX, kHip - 0.05f, -legZ), kBody);
     bones.pair(kFrontLeft, kFrontRight);
     bones.pair(kBackLeft, kBackRight);
     Surface coat;
-    coat.box({-0.13f, kBodyHeight - 0.1f, -0.42f}, {0.13f, kBodyHeight + 0.12f, 0.38f}, {.skin = Skin::on(kBody)})
-        .box({-0.09f, kBodyHeight + 0.05f, 0.36f}, {0.09f, kBodyHeight + 0.25f, 0.62f}, {.skin = Skin::on(kHead)})
-        .box({-0.03f, kBodyHeight + 0.02f, -0.7f}, {0.03f, kBodyHeight + 0.08f, -0.4f}, {.skin = Skin::on(kTail)});
+    coat.box(at(-0.13f, kHip - 0.1f, -0.42f), at(0.13f, kHip + 0.12f, 0.38f), {.skin = Skin::on(kBody)})
+        .box(at(-0.09f, kHip + 0.05f, 0.36f), at(0.09f, kHip + 0.25f, 0.62f), {.skin = Skin::on(kHead)})
+        .box(at(-0.03f, kHip + 0.02f, -0.7f), at(0.03f, kHip + 0.08f, -0.4f), {.skin = Skin::on(kTail)});
     for (u8 leg = kFrontLeft; leg <= kBackRight; ++leg) {
         const f32 x = leg == kFrontLeft || leg == kBackLeft ? -legX : legX;
         const f32 z = leg <= kFrontRight ? legZ : -legZ;
-        coat.box({x - 0.035f, 0, z - 0.035f}, {x + 0.035f, kBodyHeight - 0.05f, z + 0.035f}, {.skin = Skin::on(leg)});
+        coat.box(at(x - 0.035f, 0, z - 0.035f), at(x + 0.035f, kHip - 0.05f, z + 0.035f), {.skin = Skin::on(leg)});
     }
     return writeModel({{.name = "dog", .surfaces = {coat}}}, bones);
 }
@@ -83,7 +96,7 @@ Blob wait() {
 Blob run() {
     MotionWriter motion = gait(kRunFrames, MotionWriter::Loop, kLegSwing, 1.2f);
     motion.move(kRootPart, {{0, {}}, {static_cast<u16>(kRunFrames - 1), {0, 0, kStride}}}, Curve::Linear);
-    motion.move(kBody, {{0, {0, kBodyHeight, 0}}, {5, {0, kBodyHeight + 0.05f, 0}}, {11, {0, kBodyHeight, 0}}});
+    motion.move(kBody, {{0, body()}, {5, body(0.05f)}, {11, body()}});
     return motion.build();
 }
 
@@ -104,7 +117,7 @@ Blob look() {
 Blob stumble() {
     MotionWriter motion(24);
     motion.rotate(kBody, {{0, {}}, {8, {0, 0, 1.3f}}, {16, {0, 0, 1.1f}}, {23, {}}});
-    motion.move(kBody, {{0, {0, kBodyHeight, 0}}, {8, {0, 0.2f, 0}}, {23, {0, kBodyHeight, 0}}});
+    motion.move(kBody, {{0, body()}, {8, at(0, 0.2f, 0)}, {23, body()}});
     motion.move(kRootPart, {{0, {}}, {23, {0, 0, 0.6f}}});
     return motion.build();
 }
@@ -112,10 +125,7 @@ Blob stumble() {
 // The winner jumps for joy.
 Blob win() {
     MotionWriter motion(30, MotionWriter::Loop);
-    motion.move(kBody, {{0, {0, kBodyHeight, 0}},
-                        {8, {0, kBodyHeight + 0.35f, 0}},
-                        {16, {0, kBodyHeight, 0}},
-                        {29, {0, kBodyHeight, 0}}});
+    motion.move(kBody, {{0, body()}, {8, body(0.35f)}, {16, body()}, {29, body()}});
     motion.rotate(
         kTail, {{0, {0, -0.6f, 0}}, {7, {0, 0.6f, 0}}, {15, {0, -0.6f, 0}}, {22, {0, 0.6f, 0}}, {29, {0, -0.6f, 0}}});
     return motion.build();

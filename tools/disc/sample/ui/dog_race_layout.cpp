@@ -27,16 +27,18 @@ constexpr TextureRef kLose{9, kSlot};
 constexpr TextureRef kFirstLane{10, kSlot};  // "1" to "5"
 constexpr TextureRef kPoint{15, kSlot};
 
-constexpr f32 kNameX = 120;
-constexpr f32 kOddsX = 360;
+// The lists keep to the left: the previewed dog stands in the lower right corner.
+constexpr f32 kListX = 205;
+constexpr f32 kNameX = 75;
+constexpr f32 kOddsX = 300;
 
 Blob betSet() {
     ElementSet set;
-    set.sprite(art::kArrow, 70, 0, 16, 14).id(BetItem::kCursor).turn(-kHalfPi).z(5);
+    set.sprite(art::kArrow, 30, 0, 16, 14).id(BetItem::kCursor).turn(-kHalfPi).z(5);
     set.sprite(kTitle, 256, 60, 256, 48).id(1).z(3);
     for (s32 lane = 0; lane < 5; ++lane) {
         const f32 y = static_cast<f32>(kCursorY[static_cast<std::size_t>(lane)]);
-        set.sprite(art::kSolid, 256, y, 360, 30).id(2 + lane).color(tint(40, 44, 70, 0.85f)).z(2);
+        set.sprite(art::kSolid, kListX, y, 330, 30).id(2 + lane).color(tint(40, 44, 70, 0.85f)).z(2);
         set.text(kNameX, y - 8, 0.8f, kWhiteText).id(BetItem::kFirstName + lane).anchor(IdAnchor::TopLeft).z(4);
         set.text(kNameX + 2, y - 6, 0.8f, kWhiteText)
             .id(BetItem::kFirstShadowName + lane)
@@ -59,7 +61,7 @@ Blob betSet() {
     set.sprite(art::kSolid, 312, 392, 4, 28).id(BetItem::kStakeRight).color(kGoldTint).z(4);
     set.sprite(art::kArrow, 340, 380, 14, 12).id(BetItem::kMore).z(5);
     set.sprite(art::kArrow, 340, 404, 14, 12).id(BetItem::kLess).turn(kPi).z(5);
-    set.sprite(art::kSolid, 256, 0, 370, 34).id(BetItem::kCursorFrame).color(tint(255, 205, 90, 0.5f)).z(2);
+    set.sprite(art::kSolid, kListX, 0, 340, 34).id(BetItem::kCursorFrame).color(tint(255, 205, 90, 0.5f)).z(2);
     set.number(6, 430, 60, 14, 20).id(BetItem::kGold).z(4);
     return set.build();
 }
@@ -67,7 +69,7 @@ Blob betSet() {
 Blob resultSet() {
     ElementSet set;
     set.sprite(art::kSolid, 0, 0, 4, 4).id(ResultItem::kNever).z(1);
-    const Element& rows = set.pivot(110, 150);
+    const Element& rows = set.pivot(kListX - 150, 150);
     for (s32 place = 0; place < 5; ++place) {
         const f32 y = static_cast<f32>(kPlaceRowY[static_cast<std::size_t>(place)]);
         set.sprite(art::kSolid, 150, y, 320, 30).id(1 + place).under(rows).color(tint(40, 44, 70, 0.85f)).z(2);
@@ -87,7 +89,7 @@ Blob resultSet() {
             .color(tint(0, 0, 0, 0.5f))
             .z(3);
     }
-    set.sprite(art::kSolid, 256, 140, 330, 2).id(11).color(kGoldTint).z(3);
+    set.sprite(art::kSolid, kListX, 140, 330, 2).id(11).color(kGoldTint).z(3);
     set.sprite(kTitle, 256, 60, 256, 48).id(17).z(3);
     set.number(6, 300, 350, 16, 24).id(ResultItem::kWinnings).z(4);
     set.sprite(art::kCoin, 200, 390, 20, 20).id(19).z(4);
