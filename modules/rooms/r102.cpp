@@ -3,6 +3,7 @@
 
 #include "enemy/placement.h"
 #include "room_script.h"
+#include "ui/subscreen/sub_scr.h"
 
 using namespace street;
 
@@ -15,10 +16,23 @@ void welcome() {
     }
 }
 
+constexpr s32 kWelcomePurse = 3000;
+
+// The shop is a page of its own, which no soft event may hold open. A newcomer gets a purse to try it.
+void visitSkillShop() {
+    if (script::firstTime(kSkillShop)) {
+        CoreSave.addGold(kWelcomePurse, true);
+    }
+    g_Sce->waitEventStartOk();
+    SubScr->SubScrOn(eSubScrId::ShopEntrance, 0, 0);
+    script::waitUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); });
+}
+
 }  // namespace
 
 extern "C" void R102Init() {
     script::onTrigger(kSquareEntrance, welcome);
     script::onTrigger(kShrine, script::offerSave);
+    script::onTrigger(kSkillShop, visitSkillShop);
     script::addContributedCues();
 }

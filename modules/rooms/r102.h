@@ -7,7 +7,7 @@ namespace street {
 
 inline constexpr u16 kRoom = 0x102;
 
-enum Trigger : u16 { kSquareEntrance, kShrine, kCoals, kNoticeBoard, kSideGate };
+enum Trigger : u16 { kSquareEntrance, kShrine, kCoals, kNoticeBoard, kSkillShop, kSideGate };
 enum Text : u16 { kNotice, kGreeting, kAboutCoals, kAboutShrine };
 
 inline constexpr u8 kWelcomeScene = 153;
@@ -18,5 +18,7 @@ inline constexpr u8 kChampion = 5;
 
 inline constexpr cVec kFirePit{4, 0, 15};
 inline constexpr cVec kShrinePlace{-5, 0, 15};
+// Before the green stall, whose keeper teaches skills for money.
+inline constexpr cVec kSkillShopCounter{-2.3f, 0, 0.7f};
 
 }  // namespace street

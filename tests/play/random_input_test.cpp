@@ -25,6 +25,7 @@
 #include "scenario/door/room_jump.h"
 #include "sound/snd.h"
 #include "support/whole_game.h"
+#include "ui/subscreen/sub_scr.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr int kFramesInKnownRoom = 20'000;
 constexpr int kFramesInOtherRoom = 3'000;  // a bounded sample; the long runs set VELNORI_RANDOM_FRAMES
 constexpr int kFramesAway = 60;            // of play in another room, before he is brought back
 constexpr int kLongestWait = 3000;         // for the player to be in control again
+constexpr int kPatienceInMenus = 1000;     // frames of random play on a page before he looks for the way out
 constexpr u32 kHeapSwell = 64 * 1024;      // that play may add to a heap for good, as when a man arrives
 constexpr int kLongestSwell = 1500;        // frames for which it may add more: streams borrow memory
 constexpr int kFramesPerHeapCheck = 50;
@@ -341,13 +343,18 @@ private:
         const bool restless = framesInRoom_ > frames_ / 2;
         player_.resetOdds = restless ? 20 : 0;
         player_.shunned = isInRoom() && !(restless && framesInRoom_ % 500 < 150) ? room_.exits : Flags<Button>();
+        // A page may lead to other pages for a long while at random; he knows that START goes back.
+        player_.leavingMenus = Sys.eventFlags.has(EventFlag::SubScreenOpen) && framesWaited_ > kPatienceInMenus;
         WholeGame::hold(player_.nextInput());
         game_.run(1);
 
         framesInRoom_ += isInRoom();
         framesAway_ = isInRoom() ? 0 : framesAway_ + isPlaying();
         framesWaited_ = isInControl() || isChoosing() ? 0 : framesWaited_ + 1;
-        EXPECT_LT(framesWaited_, kLongestWait) << "the game is stuck";
+        EXPECT_LT(framesWaited_, kLongestWait)
+            << "the game is stuck: event flags " << std::hex << Sys.eventFlags.word() << ", sub-screen "
+            << SubScr->curId << " in state " << base::toNumber(SubScr->state) << ", hero mode "
+            << (hero() ? static_cast<int>(hero()->mode.number()) : -1) << std::dec;
         // Not while he holds the reset chord: the reset would come first.
         if (framesAway_ > kFramesAway && isInControl() && Sys.resetHoldCount == 0) {
             enter(room_.id);

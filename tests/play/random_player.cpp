@@ -62,6 +62,15 @@ ControllerInput RandomPlayer::seek() {
 }
 
 ControllerInput RandomPlayer::nextInput() {
+    constexpr u32 kTapGap = 15;
+    ++frames_;
+    if (leavingMenus) {
+        // START closes most pages, the cancel key the others.
+        const bool eastern = Sys.language == Language::Japanese || Sys.language == Language::Korean;
+        const Button cancel = eastern ? Button::Cross : Button::Triangle;
+        const u32 beat = frames_ % (2 * kTapGap);
+        return {.buttons = beat == 0 ? Button::Start : beat == kTapGap ? cancel : Flags<Button>()};
+    }
     if (framesLeft_ == 0) {
         takeWhim();
     }

@@ -17,6 +17,7 @@ public:
     std::span<const cVec> landmarks;
     Flags<platform::Button> shunned;  // never pressed
     u32 resetOdds = 0;                // one whim in this many is the reset chord; 0: none
+    bool leavingMenus = false;        // taps START now and then, as one who knows that it closes a page
 
 private:
     enum class Whim { Rest, Roam, Hammer, Flail, Seek, Reset };
@@ -32,4 +33,5 @@ private:
     u32 framesLeft_ = 0;
     platform::ControllerInput held_;
     cVec goal_;
+    u32 frames_ = 0;
 };

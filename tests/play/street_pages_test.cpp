@@ -1,8 +1,12 @@
-// The ways into the sub-screens from the street and the title, in the whole program on the sample disc.
+// The ways into the sub-screens from the street and the title, in the whole program on the sample disc: the skill
+// shop's counter, the side gate that stops at the map, and the title's pages.
+#include "core/memory/heap.h"
+#include "play/random_player.h"
 #include "player/pl00.h"
 #include "rooms/r020.h"
 #include "rooms/r102.h"
 #include "scenario/door/room_jump.h"
+#include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -18,6 +22,65 @@ bool showing(eSubScrId id) {
 
 void standAt(const cVec& at, f32 heading) {
     cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, heading);
+}
+
+TEST(StreetPages, TheGreenStallOpensTheSkillShopsEntrance) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(street::kRoom, {0, 0, -19});
+        game.run(30);
+        standAt(street::kSkillShopCounter, -kHalfPi);
+        game.run(4);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopEntrance); }, 120));
+        game.run(20);
+        savePicture(game.photograph(), "street_shop_entrance");
+        game.tap(Button::Cross);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopMain); }, 120));
+        EXPECT_GT(CoreSave.getGold(), 0) << "the keeper's welcome";
+        game.tap(Button::Cross);
+        game.run(40);
+        EXPECT_EQ(SubScr->shopMain.mode(), cSubScrShopMain::Mode::Skills);
+        savePicture(game.photograph(), "street_shop_skills");
+        game.tap(Button::Start);
+        ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopEntrance); }, 120));
+        game.tap(Button::Start);
+        EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 120));
+        EXPECT_EQ(Sys.currentRoom, street::kRoom);
+    });
+}
+
+// Random play at the counter goes in and out of the shop, buys what it buys, and always comes back to the street.
+TEST(StreetPages, RandomPlayAtTheCounterAlwaysComesBackFromTheShop) {
+    static constexpr int kFrames = 8000;
+    static constexpr int kLongestVisit = 3000;
+    static constexpr int kPatience = 1000;  // as in the random-input spells
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(street::kRoom, {0, 0, -19});
+        game.run(30);
+        const u32 pagesHeap = SubScrHeap.usedBytes();
+        RandomPlayer player(7);
+        int framesInShop = 0;
+        int waited = 0;
+        for (int frame = 0; frame < kFrames && !testing::Test::HasFailure(); ++frame) {
+            const bool open = Sys.eventFlags.has(EventFlag::SubScreenOpen);
+            if (!open && Sys.currentRoom == street::kRoom && frame % 200 == 0) {
+                standAt(street::kSkillShopCounter, -kHalfPi);
+            }
+            player.leavingMenus = open && waited > kPatience;
+            WholeGame::hold(player.nextInput());
+            game.run(1);
+            framesInShop += showing(eSubScrId::ShopMain);
+            waited = Sys.eventFlags.has(EventFlag::SubScreenOpen) ? waited + 1 : 0;
+            ASSERT_LT(waited, kLongestVisit) << "frame " << frame << ", page " << SubScr->curId;
+            ASSERT_GE(CoreSave.getGold(), 0);
+        }
+        WholeGame::hold({});
+        EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, kLongestVisit));
+        EXPECT_GT(framesInShop, 0);
+        EXPECT_EQ(SubScrHeap.usedBytes(), pagesHeap);
+    });
 }
 
 // The map's second choice keeps the door's own way; the third sends the hero to the casino's return point.

@@ -96,6 +96,7 @@ std::vector<TriggerRecord> triggers() {
         promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
         messageTrigger(kNoticeBoard, roundArea(kBoard.pos, 1.3f), kNotice),
+        promptTrigger(kSkillShop, roundArea(kSkillShopCounter, 1.1f), eActType::Check),
         sideGate(),
     }};
 }
