@@ -348,6 +348,23 @@ TEST_F(ColiseumBattleTest, TheLastOfTheFirstFortyPaysTheBonusOnceAndAButtonAddsT
     EXPECT_TRUE(CoreSave.ckGameFlag(ProgressFlag::ArenaBonusPaid));
 }
 
+// Battle 51 opens once the first fifty are cleared; its first clear unlocks the bonus movies and tells of it once.
+TEST_F(ColiseumBattleTest, TheFirstClearOfTheExtraBattleUnlocksTheBonusMovies) {
+    for (u16 number = 1; number <= 50; ++number) {
+        CoreSave.SetFightingRingClearFlag(number, true);
+    }
+    CoreSave.setGameFlag(ProgressFlag::ArenaAllCleared);
+    Sys.gameFlags2.clear(GameFlag2::BonusMovies);
+    open(51, 1, 1);
+    toControl();
+    defeatAll(1, 1);
+    frames(1);
+    until(ColiseumBattle::State::Clear, 2);
+    EXPECT_TRUE(CoreSave.ckGameFlag(ProgressFlag::ArenaExtraCleared));
+    EXPECT_TRUE(Sys.gameFlags2.has(GameFlag2::BonusMovies));
+    EXPECT_TRUE(battle.flags.has(ColiseumBattle::Flag::UnlockMessage));
+}
+
 }  // namespace
 
 namespace {
