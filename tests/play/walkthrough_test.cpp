@@ -443,7 +443,9 @@ const Stop kYardStops[] = {
     {kYardFrames, "sand_pit",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSandPit);
-         expectPlayPicture();
+         // A swimmer may stand between the camera and the hero here, so the coat is not looked for.
+         EXPECT_GT(lifeBar(), 0.7f);
+         EXPECT_LT(shareOf(isDark), 0.3f);
          EXPECT_GT(livingEnemies(), 0) << "the swimmers";
      }},
 };
