@@ -42,7 +42,8 @@ void sleepUntilLoaded(cDataHolder& holder) {
     }
 }
 
-std::array<cDataHolder, 80> objectHolders;
+// Room objects share these with the resident files, one a kind: the test rooms hold one of each kind.
+std::array<cDataHolder, 128> objectHolders;
 std::array<cDataHolder, 32> enemyHolders;
 
 }  // namespace
