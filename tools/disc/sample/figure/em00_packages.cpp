@@ -1,8 +1,10 @@
 // The main enemy's files, one for each of its object ids: the motions that its code names, by word, shared by all, then
 // a model and a texture for each kind that the object id lists, and the alternate looks' texture exchange.
+#include "disc/formats/effect_writer.h"
 #include "disc/formats/image_writer.h"
 #include "disc/formats/model_writer.h"
 #include "disc/sample/effects/enemy_blocks.h"
+#include "disc/sample/effects/recipe.h"
 #include "disc/sample/figure/clips.h"
 #include "disc/sample/figure/em00_action_motions.h"
 #include "disc/sample/figure/human.h"
@@ -393,6 +395,68 @@ Blob wardrobe(eObjId kind) {
     return writeTm3(textures);
 }
 
+// The part that a rider hangs on, where his feet go: the gunner stands on his bearer's shoulders, the passenger
+// sits on her bearer's back. The parts between the skeleton's last and the seat follow the chest.
+struct RiderSeat {
+    eObjId owner;
+    u8 part;
+    cVec at;
+};
+constexpr RiderSeat kRiderSeats[] = {
+    {0x264, 38, {0, 1.5f, -0.12f}},
+    {0x265, 32, {0, 1.1f, -0.3f}},
+};
+
+Blob ownerModel(eObjId kind) {
+    const auto seat = std::ranges::find(kRiderSeats, kind, &RiderSeat::owner);
+    if (seat == std::end(kRiderSeats)) {
+        return humanModel(lookOf(kind));
+    }
+    Skeleton bones = humanSkeleton();
+    while (bones.parts().size() < seat->part) {
+        bones.add(bones.position(joint::kChest), joint::kChest);
+    }
+    bones.add(seat->at, joint::kChest);
+    return writeModel(humanMeshes(lookOf(kind)), bones);
+}
+
+// The effects that the riders start, in the block that their owner registers under his own type (88 + the kind's low
+// byte): the gunner's muzzle flashes and recoil on the gun, and the shooting rider's aura, scaled by his size.
+bool addRiderEffects(EffectBlockWriter& block, eObjId owner) {
+    constexpr cVec kMuzzle{0, 0.05f, 0.35f};
+    constexpr cVec kFlash{1.6f, 1.2f, 0.5f};
+    constexpr cVec kSmoke{0.55f, 0.55f, 0.6f};
+    constexpr cVec kAura{1.2f, 0.8f, 0.35f};
+    if (owner == 0x264) {
+        const Recipe spark = Recipe(Art::Glint, 4).on().at(kMuzzle).size(0.2f, 0.35f).tumbling().tint(kFlash).fading();
+        block.effect(30, {Recipe(spark).every(3, 30)})
+            .effect(31, {Recipe(Art::Burst, 6).on().at(kMuzzle).size(0.25f, 0.5f).tumbling().tint(kFlash).fading()})
+            .effect(28, {Recipe(Art::Puff, 24)
+                             .on()
+                             .at(kMuzzle, {0.05f, 0.05f, 0.05f})
+                             .count(3)
+                             .mixed()
+                             .size(0.1f, 0.35f)
+                             .thrown(V0101, 0.01f, 0.5f)
+                             .tint(kSmoke)
+                             .fading(0.5f)});
+    } else if (owner == 0x26a) {
+        block.effect(
+            1, {Recipe(Art::Glow, Recipe::kEndless).on().at({0, 0.5f, 0}).pulsing(0.9f, 1.2f).tint(kAura).opacity(0.5f),
+                Recipe(Art::Glint, 40)
+                    .every(8)
+                    .on()
+                    .at({0, 0.4f, 0}, {0.3f, 0.3f, 0.3f})
+                    .thrown(V0101, 0.01f)
+                    .size(0.08f, 0.02f)
+                    .tint(kAura)
+                    .fading(1, 0.2f)});
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void addMainEnemies(SampleDisc& disc) {
@@ -409,20 +473,28 @@ void addMainEnemies(SampleDisc& disc) {
         PackageWriter package = motions;
         for (const eObjId kind : list.kinds) {
             if (kind != 0) {
-                package.add("MD", humanModel(lookOf(kind))).add("TM3", wardrobe(kind));
+                package.add("MD", ownerModel(kind)).add("TM3", wardrobe(kind));
             }
         }
         package.add("TXE", exchange);
         // The first block, which every kind registers under its group's type: the effects of the shots that its
-        // kinds fire, or else those that the kinds start themselves; the second, for the kinds that register two.
+        // kinds fire and of the riders that they carry, or else those that the kinds start themselves; the second, for
+        // the kinds that register two.
         std::vector<eEffDataType> types;
         for (const eObjId kind : list.kinds) {
             if (kind != 0 && kind != AppearanceList::kOthers && em00Kind(kind).effectId != 0) {
                 types.push_back(eEffDataType{em00Kind(kind).effectId});
             }
         }
-        Blob shots = shotEffectBlock(types);
-        package.add("EFF", shots.empty() ? effects : std::move(shots)).add("EFF", effects);
+        EffectBlockWriter first;
+        const bool shots = addShotEffects(first, types);
+        if (addRiderEffects(first, list.objId) || shots) {
+            addEffectArt(first);
+            package.add("EFF", first.build());
+        } else {
+            package.add("EFF", effects);
+        }
+        package.add("EFF", effects);
         disc.addObjectFile(list.objId, package.build());
     }
 }

@@ -115,8 +115,7 @@ void addRiders(SampleDisc& disc) {
         }
         disc.addObjectFile(rider.id, package.build());
     }
-    // TODO: the gunner's voices (block 1, numbers 0 and 10 to 16) go into "se/em63.ses" once an owner of kind 0x264
-    // is placed, which loads that bank.
+    // The gunner's voices are in the owners' room's banks, since only his bearer's placement loads them.
 }
 
 }  // namespace disc

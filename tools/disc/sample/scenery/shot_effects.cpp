@@ -11,7 +11,7 @@
 
 namespace disc {
 
-Blob shotEffectBlock(std::span<const eEffDataType> types) {
+bool addShotEffects(EffectBlockWriter& block, std::span<const eEffDataType> types) {
     std::vector<eEffId> ids;
     eEffDataType first = eEffDataType::Core;
     for (const shotRoom::ShotEffects& effects : shotRoom::kShotEffects) {
@@ -27,19 +27,27 @@ Blob shotEffectBlock(std::span<const eEffDataType> types) {
             }
         }
     }
-    if (ids.empty()) {
-        return {};
-    }
-    EffectBlockWriter block;
-    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
-        block.texture(art, writeTim2(paintArt(Art{art})));
-    }
     const f32 hue = static_cast<f32>(base::toNumber(first) % 7) / 7;
     const cVec tint{0.6f + 0.4f * hue, 1 - 0.6f * hue, 0.3f + 0.5f * (1 - hue)};
     for (const eEffId id : ids) {
         block.effect(id,
                      {Recipe(Art::Glint, 16).count(8).size(0.4f, 0.1f).tint(tint).fading().thrown(V0101, 0.06f, 1)});
     }
+    return !ids.empty();
+}
+
+void addEffectArt(EffectBlockWriter& block) {
+    for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
+        block.texture(art, writeTim2(paintArt(Art{art})));
+    }
+}
+
+Blob shotEffectBlock(std::span<const eEffDataType> types) {
+    EffectBlockWriter block;
+    if (!addShotEffects(block, types)) {
+        return {};
+    }
+    addEffectArt(block);
     return block.build();
 }
 

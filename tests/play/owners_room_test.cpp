@@ -1,0 +1,74 @@
+// The riders' owners in their room on the sample disc: each rider hangs on its owner's part, and the effects that the
+// riders start are in the blocks that their owners register.
+#include "effect/effect.h"
+#include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
+#include "enemy/rider/em63.h"
+#include "enemy/rider/em66.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
+#include "object/parts.h"
+#include "rooms/roster_cues.h"
+#include "support/program.h"
+#include "support/whole_game.h"
+
+namespace {
+
+cEm00* ownerOfKind(s32 kind) {
+    for (cEmBase& enemy : g_EmManage.enemies()) {
+        if (auto* owner = dynamic_cast<cEm00*>(&enemy); owner && owner->kind == kind) {
+            return owner;
+        }
+    }
+    return nullptr;
+}
+
+TEST(OwnersRoom, EachRiderHangsOnItsOwnersPartAndFindsItsEffects) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, {0, 0, -9.5f});
+        game.run(5);
+        cEm00* gunnerBearer = ownerOfKind(0x264);
+        cEm00* passengerBearer = ownerOfKind(0x265);
+        cEm00* finalBoss = ownerOfKind(0x26a);
+        ASSERT_TRUE(gunnerBearer && passengerBearer && finalBoss);
+
+        struct Ride {
+            cEm00* owner;
+            cEmRider* rider;
+            s32 part;
+        };
+        const Ride rides[] = {{gunnerBearer, gunnerBearer->rider63.get(), 38},
+                              {passengerBearer, passengerBearer->rider66.get(), 32},
+                              {finalBoss, finalBoss->rider6b.get(), 16},
+                              {finalBoss, finalBoss->rider6c[0].get(), 9},
+                              {finalBoss, finalBoss->rider6c[1].get(), 14}};
+        for (const Ride& ride : rides) {
+            SCOPED_TRACE(ride.part);
+            ASSERT_TRUE(ride.rider);
+            EXPECT_EQ(ride.rider->parent.get(), ride.owner);
+            const cParts* seat = ride.owner->getPart(ride.part);
+            ASSERT_TRUE(seat);
+            EXPECT_NEAR(ride.rider->pos->x, seat->pos->x, 0.01f);
+            EXPECT_NEAR(ride.rider->pos->y, seat->pos->y, 0.01f);
+            EXPECT_NEAR(ride.rider->pos->z, seat->pos->z, 0.01f);
+            EXPECT_GT(seat->pos->y, ride.owner->pos->y + 0.5f) << "up on him, not at his feet";
+        }
+
+        EXPECT_EQ(gunnerBearer->effectIds[0], 188);
+        EXPECT_EQ(finalBoss->effectIds[0], 194);
+        struct Effect {
+            s32 type;
+            eEffId id;
+            bool exists;
+        };
+        constexpr Effect kEffects[] = {{188, 28, true},  {188, 30, true}, {188, 31, true},
+                                       {188, 29, false}, {194, 1, true},  {194, 2, false}};
+        for (const Effect& effect : kEffects) {
+            EXPECT_EQ(SetEffect(eEffDataType{effect.type}, effect.id, gunnerBearer), effect.exists)
+                << effect.type << " " << effect.id;
+        }
+    });
+}
+
+}  // namespace
