@@ -1,11 +1,14 @@
 // The hero's weapons and heavy objects in the yard, and the second body and the errand in room 0x608, in the whole
 // program on the sample disc.
 #include "enemy/em_manage.h"
+#include "game/game.h"
 #include "player/pl00.h"
 #include "player/pl03.h"
 #include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
 #include "rooms/carry_cues.h"
+#include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_button.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -29,50 +32,95 @@ int changedPixels(const Picture& before, const Picture& after) {
     return changed;
 }
 
+bool inReelMove(const pl00& hero) {
+    return hero.mode == PlMode::Normal && hero.action >= PlAction::FirstReelMove && hero.action < PlAction::Reel;
+}
+
+// From where a new game starts in the yard: the club, then the jar.
+void carryInTheYard(WholeGame& game) {
+    const Picture empty = game.photograph();
+
+    // The club lies just ahead of where a new game starts.
+    game.tap(Button::Circle);
+    ASSERT_TRUE(game.runUntil([] { return Sys.player->heldWeapon; }, 90));
+    const cOmWeapon* club = Sys.player->heldWeapon;
+    EXPECT_EQ(club->objId, 0x361);
+    ASSERT_TRUE(game.runUntil(standing, 120));
+    const Picture armed = game.photograph();
+    EXPECT_GT(changedPixels(empty, armed), 100);
+
+    for (const Button button : {Button::Square, Button::Triangle}) {
+        game.tap(button);
+        ASSERT_TRUE(game.runUntil([] { return Sys.player->isIn(PlAction::WeaponAttack); }, 10));
+        ASSERT_TRUE(game.runUntil(standing, 120));
+    }
+    EXPECT_EQ(Sys.player->heldWeapon.get(), club);
+
+    game.tap(Button::Cross);
+    ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldWeapon; }, 90));
+    EXPECT_TRUE(club->inAction(cOmWeapon::Mode::Live, cOmWeapon::Action::HeroThrow));
+    ASSERT_TRUE(game.runUntil(standing, 120));
+
+    // The jar, away from the yard's creatures, with him before it.
+    cScenario::moveObjPos(Sys.player, -4.5f, 0, -8, 0);
+    game.run(10);
+    game.tap(Button::Circle);
+    ASSERT_TRUE(game.runUntil([] { return Sys.player->heldObject; }, 90));
+    const cOmThrow* jar = Sys.player->heldObject;
+    EXPECT_EQ(jar->objId, 0x301);
+    ASSERT_TRUE(game.runUntil(standing, 120));
+    const Picture lifted = game.photograph();
+    EXPECT_GT(changedPixels(armed, lifted), 100);
+
+    game.tap(Button::Cross);
+    ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldObject; }, 90));
+    EXPECT_EQ(jar->action, cOmThrow::Action::Thrown);
+    EXPECT_TRUE(game.runUntil(standing, 120));
+    EXPECT_GT(Sys.player->vital, 0);
+}
+
 TEST(CarryingInTheYard, HeTakesSwingsAndThrowsAWeaponAndLiftsAndThrowsTheJar) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(kYard, {0, 0, -6});
         game.run(30);
-        const Picture empty = game.photograph();
+        carryInTheYard(game);
+    });
+}
 
-        // The club lies just ahead of where a new game starts.
-        game.tap(Button::Circle);
-        ASSERT_TRUE(game.runUntil([] { return Sys.player->heldWeapon; }, 90));
-        const cOmWeapon* club = Sys.player->heldWeapon;
-        EXPECT_EQ(club->objId, 0x361);
-        ASSERT_TRUE(game.runUntil(standing, 120));
-        const Picture armed = game.photograph();
-        EXPECT_GT(changedPixels(empty, armed), 100);
-
-        for (const Button button : {Button::Square, Button::Triangle}) {
-            game.tap(button);
-            ASSERT_TRUE(game.runUntil([] { return Sys.player->isIn(PlAction::WeaponAttack); }, 10));
-            ASSERT_TRUE(game.runUntil(standing, 120));
+// One run from power-on, as a player goes: a new game from the title, the club and the jar, then a move of the reel.
+TEST(CarryingInTheYard, FromPowerOnANewGameCarriesThrowsAndPlaysAReelMove) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        // The title's start key begins a new game in the yard.
+        for (int frame = 0; frame < 600 && Sys.currentRoom == kStartRoom && Game.state == cGame::State::GameLoop;
+             frame += 2) {
+            game.tap(Button::Start);
         }
-        EXPECT_EQ(Sys.player->heldWeapon.get(), club);
+        ASSERT_TRUE(game.runUntilPlaying(kYard));
+        game.run(60);
+        ASSERT_NO_FATAL_FAILURE(carryInTheYard(game));
 
-        game.tap(Button::Cross);
-        ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldWeapon; }, 90));
-        EXPECT_TRUE(club->inAction(cOmWeapon::Mode::Live, cOmWeapon::Action::HeroThrow));
-        ASSERT_TRUE(game.runUntil(standing, 120));
-
-        // The jar, away from the yard's creatures, with him before it.
-        cScenario::moveObjPos(Sys.player, -4.5f, 0, -8, 0);
+        pl00& hero = *Sys.player;
+        const s32 items = CoreSave.getKyrItemNum();
+        ASSERT_GT(items, 0) << "a new game owns reel items";
+        const Picture before = game.photograph();
+        game.tap(Button::R1);
+        ASSERT_TRUE(game.runUntil([&] { return hero.actBtnUnit && hero.actBtnUnit->listOpened; }, 120));
         game.run(10);
-        game.tap(Button::Circle);
-        ASSERT_TRUE(game.runUntil([] { return Sys.player->heldObject; }, 90));
-        const cOmThrow* jar = Sys.player->heldObject;
-        EXPECT_EQ(jar->objId, 0x301);
-        ASSERT_TRUE(game.runUntil(standing, 120));
-        const Picture lifted = game.photograph();
-        EXPECT_GT(changedPixels(armed, lifted), 100);
-
-        game.tap(Button::Cross);
-        ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldObject; }, 90));
-        EXPECT_EQ(jar->action, cOmThrow::Action::Thrown);
-        EXPECT_TRUE(game.runUntil(standing, 120));
-        EXPECT_GT(Sys.player->vital, 0);
+        EXPECT_GT(changedPixels(before, game.photograph()), 100) << "the roulette shows";
+        for (int roll = 0; roll < 6 && !inReelMove(hero); ++roll) {
+            game.tap(Button::Circle);
+            game.run(12);
+            if (!inReelMove(hero)) {
+                game.tap(Button::R1);
+                game.run(8);
+            }
+        }
+        ASSERT_TRUE(inReelMove(hero));
+        ASSERT_TRUE(game.runUntil([&] { return hero.isIn(PlAction::Stand); }, 600));
+        EXPECT_LT(CoreSave.getKyrItemNum(), items);
+        EXPECT_GT(hero.vital, 0);
     });
 }
 
