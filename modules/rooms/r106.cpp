@@ -26,6 +26,7 @@ constexpr f32 kOpenNear = 4.0f;
 constexpr f32 kShutFar = 7.5f;
 // The platform's walls go up while the hero stands this near its middle.
 constexpr f32 kAboard = 1.7f;
+constexpr f32 kCoinHeight = 0.5f;
 
 template <typename Class>
 ObjRef<Class> find(const char* key, eObjId id) {
@@ -127,6 +128,10 @@ extern "C" void R106Init() {
     if (cOl21* shuttle = shuttleRef) {
         shuttle->initMove(kTrackStart, kTrackEnd, kTrackFrames);
         shuttle->setCollisionActive(false);
+        // The platform starts somewhere along its track: the coin that rides on it goes there too.
+        if (cGameObj* coin = objbaseArray.SearchOM(PackName(kPlatformCoinKey))) {
+            coin->setPos(*shuttle->pos + cVec{0, kCoinHeight, 0});
+        }
     }
     if (cOl0e* fake = find<cOl0e>(kFakePillarKey, 0x40e)) {
         fake->setFake(true);

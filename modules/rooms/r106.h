@@ -34,6 +34,7 @@ inline constexpr const char* kFakePillarKey = "WFAKE";
 
 // The shuttle platform runs along x over the yard's floor.
 inline constexpr const char* kPlatformKey = "WPLATFRM";
+inline constexpr const char* kPlatformCoinKey = "WCOIN";
 inline constexpr cVec kPlatformAt{4, 0, -10};
 inline constexpr cVec kTrackStart{-2, 0, -10};
 inline constexpr cVec kTrackEnd{10, 0, -10};

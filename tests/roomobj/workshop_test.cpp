@@ -110,6 +110,12 @@ TEST(Workshop, TheHeroBreaksThePaneAndThePropsOfTheHallWithHisCombo) {
             savePicture(flying, std::string("break_") + row.key + "_pieces");
             savePicture(after, std::string("break_") + row.key + "_after");
         }
+        // What broke stays broken when the hero comes back.
+        game.enterRoom(0x102, {0, 0, 0});
+        game.enterRoom(building::kRoom, {0, 0, -4});
+        for (const Breakable& row : hall) {
+            EXPECT_EQ(placed<cOmBase>(row.key), nullptr) << row.key;
+        }
     });
 }
 
@@ -130,7 +136,12 @@ TEST(Workshop, GatesFreeTheWayOnlyWhileTheyAreOpen) {
 
         auto* leaf = placed<cOl22>(kLeafKey);
         ASSERT_NE(leaf, nullptr);
-        putHero(beforeLeaf);
+        putHero(beforeLeaf + cVec{0, 0, 1.5f});
+        Getplayer()->rot.y = kPi;
+        ASSERT_TRUE(game.runUntil([&] { return leaf->step == SwingStep::Turn; }, 100));
+        game.run(40);
+        EXPECT_TRUE(blocked(beforeLeaf, intoLeaf)) << "half open";
+        savePicture(game.photograph(), "gate_half_open");
         ASSERT_TRUE(game.runUntil([&] { return leaf->isOpen(); }, 200));
         game.run(1);
         EXPECT_FALSE(blocked(beforeLeaf, intoLeaf));
@@ -199,6 +210,17 @@ TEST(Workshop, ThePlatformRunsOverFloorAndHoldsTheHeroInWhileItCarriesHim) {
         game.run(2);
         auto* platform = placed<cOl21>(kPlatformKey);
         ASSERT_NE(platform, nullptr);
+        // The coin on it rides along.
+        auto* coin = placed<cOmBase>(kPlatformCoinKey);
+        ASSERT_NE(coin, nullptr);
+        const f32 coinStart = coin->pos->x;
+        f32 coinTravel = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            game.run(1);
+            EXPECT_LT(std::hypot(coin->pos->x - platform->pos->x, coin->pos->z - platform->pos->z), 0.1f) << frame;
+            coinTravel = std::max(coinTravel, std::fabs(coin->pos->x - coinStart));
+        }
+        EXPECT_GT(coinTravel, 1.0f);
         // The yard's own floor lies under every part of the track and of the platform on it.
         for (f32 x = kTrackStart.x - 2; x <= kTrackEnd.x + 2; x += 0.5f) {
             for (const f32 z : {kTrackStart.z - 2, kTrackStart.z, kTrackStart.z + 2}) {

@@ -260,6 +260,8 @@ Blob coreBlock() {
         .effect(7, {groundDust(10, 0.8f, 0.1f)})
         .effect(17, {groundDust(16, 1.4f, 0.14f)})
         .effect(203, {groundDust(8, 0.6f, 0.08f)})
+        // A pane's shatter.
+        .effect(28, impact(kIce, 0.8f))
         .effect(kBarrierStrike, barrierStrike())
         .build();
 }

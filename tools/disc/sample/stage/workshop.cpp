@@ -182,6 +182,8 @@ std::vector<RoomObject> workshopObjects() {
         // The works: the siege structure, the platform, and the alcoves with something in each.
         placed(0x440, {-12, 0, -12}, kSiegeKey),
         placed(0x421, kPlatformAt, kPlatformKey),
+        // A coin that the module puts on the platform, which carries it along.
+        placed(0x3c2, kPlatformAt + cVec{0, 0.5f, 0}, kPlatformCoinKey),
         placed(0x422, {-5.5f, 0, kAlcoveZ}, kLeafKey),
         placed(0x426, {0, 0, kAlcoveZ}, kPanelKey),
         placed(0x429, {5.3f, 0, kAlcoveZ}, kSlideKeys[0], kPi),
