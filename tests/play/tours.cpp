@@ -738,6 +738,15 @@ void visitBuilding(Tourist& tourist) {
         tourist.fightAt({0, 0, 14}, kPi);
         tourist.playAtRandom(60);
     }
+    // A room's own sound bank loads as the room is entered from another, which the start of the tour is not.
+    if (tourist.has("se/r10")) {
+        const RoomId room = tourist.has("r101")   ? building::kBackRoom
+                            : tourist.has("r106") ? workshop::kRoom
+                                                  : building::kRoom;
+        tourist.jumpTo(room == building::kBackRoom ? workshop::kRoom : building::kBackRoom);
+        tourist.jumpTo(room);
+        tourist.playAtRandom(30);
+    }
 }
 
 }  // namespace
@@ -773,6 +782,7 @@ const std::vector<Tour>& allTours() {
         {"se/r202*", 3, visitWorks<works::kYard>},
         {"se/rf06*", 2, visitSceneryRoom},
         {"se/em[0-7]*", 3, meetMainEnemy},
+        {"se/r10[156]*", 3, visitBuilding},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
         {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},

@@ -18,6 +18,7 @@
 #include "roomobj/stage/siege.h"
 #include "rooms/r105.h"
 #include "rooms/r106.h"
+#include "sound/snd.h"
 #include "support/disc_test.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
@@ -42,13 +43,16 @@ bool blocked(const cVec& from, const cVec& to) {
     return ChkLine(from + cVec{0, 1, 0}, to + cVec{0, 1, 0});
 }
 
-TEST(Workshop, TheBuildingsRoomsHoldEveryStageClass) {
+TEST(Workshop, TheBuildingsRoomsHoldEveryStageClassAndLoadTheirSounds) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         std::set<eObjId> classes;
         for (const RoomId room : {building::kRoom, building::kBackRoom, kRoom}) {
             game.enterRoom(room, {0, 0, 0});
-            game.run(2);
+            game.run(30);
+            // The room's own sound bank, with what these objects play, fits beside its reverb.
+            const cSeData* bank = Snd.GetSeData(eSeBlk::Room);
+            EXPECT_TRUE(bank->IsAlive() && bank->bankId() == room) << std::hex << room;
             for (const cObj* object : objbaseArray) {
                 if (object->objId >= 0x400 && object->objId <= 0x4ff && object->objId != 0x42a) {
                     classes.insert(object->objId);

@@ -367,6 +367,30 @@ std::vector<Effect> casinoHallEffects() {
     return effects;
 }
 
+// The building's three rooms: what their props, panes, doors, gates, fire mechanisms, beams, pillar and siege structure
+// play as they break, swing, slide and fall. The shared sounds at the numbers that these take are not kept.
+std::vector<Effect> buildingEffects() {
+    // Few and short, as the room's bank must fit beside the hall's reverb: each sound serves several numbers.
+    const std::vector<Effect> own{
+        {{0, 2, 5, 46, 273, 274, 275, 276, 277}, kScenery, 86, thump(130, 1500, 0.3f) + crackle(7, 0.28f)},
+        {{4, 231, 278}, kScenery, 104, thump(70, 500, 0.45f) + Layers{{Sine, 55, 35, 0.45f, 0.6f}}},
+        {{6, 10, 12, 15}, kScenery, 80, Layers{{Bell, 2300, 2250, 0.2f, 0.7f}} + crackle(6, 0.18f)},
+        {{30, 32, 45, 220, 222, 223, 271, 279}, kScenery, 80, thump(170, 1500, 0.15f)},
+        {{31, 107, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
+        {{221}, kScenery, 80, whoosh(300, 900, 0.3f) + crackle(6, 0.3f)},
+    };
+    std::vector<s16> taken;
+    for (const Effect& effect : own) {
+        taken.insert(taken.end(), effect.numbers.begin(), effect.numbers.end());
+    }
+    std::vector<Effect> effects = roomEffects();
+    std::erase_if(effects, [&](const Effect& effect) {
+        return std::ranges::any_of(effect.numbers, [&](s16 number) { return std::ranges::count(taken, number) != 0; });
+    });
+    effects.insert(effects.end(), own.begin(), own.end());
+    return effects;
+}
+
 // The slot room: the lever, the spinning reels and the coins of a payout.
 std::vector<Effect> slotRoomEffects() {
     std::vector<Effect> effects = sharedRoomEffects({0, 1, 2});
@@ -427,6 +451,11 @@ void addSoundBanks(SampleDisc& disc) {
     disc.addFile("se/r000.ses", makeBank(0x000, casinoHallEffects()).build());
     disc.addFile("se/r005.ses", makeBank(0x005, slotRoomEffects()).build());
     disc.addFile("se/r006.ses", makeBank(0x006, cardRoomEffects()).build());
+    for (const RoomId room : {0x101, 0x105, 0x106}) {
+        char name[16];
+        std::snprintf(name, sizeof name, "se/r%03x.ses", static_cast<unsigned>(room));
+        disc.addFile(name, makeBank(room, buildingEffects()).build());
+    }
     for (const RoomId ring : {0x040, 0x041, 0x042, 0x04e, 0x04f}) {
         char name[16];
         std::snprintf(name, sizeof name, "se/r%03x.ses", static_cast<unsigned>(ring));
