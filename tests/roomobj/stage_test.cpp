@@ -22,6 +22,7 @@
 #include "roomobj/stage/platform.h"
 #include "roomobj/stage/siege.h"
 #include "roomobj/stage/stage_props.h"
+#include "scenario/prompt/action_button.h"
 #include "support/fight_test.h"
 #include "support/program.h"
 
@@ -218,6 +219,30 @@ TEST_F(StageTest, SiegeStructureComesApartPartByPartAndThenIsDead) {
     }
     play(100);
     EXPECT_FALSE(siege->isReleased());
+}
+
+// The prompt stands on the side that the hero is on, and only while that side still stands.
+TEST_F(StageTest, SiegeStructureOffersItsPromptOnlyOnAStandingSide) {
+    auto* siege = place<cOl40>(0x440, {0, 0, 0});
+    ASSERT_NE(siege, nullptr);
+    siege->partVital[static_cast<u32>(cOl40::Part::Back)] = 0;
+    ASSERT_TRUE(playUntil([&] { return siege->broken[static_cast<u32>(cOl40::Part::Back)] != 0; }, 30));
+    const auto offersAt = [&](const cVec& at) {
+        moveHeroTo(at);
+        hero->rot.y = std::atan2(-at.x, -at.z);  // facing the structure
+        bool offered = false;
+        runInTask([&] {
+            g_ActBtn.reset();
+            siege->move();
+            offered = g_ActBtn.hasRequest();
+        });
+        return offered;
+    };
+    EXPECT_FALSE(offersAt({0, 0, -3})) << "behind, where the back is down";
+    EXPECT_TRUE(offersAt({0, 0, 3})) << "before the front";
+    EXPECT_TRUE(offersAt({3, 0, 0})) << "beside side B";
+    EXPECT_TRUE(offersAt({-3, 0, 0})) << "beside side A";
+    EXPECT_FALSE(offersAt({0, 0, 5})) << "beyond reach";
 }
 
 TEST_F(StageTest, PlatformShuttlesWithinItsTrackPausesAndCarriesTheHero) {
