@@ -694,6 +694,14 @@ void visitSceneryRoom(Tourist& tourist) {
     tourist.playAtRandom(400);
 }
 
+// The scenery room's own sound bank loads as the room is entered from another, which the start of a tour is not.
+void hearSceneryRoom(Tourist& tourist) {
+    tourist.startIn(0xf06);
+    tourist.jumpTo(0xf07);
+    tourist.jumpTo(0xf06);
+    tourist.playAtRandom(60);
+}
+
 // The brawl, where the hero fights thirty at once.
 void visitBrawl(Tourist& tourist) {
     tourist.startIn(title::kBrawlRoom);
@@ -780,9 +788,9 @@ const std::vector<Tour>& allTours() {
         {"se/em@(32|63)*", 3, visitOwnersRoom},
         {"se/r200*", 3, visitWorks<works::kHall>},
         {"se/r202*", 3, visitWorks<works::kYard>},
-        {"se/rf06*", 2, visitSceneryRoom},
         {"se/em[0-7]*", 3, meetMainEnemy},
         {"se/r10[156]*", 3, visitBuilding},
+        {"se/rf06*", 3, hearSceneryRoom},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
         {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},
