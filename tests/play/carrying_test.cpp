@@ -32,10 +32,6 @@ int changedPixels(const Picture& before, const Picture& after) {
     return changed;
 }
 
-bool inReelMove(const pl00& hero) {
-    return hero.mode == PlMode::Normal && hero.action >= PlAction::FirstReelMove && hero.action < PlAction::Reel;
-}
-
 // From where a new game starts in the yard: the club, then the jar.
 void carryInTheYard(WholeGame& game) {
     const Picture empty = game.photograph();
@@ -109,14 +105,7 @@ TEST(CarryingInTheYard, FromPowerOnANewGameCarriesThrowsAndPlaysAReelMove) {
         ASSERT_TRUE(game.runUntil([&] { return hero.actBtnUnit && hero.actBtnUnit->listOpened; }, 120));
         game.run(10);
         EXPECT_GT(changedPixels(before, game.photograph()), 100) << "the roulette shows";
-        for (int roll = 0; roll < 6 && !inReelMove(hero); ++roll) {
-            game.tap(Button::Circle);
-            game.run(12);
-            if (!inReelMove(hero)) {
-                game.tap(Button::R1);
-                game.run(8);
-            }
-        }
+        rollIntoReelMove(game, hero);
         ASSERT_TRUE(inReelMove(hero));
         ASSERT_TRUE(game.runUntil([&] { return hero.isIn(PlAction::Stand); }, 600));
         EXPECT_LT(CoreSave.getKyrItemNum(), items);

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool inReelMove(const pl00& hero) {
-    return hero.mode == PlMode::Normal && hero.action >= PlAction::FirstReelMove && hero.action < PlAction::Reel;
-}
-
 TEST(CommandReel, OpensOnR1AndTheRouletteChoiceStartsItsMove) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
@@ -26,15 +22,7 @@ TEST(CommandReel, OpensOnR1AndTheRouletteChoiceStartsItsMove) {
         game.run(10);
         EXPECT_EQ(hero.actBtnUnit->listNum, 6) << "the six slotted commands";
 
-        // Takes the command shown, or rolls on past one that waits for a target.
-        for (int roll = 0; roll < 6 && !inReelMove(hero); ++roll) {
-            game.tap(Button::Circle);
-            game.run(12);
-            if (!inReelMove(hero)) {
-                game.tap(Button::R1);
-                game.run(8);
-            }
-        }
+        rollIntoReelMove(game, hero);
         ASSERT_TRUE(inReelMove(hero));
         EXPECT_GE(hero.mutekiTimer, 25);
         ASSERT_TRUE(game.runUntil([&] { return hero.isIn(PlAction::Stand); }, 600));

@@ -12,6 +12,7 @@
 #include "platform/disc/drive.h"
 #include "platform/gfx/device.h"
 #include "platform/host/settings.h"
+#include "player/pl00.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
@@ -125,4 +126,19 @@ void addBareHero(disc::FileSet& files) {
                                   .build();
     files[FileNameFromObjId(kHeroId).c_str()] = figure;
     files[FileNameFromObjId(kJacketId).c_str()] = figure;
+}
+
+bool inReelMove(const pl00& hero) {
+    return hero.mode == PlMode::Normal && hero.action >= PlAction::FirstReelMove && hero.action < PlAction::Reel;
+}
+
+void rollIntoReelMove(WholeGame& game, const pl00& hero) {
+    for (int roll = 0; roll < 6 && !inReelMove(hero); ++roll) {
+        game.tap(Button::Circle);
+        game.run(12);
+        if (!inReelMove(hero)) {
+            game.tap(Button::R1);
+            game.run(8);
+        }
+    }
 }

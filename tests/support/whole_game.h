@@ -22,6 +22,8 @@
 
 using platform::Button;
 
+class pl00;
+
 class WholeGame {
 public:
     // Nothing is rasterised unless `draw` is set. Change `platform::settings()` before this.
@@ -57,6 +59,13 @@ private:
 };
 
 void playWholeGame(const std::function<void(WholeGame&)>& body);
+
+// Whether the hero is in one of the command reel's moves.
+bool inReelMove(const pl00& hero);
+
+// With the reel's roulette open: takes the command shown, or rolls on past one that waits for a target, for at most
+// six rolls, until a reel move starts.
+void rollIntoReelMove(WholeGame& game, const pl00& hero);
 
 // The least files that make a room playable: a floor, and a hero who is one box.
 void addBareRoom(disc::FileSet& files, RoomId room);
