@@ -169,7 +169,7 @@ void cEm00::move() {
         armourSeWait = first ? 40 : 20;
     }
     if (emState.has(Em00State::Exposed) && hero) {
-        // TODO: the exposed prompt (priority 3, action type 27, button 18) comes with the hero's finishers.
+        // TODO: the exposed prompt (priority 3, action type 27, button 18) is not raised yet.
     }
 }
 

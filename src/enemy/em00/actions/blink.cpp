@@ -413,8 +413,7 @@ void cEm00::gotoArrived(bool arrived) {
 void cEm00::gotoFire(bool arrived) {
     const cOmBase* fire = arrived ? g_EmManage.GetFireObj(fireIndex) : nullptr;
     const bool torch = heldWeapon && heldWeapon->objId == 0x3b7;
-    // TODO: whether the torch burns is asked of the fire object, which comes with the gimmicks; until then an
-    // unlit torch is assumed.
+    // TODO: the torch is taken as unlit; whether it burns is not yet asked of the fire object.
     if (fire && torch) {
         setAction(Em00Action::LightFire);
     } else {

@@ -520,7 +520,7 @@ void cEm00::eatItem() {
             if (auto* pickUp = dynamic_cast<cOmItem*>(item)) {
                 heldItem = pickUp;
                 pickUp->setHold(this, mirror ? 10 : 16, {}, {});
-                // TODO: the item's own step 6 (held, not yet eaten) comes with the room objects.
+                // TODO: the item's own step 6 (held, not yet eaten) is not entered yet.
             }
             actWorkF0 = 10;
             ++step;

@@ -148,7 +148,6 @@ void cEm00::jumpFall(StateByte airStep) {
 }
 
 void cEm00::throwKnife(s32 throwType) {
-    // TODO: knives come with the room objects; until then none is created and the throw is passed over.
     if (auto* knife = dynamic_cast<cOmWeapon*>(createHoldObj(kEm00Knife))) {
         throwWeapon(knife, kEm00Knife, throwType);
     }

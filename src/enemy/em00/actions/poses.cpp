@@ -972,7 +972,6 @@ void cEm00::pickUpWeapon() {
         playWords(290, 3);
     }
     if (!heldWeapon && inWindow(Em00Window::HitA)) {
-        // TODO: the search for a weapon in reach comes with the weapons; until then none is found.
         if (cOmWeapon* weapon = weaponInReach()) {
             setWeaponHand(weapon, weapon->objId);
         }

@@ -147,7 +147,6 @@ void cEm00::twinThrow() {
 }
 
 void cEm00::throwFromPart(eObjId object, s32 part) {
-    // TODO: thrown objects come with the room objects; until then none is created and the hand stays empty.
     if (auto* thrown = dynamic_cast<cOmWeapon*>(createHoldObj(object))) {
         throwWeapon(thrown, object, part);
     }

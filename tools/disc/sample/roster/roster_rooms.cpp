@@ -28,7 +28,7 @@ void addYardCreatures(SampleDisc& disc) {
                             .setNo = kSpottedCreature});
     yard.triggers.push_back(
         scriptTrigger(kCreatureLeaves, roundArea(kTerraceSteps, 1.5f), eAreaTrgType::Enter | eAreaTrgType::Once));
-    // TODO: weapons for the creature to find lie here once room objects can be placed.
+    // TODO: no weapons lie here yet for the creature to find.
 }
 
 void addStreetFlock(SampleDisc& disc) {
