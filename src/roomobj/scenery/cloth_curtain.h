@@ -3,6 +3,7 @@
 #pragma once
 
 #include "roomobj/stage/hanging.h"
+#include "roomobj/stage/hanging_grids.h"
 
 namespace OmId {
 inline constexpr eObjId ClothCurtain = 0x357;
@@ -13,47 +14,10 @@ namespace curtain_grid {
 inline constexpr u8 kColumns = 3;
 inline constexpr u8 kRows = 5;
 
-constexpr u8 weight(u8 column, u8 row) {
-    const bool side = column == 0 || column == kColumns - 1;
-    const bool edge = row == 0 || row == kRows - 1;
-    if (side && edge) {
-        return 3;
-    }
-    return side || edge ? 5 : 8;
-}
-
-inline constexpr auto kMasses = [] {
-    std::array<Cloth::MassRecord, kColumns * kRows> masses{};
-    for (u8 row = 0; row < kRows; ++row) {
-        for (u8 column = 0; column < kColumns; ++column) {
-            masses[row * kColumns + column] = {column, row, weight(column, row), row == 0};
-        }
-    }
-    return masses;
-}();
-
-// 22 straight springs along the strands and across them, and 16 diagonal ones.
-inline constexpr auto kSprings = [] {
-    std::array<Cloth::SpringRecord, 38> springs{};
-    std::size_t n = 0;
-    for (u8 column = 0; column < kColumns; ++column) {
-        for (u8 row = 0; row + 1 < kRows; ++row) {
-            springs[n++] = {column, row, column, static_cast<u8>(row + 1), true};
-        }
-    }
-    for (u8 row = 0; row < kRows; ++row) {
-        for (u8 column = 0; column + 1 < kColumns; ++column) {
-            springs[n++] = {column, row, static_cast<u8>(column + 1), row, true};
-        }
-    }
-    for (u8 row = 0; row + 1 < kRows; ++row) {
-        for (u8 column = 0; column + 1 < kColumns; ++column) {
-            springs[n++] = {column, row, static_cast<u8>(column + 1), static_cast<u8>(row + 1), true};
-            springs[n++] = {column, static_cast<u8>(row + 1), static_cast<u8>(column + 1), row, true};
-        }
-    }
-    return springs;
-}();
+// Characters and objects push the curtain's strands aside, so every spring collides.
+inline constexpr auto kMasses = hanging_grids::fullGridMasses<kColumns, kRows>();
+inline constexpr auto kSprings = hanging_grids::fullGridSprings<kColumns, kRows>(true);
+static_assert(kSprings.size() == 38);  // 22 straight springs and 16 diagonal ones
 
 inline constexpr ClothStrand kStrands[] = {{0, 0}, {5, 1}, {10, 2}};
 

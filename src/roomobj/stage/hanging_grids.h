@@ -30,51 +30,60 @@ struct HangingRow {
 
 namespace hanging_grids {
 
-// ---- cOl0c: a sheet of five strands of seven, pinned along its top, joined to every neighbour
+// ---- A full grid: every node joined to its neighbours along and across the strands and by both diagonals, pinned
+// along its top row; the nodes weigh 3 at the corners, 5 along the rim and 8 inside.
 
-inline constexpr u8 kSheetColumns = 5;
-inline constexpr u8 kSheetRows = 7;
-
-constexpr u8 sheetWeight(u8 column, u8 row) {
-    const bool side = column == 0 || column == kSheetColumns - 1;
-    const bool edge = row == 0 || row == kSheetRows - 1;
+constexpr u8 fullGridWeight(u8 columns, u8 rows, u8 column, u8 row) {
+    const bool side = column == 0 || column == columns - 1;
+    const bool edge = row == 0 || row == rows - 1;
     if (side && edge) {
         return 3;
     }
     return side || edge ? 5 : 8;
 }
 
-inline constexpr auto kSheetMasses = [] {
-    std::array<Cloth::MassRecord, kSheetColumns * kSheetRows> masses{};
-    for (u8 row = 0; row < kSheetRows; ++row) {
-        for (u8 column = 0; column < kSheetColumns; ++column) {
-            masses[row * kSheetColumns + column] = {column, row, sheetWeight(column, row), row == 0};
+template <u8 Columns, u8 Rows>
+constexpr auto fullGridMasses() {
+    std::array<Cloth::MassRecord, Columns * Rows> masses{};
+    for (u8 row = 0; row < Rows; ++row) {
+        for (u8 column = 0; column < Columns; ++column) {
+            masses[row * Columns + column] = {column, row, fullGridWeight(Columns, Rows, column, row), row == 0};
         }
     }
     return masses;
-}();
+}
 
-inline constexpr auto kSheetSprings = [] {
-    std::array<Cloth::SpringRecord, 106> springs{};
+// The straight springs first (along each strand, then across each row), then the two diagonals of every cell.
+template <u8 Columns, u8 Rows>
+constexpr auto fullGridSprings(bool collides) {
+    std::array<Cloth::SpringRecord, Columns*(Rows - 1) + Rows*(Columns - 1) + 2 * (Columns - 1) * (Rows - 1)> springs{};
     std::size_t n = 0;
-    for (u8 column = 0; column < kSheetColumns; ++column) {
-        for (u8 row = 0; row + 1 < kSheetRows; ++row) {
-            springs[n++] = {column, row, column, static_cast<u8>(row + 1)};
+    for (u8 column = 0; column < Columns; ++column) {
+        for (u8 row = 0; row + 1 < Rows; ++row) {
+            springs[n++] = {column, row, column, static_cast<u8>(row + 1), collides};
         }
     }
-    for (u8 row = 0; row < kSheetRows; ++row) {
-        for (u8 column = 0; column + 1 < kSheetColumns; ++column) {
-            springs[n++] = {column, row, static_cast<u8>(column + 1), row};
+    for (u8 row = 0; row < Rows; ++row) {
+        for (u8 column = 0; column + 1 < Columns; ++column) {
+            springs[n++] = {column, row, static_cast<u8>(column + 1), row, collides};
         }
     }
-    for (u8 row = 0; row + 1 < kSheetRows; ++row) {
-        for (u8 column = 0; column + 1 < kSheetColumns; ++column) {
-            springs[n++] = {column, row, static_cast<u8>(column + 1), static_cast<u8>(row + 1)};
-            springs[n++] = {column, static_cast<u8>(row + 1), static_cast<u8>(column + 1), row};
+    for (u8 row = 0; row + 1 < Rows; ++row) {
+        for (u8 column = 0; column + 1 < Columns; ++column) {
+            springs[n++] = {column, row, static_cast<u8>(column + 1), static_cast<u8>(row + 1), collides};
+            springs[n++] = {column, static_cast<u8>(row + 1), static_cast<u8>(column + 1), row, collides};
         }
     }
     return springs;
-}();
+}
+
+// ---- cOl0c: a sheet of five strands of seven, pinned along its top, joined to every neighbour
+
+inline constexpr u8 kSheetColumns = 5;
+inline constexpr u8 kSheetRows = 7;
+inline constexpr auto kSheetMasses = fullGridMasses<kSheetColumns, kSheetRows>();
+inline constexpr auto kSheetSprings = fullGridSprings<kSheetColumns, kSheetRows>(false);
+static_assert(kSheetSprings.size() == 106);
 
 inline constexpr ClothStrand kSheetStrands[] = {{0, 0}, {7, 1}, {14, 2}, {21, 3}, {28, 4}};
 
