@@ -106,6 +106,53 @@ TEST_F(Carrying, ALoadedGunFiresItsShellAndStaysInHandAndAnEmptyOneIsThrown) {
     EXPECT_TRUE(gun->inAction(cOmWeapon::Mode::Live, cOmWeapon::Action::HeroThrow));
 }
 
+TEST_F(Carrying, AWeaponSwingsWithItsOwnPowerWhateverTheStage) {
+    struct Case {
+        eObjId weapon;
+        WeaponVariant variant;
+        s32 power;
+        s32 shape;
+    };
+    const Case cases[] = {
+        {0x362, WeaponVariant::Swing, 15, 31},
+        {0x362, WeaponVariant::Heavy, 30, 32},
+        {0x36d, WeaponVariant::Heavy, 100, 34},
+        {0x380, WeaponVariant::Swing, 4, 31},
+    };
+    const RoomId room = Sys.currentRoom;
+    Sys.currentRoom = 0x600;  // a stage whose blows count double
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        auto* weapon = make<cOmWeapon>(c.weapon, {0, 0.15f, 0.8f});
+        ASSERT_NE(weapon, nullptr);
+        hero->heldWeapon = weapon;
+        hero->pickUpWeapon();
+        hero->start(PlAction::WeaponAttack, c.variant);
+        play(1);
+        EXPECT_FLOAT_EQ(hero->atkRate, 2.0f);
+        EXPECT_EQ(hero->atkSetA.atkPower, c.power);
+        EXPECT_EQ(hero->atkSetB.atkShape, c.shape);
+        hero->dropWeapon();
+    }
+    Sys.currentRoom = room;
+}
+
+TEST_F(Carrying, AConjureThatMakesNothingLeavesAWeaponNearbyOnTheFloor) {
+    // A disc without the conjured weapon's file: nothing can be made of it.
+    disc::FileSet files = sampleFiles();
+    std::erase_if(files, [](const auto& file) {
+        return !(file.first.starts_with("pl/pl0") || file.first.starts_with("om/")) || file.first == "om/omaf.dat";
+    });
+    mountDisc(files);
+    auto* club = make<cOmWeapon>(0x361, {0, 0.15f, 0.8f});
+    ASSERT_NE(club, nullptr);
+    play(20);
+    hero->start(PlAction::Conjure);
+    EXPECT_TRUE(standsAgain());
+    EXPECT_FALSE(hero->heldWeapon);
+    EXPECT_FALSE(club->holder);
+}
+
 TEST_F(Carrying, AnEmptyHandSwingsAndThrowsNothing) {
     for (const PlAction action : {PlAction::WeaponAttack, PlAction::WeaponThrow, PlAction::ObjectThrow}) {
         hero->start(action);

@@ -126,7 +126,8 @@ void pl00::actWeaponAttack() {
         if (swing.sequence != 0) {
             words.sequence = swing.sequence;
         }
-        setAtk({ratedPower(swing.power), swing.shape, swing.kind, swing.sound});
+        // A weapon hits as hard in every stage: its power is its own, not the stage's multiple.
+        setAtk({swing.power, swing.shape, swing.kind, swing.sound});
         playMotion(words, {.blend = 3});
         actTimer = 1;
     } else if (isPlaying()) {
@@ -239,6 +240,9 @@ void pl00::actTakeWeapon() {
     }
     if (isIn(PlAction::Conjure)) {
         heldWeapon = SpawnAndPlaceAs<cOmWeapon>(kConjuredWeapon, *pos);
+        if (!heldWeapon) {
+            return;  // nothing conjured: nor is a weapon that lies near taken in its place
+        }
     } else {
         heldWeapon = nearWeapon.get();
     }
