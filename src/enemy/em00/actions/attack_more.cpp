@@ -359,19 +359,23 @@ void cEm00::turnBackAttack() {
     attackFrameStart();
     if (step == PlainStep::Start || step == PlainStep::StartNext) {
         const bool second = step == PlainStep::StartNext;
-        atkHitFlag = 0;
-        actWorkF1 = 0;
-        actWork3 = 0;
+        // The second swing of 0x21f goes on with the armour and the hit of the first.
+        const f32 armourLeft = actWorkF1;
         TurnBackMove choice{};
         if (second) {
             choice = {
                 {.motion = 3432, .a = {50, 26, 55}, .se = kSe240, .effect = {Em00EffectTarget::Weapon3, 119, 23, 24}},
                 kPi};
         } else {
-            actWorkF2 = 0;
+            atkHitFlag = 0;
+            actWork3 = 0;
             choice = turnBackMove(*this);
         }
+        // The countdown to 0x21f's second swing, set by the choice, outlives the move's own forward factor.
+        const f32 secondSwingIn = actWorkF2;
         startMove(choice.move, 3, false);
+        actWorkF1 = second ? armourLeft : choice.move.armour;
+        actWorkF2 = kind == 0x21f ? secondSwingIn : 0.0f;
         actWork0 = em00ScaleByLevel(30);
         actWorkF0 = Adjust_theta(rot.y + choice.reference);
         ++step;
@@ -546,7 +550,7 @@ void cEm00::specialWeaponAttack() {
         atkHitFlag = 0;
         u32 d = irand() & 1;
         if (kind == 0x21c) {
-            d = (irand() & 1) == 0 ? 2 : 1;
+            d = d == 0 ? 2 : 1;
             if (plDist2 > 9 && (irand() & 1) != 0) {
                 d = 3;
             }

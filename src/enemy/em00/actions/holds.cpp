@@ -69,6 +69,7 @@ const LungeRow kLungeRows[] = {
     {{0x260}, 40, 30, 3132, false},
     {{0x264}, 40, 30, 3312},
     {{0x265}, 40, 30, 3700},
+    {{0x275, 0x276}, 15, 0, 2304},  // 2309 from further off
 };
 constexpr LungeRow kDefaultLunge{{}, 20, 0, 323};
 // The group of 0x21a: the near lunge, or the far one with sub-step 1.
@@ -215,6 +216,8 @@ void cEm00::catchLunge() {
             subStep = plDist2 < 9 ? 0 : 1;
         } else if (kind == 0x225 || kind == 0x24d) {
             subStep = 1;
+        } else if (kind == 0x275 || kind == 0x276) {
+            motion = plDist2 < 4 ? 2304 : 2309;
         }
         s32 turn = row->turn;
         s32 armour = row->armour;
@@ -744,10 +747,12 @@ void cEm00::hold84() {
         } else if (actWorkS1 != kPromptClosed) {
             mash(true);
         }
-        if (actWorkS1 != kPromptClosed && inWindow(Em00Window::Cancel) && actWorkS0 <= 0) {
+        if (actWorkS1 != kPromptClosed && inWindow(Em00Window::Cancel)) {
             actWorkS1 = kPromptClosed;
-            step = Second;
-            ++hero().step;
+            if (actWorkS0 <= 0) {
+                step = Second;
+                ++hero().step;
+            }
         }
     }
     if (step == Second && inWindow(Em00Window::HitA)) {
@@ -791,14 +796,11 @@ void cEm00::hold92() {
             break;
         case Escape:
             holdMotion(3213, 3, kFollowFrames);
+            // The hero has lost; his side ends the game while this holds its last frame.
+            motionPlayFlag.set(MotionFlag::NoLoop);
             ++step;
             [[fallthrough]];
-        case PlayEscape:
-            // The hero has lost; his side ends the game.
-            if (advance()) {
-                motionPlayFlag.set(MotionFlag::NoLoop);
-            }
-            break;
+        case PlayEscape: advance(); break;
         case Third:
             holdMotion(3215, 3, kFollowFrames);
             actWorkS0 = 30;
@@ -849,6 +851,7 @@ void cEm00::hold94() {
         case Start:
             playWords(3703, 0);
             setResistance(kR3);
+            actWorkS1 = 0;  // a prompt closed by an earlier hold opens again
             ++step;
             [[fallthrough]];
         case Hold:
