@@ -54,7 +54,11 @@ M openingMove(cEm00& em) {
         case 0x229: return openB(433, 50, {5, 0, 61}, 0, 62);
         case 0x24b: return openB(457, 50, {5, 0, 61}, 0, 62);
         case 0x204:
-        case 0x25b: return openB(123, 100, {10, 9, 55}, 8, 55);
+        case 0x25b: {
+            M move = openB(123, 100, {10, 9, 55}, 8, 55);
+            move.sequence = 125;  // at every level
+            return move;
+        }
         case 0x205:
         case 0x207:
         case 0x224: return openB(1401, 50, {5, 0, 61}, 0, 62);
@@ -445,20 +449,21 @@ bool cEm00::comboChain() {
         playWords({motion, rage ? motion + 2 : motion + 1}, 3);
         ++step;
     };
-    const bool mayB = kind == 0x256 || coinFlip();
+    // Kind 0x27e draws between its two near strikes only when it starts one.
+    auto nearStrike = [&](u32 common, u32 other) { return kind == 0x256 || coinFlip() ? common : other; };
     switch (step.as<ComboStep>()) {
         case ComboStep::StartFirst:
             if (plDist2 > 4) {
                 strike(2755, {40, 0, 55}, {40, 0, 55});
             } else {
-                strike(mayB ? 2708 : 2774, {15, 0, 61}, {15, 0, 61});
+                strike(nearStrike(2708, 2774), {15, 0, 61}, {15, 0, 61});
             }
             break;
         case ComboStep::StartSecond:
             if (coinFlip()) {
                 strike(2758, {30, 0, 55}, {30, 0, 55});
             } else {
-                strike(mayB ? 2711 : 2777, {15, 0, 61}, {15, 0, 61});
+                strike(nearStrike(2711, 2777), {15, 0, 61}, {15, 0, 61});
             }
             break;
         case ComboStep::StartThird: strike(coinFlip() ? 2765 : 2723, {50, 0, 62}, {50, 0, 62}); break;

@@ -71,11 +71,13 @@ M standardMove(const cEm00& em, int from, M move = {.motion = 84}) {
             }
         }
     }
+    // The lunge and the reaching blows take the motion and the hit; the turn frames chosen so far stay.
     if (from <= 4 && d > 2.89f) {
-        move = {.motion = 81, .a = {20, 1, 55}};
+        move = {.motion = 81, .a = {20, 1, 55}, .turn = move.turn};
     }
     if (d > 4) {
-        move = coinFlip() ? M{.motion = 99} : M{.motion = 103, .a = {15, 0, 55}, .twoPart = true};
+        move = coinFlip() ? M{.motion = 99, .turn = move.turn}
+                          : M{.motion = 103, .a = {15, 0, 55}, .turn = move.turn, .twoPart = true};
         if (kind == 0x227 && coinFlip()) {
             move = {.motion = 430, .sequence = 432, .a = {40, 0, 63}, .turn = 50, .forward = 2.0f};
         }
@@ -245,11 +247,11 @@ M moveBull(const cEm00& em) {  // 0x250 0x251
 }
 
 M moveMonk() {  // 0x252
+    constexpr u32 kMotions[] = {2381, 2384, 2396, 2393};
+    const u32 pick = draw4();
     if (Getplayer()->ckStatusFlag12()) {
         return {.motion = coinFlip() ? 2399u : 2401u, .a = {5, 3, 55}, .turn = 50};
     }
-    constexpr u32 kMotions[] = {2381, 2384, 2396, 2393};
-    const u32 pick = draw4();
     M move = withB({.motion = kMotions[pick], .turn = 50}, {20, 0, 62});
     if (pick == 0) {
         move.effect = {Em00EffectTarget::Weapon369, 170, 13, 14};

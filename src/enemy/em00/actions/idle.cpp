@@ -89,6 +89,17 @@ void cEm00::startRun(u32 blend) {
     playWords(kEm00WeaponMoves.run, blend);
 }
 
+void cEm00::startWalk() {
+    if (kind == 0x265) {
+        const bool far = plDist2 > 64;
+        playWords(far ? (coinFlip() ? Em00Motion::Em265FarWalkA : Em00Motion::Em265FarWalkB) : Em00Motion::Em265Walk,
+                  kIdleBlend);
+        setPassengerMotion(far ? 5 : 4);
+        return;
+    }
+    playWords(heldWeapon ? MotionWords{kEm00WeaponMoves.walk} : MotionWords{em00MoveSet(kind).walk}, kIdleBlend);
+}
+
 void cEm00::startTurnInPlace() {
     const bool left = plAngle < 0;
     if (kind == 0x265) {
@@ -245,7 +256,7 @@ void cEm00::walkToHero() {
         emState.set(Em00State::NormalRan);
     }
     if (enterStep(MoveStep::Start)) {
-        playWords(heldWeapon ? MotionWords{kEm00WeaponMoves.walk} : MotionWords{em00MoveSet(kind).walk}, kIdleBlend);
+        startWalk();
         if (demon) {
             playVoice(Em00Voice::Blink);
         }
@@ -278,9 +289,7 @@ void cEm00::walkToHero() {
 
 void cEm00::runToHero() {
     const bool demon = Em00Kinds::kSummoned.has(kind);
-    if (!Em00Kinds::kHeavy.has(kind)) {
-        emState.set(Em00State::NormalRan);
-    }
+    emState.set(Em00State::NormalRan);
     if (enterStep(MoveStep::Start)) {
         startRun(kIdleBlend);
         if (kind == 0x20f || kind == 0x210 || kind == 0x226) {
@@ -317,7 +326,9 @@ void cEm00::runToHero() {
 }
 
 void cEm00::stepBack() {
-    emState.set(Em00State::NormalRan);
+    if (!Em00Kinds::kHeavy.has(kind)) {
+        emState.set(Em00State::NormalRan);
+    }
     if (enterStep(MoveStep::Start)) {
         playWords(heldWeapon ? MotionWords{kEm00WeaponMoves.stepBack} : MotionWords{em00MoveSet(kind).stepBack},
                   kIdleBlend);
@@ -344,9 +355,14 @@ void cEm00::turnAround() {
         const bool right = (turn > 0) != (mirror);
         const Em00MoveSet& set = em00MoveSet(kind);
         const bool bomberA = kind == 0x20f && subStep == 0;
-        playWords(
-            right ? (bomberA ? Em00Motion::BomberTurnB : set.turnB) : (bomberA ? Em00Motion::BomberTurnA : set.turnA),
-            kTurnBlend);
+        if (kind == 0x265) {
+            playWords(Em00Motion::Em265Walk, kTurnBlend);
+            setPassengerMotion(right ? 29 : 28);
+        } else {
+            playWords(right ? (bomberA ? Em00Motion::BomberTurnB : set.turnB)
+                            : (bomberA ? Em00Motion::BomberTurnA : set.turnA),
+                      kTurnBlend);
+        }
         actWorkF0 = std::fabs(turn) * kTwoOverPi;
     }
     emState2.set(Em00State2::TurnRequest);

@@ -106,10 +106,10 @@ void cEm00::waitPlaced() {
             if (actWork2 == 0) {
                 emState.set(Em00State::Active | Em00State::NormalRan);
             }
+        } else {
+            wakeFromPlacement();
             return;
         }
-        wakeFromPlacement();
-        return;
     }
     if (step == Rise && advance()) {
         wakeFromPlacement();
@@ -182,9 +182,11 @@ void cEm00::stayHome() {
     emState.set(Em00State::NormalRan);
     g_CollSolidManage.SetActive(this, false);
     if (enterStep(WaitStep::Start)) {
-        playWords(Em00Kinds::kBomberGroup.has(kind) ? MotionWords{Em00Motion::BomberHome}
-                                                    : MotionWords{em00MoveSet(kind).idle},
-                  0);
+        if (Em00Kinds::kBomberGroup.has(kind)) {
+            playWords(Em00Motion::BomberHome, 0);
+        } else {
+            startIdle(0);
+        }
         emState.set(Em00State::Dormant);
         workVec = *pos;
     }
@@ -203,7 +205,7 @@ void cEm00::watchWait() {
     using enum WatchStep;
     emState.set(Em00State::NormalRan);
     if (enterStep(Start)) {
-        playWords(em00MoveSet(kind).idle, kIdleBlend);
+        startIdle(kIdleBlend);
         actWork0 = 10;
     }
     if (step == Watch) {

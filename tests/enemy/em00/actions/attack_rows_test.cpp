@@ -1,0 +1,211 @@
+// The main enemy's movement and attack rows, pinned with scripted draws where a row depends on chance.
+#include <cmath>
+#include <vector>
+
+#include "core/disc/file_names.h"
+#include "core/package.h"
+#include "core/random.h"
+#include "core/sys.h"
+#include "disc/formats/motion_writer.h"
+#include "disc/formats/package_writer.h"
+#include "enemy/em00/actions/em00_fight.h"
+#include "enemy/em00/em00.h"
+#include "object/math/steering.h"
+#include "object/motion/sequence.h"
+#include "scenario/progress/core_save.h"
+#include "support/fight_test.h"
+
+namespace {
+
+std::vector<MotionWords> started;
+
+void noteStarted(const cEm00&, const MotionWords& words) {
+    started.push_back(words);
+}
+
+// A main enemy without body; without a package every motion it asks for is absent and ends at once.
+class AttackRows : public FightTest {
+protected:
+    AttackRows() {
+        started.clear();
+        em00WordObserver = &noteStarted;
+    }
+    ~AttackRows() override {
+        em00WordObserver = nullptr;
+        ScriptRandomDraws({});
+        CoreSave.setGameLevel(1);
+    }
+
+    cEm00& enemyAt(s32 kind, const cVec& position) {
+        cEm00& enemy = *RoomHeap.create<cEm00>();
+        enemy.setId(static_cast<eObjId>(kind));
+        enemy.kind = kind;
+        enemy.vital = enemy.vitalMax = 100;
+        enemy.setPos(position);
+        enemy.pathPos = *hero->pos;
+        return enemy;
+    }
+
+    // What the enemy's own frame does before the handler, then the handler.
+    void frame(cEm00& enemy) {
+        enemy.emState.clear(kEm00FrameState);
+        enemy.emState2.clear(kEm00FrameState2);
+        enemy.plAngle = Turn_dest(*enemy.pos, enemy.rot.y, *hero->pos, kPi);
+        enemy.plAngleAbs = std::fabs(enemy.plAngle);
+        enemy.plViewAngle = Turn_dest(*hero->pos, hero->rot.y, *enemy.pos, kPi);
+        enemy.plViewAngleAbs = std::fabs(enemy.plViewAngle);
+        enemy.plDist2 = kelVu0MagnitudeSqXZ(*enemy.pos, *hero->pos);
+        enemy.pathPos = *hero->pos;
+        kEm00NormalTable[enemy.action.number() % kEm00NormalActions](enemy);
+        ++Sys.frameCount;
+    }
+
+    // A package in which each of `words` is a looping motion of `frames` frames with an empty sequence after it.
+    static Bytes package(std::initializer_list<u32> words, u16 frames) {
+        disc::PackageWriter writer;
+        u32 last = 0;
+        for (u32 word : words) {
+            last = std::max(last, word + 1);
+        }
+        for (u32 word = 1; word <= last; ++word) {
+            writer.set(word, "NONE", {});
+        }
+        for (u32 word : words) {
+            writer.set(word, "MOT", disc::MotionWriter(frames).move(disc::kRootPart, {{0, {}}}).build());
+            writer.set(word + 1, "SEQ", disc::writeSequence({}));
+        }
+        return loadBlob(writer.build());
+    }
+};
+
+TEST_F(AttackRows, TheStandardSetKeepsItsTurnFramesWhenItReachesFurther) {
+    struct Case {
+        const char* what;
+        f32 distance;
+        std::vector<u32> draws;
+        u32 motion;
+        s32 turnLeft;  // after the first frame
+    };
+    // Level 5 keeps the whole turn. Draws: the opening pick (% 3), the long-turn coin, then the reach coin.
+    const Case cases[] = {
+        {"near, short turn", 1, {1, 0}, 84, 14},
+        {"near, long turn", 1, {1, 1}, 84, 29},
+        {"lunge after a long turn", 1.8f, {1, 1}, 81, 29},
+        {"reach after a long turn", 3, {1, 1, 1}, 99, 29},
+        {"two-part reach after a short turn", 3, {2, 0, 0}, 103, 14},
+    };
+    CoreSave.setGameLevel(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEm00& enemy = enemyAt(0x200, {0, 0, c.distance});
+        started.clear();
+        ScriptRandomDraws(c.draws);
+        enemy.setAction(Em00Action::AttackSingle);
+        frame(enemy);
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front().motion, c.motion);
+        EXPECT_EQ(enemy.actWork0, c.turnLeft);
+        ScriptRandomDraws({});
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(AttackRows, DrawsComeInTheOrderOfTheRows) {
+    struct Case {
+        const char* what;
+        s32 kind;
+        Em00Action action;
+        u8 step;
+        bool handOverPose;
+        std::vector<u32> draws;
+        MotionWords words;
+    };
+    const Case cases[] = {
+        // The move list is drawn before the hand-over pose replaces it.
+        {"0x252 facing the hand-over pose", 0x252, Em00Action::AttackSingle, 0, true, {1, 0}, {2401, 2402}},
+        {"0x252 otherwise", 0x252, Em00Action::AttackSingle, 0, false, {2}, {2396, 2397}},
+        // Its opening strike plays the same sequence at every level.
+        {"0x204's opening strike", 0x204, Em00Action::AttackCombo, 0, false, {0}, {123, 125}},
+        // The near strike of 0x27e is the only one of its chain that draws between two motions.
+        {"0x27e's near strike", 0x27e, Em00Action::AttackCombo, 8, false, {0}, {2774, 2775}},
+    };
+    CoreSave.setGameLevel(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEm00& enemy = enemyAt(c.kind, {0, 0, 1});
+        hero->plFlag.set(PlFlag::HandOverPose, c.handOverPose);
+        started.clear();
+        ScriptRandomDraws(c.draws);
+        enemy.setAction(c.action, c.step);
+        frame(enemy);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front().motion, c.words.motion);
+        EXPECT_EQ(started.front().sequence, c.words.sequence);
+        cHeap::destroy(&enemy);
+    }
+    hero->plFlag.clear(PlFlag::HandOverPose);
+}
+
+TEST_F(AttackRows, AStrikeOfTheRagersChainDrawsNothingWhileItPlays) {
+    cEm00& enemy = enemyAt(0x27e, {0, 0, 3});
+    enemy.motionPack = package({2755}, 40);
+    enemy.setAction(Em00Action::AttackCombo, 8);
+    const u32 draws[] = {1, 1, 1, 1};
+    ScriptRandomDraws(draws);
+    for (int i = 0; i < 10; ++i) {
+        frame(enemy);
+    }
+    ASSERT_TRUE(enemy.isIn(Em00Action::AttackCombo));
+    EXPECT_EQ(ScriptedDrawsLeft(), 4u);
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.front().motion, 2755u);
+}
+
+TEST_F(AttackRows, TheRiderCarrierWalksAndTurnsWithItsOwnMotions) {
+    struct Case {
+        Em00Action action;
+        f32 distance;
+        std::vector<u32> motions;
+    };
+    const Case cases[] = {
+        {Em00Action::WalkToHero, 4, {3534}},
+        {Em00Action::WalkToHero, 10, {3536, 3538}},
+        {Em00Action::TurnAround, 4, {3534}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.distance);
+        cEm00& enemy = enemyAt(0x265, {0, 0, c.distance});
+        started.clear();
+        enemy.setAction(c.action);
+        frame(enemy);
+        ASSERT_FALSE(started.empty());
+        EXPECT_NE(std::ranges::find(c.motions, started.front().motion), c.motions.end()) << started.front().motion;
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(AttackRows, TheHeavyKindsLeaveTheirStepBackUnmarkedButNotTheirRun) {
+    struct Case {
+        s32 kind;
+        Em00Action action;
+        bool marked;
+    };
+    const Case cases[] = {
+        {0x20f, Em00Action::WalkToHero, false}, {0x20f, Em00Action::StepBack, false},
+        {0x20f, Em00Action::RunToHero, true},   {0x200, Em00Action::StepBack, true},
+        {0x200, Em00Action::WalkToHero, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind << std::dec << " in " << int(c.action));
+        cEm00& enemy = enemyAt(c.kind, {0, 0, 20});
+        enemy.motionPack = package({832, 834, 836, 44, 46, 48}, 40);
+        enemy.setAction(c.action);
+        frame(enemy);
+        EXPECT_EQ(enemy.emState.has(Em00State::NormalRan), c.marked);
+        cHeap::destroy(&enemy);
+    }
+}
+
+}  // namespace
