@@ -43,6 +43,8 @@ enum class EatStep : u8 {
 enum class RollStep : u8 { StartCrouch, Crouch, StartCurl, Curl, StartRoll, Roll, StartStop, Stop };
 
 constexpr f32 kNoDest = 99999.9f;
+// Loops of the rolling motion before the rolling charge stops; the stop then leaves the same number behind.
+constexpr s32 kRollLoops = 5;
 
 struct ChargeRow {
     u32 windUp;
@@ -84,10 +86,6 @@ void cEm00::chargeTail(bool armed) {
     if (actWork3 != 0) {
         emState2.clear(Em00State2::Attacking);
     }
-}
-
-bool cEm00::runEnded(f32 wallLength, bool handCounts) {
-    return (handCounts && handHit()) || atkHitFlag != 0 || heroHeldOrSorry() || checkWallLine(wallLength);
 }
 
 void cEm00::throwSand() {
@@ -152,11 +150,15 @@ void cEm00::chargeRush() {
             }
             *pos += em00TurnY(workVec, rot.y) * playSpeed;
             setKickDamage(1);
-            if (bull && em00Level() == 5 && checkWallLine(2.0f) && plDist2 > 64 && subStep == 0) {
-                subStep = 1;
-                step = StartRunUp;
-            } else if (runEnded(2.0f, !bull)) {
+            if ((!bull && handHit()) || atkHitFlag != 0 || heroHeldOrSorry()) {
                 step = StartRecover;
+            } else if (checkWallLine(2.0f)) {
+                // A bull far from the hero at level 5 takes one more run-up from the wall.
+                const bool runUp = bull && em00Level() == 5 && plDist2 > 64 && subStep == 0;
+                if (runUp) {
+                    subStep = 1;
+                }
+                step = runUp ? StartRunUp : StartRecover;
             }
             break;
         case StartStumble:
@@ -520,7 +522,7 @@ void cEm00::eatItem() {
             if (auto* pickUp = dynamic_cast<cOmItem*>(item)) {
                 heldItem = pickUp;
                 pickUp->setHold(this, mirror ? 10 : 16, {}, {});
-                // TODO: the item's own step 6 (held, not yet eaten) is not entered yet.
+                pickUp->setStep6();
             }
             actWorkF0 = 10;
             ++step;
@@ -583,6 +585,7 @@ void cEm00::rollingCharge() {
             if (kind == 0x221) {
                 setMotionEffect(eEffDataType::Enemy, static_cast<eEffId>(56), 0, eEspEraseMode::Both);
             }
+            actWork0 = kRollLoops;
             actWork1 = 0;
             destPos = {kNoDest, kNoDest, kNoDest};
             ++step;
@@ -611,7 +614,7 @@ void cEm00::rollingCharge() {
         case StartStop:
             setAtkParam(40, 10, 62, -1, 0);
             playWords(1818, 2);
-            actWork0 = 5;
+            actWork0 = kRollLoops;
             ++step;
             [[fallthrough]];
         case Stop:

@@ -10,6 +10,7 @@
 #include "disc/formats/package_writer.h"
 #include "enemy/em00/actions/em00_fight.h"
 #include "enemy/em00/em00.h"
+#include "object/math/matrix.h"
 #include "object/math/steering.h"
 #include "object/motion/sequence.h"
 #include "scenario/progress/core_save.h"
@@ -56,12 +57,16 @@ protected:
         enemy.plViewAngleAbs = std::fabs(enemy.plViewAngle);
         enemy.plDist2 = kelVu0MagnitudeSqXZ(*enemy.pos, *hero->pos);
         enemy.pathPos = *hero->pos;
+        const cVec position = *enemy.pos;
+        MtxInitRotY(enemy.worldMatrix, enemy.rot.y);
+        enemy.pos->setXYZ(position);
         kEm00NormalTable[enemy.action.number() % kEm00NormalActions](enemy);
         ++Sys.frameCount;
     }
 
-    // A package in which each of `words` is a looping motion of `frames` frames with an empty sequence after it.
-    static Bytes package(std::initializer_list<u32> words, u16 frames) {
+    // A package in which each of `words` is a motion of `frames` frames with an empty sequence after it.
+    static Bytes package(std::initializer_list<u32> words, u16 frames,
+                         disc::MotionWriter::Repeat repeat = disc::MotionWriter::Once) {
         disc::PackageWriter writer;
         u32 last = 0;
         for (u32 word : words) {
@@ -71,7 +76,7 @@ protected:
             writer.set(word, "NONE", {});
         }
         for (u32 word : words) {
-            writer.set(word, "MOT", disc::MotionWriter(frames).move(disc::kRootPart, {{0, {}}}).build());
+            writer.set(word, "MOT", disc::MotionWriter(frames, repeat).move(disc::kRootPart, {{0, {}}}).build());
             writer.set(word + 1, "SEQ", disc::writeSequence({}));
         }
         return loadBlob(writer.build());
@@ -204,6 +209,38 @@ TEST_F(AttackRows, TheHeavyKindsLeaveTheirStepBackUnmarkedButNotTheirRun) {
         enemy.setAction(c.action);
         frame(enemy);
         EXPECT_EQ(enemy.emState.has(Em00State::NormalRan), c.marked);
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(AttackRows, TheRollingChargeRollsItsLoopsWhateverTheLastActionLeft) {
+    constexpr u16 kLoop = 6;
+    cEm00& enemy = enemyAt(0x221, {0, 0, -11});
+    enemy.motionPack = package({1812, 1814, 1816, 1818}, kLoop, disc::MotionWriter::Loop);
+    enemy.actWork0 = 0;  // as an earlier action may leave it
+    enemy.setAction(Em00Action::RollingCharge);
+    int rolling = 0;
+    for (int i = 0; i < 100 && enemy.isIn(Em00Action::RollingCharge) && enemy.step <= 5; ++i) {
+        enemy.prevPos = *enemy.pos;
+        frame(enemy);
+        rolling += enemy.step == 5 ? 1 : 0;
+    }
+    EXPECT_GE(rolling, 4 * kLoop);
+    EXPECT_LE(rolling, 6 * kLoop);
+}
+
+TEST_F(AttackRows, ABullThatHasHitStopsAtTheWallInsteadOfRunningUpAgain) {
+    CoreSave.setGameLevel(5);
+    for (const bool hit : {false, true}) {
+        SCOPED_TRACE(hit ? "after a hit" : "without a hit");
+        cEm00& enemy = enemyAt(0x250, {0, 0, -10.5f});
+        enemy.rot.y = kPi;  // toward the wall, with the hero more than 8 behind
+        enemy.motionPack = package({1664}, 40);
+        enemy.setAction(Em00Action::ChargeRush, 2);
+        enemy.atkHitFlag = hit ? 1 : 0;
+        frame(enemy);
+        EXPECT_EQ(enemy.step, hit ? 6 : 8);
+        EXPECT_EQ(enemy.subStep, hit ? 0 : 1);
         cHeap::destroy(&enemy);
     }
 }
