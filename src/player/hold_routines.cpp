@@ -43,7 +43,9 @@ void pl00::holdHit(const HoldHitSpec& hit) {
     }
     CoreSave.addGameLevelPoint(hit.points);
     addVitalDamage(base::toInt(partner->atkRate * static_cast<f32>(hit.times)));
-    setVibration(hit.vibration);
+    if (hit.shakes) {
+        setVibration(hit.vibration);
+    }
     if (vital > 0) {
         if (hit.lethality == HoldLethality::Lethal || hit.lethality == HoldLethality::Clinging) {
             playSe(CoreSe::HeroScream);

@@ -32,6 +32,7 @@ struct HoldHitSpec {
     s32 points = 0;
     Vibration vibration = Vibration::Heavy;
     HoldLethality lethality = HoldLethality::Spared;
+    bool shakes = true;  // the pad vibrates with the hit
 };
 
 // How the last phase of a hold ends.

@@ -37,6 +37,26 @@ TEST_F(HeroMoves, APullSwallowsAHeroWhoNeverPressesAndLetsGoOfOneWhoPressesFast)
     EXPECT_GT(kelVu0MagnitudeXZ(*hero->pos, hero->actAimPoint), 4.0f);
 }
 
+TEST_F(HeroMoves, TheStrugglePlaysItsMotionFasterTheFasterHePresses) {
+    catchInPull();
+    ASSERT_TRUE(playUntil([&] { return hero->step == PullStep::Struggle; }, 300));
+    // The largest step of the motion in a frame: its rate, whatever frame wraps round to the loop's start.
+    const auto stepIn = [&](int frames, bool mash) {
+        f32 largest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const f32 before = hero->motionFrame;
+            play(1, {mash && frame % 2 == 0 ? PadButton::Circle : Flags<PadButton>()});
+            largest = std::max(largest, hero->motionFrame - before);
+        }
+        return largest;
+    };
+    const f32 idle = stepIn(4, false);
+    EXPECT_GT(idle, 0) << "the struggle's motion plays";
+    stepIn(12, true);
+    EXPECT_GT(stepIn(4, true), idle * 1.5f);
+    EXPECT_EQ(hero->step, PullStep::Struggle);
+}
+
 TEST_F(HeroMoves, AScriptedJumpThatFindsTheGroundFirstIsSurvived) {
     hero->setJump(kHalfPi);
     EXPECT_TRUE(playUntil([&] { return hero->isIn(PlAction::Stand); }));

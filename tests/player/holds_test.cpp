@@ -89,6 +89,24 @@ TEST_F(Holds, ALethalHoldKillsFromTenHitPointsAndAnotherLeavesOne) {
     }
 }
 
+TEST_F(Holds, TheHoldsThatChargeAtSetUpTakeTheirPointsAtOnce) {
+    const struct {
+        u32 type;
+        s32 points;  // taken on the first frame
+    } cases[] = {{0, 0}, {3, -320}, {5, -320}, {6, -320}, {9, -320}, {10, -320}, {21, -320}, {22, 0}};
+    for (const auto& [type, points] : cases) {
+        reset();
+        cEm00* enemy = holder();
+        CoreSave.setGameLevelPoint(2000);
+        const s32 before = CoreSave.getGameLevelPoint();
+        ASSERT_TRUE(hero->setCatchAct(enemy, type));
+        play(1);
+        EXPECT_EQ(CoreSave.getGameLevelPoint() - before, points) << "type " << type;
+        g_EmManage.ReleaseEmAll();
+        play(1);
+    }
+}
+
 TEST_F(Holds, QuickPressesSpeedAFinishersLoopAndIdlenessSlowsItAgain) {
     constexpr StateByte kLoop = 3;
     cEm00* enemy = holder();

@@ -75,6 +75,7 @@ struct pl00::CaughtPhase {
     bool escape = false;  // 100 points, and the chooser may cut it short
     s16 follow = 0;       // frames of following the partner
     s32 points = 0;       // at its start
+    s32 endPoints = 0;    // when it ends by itself
     HoldHitSpec startHit{};
     CueHit hits[2]{};
     bool fatal = false;  // a death phase: no hit points, the jingle and the points at its start
@@ -149,7 +150,7 @@ constexpr CaughtRow kCaughtStates[] = {
         {.motion = 15, .blend = 0, .place = placeAt(0.0464f, 0.6251f, CatchFacing::Both, kPi), .points = -320,
          .hits = {{FirstAOnce, 0, lethal(50)}}}}},
     {.action = 14, .phases = {
-        {.motion = 16, .blend = 0, .place = placeAt(-0.4165f, 1.1225f),
+        {.motion = 16, .blend = 0, .place = placeAt(-0.4165f, 1.1225f), .points = -320,
          .hits = {{FirstA, 0, spared(8, 0, kLight)}, {FirstB, 0, lethal(16)}}}}},
     {.action = 15, .phases = {
         {.motion = 18, .blend = 0, .points = -320, .hits = {{FirstAOnce, 0, lethal(25)}}}},
@@ -195,7 +196,8 @@ constexpr CaughtRow kCaughtStates[] = {
         .special = Special::DeathCue, .specialValue = 11},
     {.action = 26, .phases = {
         {.motion = 33, .blend = 0, .place = placeAt(0.0631f, 1.1214f, CatchFacing::Both, kPi), .end = StandOrDown,
-         .startHit = as(HL::Quiet, 50)}}, .releaseCam = true},
+         .points = -320, .startHit = {.times = 50, .lethality = HL::Quiet, .shakes = false},
+         .hits = {{FirstAOnce, 0, as(HL::Quiet, 0)}}}}, .releaseCam = true},
     {.action = 27, .phases = {
         {.motion = 34, .blend = 0, .place = placeAt(0.0273f, 1.369f), .startHit = lethal(30, -320)}}},
     {.action = 28, .phases = {
@@ -209,7 +211,7 @@ constexpr CaughtRow kCaughtStates[] = {
         {.motion = 44, .blend = 0, .place = placeAt(-0.2378f, 1.5403f), .startHit = spared(15, -320),
          .hits = {{FirstA, 0, spared(15)}, {FirstB, 0, lethal(20)}}}}},
     {.action = 30, .phases = {
-        {.motion = 45, .blend = 0, .place = placeAt(-0.2571f, 1.6413f), .end = Stand, .points = 100}}},
+        {.motion = 45, .blend = 0, .place = placeAt(-0.2571f, 1.6413f), .end = Stand, .endPoints = 100}}},
     {.action = 31, .phases = {
         {.motion = 46, .blend = 0, .place = placeAt(-0.1281f, 0.8703f), .hits = {{FirstA, 0, lethal(100, -320)}}},
         escapeOf(47)}, .special = Special::ToOrigin},
@@ -231,6 +233,7 @@ constexpr CaughtRow kCaughtStates[] = {
 // clang-format on
 
 constexpr u8 kFistFight = 24;
+constexpr u8 kKeptAliveOnEscape = 17;
 constexpr u8 kBystanderHold = 36;
 constexpr u8 kChainHold = 37;
 
@@ -445,18 +448,24 @@ void pl00::playCaughtPhase(const CaughtRow& row, const CaughtPhase& phase) {
         if (isIn(static_cast<PlDamageAction>(row.action))) {
             start(PlAction::Stand);
         }
+        if (row.action == kKeptAliveOnEscape) {
+            keepAlive();  // however he breaks free, he stands with hit points
+        }
         return;
     }
     if (!advanceMotionInPlace()) {
         return;
     }
     actTimer2 = 0;
+    if (phase.endPoints != 0 && phase.end != Loop) {
+        CoreSave.addGameLevelPoint(phase.endPoints);
+    }
     switch (phase.end) {
         case Next: step = step.number() + 1; break;
         case Loop: break;
         case LetGo: endHold(HoldEnd::Release); break;
         case Stand:
-            if (row.action == 17) {
+            if (row.action == kKeptAliveOnEscape) {
                 keepAlive();
             }
             if (row.releaseCam) {

@@ -151,7 +151,7 @@ void pl00::runFinisher(const FinisherRow& row) {
             break;
         case Step::StartLoop:
             placeForFinisher(row, row.loopPlace);
-            phaseMotion(row.loop, 3);
+            phaseMotion(row.loop, 0);
             actCount = kLoopFrames;
             resetMash({.limits = MashLimits::kFiveLevels, .rates = row.rates});
             step = Step::Loop;
@@ -172,7 +172,7 @@ void pl00::runFinisher(const FinisherRow& row) {
             const bool alt = step == Step::StartAltLast && row.altLast >= 0;
             placeForFinisher(row, row.lastPlace);
             setRate(1);
-            phaseMotion(alt ? row.altLast : row.last, 3);
+            phaseMotion(alt ? row.altLast : row.last, 0);
             escapeWait = 15;
             step = step.number() + 1;
             [[fallthrough]];

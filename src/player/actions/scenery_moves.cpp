@@ -327,6 +327,7 @@ void pl00::actPullStruggle() {
 void pl00::struggle() {
     SetActionBtn20();
     updateMash(kPullMash);
+    advanceMotionInPlace();  // at the mash's rate; the pull, not the motion, moves him
     turnAwayFromPull();
     const f32 distance = kelVu0MagnitudeXZ(*pos, actAimPoint);
     f32 speed = (playSpeed - 1.5f) * 0.1f;
