@@ -1,6 +1,45 @@
-// The room of the riders' owners. Nothing happens there but the fights.
+// The room of the riders' owners. The final boss fights from his ring at its north end; he has no death of his own, so
+// this room ends his fight once he has no hit points left: he and his riders fade away.
+#include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
 #include "room_script.h"
+#include "rooms/roster_cues.h"
+
+namespace {
+
+cEm00* finalBoss() {
+    return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+}
+
+void runTheFight() {
+    script::waitUntil([] {
+        const cEm00* boss = finalBoss();
+        return !boss || (boss->vital <= 0 && boss->mode != EmMode::Death);
+    });
+    if (cEm00* boss = finalBoss()) {
+        boss->endFinalFight();
+    }
+    // His riders fade with him until his release takes them along.
+    while (const cEm00* boss = finalBoss()) {
+        const f32 opacity = boss->alpha();
+        const auto fade = [&](cEmRider* rider) {
+            if (rider) {
+                rider->alpha() = opacity;
+                rider->objFlag.set(ObjFlag::Translucent, opacity < 1);
+            }
+        };
+        fade(boss->rider6b.get());
+        fade(boss->rider6c[0].get());
+        fade(boss->rider6c[1].get());
+        script::wait(1);
+    }
+}
+
+}  // namespace
 
 extern "C" void R201Init() {
+    script::start(runTheFight);
     script::addContributedCues();
 }

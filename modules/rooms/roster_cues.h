@@ -40,7 +40,10 @@ inline constexpr cVec kArrivalFromDoor{0, 0, -9.5f};  // facing north
 inline constexpr u16 kLanternCue = 0;
 inline constexpr u8 kLanternBearer = 0;
 
-// Beyond the hall's north door: the room of the riders' owners.
+// Beyond the hall's north door: the room of the riders' owners. The three bearers and the falconer wait at its south
+// end; the rest of it is the final boss's arena, whose ring is centred on the room's origin.
 inline constexpr u16 kOwnersRoom = 0x201;
+inline constexpr u8 kFinalBoss = 2;
+inline constexpr cVec kOwnersArrival{0, 0, -41.5f};  // facing north, a step inside the door
 
 }  // namespace roster

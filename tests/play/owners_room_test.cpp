@@ -26,7 +26,7 @@ cEm00* ownerOfKind(s32 kind) {
 TEST(OwnersRoom, EachRiderHangsOnItsOwnersPartAndFindsItsEffects) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {0, 0, -9.5f});
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
         game.run(5);
         cEm00* gunnerBearer = ownerOfKind(0x264);
         cEm00* passengerBearer = ownerOfKind(0x265);

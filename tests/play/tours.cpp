@@ -719,7 +719,7 @@ void visitSoakRoom(Tourist& tourist) {
 // The room of the riders' owners, reached through the hall's north door.
 void visitOwnersRoom(Tourist& tourist) {
     tourist.startIn(roster::kOwnersRoom);
-    tourist.fightAt({-3, 0, -7}, 0);
+    tourist.fightAt({-3, 0, -36}, 0);
     tourist.playAtRandom(200);
 }
 

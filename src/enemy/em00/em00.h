@@ -347,6 +347,7 @@ public:
     void offSunglass(bool unused);
     void setR608EventEnd();
     void setEm65Separate();
+    void endFinalFight();
     void setNeckMoveOff() { emState2.set(Em00State2::NeckOff); }
     void setNeckMoveOn() { emState2.clear(Em00State2::NeckOff); }
     void SetKeepLength(f32 length) { keepLength = length; }
@@ -603,11 +604,13 @@ private:
     void measureHero();
     void countHit();
     void countDownTimers();
+    void scrollFinalBossTexture(f32 speed);
     void runMode();
     void fadeWithDistance();
     void updateBody();
     void moveAgainstLevel();
     void offerFinishPrompt();
+    void offerExposedPrompt(const cGameObj& hero);
     u32 restFrontRank(u32 rank);
     void findPath();
     void fadeByCamera();

@@ -832,9 +832,23 @@ void cEm00::updateSlopeSink() {
     }
 }
 
+// The final boss towers over the camera: whenever the eye comes close to his head, or to his chest while it is laid
+// open, he is drawn faint so that the fight stays in view. Scenes and soft events see him whole.
 void cEm00::updateCameraFade() {
-    // TODO: the final boss turns see-through near the camera with that fight.
-    calcCamFade();
+    constexpr f32 kFaint = 0.3f;
+    constexpr f32 kHeadReach2 = 8 * 8;
+    constexpr f32 kChestReach2 = 6 * 6;
+    if (Sys.eventFlags.has(EventFlag::Scene | EventFlag::Running | EventFlag::SoftEvent) || !pCamWork) {
+        return;
+    }
+    const cVec& eye = pCamWork->position;
+    const auto near = [&](s32 index, f32 reach2) {
+        const cParts* part = getPart(index);
+        return part && kelVu0LengthSq(eye - *part->pos) < reach2;
+    };
+    const bool faint = near(16, kHeadReach2) || (emState.has(Em00State::Exposed) && near(9, kChestReach2));
+    alpha() = faint ? kFaint : 1;
+    objFlag.set(ObjFlag::Translucent, faint);
 }
 
 void cEm00::startFadeIn() {

@@ -17,6 +17,7 @@
 #include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_button.h"
 #include "sound/snd.h"
 
 namespace {
@@ -32,6 +33,9 @@ constexpr f32 kFadeStep = 0.1f;
 constexpr f32 kFadedOut = 0.15f;
 constexpr f32 kFarFade2 = 900;
 constexpr f32 kCameraFadeRange2 = 400;
+constexpr s16 kFinalBossDrawDistance = 6000;
+
+f32 finalBossScrollPhase = 0;  // shared by every final boss
 
 // The points of a hit for the game level, by damage kind.
 s32 levelPoints(s32 damageKind) {
@@ -115,6 +119,9 @@ void cEm00::move() {
     countDownTimers();
     g_CollSolidManage.SetActive(this, true);
     objFlag.set(ObjFlag::NeverClipped, kind == EmId::FinalBoss);
+    if (kind == EmId::FinalBoss) {
+        drawDistance = kFinalBossDrawDistance;
+    }
     clearAtkCollision();
     motionPlayFlag.clear(MotionFlag::NoLoop);
     measureHero();
@@ -169,7 +176,18 @@ void cEm00::move() {
         armourSeWait = first ? 40 : 20;
     }
     if (emState.has(Em00State::Exposed) && hero) {
-        // TODO: the exposed prompt (priority 3, action type 27, button 18) is not raised yet.
+        offerExposedPrompt(*hero);
+    }
+}
+
+// While he is laid open the hero sees a sign over him, when he is near and turned toward him.
+void cEm00::offerExposedPrompt(const cGameObj& hero) {
+    constexpr eScePriority kPriority = 3;
+    constexpr f32 kReach2 = 8 * 8;
+    constexpr f32 kFacing = 1.309f;
+    const cVec target = *getLockOnPos();
+    if (kelVu0LengthSq(target - *hero.pos) < kReach2 && Dest_ck(*hero.pos, hero.rot.y, target, kFacing)) {
+        g_ActBtn.set(kPriority, eActType::Exposed, eActBtnType::Stick, nullptr, this);
     }
 }
 
@@ -262,7 +280,16 @@ void cEm00::countDownTimers() {
     if (gotoTimer != kEndlessGoto) {
         countDown(gotoTimer, speed);
     }
-    // TODO: kind 0x26A's texture scroll comes with that fight.
+    if (kind == EmId::FinalBoss && vital > 0) {
+        scrollFinalBossTexture(speed);
+    }
+}
+
+// Every final boss in the room pulses with one shared phase, 10 degrees a frame.
+void cEm00::scrollFinalBossTexture(f32 speed) {
+    constexpr f32 kPhaseStep = 10 * kPi / 180;
+    finalBossScrollPhase = Adjust_theta(finalBossScrollPhase + kPhaseStep * speed);
+    ScrollTexture((kelVu0Sin(finalBossScrollPhase) * 0.5f + 1) * 2 * speed);
 }
 
 void cEm00::runMode() {

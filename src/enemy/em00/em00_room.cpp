@@ -1,6 +1,8 @@
 // The calls through which room modules drive one main enemy.
 #include "enemy/em00/em00.h"
 #include "enemy/placement.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
 #include "object/model/mesh.h"
 #include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
@@ -84,6 +86,21 @@ void cEm00::setR608EventEnd() {
 void cEm00::setEm65Separate() {
     mutekiTimer = 3;
     setAction(Em00Action::SetPassengerDown);
+}
+
+// The final boss has no death of his own; his room calls this once he has no hit points left. His riders come to rest
+// and he fades out, is counted as beaten and is released.
+void cEm00::endFinalFight() {
+    vital = 0;
+    if (cEm6b* shooter = rider6b.get()) {
+        shooter->setAct00();
+    }
+    for (auto& twin : rider6c) {
+        if (cEm6c* rider = twin.get()) {
+            rider->setAct00();
+        }
+    }
+    setAction(Em00DeathAction::Dying);
 }
 
 void cEm00::clearNoMove() {

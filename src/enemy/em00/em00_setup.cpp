@@ -19,6 +19,7 @@
 #include "object/model/mesh.h"
 #include "object/model/shadow.h"
 #include "player/heat.h"
+#include "render/light/world_light.h"
 #include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
@@ -361,7 +362,7 @@ bool cEm00::initEm(const SET_EM_DATA& order, cEmBase* parent) {
     }
     if (kind == EmId::FinalBoss) {
         kageFlag.clear(KageFlag::Off);
-        // TODO: the final boss's own lights (cWorldLight::Init_SatanLight) come with that fight.
+        World_light_work.Init_SatanLight(this);
     }
     KageInit(&kageWork, HUMAN_SHADOWLIST);
 

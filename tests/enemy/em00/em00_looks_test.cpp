@@ -1,8 +1,10 @@
-// The main enemy's looks that follow the fight: the gun on kind 0x264's back and the flesh of kinds 0x250 and 0x251.
+// The main enemy's looks that follow the fight: the gun on kind 0x264's back, the flesh of kinds 0x250 and 0x251 and
+// the final boss growing faint before the camera.
 #include "core/objects/object_manager.h"
 #include "core/package.h"
 #include "enemy/em00/em00.h"
 #include "object/parts.h"
+#include "render/camera/camera.h"
 #include "support/fight_test.h"
 #include "support/test_figure.h"
 
@@ -63,6 +65,47 @@ TEST_F(EnemyLooks, TheFleshSwingsWithinItsBounds) {
         EXPECT_GE(flesh->rot.x, kMin[slot]) << slot;
         EXPECT_LE(flesh->rot.x, kMax[slot]) << slot;
     }
+}
+
+TEST_F(EnemyLooks, TheFinalBossGrowsFaintWhereTheCameraComesNearHisHeadOrHisOpenChest) {
+    cEm00* boss = place(0x26a, {0, 0, 6});
+    ASSERT_NE(boss, nullptr);
+    boss->scale = {20, 20, 20, 1};
+    boss->calcPose();
+    const cParts* head = boss->getPart(16);
+    const cParts* chest = boss->getPart(9);
+    ASSERT_TRUE(head && chest);
+    struct Case {
+        const char* what;
+        cVec eye;
+        bool exposed;
+        Flags<EventFlag> events;
+        bool faint;
+    };
+    const Case cases[] = {
+        {"head within 8", *head->pos + cVec{0, 0, 7.9f}, false, {}, true},
+        {"head beyond 8", *head->pos + cVec{0, 0, 8.1f}, false, {}, false},
+        {"chest within 6, laid open", *chest->pos + cVec{5.9f, 0, 0}, true, {}, true},
+        {"chest within 6, covered", *chest->pos + cVec{5.9f, 0, 0}, false, {}, false},
+        {"head within 8 in a soft event", *head->pos, false, EventFlag::SoftEvent, false},
+        {"head within 8 in a scene", *head->pos, false, EventFlag::Scene, false},
+    };
+    ASSERT_GT(kelVu0LengthSq(*head->pos - *chest->pos), 8 * 8) << "the eye by his chest is not by his head";
+    const cVec eyeBefore = pCamWork->position;
+    const Flags<EventFlag> eventsBefore = Sys.eventFlags;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boss->alpha() = 1;
+        boss->objFlag.clear(ObjFlag::Translucent);
+        boss->emState.set(Em00State::Exposed, c.exposed);
+        Sys.eventFlags = c.events;
+        pCamWork->position = c.eye;
+        boss->updateCameraFade();
+        EXPECT_FLOAT_EQ(boss->alpha(), c.faint ? 0.3f : 1);
+        EXPECT_EQ(boss->objFlag.has(ObjFlag::Translucent), c.faint);
+    }
+    pCamWork->position = eyeBefore;
+    Sys.eventFlags = eventsBefore;
 }
 
 }  // namespace

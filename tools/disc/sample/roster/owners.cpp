@@ -1,5 +1,6 @@
 // Room 0x201, beyond the hall of posed figures: the room of the riders' owners. The gunner's bearer, the passenger's
-// bearer, the final boss with his shooting rider and twins, and the falconer with his tame bird stand along it.
+// bearer and the falconer with his tame bird wait at its south end, by the door; the rest of the room is the arena of
+// the final boss, who floats with his shooting rider and twins on a ring of radius 26 round the origin.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/sample/rooms/places.h"
@@ -15,26 +16,33 @@ namespace {
 
 using namespace roster;
 
-constexpr f32 kHalfWidth = 8;
-constexpr f32 kHalfLength = 12;
+// The ring and the final boss's body round it fit between the side walls and the north wall; the bearers' end lies
+// south of it.
+constexpr f32 kHalfWidth = 34;
+constexpr f32 kNorthWall = 34;
+constexpr f32 kSouthWall = -44;
+constexpr f32 kWallHeight = 5;
 
 // The hall's second door, in its north wall, and where one arrives through it on either side.
 constexpr Stance kHallNorthDoor{{0, 0, 11}, 0};
 constexpr Stance kHallFromOwners{{0, 0, 9.5f}, kPi};
-constexpr Stance kOwnersDoor{{0, 0, -kHalfLength + 1}, kPi};
-constexpr Stance kOwnersFromHall{{0, 0, -kHalfLength + 2.5f}, 0};
+constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
+constexpr Stance kOwnersFromHall{kOwnersArrival, 0};
 
 struct Owner {
     eObjId kind;
     cVec at;
 };
-// Far enough apart that the hero meets them one at a time; the falconer's bird is placed after him.
+// The bearers far enough apart that the hero meets them one at a time, and outside the ring; the final boss at his
+// ring point. All face south, the boss toward his ring's centre. The falconer's bird is placed after him; the boss's
+// set number is the one that the room's module watches.
 constexpr Owner kOwners[] = {
-    {0x264, {-4, 0, -4}},
-    {0x265, {4, 0, 0}},
-    {0x26a, {0, 0, 8}},
-    {0x275, {-4.5f, 0, 4}},
+    {0x264, {-6, 0, -37}},
+    {0x265, {6, 0, -34}},
+    {0x26a, {0, 0, 26}},
+    {0x275, {-12, 0, -33}},
 };
+static_assert(kOwners[kFinalBoss].kind == 0x26a);
 
 // A gruff voice for each number of a bank.
 std::vector<EnemySound> voices(std::initializer_list<s16> numbers, f32 pitch) {
@@ -71,16 +79,22 @@ void addOwnersRoom(SampleDisc& disc) {
     SampleRoom& room = disc.room(kOwnersRoom);
     room.entries = {kOwnersFromHall};
     StageSet set(kAfternoon);
-    set.ground(Material::Flagstones, {-kHalfWidth, 0, -kHalfLength}, {kHalfWidth, 0, kHalfLength});
+    set.ground(Material::Flagstones, {-kHalfWidth, 0, kSouthWall}, {kHalfWidth, 0, kNorthWall});
+    // The walls go up in short lengths, so that their tiles' coordinates stay in range.
+    constexpr f32 kWallLength = 12;
+    const auto wall = [&](const cVec& low, const cVec& high) {
+        set.piece().block(Material::Plaster, low, high).solid(low, high);
+    };
     for (const f32 side : {-1.0f, 1.0f}) {
-        set.piece()
-            .block(Material::Plaster, {side * kHalfWidth - 0.2f, 0, -kHalfLength},
-                   {side * kHalfWidth + 0.2f, 5, kHalfLength})
-            .solid({side * kHalfWidth - 0.2f, 0, -kHalfLength}, {side * kHalfWidth + 0.2f, 5, kHalfLength});
-        set.piece()
-            .block(Material::Plaster, {-kHalfWidth, 0, side * kHalfLength - 0.2f},
-                   {kHalfWidth, 5, side * kHalfLength + 0.2f})
-            .solid({-kHalfWidth, 0, side * kHalfLength - 0.2f}, {kHalfWidth, 5, side * kHalfLength + 0.2f});
+        const f32 x = side * kHalfWidth;
+        for (f32 z = kSouthWall; z < kNorthWall; z += kWallLength) {
+            wall({x - 0.2f, 0, z}, {x + 0.2f, kWallHeight, std::min(z + kWallLength, kNorthWall)});
+        }
+    }
+    for (const f32 z : {kSouthWall, kNorthWall}) {
+        for (f32 x = -kHalfWidth; x < kHalfWidth; x += kWallLength) {
+            wall({x, 0, z - 0.2f}, {std::min(x + kWallLength, kHalfWidth), kWallHeight, z + 0.2f});
+        }
     }
     set.addTo(room);
     room.package.add("ACD", writeAreaCameras(kUsualFraming));

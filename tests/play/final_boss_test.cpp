@@ -1,0 +1,92 @@
+// The final boss in the owners' room on the sample disc: he fights from his ring through every move of it, and the
+// room, not a death of his own, ends his fight.
+#include <set>
+
+#include "core/objects/player_place.h"
+#include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
+#include "object/math/vec.h"
+#include "player/pl00.h"
+#include "rooms/roster_cues.h"
+#include "support/program.h"
+#include "support/whole_game.h"
+
+namespace {
+
+constexpr f32 kRingRadius = 26;
+
+cEm00* finalBoss() {
+    return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+}
+
+f32 ringDistance(const cEm00& boss) {
+    return kelVu0MagnitudeXZ(*boss.pos, {});
+}
+
+// The hero stands `reach` from the boss on the line to the ring's centre, facing him, and cannot fall.
+void standBefore(pl00& hero, const cEm00& boss, f32 reach) {
+    const f32 distance = std::max(ringDistance(boss), 1.0f);
+    const f32 share = 1 - reach / distance;
+    hero.setPos({boss.pos->x * share, 0, boss.pos->z * share});
+    hero.rot.y = VecHeading(*hero.pos, *boss.pos);
+    hero.vital = hero.vitalMax;
+}
+
+TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, {0, 0, 14});
+        cEm00* boss = finalBoss();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_NEAR(ringDistance(*boss), kRingRadius, 0.01f) << "placed on his ring";
+        pl00* hero = Getplayer();
+        ASSERT_NE(hero, nullptr);
+
+        // Near him for a while, then far: the close moves and the far ones, the warp, and at last the summons.
+        std::set<s32> moves;
+        bool exposedInRest = false;
+        for (int frame = 0; frame < 4800 && finalBoss(); ++frame) {
+            standBefore(*hero, *boss, (frame / 600) % 2 == 0 ? 5.0f : 13.0f);
+            game.run(1);
+            ASSERT_TRUE(VecIsFinite(*boss->pos)) << frame;
+            if (boss->mode != EmMode::Normal) {
+                continue;
+            }
+            moves.insert(boss->action.number());
+            // Gliding along the ring, and once the warp has set him down on it.
+            if ((boss->isIn(Em00Action::RingCircle) || boss->isIn(Em00Action::RingWarp)) && boss->step.number() >= 3) {
+                EXPECT_NEAR(ringDistance(*boss), kRingRadius, 0.5f) << frame;
+            }
+            exposedInRest |= boss->isIn(Em00Action::ExposedRest) && boss->emState.has(Em00State::Exposed);
+        }
+        for (const Em00Action move :
+             {Em00Action::RingIdle, Em00Action::RingCircle, Em00Action::RingBeam, Em00Action::RingLunge,
+              Em00Action::ExposedRest, Em00Action::RingWarp, Em00Action::RingSummon}) {
+            EXPECT_TRUE(moves.contains(base::toNumber(move))) << base::toNumber(move);
+        }
+        EXPECT_TRUE(exposedInRest) << "the lunge leaves him open";
+        ASSERT_NE(finalBoss(), nullptr) << "he has no death of his own to fall into";
+        EXPECT_NE(boss->rider6b.get(), nullptr);
+        EXPECT_NE(boss->rider6c[0].get(), nullptr);
+        EXPECT_NE(boss->rider6c[1].get(), nullptr);
+    });
+}
+
+TEST(FinalBoss, HisRoomEndsTheFightOnceHeHasNoHitPointsLeft) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        game.run(30);
+        cEm00* boss = finalBoss();
+        ASSERT_NE(boss, nullptr);
+        const s32 othersBefore = g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265);
+        game.run(60);
+        ASSERT_EQ(finalBoss(), boss) << "he fights on while he has hit points";
+        boss->vital = 0;
+        ASSERT_TRUE(game.runUntil([] { return finalBoss() == nullptr; }, 300));
+        EXPECT_EQ(g_EmManage.GetEmNum(0x26a), 0);
+        EXPECT_EQ(g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265), othersBefore) << "the bearers stay";
+    });
+}
+
+}  // namespace
