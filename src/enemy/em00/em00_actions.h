@@ -151,7 +151,7 @@ enum class Em00Action : u8 {
     SandAmbush,
     SinkInSand,
     CallFriends,
-    RearmAmmo,
+    RearmLoad,
     SplitCopies,
     SummonChildren,
     RageStart,

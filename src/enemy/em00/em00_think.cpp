@@ -950,7 +950,7 @@ std::optional<bool> cEm00::chooseLauncherClose() {
         }
     }
     if (emState2.has(Em00State2::EmptyHanded) || ammoCount <= 0) {
-        setAction(A::RearmAmmo);
+        setAction(A::RearmLoad);
         return true;
     }
     if (plDist2 < (high ? 9 : 4)) {

@@ -142,7 +142,7 @@ const std::array<Em00Handler, kEm00NormalActions> kEm00NormalTable{
     &em00Run<&cEm00::sandAmbush>,           // 135 SandAmbush
     &em00Run<&cEm00::sinkInSand>,           // 136 SinkInSand
     &em00Run<&cEm00::callFriends>,          // 137 CallFriends
-    &em00Run<&cEm00::rearmAmmo>,            // 138 RearmAmmo
+    &em00Run<&cEm00::rearmLoad>,            // 138 RearmLoad
     &em00Run<&cEm00::splitCopies>,          // 139 SplitCopies
     &em00Run<&cEm00::summonChildren>,       // 140 SummonChildren
     &em00Run<&cEm00::rageStart>,            // 141 RageStart

@@ -5,6 +5,7 @@
 #include "core/objects/object_manager.h"
 #include "enemy/em00/em00.h"
 #include "enemy/roster_body.h"
+#include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
 #include "roomobj/scenery/fire_source.h"
 #include "roomobj/scenery/fused_bomb.h"
@@ -66,6 +67,34 @@ private:
         return newest;
     }
 };
+
+TEST_F(EnemyWeapons, APickUpTakesAWeaponInReachAndABroughtItemStaysInHand) {
+    cEm00* enemy = place(0x200);
+    ASSERT_NE(enemy, nullptr);
+    cOmWeapon* club = weapon(0x361, *enemy->pos + cVec{0.5f, 0, 0});
+    ASSERT_NE(club, nullptr);
+    runInTask([&] {
+        for (int i = 0; i < 30 && !club->ckGetEnable(); ++i) {
+            club->move();  // it comes to rest and may be taken
+        }
+    });
+    ASSERT_TRUE(club->ckGetEnable());
+    const auto run = [&](Em00Action action) { runInTask([&] { kEm00NormalTable[static_cast<u8>(action)](*enemy); }); };
+    enemy->setAction(Em00Action::PickUpWeapon);
+    run(Em00Action::PickUpWeapon);
+    enemy->motSeqFlag.set(Em00Window::HitA);
+    run(Em00Action::PickUpWeapon);
+    EXPECT_EQ(enemy->heldWeapon.get(), club);
+
+    enemy->kind = 0x20f;
+    enemy->setAction(Em00Action::BringItem, 5);  // the hand-over motion plays
+    enemy->motSeqFlag.set(Em00Window::HitA);
+    run(Em00Action::BringItem);
+    cOmItem* item = enemy->heldItem.get();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->holder.get(), enemy);
+    EXPECT_EQ(item->step, cOmItem::Step::LieAgain);  // not dropped to the floor
+}
 
 TEST_F(EnemyWeapons, ThrowsAndLaunchesHandTheirFlightsOver) {
     cEm00* enemy = place(0x200);

@@ -510,6 +510,7 @@ void cEm00::bringItem() {
                 if (item) {
                     heldItem = item;
                     item->setHold(this, 10, {}, {});
+                    item->setStep6();
                 }
             }
             if (advance()) {
@@ -542,10 +543,11 @@ void cEm00::bringItem() {
 
 void cEm00::perchThrow() {
     using enum JumpStep;
+    bool ended = false;
     if (step == Crouch || step == Air) {
         turnToHero(kPi / 16);
         emState.set(Em00State::NoGround | Em00State::NoWalls);
-        advanceMotionInPlace();
+        ended = advanceMotionInPlace();
     }
     switch (step.as<JumpStep>()) {
         case Start:
@@ -570,7 +572,7 @@ void cEm00::perchThrow() {
             ++step;
             break;
         default:
-            if (advanceMotionInPlace()) {
+            if (ended) {
                 step = Start;
             }
             break;

@@ -12,6 +12,7 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "player/carry.h"
 #include "player/pl00.h"
 #include "roomobj/om_weapon.h"
 #include "sound/snd.h"
@@ -360,7 +361,7 @@ MotionWords cEm00::tauntMotion(bool ending) {
                 playVoice(11);
                 return {1274, 0};
             }
-            return {1702, 0};
+            return 1702;
         case 0x244: return {3502, 3504};
         case 0x264:
             if (cEm63* rider = rider63.get()) {
@@ -752,8 +753,8 @@ void cEm00::dodge() {
 void cEm00::startDodge() {
     const s32 level = em00Level();
     const bool plain = subStep != 0 || level < 2;
-    auto dodgeWith = [&](u32 motion, f32 frame, f32 invulnerable = 0) {
-        playWords(motion, 2, frame);
+    auto dodgeWith = [&](u32 motion, f32 frame, f32 invulnerable = 0, Flags<MotionFlag> flags = {}) {
+        playWords(motion, 2, frame, flags);
         if (invulnerable > 0) {
             mutekiTimer = invulnerable;
         }
@@ -771,14 +772,14 @@ void cEm00::startDodge() {
                 setAtkParam(30, 0, 62, -1, 0);
                 return dodgeWith(87, 3, 10);
             }
-            mirror = !mirror;
+            // Always mirrored, whatever side he stands on; his own mirroring stays as it was.
             if (coinFlip()) {
                 setAtkParamA(15, 3, 55, -1, 0);
                 setAtkParamB(15, 0, 55, -1, 0);
-                return dodgeWith(2883, 0, 10);
+                return dodgeWith(2883, 0, 10, MotionFlag::Mirror);
             }
             setAtkParam(30, 3, 62, -1, 0);
-            return dodgeWith(2886, 0, 10);
+            return dodgeWith(2886, 0, 10, MotionFlag::Mirror);
         case 0x21f:
             setAtkParam(20, 22, 55, -1, 0);
             dodgeWith(3438, 0, 10);
@@ -860,7 +861,7 @@ void cEm00::bullyCreature() {
                 actWorkS0 = 0;
             }
             emState.clear(Em00State::Dormant);
-            actWork0 = 1;
+            actWork0 = 0;  // the kick is armed
             ++step;
             [[fallthrough]];
         }
@@ -982,7 +983,7 @@ void cEm00::pickUpWeapon() {
 }
 
 cOmWeapon* cEm00::weaponInReach() const {
-    return nullptr;
+    return SearchGetWeapon(*pos, false, 1.5f);
 }
 
 void cEm00::pairedSequence() {

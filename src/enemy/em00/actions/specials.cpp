@@ -339,7 +339,7 @@ void cEm00::callFriends() {
 
 // ---- 138 to 142
 
-void cEm00::rearmAmmo() {
+void cEm00::rearmLoad() {
     objFlag.set(ObjFlag::NeverClipped);
     switch (step.number()) {
         case 0:
@@ -946,7 +946,7 @@ void cEm00::armoredStomp() {
 void cEm00::armoredHop() {
     emState.set(Em00State::NormalRan);
     objFlag.set(ObjFlag::ScaleCompensated);
-    if (step == 0 && subStep == 0) {
+    if (step == 0) {
         playWords(3630, kBlend);
     }
     if (hopAndSlide(step.number()) && !think()) {
@@ -1011,7 +1011,9 @@ void cEm00::armoredLeap() {
     if (enterStep(0)) {
         const cVec from = *pos + em00TurnY({0, 0.5f, 0}, rot.y);
         const cVec to = *pos + em00TurnY({0, 0.5f, -8}, rot.y);
-        if (ChkLine(from, to) || (Rnd() & 3) == 0) {
+        const bool wallBehind = ChkLine(from, to);
+        const bool draw = (Rnd() & 3) == 0;
+        if (wallBehind || draw) {
             subStep = 1;
         }
         playWords(subStep == 1 ? 3640u : 3634u, kBlend);

@@ -305,9 +305,9 @@ void cEm00::swayFollowUpGroupW() {
 void cEm00::swayFollowUpLauncher() {
     const auto& st = emState2;
     if (st.has(Em00State2::EmptyHanded)) {
-        setAction(Em00Action::RearmAmmo);
+        setAction(Em00Action::RearmLoad);
     } else if (st.has(Em00State2::Stance1) && coinFlip()) {
-        setAction(Em00Action::RearmAmmo);
+        setAction(Em00Action::RearmLoad);
     } else if (st.has(Em00State2::Stance2) && ammoCount > 0 && plDist2 > 9) {
         setAction(Em00Action::LaunchVolley);
     } else if (!st.has(kLoadBits) && plDist2 > 9 && dmgSumB >= 51) {

@@ -1,6 +1,7 @@
 // The main enemy's pair, rush, weapon and ring actions, its holds, follow-ups, jumps and room states, against a
 // stand-in hero.
-#include <set>
+#include <cmath>
+#include <vector>
 
 #include "core/random.h"
 #include "enemy/em00/actions/em00_fight.h"
@@ -11,10 +12,10 @@
 
 namespace {
 
-std::set<u32> firstMotions;
+std::vector<MotionWords> started;
 
-void noteFirst(const cEm00&, const MotionWords& words) {
-    firstMotions.insert(words.motion);
+void noteStarted(const cEm00&, const MotionWords& words) {
+    started.push_back(words);
 }
 
 class LaterActions : public NormalActions {
@@ -26,18 +27,18 @@ protected:
     }
 
     // The first motion that `action` starts for `kind`, with the draws scripted.
-    u32 firstMotion(Em00Action action, s32 kind, f32 distance, std::initializer_list<u32> draws) {
-        em00WordObserver = &noteFirst;
-        firstMotions.clear();
+    MotionWords firstMotion(Em00Action action, s32 kind, f32 distance, std::initializer_list<u32> draws, u8 subStep) {
+        em00WordObserver = &noteStarted;
+        started.clear();
         cEm00& enemy = enemyAt(kind, {0, 0, distance});
-        enemy.setAction(action);
+        enemy.setAction(action, 0, subStep);
         const std::vector<u32> script(draws);
         ScriptRandomDraws(script);
         frame(enemy);
         ScriptRandomDraws({});
         cHeap::destroy(&enemy);
         em00WordObserver = nullptr;
-        return firstMotions.empty() ? 0 : *firstMotions.begin();
+        return started.empty() ? MotionWords{} : started.front();
     }
 };
 
@@ -48,6 +49,8 @@ TEST_F(LaterActions, MovesFollowTheirDrawsAndDistances) {
         f32 distance;
         std::initializer_list<u32> draws;
         u32 motion;
+        u32 sequence = 0;  // 0: the word after the motion
+        u8 subStep = 0;
     };
     const Case cases[] = {
         // The special weapon's swing: one draw chooses the sweep or the thrust, a second one far off the lunge.
@@ -62,11 +65,19 @@ TEST_F(LaterActions, MovesFollowTheirDrawsAndDistances) {
         {Em00Action::CatchLunge, 0x278, 4, {}, 2115},
         {Em00Action::CatchLunge, 0x278, 1, {1}, 2099},
         {Em00Action::CatchLunge, 0x278, 1, {0}, 2108},
+        // The quiet pair's taunt: the plain pose with its own sequence; with a sub-step, the one without any.
+        {Em00Action::TauntPose, 0x214, 1, {}, 1702},
+        {Em00Action::EndPose, 0x215, 1, {}, 1274, 0xffffffff, 1},
+        // The armoured hop starts its motion at any sub-step.
+        {Em00Action::ArmoredHop, 0x265, 8, {}, 3630, 0, 1},
     };
     CoreSave.setGameLevel(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind 0x" << std::hex << c.kind << std::dec << " at " << c.distance);
-        EXPECT_EQ(firstMotion(c.action, c.kind, c.distance, c.draws), c.motion);
+        const MotionWords words = firstMotion(c.action, c.kind, c.distance, c.draws, c.subStep);
+        EXPECT_EQ(words.motion, c.motion);
+        const u32 sequence = c.sequence == 0 ? c.motion + 1 : c.sequence == 0xffffffff ? 0 : c.sequence;
+        EXPECT_EQ(words.sequence, sequence);
     }
 }
 
@@ -126,6 +137,141 @@ TEST_F(LaterActions, TheSlowHoldClosesItsPromptAtTheDecision) {
     playFrames(enemy, 102);  // no presses: the decision passes unbroken
     EXPECT_EQ(enemy.actWorkS1, 999);
     EXPECT_EQ(enemy.step, CaughtStep::Hold);
+}
+
+TEST_F(LaterActions, TheStreetDancersDodgeIsMirroredAndLeavesHisSideAsItWas) {
+    CoreSave.setGameLevel(3);
+    for (u32 draw : {0u, 1u}) {
+        cEm00& enemy = enemyAt(0x25b, {0, 0, 1.5f});
+        enemy.motionPack = package({2883, 2886}, 40);
+        enemy.setAction(Em00Action::Dodge);
+        const u32 script[] = {draw};
+        ScriptRandomDraws(script);
+        frame(enemy);
+        EXPECT_TRUE(enemy.motionPlayFlag.has(MotionFlag::Mirror)) << draw;
+        EXPECT_EQ(enemy.mirror, 0) << draw;
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(LaterActions, TheKnifeThrowerPlaysItsThrowAtItsOwnPace) {
+    cEm00& enemy = enemyAt(0x205, {0, 0, 6});
+    enemy.motionPack = package({1368, 1438}, 30);
+    enemy.setAction(Em00Action::PerchThrow, 2);
+    int frames = 0;
+    do {
+        frame(enemy);
+        ++frames;
+    } while (enemy.step != 0 && frames < 100);
+    EXPECT_GE(frames, 29);
+    EXPECT_LE(frames, 32);
+}
+
+// What follows a block or a dodge, with the draws given in the order the choice takes them. A motion that the package
+// lacks ends at once, so the follow-up comes in the first frame.
+TEST_F(LaterActions, BlockAndDodgeFollowUpsTakeTheirRowsInOrder) {
+    struct Case {
+        Em00Action action;
+        s32 kind;
+        s32 level;
+        std::vector<u32> draws;
+        Em00Action next;
+        u8 subStep = 0;
+    };
+    using A = Em00Action;
+    const Case cases[] = {
+        // The block: first the one-in-four guard move (refused by a draw of 1 here), then the kind's row.
+        {A::Block, 0x200, 1, {1, 1}, A::AttackSingle},
+        {A::Block, 0x200, 3, {1, 0}, A::Sway, 1},
+        {A::Block, 0x200, 3, {1, 1, 1, 1}, A::AttackSingle},
+        {A::Block, 0x200, 3, {1, 1, 4, 1}, A::AttackCombo},
+        {A::Block, 0x200, 5, {1, 1, 1, 0, 1}, A::AttackSingle},
+        {A::Block, 0x200, 5, {1, 1, 1, 1}, A::AttackCombo},
+        {A::Block, 0x20c, 1, {1, 0}, A::Sway, 1},
+        {A::Block, 0x20b, 5, {1, 1, 1}, A::AttackCombo},
+        {A::Block, 0x205, 3, {1, 1}, A::AttackCombo},
+        {A::Block, 0x205, 3, {1, 0, 0}, A::Sway, 1},
+        {A::Block, 0x220, 1, {1, 0}, A::BlinkStep, 1},
+        {A::Block, 0x220, 5, {1, 1, 1}, A::AttackCombo},
+        {A::Block, 0x251, 1, {1, 0}, A::HeavyBlow},
+        {A::Block, 0x250, 1, {1, 1, 0}, A::ArmourStrike, 1},
+        {A::Block, 0x260, 3, {1, 0}, A::AttackCombo},
+        {A::Block, 0x260, 3, {1, 1, 0}, A::Sway, 1},
+        {A::Block, 0x275, 1, {1, 1}, A::AttackCombo},
+        {A::Block, 0x275, 1, {1, 0}, A::AttackSingle},
+        {A::Block, 0x278, 1, {1, 1, 1}, A::AttackSingle, 1},
+        // The dodge: the plain kinds draw their dodge first.
+        {A::Dodge, 0x200, 3, {1, 0}, A::AttackCombo},
+        {A::Dodge, 0x200, 3, {1, 1}, A::AttackSingle},
+        {A::Dodge, 0x200, 5, {1}, A::AttackCombo},
+        {A::Dodge, 0x250, 1, {0}, A::AttackCombo},
+        {A::Dodge, 0x256, 3, {1}, A::AttackCombo},
+        {A::Dodge, 0x256, 3, {0}, A::Sway, 1},
+        {A::Dodge, 0x275, 1, {1, 0}, A::AttackSingle},
+        {A::Dodge, 0x275, 1, {1, 1}, A::AttackCombo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << int(c.action) << ", kind 0x" << std::hex << c.kind << std::dec
+                                        << ", level " << c.level);
+        CoreSave.setGameLevel(c.level);
+        cEm00& enemy = enemyAt(c.kind, {0, 0, 1.5f});
+        enemy.setAction(c.action);
+        ScriptRandomDraws(c.draws);
+        frame(enemy);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+        EXPECT_TRUE(enemy.isIn(c.next)) << int(enemy.action.number());
+        EXPECT_EQ(enemy.subStep, c.subStep);
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(LaterActions, TheArmouredHoverPicksItsNextPointByItsTable) {
+    struct Case {
+        s16 from;
+        std::vector<u32> draws;
+        s16 to;
+    };
+    const Case cases[] = {
+        {0, {2}, 3},    {0, {5}, 6},    {1, {1, 0}, 2}, {1, {2, 1}, 0}, {3, {0, 0}, 0},
+        {4, {1, 0}, 5}, {5, {2, 0}, 6}, {6, {0, 0}, 0}, {6, {2, 0}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from);
+        cEm00& enemy = enemyAt(0x211, {30, 0, 30});  // far from every point: the glide goes on
+        enemy.armorTime = 100;
+        enemy.setAction(Em00Action::ArmorHover, 2);
+        enemy.actWorkS3 = c.from;
+        ScriptRandomDraws(c.draws);
+        frame(enemy);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+        EXPECT_EQ(enemy.actWorkS2, c.to);
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(LaterActions, TheWarpLandsOnTheRingOnTheHerosSide) {
+    struct Case {
+        cVec hero;
+        f32 pause;  // frames of the second motion, after this one
+    };
+    for (const Case& c : {Case{{10, 0, 0}, 14}, Case{{20, 0, 0}, 34}}) {
+        hero->setPos(c.hero);
+        cEm00& enemy = enemyAt(0x26a, {0, 0, -26});
+        enemy.setAction(Em00Action::RingWarp, 2);
+        frame(enemy);
+        EXPECT_NEAR(enemy.pos->x, 26, 1e-3);
+        EXPECT_NEAR(enemy.pos->z, 0, 1e-3);
+        EXPECT_NEAR(Adjust_theta(enemy.rot.y + kPi / 2), 0, 1e-3);  // facing the centre
+        EXPECT_EQ(enemy.actWorkF0, c.pause);
+        cHeap::destroy(&enemy);
+    }
+    hero->setPos({3, 0, 0});  // near the centre: anywhere on the ring
+    cEm00& enemy = enemyAt(0x26a, {0, 0, -26});
+    enemy.setAction(Em00Action::RingWarp, 2);
+    frame(enemy);
+    EXPECT_NEAR(std::sqrt(enemy.pos->x * enemy.pos->x + enemy.pos->z * enemy.pos->z), 26, 1e-3);
 }
 
 }  // namespace
