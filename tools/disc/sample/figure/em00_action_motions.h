@@ -26,6 +26,7 @@ enum class Em00ClipShape : u8 {
     Leap,       // airborne in the middle, a late cancel window
     Duck,       // low, in a lying window
     Block,      // a short guard with a cancel window
+    Fall,       // drops by root translation, further than any hover height
 };
 
 struct Em00ActionMotions {

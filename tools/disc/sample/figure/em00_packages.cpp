@@ -278,6 +278,9 @@ Clip leap(u32 word) {
     return hop({0, 0, 2.0f}, 32).window(Airborne, 5, 19).window(Cancel, 26);
 }
 
+// How far a fall out of the air carries him: further down than any hover height, so that he meets the ground.
+constexpr f32 kFallDrop = 8;
+
 Clip actionClip(Em00ClipShape shape, u32 word) {
     const Pose stance = guard();
     const std::size_t pick = word / 2;
@@ -313,6 +316,8 @@ Clip actionClip(Em00ClipShape shape, u32 word) {
         case Em00ClipShape::Duck: return breathing(crouched(), 30).window(Lying, 0);
         case Em00ClipShape::Block:
             return gesture(stance, stance.bothHands({0.12f, 1.55f, 0.2f}), 20).window(Cancel, 14);
+        case Em00ClipShape::Fall:
+            return keyed({{0, armsRaised()}, {40, crouched().moved({0, -kFallDrop, 0}), Ease::Fall}});
     }
     return breathing(stance, 60);
 }
