@@ -1,0 +1,521 @@
+// The main enemies in the sample rooms as a player meets them: who comes forward and who holds back, what each kind
+// does, the scenes that belong to a room, and the hero's blows, followed frame by frame through the enemies' modes,
+// actions and steps.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <span>
+#include <sstream>
+
+#include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
+#include "platform/host/settings.h"
+#include "player/pl00.h"
+#include "rooms/r102.h"
+#include "rooms/r103.h"
+#include "rooms/r104.h"
+#include "rooms/r403.h"
+#include "rooms/r700.h"
+#include "scenario/progress/core_save.h"
+#include "support/program.h"
+#include "support/whole_game.h"
+
+namespace {
+
+using A = Em00Action;
+using D = Em00DamageAction;
+
+// A mode and an action of that mode's table.
+struct Act {
+    EmMode mode = EmMode::Normal;
+    u8 action = 0;
+
+    constexpr Act(A normal) : action(base::toNumber(normal)) {}
+    constexpr Act(D damage) : mode(EmMode::Damage), action(base::toNumber(damage)) {}
+    static constexpr Act death(u8 action) { return {EmMode::Death, action}; }
+
+    auto operator<=>(const Act&) const = default;
+
+private:
+    constexpr Act(EmMode mode, u8 action) : mode(mode), action(action) {}
+};
+
+std::ostream& operator<<(std::ostream& out, const Act& act) {
+    constexpr const char* kModes[] = {"", "damage ", "death ", "idle ", "scenario "};
+    return out << kModes[base::toNumber(act.mode) % std::size(kModes)] << static_cast<int>(act.action);
+}
+
+// What each main enemy of the room went through, by set number: the acts in the order of their first frame, and the
+// highest point of each.
+class FightLog {
+public:
+    void note() {
+        for (const cEmBase& enemy : g_EmManage.enemies()) {
+            if (!dynamic_cast<const cEm00*>(&enemy)) {
+                continue;
+            }
+            Story& story = stories_[enemy.setNo];
+            const Act now = enemy.mode == EmMode::Death ? Act::death(enemy.action.number()) : actOf(enemy);
+            auto [at, first] = story.highest.try_emplace(now, enemy.pos->y);
+            at->second = std::max(at->second, enemy.pos->y);
+            if (first) {
+                story.order.push_back(now);
+            }
+            story.kind = enemy.kind;
+            kinds_.insert(enemy.kind);
+        }
+    }
+
+    bool sawKind(s32 kind) const { return kinds_.contains(kind); }
+
+    bool entered(u8 set, Act act) const {
+        const auto story = stories_.find(set);
+        return story != stories_.end() && story->second.highest.contains(act);
+    }
+
+    // Answers -1000 for an act that it never saw.
+    f32 highest(u8 set, Act act) const {
+        const auto story = stories_.find(set);
+        if (story == stories_.end() || !story->second.highest.contains(act)) {
+            return -1000;
+        }
+        return story->second.highest.at(act);
+    }
+
+    std::string told(u8 set) const {
+        std::ostringstream text;
+        if (const auto story = stories_.find(set); story != stories_.end()) {
+            text << "set " << static_cast<int>(set) << ", kind 0x" << std::hex << story->second.kind << std::dec << ":";
+            for (const Act& act : story->second.order) {
+                text << " " << act;
+            }
+        } else {
+            text << "set " << static_cast<int>(set) << " never seen";
+        }
+        return text.str();
+    }
+
+private:
+    static Act actOf(const cEmBase& enemy) {
+        if (enemy.mode == EmMode::Damage) {
+            return D{enemy.action.number()};
+        }
+        return A{enemy.action.number()};
+    }
+
+    struct Story {
+        s32 kind = 0;
+        std::vector<Act> order;
+        std::map<Act, f32> highest;
+    };
+    std::map<u8, Story> stories_;
+    std::set<s32> kinds_;
+};
+
+constexpr s8 kForward = 127;
+
+// Runs `frames` and notes each; the stick is held forward for the first `walk`.
+void watch(WholeGame& game, FightLog& log, int frames, int walk = 0) {
+    for (int frame = 0; frame < frames; ++frame) {
+        WholeGame::hold(frame < walk ? platform::ControllerInput{.leftY = kForward} : platform::ControllerInput{});
+        game.run(1);
+        log.note();
+    }
+    WholeGame::hold({});
+}
+
+// The hero comes to no harm, so that a run watches the enemies' moves and not his death.
+void bootUnharmed(WholeGame& game) {
+    platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
+    game.boot(sampleFiles());
+}
+
+struct Shows {
+    u8 set;
+    std::vector<Act> acts;
+};
+
+// The hero comes into a room at a place (a station that calls men in, or a door), walks ahead for a while and stands.
+struct Scene {
+    const char* what;
+    RoomId room;
+    cVec at;
+    f32 yaw;
+    int walk;
+    int frames;
+    std::vector<Shows> shows;
+};
+
+void expectScene(WholeGame& game, const Scene& scene) {
+    SCOPED_TRACE(scene.what);
+    game.enterRoom(scene.room, scene.at, scene.yaw);
+    FightLog log;
+    watch(game, log, scene.frames, scene.walk);
+    for (const Shows& shows : scene.shows) {
+        for (const Act& act : shows.acts) {
+            EXPECT_TRUE(log.entered(shows.set, act)) << act << " missing; " << log.told(shows.set);
+        }
+    }
+}
+
+// Each from power-on, so that one scene's course does not hang on those before it.
+void expectScenes(std::span<const Scene> scenes) {
+    for (const Scene& scene : scenes) {
+        playWholeGame([&](WholeGame& game) {
+            bootUnharmed(game);
+            expectScene(game, scene);
+        });
+    }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr cVec kHallDoor{-8, 0, 28.5f};
+
+// Each wave of the sparring hall comes when the hero steps on its station, and each kind fights with its own moves.
+TEST(EnemyFights, TheHallsWavesComeWhenCalledAndFightWithTheirOwnMoves) {
+    using namespace sparringHall;
+    const Scene kScenes[] = {
+        {"first wave",
+         kRoom,
+         kStations[kWaveAStation],
+         kPi,
+         0,
+         600,
+         {{kPlain, {A::WaitPlaced, A::TauntPose, A::RunToHero}},
+          {kBrute, {A::RunToHero, A::AttackSingle, A::Sway, A::AttackCombo}},
+          {kBoxer, {A::WalkToHero, A::RestHeal}}}},
+        {"second wave",
+         kRoom,
+         kStations[kWaveBStation],
+         kPi,
+         0,
+         600,
+         {{kStriker, {A::RunToHero, A::AttackSingle}}, {kKicker, {A::AttackSingle, A::AttackCombo}}}},
+        {"third wave",
+         kRoom,
+         kStations[kWaveCStation],
+         kPi,
+         40,
+         600,
+         {{kBlinker, {A::TauntPose, A::BlinkStep}},
+          {kTumbler, {A::AttackCombo, A::SideStep}},
+          {kWrestler, {A::RunToHero, A::AttackSingle}}}},
+    };
+    expectScenes(kScenes);
+}
+
+// The masters wait at their stations; each fights in his own way.
+TEST(EnemyFights, TheHallsMastersFightInTheirOwnWays) {
+    using namespace sparringHall;
+    const Scene kScenes[] = {
+        {"armoured",
+         kRoom,
+         kStations[kArmouredStation],
+         0,
+         0,
+         1500,
+         {{kArmoured, {A::ArmorHover, A::GrabDash, A::RockRain, A::ArmorFall, D::Launch, A::CallHelpers}}}},
+        // He faces away from his station: the hero walks round in front of him.
+        {"rager",
+         kRoom,
+         kStations[kRagerStation],
+         2.944f,
+         60,
+         800,
+         {{kRager, {A::AttackHeavy, A::AttackSingle, A::CatchLunge, A::Hold90, A::AttackCombo}}}},
+        {"gunner",
+         kRoom,
+         kStations[kGunnerStation],
+         0,
+         0,
+         600,
+         {{kGunner, {A::WalkToHero, A::CatchLunge, A::Hold93, A::AttackSingle}}}},
+        // He sees from a point ahead of him: the hero walks round to it.
+        {"rider",
+         kRoom,
+         kStations[kRiderStation],
+         1.19f,
+         60,
+         400,
+         {{kRider, {A::TauntPose, A::AttackSingle, A::ShotPattern}}}},
+        {"ring master",
+         kRoom,
+         kStations[kRingStation],
+         kPi,
+         0,
+         2900,
+         {{kRingMaster,
+           {A::RingIdle, A::RingVolley, A::RingLunge, A::ExposedRest, A::RingWarp, A::RingBeam, A::RingSpit,
+            A::RingSweep, A::RingCircle, A::RingSummon}}}},
+        {"rearmer",
+         kRoom,
+         kStations[kRearmStation],
+         0,
+         0,
+         700,
+         {{kRearmer, {A::RunToHero, A::AttackHeavy, A::SideStep, A::Sway, A::AttackSingle}}}},
+    };
+    expectScenes(kScenes);
+}
+
+// The scenes that the hall's placements and module start: the jump to the balcony and the vault down, the drill,
+// the seated watcher and the teaser.
+TEST(EnemyFights, TheHallsPlacedScenesPlayOut) {
+    using namespace sparringHall;
+    const Scene kDrillOrder{
+        "drill mat",
+        kRoom,
+        kDrillMatPlace,
+        0,
+        0,
+        400,
+        {{kDrillFirst, {A::GotoPoint}}, {kDrillSecond, {A::GotoPoint}}, {kDrillThird, {A::GotoPoint}}}};
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        game.enterRoom(kRoom, kHallDoor, kPi);
+        FightLog log;
+        watch(game, log, 400);
+        for (const Act act : {A::JumpToPoint, A::PerchWait, A::VaultOver, A::RunToHero}) {
+            EXPECT_TRUE(log.entered(kLedgeJumper, act)) << act << "; " << log.told(kLedgeJumper);
+        }
+        EXPECT_GT(log.highest(kLedgeJumper, A::PerchWait), kLedgeHeight - 0.1f) << "waits up on the balcony";
+        EXPECT_TRUE(log.entered(kTeaser, A::TeaseCreature)) << log.told(kTeaser);
+        EXPECT_GT(log.highest(kSeated, A::WaitPlaced), kBench.y - 0.1f) << "sits on the bench";
+        for (const u8 member : kDrill) {
+            EXPECT_TRUE(log.entered(member, A::WaitPlaced)) << log.told(member);
+            EXPECT_FALSE(log.entered(member, A::GotoPoint)) << "not before the mat orders it";
+        }
+        expectScene(game, kDrillOrder);
+    });
+}
+
+// The room-0x403 scene: the leader leaps up to the perch while his two men fight, watches and comes down.
+TEST(EnemyFights, ThePerchsLeaderWatchesHisMenFromAbove) {
+    using namespace perch;
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        game.enterRoom(kRoom, {-2.5f, 0, 3.6f}, kPi);
+        FightLog log;
+        watch(game, log, 1000, 40);
+        for (const Act act : {A::WaitPlaced, A::LeapToPerch, A::PerchWatch, A::VaultOver}) {
+            EXPECT_TRUE(log.entered(kLeader, act)) << act << "; " << log.told(kLeader);
+        }
+        EXPECT_GT(log.highest(kLeader, A::PerchWatch), kPerchTop.y - 0.1f) << log.told(kLeader);
+        EXPECT_TRUE(log.entered(kSecond, A::AttackSingle)) << log.told(kSecond);
+        EXPECT_TRUE(log.entered(kFirst, A::AttackSingle)) << log.told(kFirst);
+    });
+}
+
+// The sand pit's men dive under the sand and come up by the hero; one who strays into the sinking spot goes down.
+TEST(EnemyFights, TheSandPitsMenBurrowAndTheSinkingSpotSwallowsOne) {
+    using namespace sandPit;
+    const Scene kScenes[] = {
+        {"burrowers",
+         kRoom,
+         {0, 0, 0},
+         0,
+         0,
+         400,
+         {{kBurrower, {A::SandBurrow}},
+          {kDigger, {A::SandBurrow, A::AttackSingle}},
+          {kTunneller, {A::SandBurrow, A::AttackSingle}},
+          {kLurker, {A::SandAmbush}}}},
+        {"sinking spot",
+         kRoom,
+         kSinkingCentre + cVec{4, 0, 0},
+         -kHalfPi,
+         0,
+         400,
+         {{kStroller, {A::RunToHero, A::SinkInSand, Act::death(2)}}}},
+    };
+    expectScenes(kScenes);
+}
+
+}  // namespace
+
+namespace {
+
+s32 kills() {
+    s32 all = 0;
+    for (s32 level = 1; level <= static_cast<s32>(kGameLevelCount); ++level) {
+        all += CoreSave.getKillEmNum(level);
+    }
+    return all;
+}
+
+// Three light blows and a heavy one, closing in.
+void combo(WholeGame& game, FightLog& log) {
+    constexpr s8 kCloseIn = 42;
+    const auto frames = [&](const platform::ControllerInput& input, int count) {
+        WholeGame::hold(input);
+        for (int frame = 0; frame < count; ++frame) {
+            game.run(1);
+            log.note();
+        }
+    };
+    for (const Button blow : {Button::Square, Button::Square, Button::Square, Button::Triangle}) {
+        frames({.buttons = blow, .leftY = kCloseIn}, 2);
+        frames({.leftY = kCloseIn}, 4);
+    }
+    frames({.leftY = kCloseIn}, 20);
+    WholeGame::hold({});
+}
+
+// The hero's combos on the back lot's gang: they flinch, are stunned, guard and strike back; the beaten collapse, die
+// and go, each counted once; the one whom the room marks dies with the camera on him and leaves a helper in his place;
+// and the dead stay dead when the hero comes back.
+TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
+    using namespace backLot;
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        game.enterRoom(kRoom, {0, 0, -8});
+        const s32 before = kills();
+        FightLog log;
+        for (int round = 0; round < 55; ++round) {
+            combo(game, log);
+        }
+        for (const Act act :
+             {Act{D::FlinchLight}, Act{D::FlinchHeavy}, Act{D::Stun}, Act{A::Guard}, Act::death(0), Act::death(2)}) {
+            EXPECT_TRUE(log.entered(kLookout, act)) << act << "; " << log.told(kLookout);
+        }
+        EXPECT_TRUE(log.entered(kDevilMember, Act::death(3))) << log.told(kDevilMember);
+        EXPECT_TRUE(log.sawKind(0x220)) << "the helper in his place";
+        std::vector<u8> dead;
+        for (u8 member = 0; member < kMemberCount; ++member) {
+            if (!g_EmManage.GetEm(member)) {
+                EXPECT_TRUE(log.entered(member, Act::death(2))) << log.told(member);
+                dead.push_back(member);
+            }
+        }
+        ASSERT_GE(dead.size(), 3u);
+        game.run(200);
+        EXPECT_EQ(kills() - before, static_cast<s32>(dead.size())) << "once each";
+
+        game.enterRoom(street::kRoom);
+        game.enterRoom(kRoom, {0, 0, -8});
+        for (u8 member = 0; member < kMemberCount; ++member) {
+            const bool wasDead = std::ranges::count(dead, member) != 0;
+            EXPECT_EQ(g_EmManage.GetEm(member) == nullptr, wasDead) << static_cast<int>(member);
+        }
+    });
+}
+
+}  // namespace
+
+namespace {
+
+f32 distanceToHero(const cEmBase& enemy) {
+    return std::sqrt(kelVu0MagnitudeSqXZ(*enemy.pos, *Sys.player->pos));
+}
+
+// At level 1 only the front man closes in on the hero who stands among the gang; the others hold their ring round
+// him, and step back or aside as the fight moves.
+TEST(EnemyFights, OnlyTheFrontRankClosesInAndTheOthersHoldTheirRing) {
+    constexpr f32 kClose = 2.5f;
+    constexpr f32 kRing = 3.5f;
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        ASSERT_EQ(CoreSave.getGameLevel(), 1);
+        game.enterRoom(backLot::kRoom, {0, 0, 4}, kPi);
+        FightLog log;
+        watch(game, log, 200);
+        int mostClose = 0;
+        int ringFrames = 0;
+        constexpr int kFrames = 1200;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            game.run(1);
+            log.note();
+            int close = 0;
+            int ring = 0;
+            for (const cEmBase& enemy : g_EmManage.enemies()) {
+                if (!dynamic_cast<const cEm00*>(&enemy) || enemy.mode != EmMode::Normal) {
+                    continue;
+                }
+                const f32 distance = distanceToHero(enemy);
+                close += distance < kClose;
+                ring += distance >= kRing;
+            }
+            mostClose = std::max(mostClose, close);
+            ringFrames += ring >= 4;
+        }
+        EXPECT_LE(mostClose, 2);
+        EXPECT_GT(ringFrames, kFrames * 3 / 4);
+        int steppedBack = 0;
+        int sideStepped = 0;
+        for (u8 member = 0; member < backLot::kMemberCount; ++member) {
+            steppedBack += log.entered(member, A::StepBack);
+            sideStepped += log.entered(member, A::SideStep);
+        }
+        EXPECT_GE(steppedBack, 1);
+        EXPECT_GE(sideStepped, 1);
+        EXPECT_GE(steppedBack + sideStepped, 3);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// A row of the report's enemies at the cut.
+struct Row {
+    u8 set;
+    Em00Action action;
+    f32 above = -100;  // its height is more than this
+};
+
+struct Cut {
+    const char* what;
+    const char* room;
+    const char* input;
+    u32 frames;
+    std::vector<Row> rows;
+};
+
+// The program as a user's script runs it, cut at chosen frames: the report's enemy rows say what each is doing.
+TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
+    using namespace sparringHall;
+    const Cut kCuts[] = {
+        {"the back lot's lookout comes first",
+         "104",
+         "",
+         400,
+         {{backLot::kLookout, A::AttackSingle},
+          {backLot::kBrawler, A::WaitPlaced},
+          {backLot::kCaller, A::WaitPlaced},
+          {backLot::kBoss, A::WaitPlaced}}},
+        {"the hall's jumper waits on the balcony",
+         "103",
+         "",
+         300,
+         {{kLedgeJumper, A::PerchWait, kLedgeHeight - 0.1f},
+          {kSeated, A::WaitPlaced, kBench.y - 0.05f},
+          {kTeaser, A::TeaseCreature},
+          {kDrillFirst, A::WaitPlaced}}},
+        {"and vaults down", "103", "", 400, {{kLedgeJumper, A::VaultOver}}},
+        {"the perch's leader watches from the top",
+         "403",
+         "250 - 0 127 0 0\n290 -\n",
+         450,
+         {{perch::kLeader, A::PerchWatch, perch::kPerchTop.y - 0.1f}}},
+    };
+    for (const Cut& cut : kCuts) {
+        SCOPED_TRACE(cut.what);
+        const ProgramRun run = runProgram(
+            {.frames = cut.frames, .input = cut.input, .options = {"--room", cut.room, "--debug-bits", "0:8"}});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        for (const Row& row : cut.rows) {
+            const auto& enemies = run.report["enemies"];
+            const auto found =
+                std::ranges::find_if(enemies, [&](const nlohmann::json& enemy) { return enemy["set"] == row.set; });
+            ASSERT_NE(found, enemies.end()) << "set " << static_cast<int>(row.set);
+            EXPECT_EQ((*found)["mode"], 0) << *found;
+            EXPECT_EQ((*found)["action"], base::toNumber(row.action)) << *found;
+            EXPECT_GT((*found)["y"].get<f32>(), row.above) << *found;
+        }
+    }
+}
+
+}  // namespace
