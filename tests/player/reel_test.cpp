@@ -1,5 +1,6 @@
 #include "player/reel.h"
 #include "core/sys.h"
+#include "enemy/creature/em3f.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/prompt/action_button.h"
 #include "support/fight_test.h"
@@ -128,6 +129,36 @@ TEST_F(Reel, TheMovesChargeTheirItemsAndHealAsTheirRowsSay) {
         EXPECT_TRUE(playUntil([&] { return hero->isIn(PlAction::Stand); }, 900)) << "move " << +action;
         EXPECT_EQ(CoreSave.getKyrItemNum(), itemsLeft) << "move " << +action;
         EXPECT_EQ(hero->vital, vitalAfter) << "move " << +action;
+    }
+}
+
+// Move 38 is started directly here: its roulette command is carried out only on a main enemy, never on a riding
+// target.
+TEST_F(Reel, TheStunningMoveReachesARidingTargetsOwnerAndNothingWithoutOne) {
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "alone");
+        standAt();
+        cEmBase* owner = spawn({.kind = 0x201, .pos = {0, 0, 2}, .angle = kPi, .variant = 0x200});
+        ASSERT_NE(owner, nullptr);
+        auto* mount = dynamic_cast<cEm3f*>(spawn({.kind = cEm3f::kKind, .pos = {0, 1, 1.5f}, .variant = cEm3f::kKind}));
+        ASSERT_NE(mount, nullptr);
+        if (owned) {
+            mount->setParent(owner, 0, {});
+        }
+        play(1);
+        hero->lockTarget = mount;
+        hero->lockTimer = 200;
+        hero->start(PlAction{38});
+        bool stunned = false;
+        EXPECT_TRUE(playUntil(
+            [&] {
+                stunned |= owner->mode == 1 && owner->action == 6;
+                return hero->isIn(PlAction::Stand);
+            },
+            900));
+        EXPECT_EQ(stunned, owned);
+        g_EmManage.ReleaseEmAll();
+        play(1);
     }
 }
 
