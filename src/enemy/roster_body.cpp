@@ -35,21 +35,21 @@ void SwingPart::swing(cGameObj& body, s32 partNumber, Kind kind) {
     }
     const SwingRule& rule = kSwingRules[base::toNumber(kind)];
     if (rule.followsBody) {
-        tip += {body.pos->x - body.prevPos.x, 0, body.pos->z - body.prevPos.z};
+        swingTip += {body.pos->x - body.prevPos.x, 0, body.pos->z - body.prevPos.z};
     }
     cMatrix toPart;
     MtxInverse(toPart, part->worldMatrix);
-    const cVec local = tip * toPart;
+    const cVec local = swingTip * toPart;
     const f32 lag = base::clamp(-kelVu0Atan2(local.y, kelVu0MagnitudeXZ(local, {})), -kLimit, kLimit);
 
     f32& angle = part->rot.x;
-    angle += (lag * 0.5f + speed) * (rule.scaledPush ? body.playSpeed : 1.0f);
+    angle += (lag * 0.5f + swingSpeed) * (rule.scaledPush ? body.playSpeed : 1.0f);
     if (std::fabs(angle) > kLimit) {
         angle = base::clamp(angle, -kLimit, kLimit);
-        speed = 0;
+        swingSpeed = 0;
     }
-    speed = speed * (1 - 0.2f * body.playSpeed) - angle * 0.5f * body.playSpeed;
-    tip = cVec{0, 0, rule.tipLength} * part->worldMatrix;
+    swingSpeed = swingSpeed * (1 - 0.2f * body.playSpeed) - angle * 0.5f * body.playSpeed;
+    swingTip = cVec{0, 0, rule.tipLength} * part->worldMatrix;
 }
 
 void WalkOnGround(cGameObj& body, f32 gravity, f32& fallSpeed, bool walls, bool falls) {

@@ -19,8 +19,8 @@ struct SwingPart {
     // Nothing when the body has no such part. Runs after the body's parts are computed and before `prevPos` is set.
     void swing(cGameObj& body, s32 partNumber, Kind kind);
 
-    cVec tip;  // in the world, as of the last frame
-    f32 speed = 0;
+    cVec swingTip;  // in the world, as of the last frame
+    f32 swingSpeed = 0;
 };
 
 // Pushes the body out of the walls (when `walls`), then lets it fall onto the ground within 10 below (when `falls`).

@@ -6,6 +6,7 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "object/math/steering.h"
 #include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
@@ -138,6 +139,26 @@ TEST_F(Riders, TheGunnerShootsOnlyForALivingOwnerAndTauntsAtTheEasiestLevel) {
     EXPECT_NEAR(gunner->holdFireTimer, 450, 2) << "it never shortens the wait";
     gunner->raiseLimit(900);
     EXPECT_EQ(gunner->holdFireTimer, 900);
+}
+
+TEST_F(Riders, TheGunnerTurnsFromItsOwnersFacingTowardTheHeroWhileItAims) {
+    Owner& owner = ownerAt({0, 0, 10}, 0x264);
+    owner.rot.y = kPi;
+    owner.calcPose();
+    const ObjRef<cEm63> gunner = mount<cEm63>(0x263, owner, 38);
+    gunner->raiseLimit(10000);  // it aims, but does not shoot
+    hero->setPos({-6, 0, 4});
+    const f32 wanted = Turn_dest(*owner.pos, owner.rot.y, *hero->pos, kPi);
+    ASSERT_GT(std::fabs(wanted), 0.5f);
+    play(1);
+    EXPECT_NEAR(std::fabs(gunner->aimAngle), kPi / 64, 1e-4f) << "at its own rate";
+    EXPECT_GT(gunner->aimAngle * wanted, 0) << "toward the hero";
+    play(60);
+    EXPECT_NEAR(gunner->aimAngle, wanted, 1e-3f);
+    EXPECT_NEAR(gunner->getPart(0)->rot.y, gunner->aimAngle, 1e-5f);
+    gunner->setAct09(0);  // a pose, in which it does not aim
+    play(90);
+    EXPECT_NEAR(gunner->aimAngle, 0, 1e-3f);
 }
 
 // With the room objects on the disc, so that shots are made.

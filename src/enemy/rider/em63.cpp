@@ -71,13 +71,13 @@ void cEm63::beforeActions() {
     if (holdFireTimer > 0) {
         holdFireTimer -= playSpeed;
     }
-    aim();
 }
 
 void cEm63::afterParts() {
     strap.swing(*this, kStrapPart, SwingPart::Kind::Rider);
 }
 
+// Once its action has said whether it aims this frame.
 void cEm63::aim() {
     cParts* root = getPart(0);
     if (!root || !parent) {

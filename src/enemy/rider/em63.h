@@ -45,6 +45,7 @@ private:
     MotionWords firstMotion() const override { return {4, 5}; }
     void setUpMore() override;
     void beforeActions() override;
+    void afterActions() override { aim(); }
     void afterParts() override;
     void act() override;
 

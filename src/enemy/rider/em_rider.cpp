@@ -88,6 +88,7 @@ void cEmRider::move() {
         act();
     }
     SetSeqEffect();
+    afterActions();
     followParentPart();
     calcPose();
     afterParts();

@@ -100,8 +100,9 @@ protected:
     virtual void onAttached() {}
     // Its own speed; by default the owner's, or the enemies' rate without one.
     virtual f32 ownSpeed() const;
-    // Before the actions, and after the parts are computed.
+    // Before the actions, after them (before the rider follows its owner's part), and after the parts are computed.
     virtual void beforeActions() {}
+    virtual void afterActions() {}
     virtual void afterParts() {}
     // Mode 0's actions; nothing by default.
     virtual void act() {}

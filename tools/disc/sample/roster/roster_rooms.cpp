@@ -28,7 +28,7 @@ void addYardCreatures(SampleDisc& disc) {
                             .setNo = kSpottedCreature});
     yard.triggers.push_back(
         scriptTrigger(kCreatureLeaves, roundArea(kTerraceSteps, 1.5f), eAreaTrgType::Enter | eAreaTrgType::Once));
-    // TODO: no weapons lie here yet for the creature to find.
+    // The weapons that they go for are the yard's own, which lie near them (the carrying places put them there).
 }
 
 void addStreetFlock(SampleDisc& disc) {
