@@ -2,9 +2,11 @@
 // room, not a death of his own, ends his fight.
 #include <set>
 
+#include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/rider/em_rider.h"
 #include "object/math/vec.h"
 #include "player/pl00.h"
 #include "rooms/roster_cues.h"
@@ -30,6 +32,15 @@ void standBefore(pl00& hero, const cEm00& boss, f32 reach) {
     hero.setPos({boss.pos->x * share, 0, boss.pos->z * share});
     hero.rot.y = VecHeading(*hero.pos, *boss.pos);
     hero.vital = hero.vitalMax;
+}
+
+int livingRiders() {
+    int count = 0;
+    for (const cObj* object : objArray) {
+        const auto* rider = dynamic_cast<const cEmRider*>(object);
+        count += rider && !rider->isReleased() ? 1 : 0;
+    }
+    return count;
 }
 
 TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
@@ -79,12 +90,15 @@ TEST(FinalBoss, HisRoomEndsTheFightOnceHeHasNoHitPointsLeft) {
         game.run(30);
         cEm00* boss = finalBoss();
         ASSERT_NE(boss, nullptr);
+        const int ridersBefore = livingRiders();
+        ASSERT_GE(ridersBefore, 3) << "his three and the bearers' two";
         const s32 othersBefore = g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265);
         game.run(60);
         ASSERT_EQ(finalBoss(), boss) << "he fights on while he has hit points";
         boss->vital = 0;
         ASSERT_TRUE(game.runUntil([] { return finalBoss() == nullptr; }, 300));
         EXPECT_EQ(g_EmManage.GetEmNum(0x26a), 0);
+        EXPECT_EQ(livingRiders(), ridersBefore - 3) << "his riders go with him";
         EXPECT_EQ(g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265), othersBefore) << "the bearers stay";
     });
 }
