@@ -3,10 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/objects/object_manager.h"
 #include "core/random.h"
 #include "enemy/em00/actions/em00_fight.h"
 #include "enemy/em00/actions/normal_actions_fixture.h"
 #include "enemy/em00/em00.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
 #include "player/caught_steps.h"
 #include "scenario/progress/core_save.h"
 
@@ -272,6 +275,66 @@ TEST_F(LaterActions, TheWarpLandsOnTheRingOnTheHerosSide) {
     enemy.setAction(Em00Action::RingWarp, 2);
     frame(enemy);
     EXPECT_NEAR(std::sqrt(enemy.pos->x * enemy.pos->x + enemy.pos->z * enemy.pos->z), 26, 1e-3);
+}
+
+// Each ring action tells the three riders what to play, in its first frame; the second twin of 165 is left alone.
+TEST_F(LaterActions, TheRingActionsCueTheirRiders) {
+    cEm00& summoner = enemyAt(0x26a, {0, 0, -26});
+    cEm6b* shooter = nullptr;
+    cEm6c* twins[2] = {};
+    runInTask([&] {
+        shooter = dynamic_cast<cEm6b*>(CreateObj(0x26b));
+        twins[0] = dynamic_cast<cEm6c*>(CreateObj(0x26c));
+        twins[1] = dynamic_cast<cEm6c*>(CreateObj(0x26c));
+    });
+    ASSERT_TRUE(shooter && twins[0] && twins[1]);
+    summoner.rider6b = shooter;
+    summoner.rider6c[0] = twins[0];
+    summoner.rider6c[1] = twins[1];
+
+    struct Cue {
+        u8 action;
+        u8 step = 0;
+        u8 subStep = 0;
+    };
+    struct Case {
+        Em00Action action;
+        s32 level;
+        Cue shooter, first, second;
+    };
+    using A = Em00Action;
+    constexpr Cue kUntouched{1, 0, 0};
+    const Case cases[] = {
+        {A::RingIdle, 1, {0}, {0}, {0}},
+        {A::RingCircle, 1, {0}, {0}, {0}},
+        {A::RingBeam, 5, {2, 0, 1}, {2, 0, 1}, {0}},
+        {A::RingLunge, 5, {3, 0, 1}, {3, 0, 1}, {0}},
+        {A::RingLunge, 3, {3}, {3}, {0}},
+        {A::ExposedRest, 5, {3, 2}, {3, 2}, kUntouched},
+        {A::RingVolley, 1, {4}, {4}, {4}},
+        {A::RiderShoot, 1, {5}, {0}, {0}},
+        {A::RingBarrage, 1, {6}, {5}, {5}},
+        {A::RingWarp, 1, {7}, {6}, {6}},
+        {A::RingSpit, 5, {8, 0, 1}, {7, 0, 1}, {0}},
+        {A::RingSweep, 5, {9, 0, 1}, {8, 0, 1}, {8, 0, 1}},
+        {A::RingSummon, 1, {10}, {9}, {9}},
+    };
+    const auto is = [](const cEmBase& rider, const Cue& cue) {
+        return rider.mode == EmMode::Normal && rider.action.number() == cue.action && rider.step.number() == cue.step &&
+               rider.subStep.number() == cue.subStep;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << int(c.action) << ", level " << c.level);
+        CoreSave.setGameLevel(c.level);
+        shooter->setAct01(0);
+        twins[0]->setAct01(0);
+        twins[1]->setAct01(0);
+        summoner.setAction(c.action);
+        frame(summoner);
+        EXPECT_TRUE(is(*shooter, c.shooter)) << int(shooter->action.number());
+        EXPECT_TRUE(is(*twins[0], c.first)) << int(twins[0]->action.number());
+        EXPECT_TRUE(is(*twins[1], c.second)) << int(twins[1]->action.number());
+    }
 }
 
 }  // namespace
