@@ -63,7 +63,8 @@ extern "C" void R000Init() {
         g_Sce->endCasinoBattle();
         FadeFromBlack();
     }
-    if (script::firstTime(kStakeGiven)) {
+    if (!CoreSave.ckProgressFlag(kStakeGiven)) {
+        CoreSave.setProgressFlag(kStakeGiven);
         CoreSave.addGold(kNewcomerStake, false);
     }
     script::onTrigger(kArenaDesk, atArenaDesk);

@@ -16,8 +16,9 @@ enum Trigger : u16 { kArenaDesk, kJukebox, kDogRace, kNotice };
 enum Text : u16 { kNoticeText, kFirstDogName, kChooseDogText = 0x1a, kStakeText = 0x1b, kNoLimitText = 0x2b };
 inline constexpr u16 kDogNameCount = 25;
 
-// A new game brings no gold: the house stakes a newcomer once, at his first entry.
-inline constexpr u32 kStakeGiven = 31;  // of the hall's things remembered
+// A new game brings no gold: the house stakes a newcomer once, at his first entry. The hall keeps no room record, so
+// the stake is remembered among the play-through's progress flags, which the room modules share.
+inline constexpr u32 kStakeGiven = 32;  // the progress flag
 inline constexpr s32 kNewcomerStake = 1000;
 
 // Where the hero stands when he comes back from an arena fight.

@@ -5,6 +5,8 @@
 #include "minigame/casino_work.h"
 #include "player/pl00.h"
 #include "rooms/r000.h"
+#include "rooms/r005.h"
+#include "rooms/r102.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "sound/snd.h"
@@ -104,6 +106,20 @@ TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
         EXPECT_EQ(Sys.bgColor, background);
         EXPECT_EQ(Sys.objFlags.word(), stops.word());
         EXPECT_EQ(Sys.objFlags2.word(), hides.word());
+    });
+}
+
+// The hall keeps no record of its own, so the stake must outlast a visit elsewhere.
+TEST(CasinoHall, StakesANewcomerOnce) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        EXPECT_EQ(CoreSave.getGold(), 0);
+        for (const RoomId room :
+             {casino_hall::kRoom, slot_room::kRoom, casino_hall::kRoom, street::kRoom, casino_hall::kRoom}) {
+            game.enterRoom(room);
+            game.run(5);
+            EXPECT_EQ(CoreSave.getGold(), casino_hall::kNewcomerStake) << "in room " << std::hex << room;
+        }
     });
 }
 
