@@ -369,8 +369,7 @@ private:
         for (const cObj* object : objArray) {
             EXPECT_TRUE(isFinite(*object->pos) && isFinite(object->rot)) << "object " << std::hex << object->objId;
         }
-        // A sub-screen's preview parks him at the origin, whether or not there is a floor there.
-        if (isInRoom() && hero() && hero()->mode != PlMode::SubScreen && low_ != high_) {
+        if (isInRoom() && hero() && low_ != high_) {
             const cVec at = *hero()->pos;
             const cVec above = at - low_, below = high_ - at;
             EXPECT_GE(std::min({above.x, above.y, above.z, below.x, below.y, below.z}), 0)

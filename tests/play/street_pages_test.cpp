@@ -3,6 +3,7 @@
 #include "core/memory/heap.h"
 #include "play/random_player.h"
 #include "player/pl00.h"
+#include "render/camera/cam_manager.h"
 #include "rooms/r020.h"
 #include "rooms/r102.h"
 #include "scenario/door/room_jump.h"
@@ -141,9 +142,9 @@ TEST(StreetPages, TheTitleOffersItsOptionsAndTheExtras) {
 
 namespace {
 
-// The technique list's preview stands the hero at the room's origin, which in the building's back room has no floor:
-// he stays there, and goes back to where he stood when the list closes.
-TEST(StreetPages, ThePreviewHoldsTheHeroAtTheOriginAndPutsHimBack) {
+// The technique list's preview shows the hero where he stands, turned to its camera, and gives him back his heading
+// when the list closes. In the building's back room the origin has no floor under it.
+TEST(StreetPages, ThePreviewHoldsTheHeroWhereHeStands) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         constexpr RoomId kBackRoom = 0x101;
@@ -155,19 +156,21 @@ TEST(StreetPages, ThePreviewHoldsTheHeroAtTheOriginAndPutsHimBack) {
         SubScr->SubScrOn(eSubScrId::Waza, 0, 0x11);
         ASSERT_TRUE(game.runUntil([] { return Sys.player->mode == PlMode::SubScreen; }, 200));
         game.run(120);
-        const auto expectAt = [](const cVec& at) {
+        const auto expectAt = [](const cVec& at, f32 yaw) {
             EXPECT_NEAR(Sys.player->pos->x, at.x, 0.01f);
             EXPECT_NEAR(Sys.player->pos->y, at.y, 0.01f);
             EXPECT_NEAR(Sys.player->pos->z, at.z, 0.01f);
+            EXPECT_NEAR(Sys.player->rot.y, yaw, 0.01f);
         };
-        expectAt({});
+        expectAt(place, 0);
+        EXPECT_NEAR(CamManager.subScrCamera.target.z, place.z, 3) << "the camera looks at him";
         ASSERT_TRUE(game.runUntil(
             [&] {
                 game.tap(Button::Triangle);
                 return !Sys.eventFlags.has(EventFlag::SubScreenOpen);
             },
             300));
-        expectAt(place);
+        expectAt(place, entry.w);
     });
 }
 

@@ -82,10 +82,12 @@ void cSubScrHeroPreview::begin(const cVec& lookAt) {
     CamManager.setSubScrCamera();
     savedPos = *hero->pos;
     savedYaw = hero->rot.y;
-    cScenario::moveObjPos(hero, 0, 0, 0, 0);
+    // He stays where he stands, which is on the floor, and turns to the page's framing: a spot of its own might lie
+    // anywhere in the room, even outside it.
+    cScenario::moveObjPos(hero, savedPos.x, savedPos.y, savedPos.z, 0);
     // The first point is what the camera looks at, the second where it stands.
     cCamera& camera = CamManager.subScrCamera;
-    camera.target = {lookAt.x, lookAt.y, lookAt.z, 1};
+    camera.target = {savedPos.x + lookAt.x, savedPos.y + lookAt.y, savedPos.z + lookAt.z, 1};
     camera.position = camera.target + kTargetToEye;
     World_light_work.SetSubScrLight();
     hero->otLayer = eOtType::Hud;

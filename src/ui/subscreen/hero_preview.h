@@ -19,7 +19,7 @@ public:
         s32 damage = 0;
     };
 
-    // Puts the hero at the origin, with the camera looking at this point beside him.
+    // Turns the hero where he stands to face the camera, which looks at this point beside him (from his feet).
     void begin(const cVec& lookAt);
     // Everything back as it was.
     void end();
