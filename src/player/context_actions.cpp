@@ -29,6 +29,12 @@ constexpr eScePriority kLedgePriority = 4;
 
 constexpr RoomId kConjureRoom = 0x608;
 constexpr f32 kLedgeFacing = 1.309f;  // 75 degrees
+// The jump down lands about this far beyond the edge, and only where the floor there lies at least kLeastDrop below
+// his feet: his motion sinks him before it looks for the ground, so over a low wall on level ground it would carry him
+// through the floor.
+constexpr f32 kJumpReach = 1.1f;
+constexpr f32 kLeastDrop = 0.5f;
+constexpr f32 kDeepestDrop = 100;
 
 // The paired types of the hero that the prompts start.
 constexpr u32 kSeizeType = 39;
@@ -401,6 +407,20 @@ void SetActionJumpUp() {
     offer(kLedgePriority, eActType::JumpUp, startOnPress<PlAction::ClimbUp>, nullptr);
 }
 
+namespace {
+
+bool dropsBeyond(const cVec& edge, f32 heading, f32 feet) {
+    cVec ahead;
+    VecRotY(ahead, {0, 0, kJumpReach}, heading);
+    const cVec above{edge.x + ahead.x, feet + kLeastDrop, edge.z + ahead.z};
+    cVec ground;
+    return ChkLine(above, above - cVec{0, kDeepestDrop, 0},
+                   {.hitPos = &ground, .categories = SurfaceCategory::Floor}) &&
+           ground.y <= feet - kLeastDrop;
+}
+
+}  // namespace
+
 void SetActionJumpDown() {
     pl00* hero = Sys.player;
     if (!heroIsFree()) {
@@ -422,6 +442,9 @@ void SetActionJumpDown() {
         return;
     }
     const f32 heading = kelVu0Atan2(-normal.x, -normal.z);
+    if (!dropsBeyond(hit, heading, hero->pos->y)) {
+        return;
+    }
     cVec back;
     VecRotY(back, {0, 0, -0.5f}, heading);
     hero->lookTarget = {hit.x + back.x, hero->pos->y, hit.z + back.z};
