@@ -1,6 +1,7 @@
 // Room 0xf06, for tests and `--room f06`: a walled yard with one of each piece of numbered scenery, in rows.
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/structures.h"
 #include "roomobj/scenery/thin_members.h"
@@ -38,6 +39,8 @@ void addSceneryRoom(SampleDisc& disc) {
     room.entries = {{{0, 0, -kHalf + 3}, 0}};
     StageSet set = testSquare(kHalf);
     set.addTo(room);
+    // Its pieces' sounds make a bank of its own, which needs the room's share of sound memory that this sets.
+    addRoomSound(disc, kSceneryRoom, {});
     const std::vector<eObjId> ids = everyPiece();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const f32 x = (static_cast<f32>(i % kPerRow) - (kPerRow - 1) / 2.0f) * kSpacing;
