@@ -4,17 +4,22 @@
 #include <fstream>
 #include <future>
 
+#include "core/objects/object_list.h"
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
 #include "minigame/casino_work.h"
 #include "minigame/dog_race/dog_race_screens.h"
+#include "object/model/model_format.h"
 #include "platform/host/input_script.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/sanitizer.h"
 #include "player/pl00.h"
 #include "player/player_place.h"
 #include "render/camera/camera.h"
+#include "roomobj/scenery/guarded_gate.h"
+#include "roomobj/scenery/swing_door.h"
 #include "rooms/r102.h"
+#include "rooms/r200.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/room_table.h"
 #include "scenario/scenario.h"
@@ -483,6 +488,77 @@ TEST(Walkthrough, TheOwnersRoomBeyondTheHallOfFigures) {
 
 TEST(Walkthrough, TheOwnersChapterEndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(ownersChapter(), kOwnersFrames, kOwnersRoom, shrineSave());
+}
+
+// The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
+// the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
+// his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
+constexpr u32 kGangDown = 6030;
+constexpr u32 kWorksFrames = 7370;
+
+std::string worksChapter() {
+    return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
+}
+
+template <class T>
+T* worksPiece(const char* key) {
+    return dynamic_cast<T*>(objbaseArray.SearchOM(PackName(key)));
+}
+
+const Stop kWorksStops[] = {
+    {690, "works_loaded", [] { ASSERT_EQ(Sys.currentRoom, street::kRoom); }},
+    {3240, "works_back_lot",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kBackLot);
+         EXPECT_GE(livingEnemies(), 5) << "the gang and its boss";
+     }},
+    {6100, "works_gang_down",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kBackLot);
+         EXPECT_EQ(livingEnemies(), 0);
+         EXPECT_GT(Getplayer()->vital, 0);
+     }},
+    // The gang has hit back: he goes on with what life he has left.
+    {6240, "works_hall",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, works::kHall);
+         expectPlayPicture(0.2f);
+     }},
+    {6300, "swinging_door_open",
+     [] {
+         const cOm4f* door = worksPiece<cOm4f>(works::kSwingDoorKey);
+         ASSERT_NE(door, nullptr);
+         EXPECT_EQ(door->doorOpen, 1);
+         EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
+     }},
+    {7060, "gate_beaten",
+     [] {
+         const cOm5a* gate = worksPiece<cOm5a>(works::kGateKey);
+         ASSERT_NE(gate, nullptr);
+         EXPECT_EQ(gate->gateOpen, 1);
+         EXPECT_GT(Getplayer()->vital, 0);
+     }},
+    {7200, "works_yard",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, works::kYard);
+         expectPlayPicture(0.2f);
+     }},
+    {kWorksFrames, "lift_riders",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, works::kYard);
+         EXPECT_EQ(livingEnemies(), 2) << "the lift's two bystanders";
+         EXPECT_GT(Getplayer()->vital, 0);
+         EXPECT_LT(shareOf(isDark), 0.3f);
+     }},
+};
+
+TEST(Walkthrough, TheWorksBeyondTheBackLot) {
+    passEveryStop(worksChapter(), kWorksStops, shrineSave());
+}
+
+TEST(Walkthrough, TheWorksChapterEndsTheSameOnAnyNumberOfThreads) {
+    // As in the second chapter, the fight in the back lot takes another course in a program of its own.
+    endTheSameOnAnyNumberOfThreads(worksChapter(), kWorksFrames, std::nullopt, shrineSave());
 }
 
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
