@@ -284,8 +284,10 @@ bool cEm00::ckTurnBehind(f32 facing) {
     }
     constexpr f32 kThirty = 0.5235988f;
     if (kind == EmId::BossB && specialTimer <= 0 && facing > kThirty && plDist2 < 25) {
+        // Three in four he turns with a blow; else the strike only when his gunner is not ready.
         const cEm63* rider = rider63;
-        setAction(oneIn4() || !rider || !rider->ckFlagBit0() ? A::TurnBackAttack : A::StrikeA);
+        const bool strike = oneIn4() && rider && !rider->ckFlagBit0();
+        setAction(strike ? A::StrikeA : A::TurnBackAttack);
         return true;
     }
     if (kind == EmId::BossC && specialTimer <= 0 && facing > kThirty) {
@@ -1004,9 +1006,10 @@ bool cEm00::tryThrowSand() {
     return false;
 }
 
-// Whether a move that closes the distance may be taken now: `draw` at once, or else once it was primed.
+// Whether a move that closes the distance may be taken now: `draw` at once, or else once it was primed. Either way
+// the priming is spent.
 bool cEm00::primed(bool draw) {
-    if (draw || emState2.take(Em00State2::LongRangePrimed)) {
+    if (emState2.take(Em00State2::LongRangePrimed) || draw) {
         return true;
     }
     specialWait = 30;
@@ -1269,17 +1272,19 @@ bool cEm00::chooseFar() {
         case 0x271:
         case 0x272:
         case 0x273:
-        case 0x274:
+        case 0x274: {
             if (!between(36, 225) || !high || specialTimer > 0) {
                 return false;
             }
-            if (!oneIn4() && !emState2.take(Em00State2::LongRangePrimed)) {
+            const bool draw = oneIn4();
+            if (!emState2.take(Em00State2::LongRangePrimed) && !draw) {
                 specialTimer = 30;
                 return false;
             }
             specialTimer = 300;
             setAction(A::BurstFire);
             return true;
+        }
         case 0x275:
         case 0x276: {
             if (emState2.has(Em00State2::Stance2) && ammoCount > 0 && plDist2 > 9) {

@@ -34,6 +34,7 @@ TEST(Em00Kinds, RowsCarryTheNumbersOfTheirLists) {
         {0x208, 3, 2, 0, 2, 1, 0, 1.0f, Em00Gauge::MiddleBoss, 3, true, true},
         {0x20c, 2, 2, 0, 2, 1, 0, 1.0f, Em00Gauge::Plain, 3, false, false},
         {0x21a, 1, 1, 0, 1, 1, 0, 0, Em00Gauge::Plain, 3, false, false},
+        {0x21f, 2, 2, 2, 2, 1, 2, 1.0f, Em00Gauge::MiddleBoss, 6, true, false},
         {0x221, 3, 1, 0, 1, 1, 0, 1.2f, Em00Gauge::Helper, 5, false, false},
         {0x227, 2, 2, 2, 2, 1, 2, 1.2f, Em00Gauge::Plain, 3, false, false},
         {0x26a, 0, 0, 0, 2, 0, 0, 20, Em00Gauge::LargeBoss, 6, true, false},

@@ -1,6 +1,7 @@
 // The main enemy's brain: for fixed draws each kind takes the move of its row, drawing exactly as often as it says.
 #include "core/random.h"
 #include "enemy/em00/em00.h"
+#include "enemy/rider/em63.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
 
@@ -80,6 +81,57 @@ TEST_F(EnemyBrain, EachKindTakesItsMoveForFixedDraws) {
         EXPECT_EQ(enemy->subStep.number(), c.subStep);
         EXPECT_EQ(enemy->atkWait > 0, c.waits);
         EXPECT_EQ(ScriptedDrawsLeft(), 0u) << "each draw of the row, and no other";
+        ScriptRandomDraws({});
+    }
+}
+
+// The gunner's bearer with the hero behind him: three in four he turns with a blow; on the fourth he strikes only
+// while his gunner is not ready.
+TEST_F(EnemyBrain, TheBearerTurnsOnTheHeroBehindHimByHisGunner) {
+    struct Case {
+        std::vector<u32> draws;
+        bool gunnerReady;
+        A action;
+    };
+    const Case cases[] = {
+        {{1}, false, A::TurnBackAttack},
+        {{0}, false, A::StrikeA},
+        {{0}, true, A::TurnBackAttack},
+    };
+    for (const Case& c : cases) {
+        g_EmManage.ReleaseEmAll();
+        auto* enemy =
+            dynamic_cast<cEm00*>(spawn({.kind = EmId::BossB, .pos = {0, 0, 4}, .angle = 0, .variant = EmId::BossB}));
+        ASSERT_NE(enemy, nullptr);
+        cEm63* gunner = enemy->rider63;
+        ASSERT_NE(gunner, nullptr);
+        gunner->actFlag.set(RiderFlag::Bit0, c.gunnerReady);
+        enemy->plDist2 = 16;
+        enemy->plTargetPos = *hero->pos;
+        enemy->emState.set(Em00State::MayAttack);
+        enemy->atkWait = enemy->specialWait = 0;
+        enemy->specialTimer = enemy->gotoTimer = 0;
+        g_EmManage.slotWait = g_EmManage.groupWait = 0;
+        enemy->setAction(A::Stand);
+        ScriptRandomDraws(c.draws);
+        EXPECT_TRUE(enemy->think());
+        EXPECT_TRUE(enemy->isIn(c.action)) << "action " << int{enemy->action.number()};
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+    }
+}
+
+// A move from afar that waits to be primed spends the priming when it is taken, by the draw or by the priming.
+TEST_F(EnemyBrain, AMoveFromAfarSpendsItsPriming) {
+    for (const u32 draw : {0u, 1u}) {
+        cEm00* enemy = ready(0x245, 50);
+        ASSERT_NE(enemy, nullptr);
+        enemy->emState2.set(Em00State2::LongRangePrimed);
+        const std::vector<u32> draws{draw};
+        ScriptRandomDraws(draws);
+        EXPECT_TRUE(enemy->think());
+        EXPECT_TRUE(enemy->isIn(A::HopKick));
+        EXPECT_FALSE(enemy->emState2.has(Em00State2::LongRangePrimed)) << "draw " << draw;
         ScriptRandomDraws({});
     }
 }
