@@ -185,6 +185,8 @@ void cEm00::setPos(const cVec& position) {
     forEachCarried(*this, [](cGameObj& object) {
         if (auto* weapon = dynamic_cast<cOmWeapon*>(&object)) {
             weapon->calcParentPos();
+        } else if (auto* item = dynamic_cast<cOmItem*>(&object)) {
+            item->calcParentPos();
         }
     });
     forEachRider(*this, [](cEmRider& rider) {

@@ -139,14 +139,22 @@ void cEm00::setWeaponHand(cOmWeapon* weapon, eObjId id) {
     if (kind == kBreaksWeapons) {
         part = 10;
         negate();
-    } else if (mirror && kind != EmId::HeavyDemon && kind != EmId::Splitter) {
+    }
+    // Mirrored, he holds it in the other hand; kind 0x279, who holds his in the left, then in the right.
+    if (mirror && kind != EmId::HeavyDemon && kind != EmId::Splitter) {
         negate();
-        part = kind < 0x220 ? 10 : kind == EmId::GiantDemon ? 18 : 10;
+        part = kind == EmId::GiantDemon ? 18 : kind == kBreaksWeapons ? 16 : 10;
     }
     weapon->setParent(this, part, hand.offset, hand.angles);
     switch (id) {
-        case 0x366: specialWeapon = weapon; break;
-        case 0x369: weapon369 = weapon; break;
+        case 0x366:
+            weapon->setState6();
+            specialWeapon = weapon;
+            break;
+        case 0x369:
+            weapon->setState8();
+            weapon369 = weapon;
+            break;
         case 0x36d: weapon36d = weapon; break;
         case 0x375:
         case 0x377:

@@ -357,4 +357,41 @@ TEST_F(EnemyWeapons, TheFinalVolleysFireFromHisBodyWithoutSideRiders) {
     }
 }
 
+// The hand a weapon goes to by kind, mirror and id, and the slot and held state it takes there.
+TEST_F(EnemyWeapons, AHandWeaponGoesToItsHandAndSlot) {
+    struct Case {
+        eObjId kind;
+        bool mirror;
+        eObjId id;
+        u32 part;
+        f32 offsetX;
+        ObjRef<cOmWeapon> cEm00::*slot;
+        WeaponAction action;
+    };
+    const Case cases[] = {
+        {0x200, false, 0x361, 16, 0.2f, &cEm00::heldWeapon, WeaponAction::Held},
+        {0x200, true, 0x361, 10, -0.2f, &cEm00::heldWeapon, WeaponAction::Held},
+        {0x279, false, 0x361, 10, -0.2f, &cEm00::heldWeapon, WeaponAction::Held},
+        {0x279, true, 0x361, 16, 0.2f, &cEm00::heldWeapon, WeaponAction::Held},
+        {0x209, true, 0x377, 16, 0.57f, &cEm00::weapon3, WeaponAction::Held},
+        {0x223, true, 0x36d, 18, 0.5452f, &cEm00::weapon36d, WeaponAction::Held},
+        {0x21c, false, 0x366, 16, 0, &cEm00::specialWeapon, WeaponAction::MotionSetA},
+        {0x252, false, 0x369, 16, 0, &cEm00::weapon369, WeaponAction::HeldMotion8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind << " " << c.id << (c.mirror ? " mirrored" : ""));
+        g_EmManage.ReleaseEmAll();
+        cEm00* enemy = place(c.kind);
+        ASSERT_NE(enemy, nullptr);
+        enemy->mirror = c.mirror;
+        cOmWeapon* held = weapon(c.id, *enemy->pos);
+        ASSERT_NE(held, nullptr);
+        enemy->setWeaponHand(held, c.id);
+        EXPECT_EQ((enemy->*c.slot).get(), held);
+        EXPECT_EQ(held->holderPart, c.part);
+        EXPECT_FLOAT_EQ(held->holdPos.x, c.offsetX);
+        EXPECT_TRUE(in(held, c.action)) << "action " << int{held->action.number()};
+    }
+}
+
 }  // namespace
