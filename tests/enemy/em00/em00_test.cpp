@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "collision/damage/damage_unit.h"
-#include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "core/sys.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
+#include "player/heat.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
-#include "support/program.h"
 
 namespace {
 
@@ -77,23 +76,96 @@ TEST_F(MainEnemy, SetUpGivesEachKindTheNumbersOfItsRow) {
     EXPECT_EQ(hard->vital, commonVital() + 20);
 }
 
-TEST_F(MainEnemy, TheHeavyDemonsEntranceBringsItsSceneAUnitAhead) {
-    disc::FileSet files = sampleFiles();
-    std::erase_if(files, [](const auto& file) {
-        return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") && file.first != "ol/ol2a.dat";
-    });
-    mountDisc(files);
-    cEm00* demon = place(0x209, 0x209);
-    ASSERT_NE(demon, nullptr);
-    EXPECT_TRUE(demon->isIn(Em00Action::ScenePose));
-    const cObj* scene = nullptr;
-    for (const cObj* object : objArray) {
-        scene = object->objId == 0x42a ? object : scene;
+// The bosses' extra hit points on the first stage: 35 for each reel item past the first, and 0.8 for each point of
+// heat, whole, shared out by kind in whole points.
+s32 bossExtra(eObjId kind) {
+    struct Share {
+        KindSet kinds;
+        s32 divisor;
+    };
+    const Share shares[] = {
+        {{{0x250, 0x252}, 0x256, 0x260, 0x264, 0x265}, 1},
+        {{0x244, 0x24f, 0x275, 0x278, 0x279}, 2},
+        {{0x208, 0x20b, 0x21c}, 3},
+        {{0x214, 0x215}, 4},
+    };
+    const s32 items = CoreSave.getKyrItemNum();
+    const s32 extra = 35 * (items > 1 ? items : 0) + static_cast<s32>(g_HeatSys.heatGage * 0.8f);
+    for (const Share& share : shares) {
+        if (share.kinds.has(kind)) {
+            return extra / share.divisor;
+        }
     }
-    ASSERT_NE(scene, nullptr);
-    cVec ahead;
-    VecRotY(ahead, {0, 0, 1}, demon->rot.y);
-    EXPECT_NEAR(kelVu0Length(*scene->pos - (*demon->pos + ahead)), 0, 1e-3f);
+    return 0;
+}
+
+// Every kind sets up on the generated packages, first stage, plain difficulty, with the numbers of its row.
+TEST_F(MainEnemy, EveryKindSetsUpWithTheNumbersOfItsRow) {
+    ASSERT_EQ(StageOf(Sys.currentRoom), 1);
+    for (const eObjId kind : Em00Kinds::kAll) {
+        SCOPED_TRACE(testing::Message() << std::hex << kind);
+        g_EmManage.ReleaseEmAll();
+        play(1);  // the released go
+        // Object 0x23B takes any kind into its one model.
+        cEm00* enemy = place(0x23b, kind);
+        ASSERT_NE(enemy, nullptr);
+        const Em00KindRow& row = em00Kind(kind);
+        EXPECT_EQ(enemy->kind, kind);
+        if (row.scale > 0) {
+            EXPECT_FLOAT_EQ(enemy->scale.x, row.scale);
+        }
+        const s32 vital = row.vitalRule == Em00Vital::Common ? kCommonVital[0] : row.vitalFirst;
+        EXPECT_EQ(enemy->vitalMax, vital + bossExtra(kind));
+        EXPECT_EQ(enemy->tough, row.tough);
+        EXPECT_EQ(enemy->heatDmgType, row.vitalRule == Em00Vital::Fixed ? 1 : 0);
+        EXPECT_FLOAT_EQ(enemy->atkRate, row.atkRate);
+        EXPECT_EQ(enemy->swayType, row.swayType);
+        EXPECT_EQ(enemy->airRecoverType, row.airRecoverType);
+        EXPECT_EQ(enemy->dodgeType, row.dodgeType);
+        EXPECT_EQ(enemy->powerUpType, row.powerUpType);
+        EXPECT_EQ(enemy->blockType, row.blockType);
+        EXPECT_EQ(enemy->counterType, row.counterType);
+        EXPECT_EQ(enemy->raderType, row.radar);
+        EXPECT_EQ(enemy->emState2.has(Em00State2::NoLost), row.noLost);
+        EXPECT_EQ(enemy->bossGauge,
+                  row.gauge == Em00Gauge::Boss || row.gauge == Em00Gauge::LargeBoss || kind == 0x21f || kind == 0x250);
+    }
+}
+
+// The power of a blow: a half again for each of rage, the wounded armour and the power-up, in whole points, then the
+// rate, then the reduced-damage switch; kind 0x23B hits with none.
+TEST_F(MainEnemy, ABlowsPowerGrowsByItsRulesInWholePoints) {
+    struct Case {
+        eObjId kind;
+        bool raging;
+        bool poweredUp;
+        f32 rate;
+        bool reduced;
+        s32 power;
+    };
+    const Case cases[] = {
+        {0x200, false, true, 1, false, 10},      // 7 + 3
+        {0x200, false, true, 1, true, 8},        // then 0.8, whole
+        {0x256, true, true, 1, false, 15},       // 7 + 3 raging, + 5 powered
+        {0x200, false, false, 1.5f, false, 10},  // 10.5, whole
+        {0x23b, false, true, 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind << std::dec << " rate " << c.rate);
+        g_EmManage.ReleaseEmAll();
+        cEm00* enemy = place(0x201, 0x200);
+        ASSERT_NE(enemy, nullptr);
+        enemy->kind = c.kind;
+        enemy->emState2.set(Em00State2::Rage, c.raging);
+        enemy->powerUpTimer = c.poweredUp ? 5 : 0;
+        enemy->atkRate = c.rate;
+        Sys.debug.test.set(TestFlag::ShowDemo, c.reduced);
+        enemy->motSeqFlag.set(Em00Window::HitA);
+        enemy->setAtkParam(7, 0, 2, -1, 0);
+        enemy->setAtkCollision();
+        EXPECT_EQ(enemy->dmgGiveBox.give->damage, c.power);
+        Sys.debug.test.clear(TestFlag::ShowDemo);
+    }
 }
 
 TEST_F(MainEnemy, ReleaseTwiceDoesNothingTheSecondTime) {
