@@ -225,6 +225,34 @@ TEST_F(EnemyWeapons, ATorchCarrierClaimsAFireThatIsOutAndLightsIt) {
     EXPECT_FALSE(fires[1]->ckFire());
 }
 
+// Sent to a fire, a torch carrier lights it on arrival only while it is still out.
+TEST_F(EnemyWeapons, ATorchCarrierWhoseFireHasCaughtMeanwhileLeavesIt) {
+    Sys.currentRoom = 0x204;
+    cOmbb* fires[2] = {};
+    runInTask([&] {
+        fires[0] = SpawnProp<cOmbb>(OmId::FireSource, {3, 0, 6});
+        fires[1] = SpawnProp<cOmbb>(OmId::FireSource, {-3, 0, 6});
+    });
+    ASSERT_TRUE(fires[0] && fires[1]);
+    cEm00* early = place(0x200, {2, 0, 4});
+    cEm00* late = place(0x200, {-2, 0, 4});
+    ASSERT_TRUE(early && late);
+    for (cEm00* carrier : {early, late}) {
+        cOmWeapon* torch = weapon(0x3b7, *carrier->pos);
+        ASSERT_NE(torch, nullptr);
+        carrier->heldWeapon = torch;
+        ASSERT_TRUE(carrier->ckFireLight());
+        carrier->setPos(carrier->gotoPos);
+    }
+    runInTask([&] { fires[late->fireIndex]->setFire(); });
+    for (int i = 0; i < 10 && (early->isIn(Em00Action::GotoPoint) || late->isIn(Em00Action::GotoPoint)); ++i) {
+        play(1);
+    }
+    EXPECT_TRUE(early->isIn(Em00Action::LightFire));
+    EXPECT_FALSE(late->isIn(Em00Action::LightFire));
+    EXPECT_FALSE(late->isIn(Em00Action::GotoPoint));
+}
+
 TEST_F(EnemyWeapons, LettingGoFallsOrBreaksByKind) {
     struct Case {
         eObjId kind;

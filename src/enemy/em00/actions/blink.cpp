@@ -9,6 +9,7 @@
 #include "player/heat.h"
 #include "player/pl00.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fire_source.h"
 
 namespace {
 
@@ -256,15 +257,17 @@ void cEm00::gotoPoint() {
             actWork0 = 90;
             ++step;
             [[fallthrough]];
-        case Walk:
-            if (std::fabs(Turn_dest(*pos, rot.y, gotoPos, kPi)) > kPi / 2) {
+        case Walk: {
+            const cVec& target = gotoType == EM00_GOTO_TYPE::Straight ? gotoPos : pathPos;
+            if (std::fabs(Turn_dest(*pos, rot.y, target, kPi)) > kPi / 2) {
                 setAction(Em00Action::TurnAround, 0, 1);
                 emState2.set(Em00State2::TurnRequest);
                 return;
             }
-            turnToward(gotoType == EM00_GOTO_TYPE::Straight ? gotoPos : pathPos, kPi / 8);
+            turnToward(target, kPi / 8);
             advance();
             break;
+        }
         case StartBlink:
             destPos = pathPos;
             alpha() = 1;
@@ -411,10 +414,10 @@ void cEm00::gotoArrived(bool arrived) {
 }
 
 void cEm00::gotoFire(bool arrived) {
-    const cOmBase* fire = arrived ? g_EmManage.GetFireObj(fireIndex) : nullptr;
-    const bool torch = heldWeapon && heldWeapon->objId == 0x3b7;
-    // TODO: the torch is taken as unlit; whether it burns is not yet asked of the fire object.
-    if (fire && torch) {
+    const auto* fire = arrived ? dynamic_cast<const cOmbb*>(g_EmManage.GetFireObj(fireIndex)) : nullptr;
+    const bool torch = heldWeapon && heldWeapon->objId == kEm00Torch;
+    // He lights only a fire that is out.
+    if (fire && torch && !fire->ckFire()) {
         setAction(Em00Action::LightFire);
     } else {
         think2();
@@ -425,7 +428,12 @@ void cEm00::gotoWait() {
     if (enterStep(GotoStep::StartWait)) {
         emState.clear(Em00State::Dormant);
         emState.set(Em00State::Active);
-        startIdle(10);
+        if (kind == 0x265) {
+            playWords(Em00Motion::Em265IdleA, 10);
+            setPassengerMotion(0);
+        } else {
+            startIdle(10);
+        }
         actWorkS0 = 150;
     }
     turnToHero(kPi / 32);

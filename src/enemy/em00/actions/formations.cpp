@@ -100,7 +100,8 @@ bool cEm00::pairMeet() {
             }
             return false;
         case StartReady:
-            playWords({1702, 0}, 10);
+            // The flyer's pose is given as its own sequence, and so plays without one.
+            playWords({1702, action == Em00Action::PairSwingBase ? 1703u : 0u}, 10);
             g_EmManage.SetPairFlagA(swingBit());
             actWorkF0 = 90;
             ++step;

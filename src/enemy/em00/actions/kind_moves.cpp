@@ -160,6 +160,9 @@ void cEm00::lungeAttack() {
     switch (step.as<LungeStep>()) {
         case StartCrouch:
             thinkSlot = irand() % 5;
+            atkHitFlag = 0;
+            actWork1 = actWork3 = 0;
+            setAngerPoint(0, 0);
             playWords(Em00Motion::LungeCrouch, 3);
             ++step;
             [[fallthrough]];
@@ -212,6 +215,7 @@ void cEm00::lungeAttack() {
             break;
     }
     setAtkCollision();
+    noteHitWindow();
 }
 
 void cEm00::throwAndCatch() {

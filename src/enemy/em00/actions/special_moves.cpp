@@ -239,7 +239,7 @@ void cEm00::spinStrike() {
             setAtkParamB(60, 27, 62, -1, 0);
             actWorkF0 = rot.y;
             ++step;
-            break;
+            [[fallthrough]];
         case Play:
             if (advance()) {
                 step = StartRun;
@@ -250,7 +250,7 @@ void cEm00::spinStrike() {
             playWords(2377, 0, 0, {}, true);
             actWorkS0 = kLoops[levelIndex()];
             ++step;
-            break;
+            [[fallthrough]];
         }
         case Run:
             if ((advance() && --actWorkS0 <= 0) || heroHeldOrSorry()) {
@@ -261,7 +261,7 @@ void cEm00::spinStrike() {
             playWords(2379, 0);
             setMotionEffect(static_cast<eEffDataType>(170), static_cast<eEffId>(8), 0, eEspEraseMode::Both);
             ++step;
-            break;
+            [[fallthrough]];
         default:
             if (advance()) {
                 think2();
@@ -423,7 +423,7 @@ void cEm00::quickStrike() {
         atkHitFlag = 0;
         setAtkParam(20, 0, 55, -1, 0);
         playMove(2173, 5);
-        actWork0 = 10 * em00Level();
+        actWork0 = em00ScaleByLevel(10);
     }
     followHero(kPi / 16);
     const bool ended = advance();
@@ -498,14 +498,13 @@ void cEm00::launchVolley() {
         case Start: {
             subStep = irand() & 1;
             playMove(2252, 3);
-            const bool bit = coinFlip();
             s32 launches = 4;
             switch (em00Level()) {
-                case 2: launches = bit ? 3 : 2; break;
+                case 2: launches = coinFlip() ? 3 : 2; break;
                 case 3:
-                case 4: launches = bit ? 4 : 2; break;
-                case 5: launches = 4; break;
-                default: launches = bit ? 2 : 1; break;
+                case 4: launches = coinFlip() ? 4 : 2; break;
+                case 5: break;
+                default: launches = coinFlip() ? 2 : 1; break;
             }
             actWorkS0 = static_cast<s16>(std::min<s32>(launches, ammoCount));
             ++step;

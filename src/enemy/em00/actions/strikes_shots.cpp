@@ -19,6 +19,7 @@ enum class HitWhen : u8 { Always, UntilHit };
 struct StrikeRow {
     M move;
     bool scaled = true;
+    u32 blend = 10;
     s32 armour = 0;  // frames; cut to 10 by the first hit window when `cutArmour`
     bool cutArmour = false;
     bool anger = false;
@@ -46,7 +47,8 @@ StrikeRow strikeRow(cEm00& em) {
                              .a = {40, 11, 66},
                              .se = kSe245,
                              .turn = bull ? 8 : 10},
-                    .scaled = false};
+                    .scaled = false,
+                    .blend = 3};
         }
         case Em00Action::ArmourStrike: {
             M move{.motion = 1636, .sequence = 1637, .a = {40, 10, 62}, .se = kSe245, .turn = 37};
@@ -149,7 +151,7 @@ void cEm00::singleStrike() {
         atkHitFlag = 0;
         actWork3 = 0;
         row = strikeRow(*this);
-        startMove(row.move, 10, row.scaled);
+        startMove(row.move, row.blend, row.scaled);
         actWork1 = row.armour;
         actWork2 = row.cutArmour ? 1 : 0;
         actWorkS0 = row.lateThink ? 1 : 0;
@@ -554,6 +556,7 @@ void cEm00::counterStance() {
 void cEm00::repeatedBlow() {
     using enum TwoStep;
     markAttacking();
+    ckAtkHit();
     switch (step.as<TwoStep>()) {
         case Start:
             atkHitFlag = 0;

@@ -133,6 +133,13 @@ TEST_F(AttackRows, DrawsComeInTheOrderOfTheRows) {
         {"0x204's opening strike", 0x204, Em00Action::AttackCombo, 0, false, {0}, {123, 125}},
         // The near strike of 0x27e is the only one of its chain that draws between two motions.
         {"0x27e's near strike", 0x27e, Em00Action::AttackCombo, 8, false, {0}, {2774, 2775}},
+        // The entry of the combination draws before its move list.
+        {"0x218's rush", 0x218, Em00Action::AttackCombo, 0, false, {1}, {3812, 3813}},
+        {"0x218's opening", 0x218, Em00Action::AttackCombo, 0, false, {0, 2}, {3806, 3807}},
+        {"0x256's single opening", 0x256, Em00Action::AttackCombo, 0, false, {0}, {2840, 2842}},
+        {"0x256's chain", 0x256, Em00Action::AttackCombo, 0, false, {1}, {2708, 2709}},
+        {"0x25b's heavy blow", 0x25b, Em00Action::AttackHeavy, 0, false, {2}, {164, 165}},
+        {"0x279's heavy blow", 0x279, Em00Action::AttackHeavy, 0, false, {1}, {2063, 2064}},
     };
     CoreSave.setGameLevel(1);
     for (const Case& c : cases) {
@@ -241,6 +248,64 @@ TEST_F(AttackRows, ABullThatHasHitStopsAtTheWallInsteadOfRunningUpAgain) {
         frame(enemy);
         EXPECT_EQ(enemy.step, hit ? 6 : 8);
         EXPECT_EQ(enemy.subStep, hit ? 0 : 1);
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(AttackRows, TheQuickStrikeTurnsForItsLevelShareOfTenFrames) {
+    struct Case {
+        s32 level;
+        s32 turnLeft;  // after the first frame
+    };
+    for (const Case& c : {Case{1, 6}, Case{2, 7}, Case{3, 8}, Case{5, 9}}) {
+        CoreSave.setGameLevel(c.level);
+        cEm00& enemy = enemyAt(0x270, {0, 0, 1.5f});
+        enemy.motionPack = package({2173}, 40);
+        enemy.setAction(Em00Action::QuickStrike);
+        frame(enemy);
+        EXPECT_EQ(enemy.actWork0, c.turnLeft) << "level " << c.level;
+        cHeap::destroy(&enemy);
+    }
+}
+
+TEST_F(AttackRows, TheSwayFollowsUpByTheKindsRows) {
+    struct Case {
+        const char* what;
+        s32 kind;
+        f32 distance;
+        std::vector<u32> draws;
+        Em00Action next;
+        u8 subStep = 0;
+    };
+    // With no package the sway ends in its first frame and follows up at once. The ragers draw their sway first.
+    const Case cases[] = {
+        {"a striker's combination", 0x200, 1, {1}, Em00Action::AttackCombo},
+        {"0x228 far off throws", 0x228, 4, {}, Em00Action::ThrowReady},
+        {"0x20b's tackle", 0x20b, 1, {1}, Em00Action::TackleGrab},
+        {"0x20b's shot", 0x20b, 1, {0}, Em00Action::AimedShot},
+        {"0x20b near", 0x20b, 1, {2}, Em00Action::AttackCombo},
+        {"0x20b far", 0x20b, 4, {2}, Em00Action::AimedShot},
+        {"0x250's armoured strike", 0x250, 4, {1}, Em00Action::ArmourStrike},
+        {"0x250's charge", 0x250, 4, {0}, Em00Action::ChargeRush},
+        {"0x251's shots", 0x251, 4, {2}, Em00Action::ShotPattern, 1},
+        {"0x260's charge", 0x260, 1, {2}, Em00Action::ShoulderCharge},
+        {"0x260's heavy blow", 0x260, 1, {3}, Em00Action::HeavyBlow},
+        {"0x256 close", 0x256, 1, {1}, Em00Action::AttackCombo},
+        {"0x27e's hop", 0x27e, 3, {1, 1}, Em00Action::HopThrow},
+        {"0x27e's heavy attack", 0x27e, 3, {1, 0}, Em00Action::AttackHeavy},
+        {"0x209's combination", 0x209, 3, {1}, Em00Action::AttackCombo},
+        {"0x209's second sway", 0x209, 3, {0, 1}, Em00Action::Sway, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEm00& enemy = enemyAt(c.kind, {0, 0, c.distance});
+        ScriptRandomDraws(c.draws);
+        enemy.setAction(Em00Action::Sway);
+        frame(enemy);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+        EXPECT_TRUE(enemy.isIn(c.next)) << int(enemy.action.number());
+        EXPECT_EQ(enemy.subStep, c.subStep);
         cHeap::destroy(&enemy);
     }
 }
