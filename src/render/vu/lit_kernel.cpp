@@ -9,9 +9,8 @@ namespace {
 
 enum class Surface { Plain, Highlight, EnvMap };
 
-Matrix skinMatrix(const Vu1& vu, int vertex) {
-    const auto bones = vu[vertex + kBones].as<Int4>();
-    const Float4 weights = toFloats(vu[vertex + kWeights].as<Int4>()) * kHundredth;
+Matrix skinMatrix(const Vu1& vu, Int4 bones, Int4 storedWeights) {
+    const Float4 weights = toFloats(storedWeights) * kHundredth;
     Matrix skin;
     for (int bone = 0; bone < 3; ++bone) {
         // Most vertices hang on one or two bones, and an unused address may point at anything.
@@ -26,6 +25,33 @@ Matrix skinMatrix(const Vu1& vu, int vertex) {
     }
     return skin;
 }
+
+// Neighbouring vertices mostly hang on the same bones by the same weights, and the bones do not move within a batch.
+class SkinCache {
+public:
+    const Matrix& at(const Vu1& vu, int vertex) {
+        const auto bones = vu[vertex + kBones].as<Int4>();
+        const auto weights = vu[vertex + kWeights].as<Int4>();
+        if (!valid_ || !same(bones, bones_) || !same(weights, weights_)) {
+            skin_ = skinMatrix(vu, bones, weights);
+            bones_ = bones;
+            weights_ = weights;
+            valid_ = true;
+        }
+        return skin_;
+    }
+
+private:
+    static bool same(Int4 a, Int4 b) {
+        const Int4 differs = a ^ b;
+        return (differs[0] | differs[1] | differs[2] | differs[3]) == 0;
+    }
+
+    Matrix skin_;
+    Int4 bones_{};
+    Int4 weights_{};
+    bool valid_ = false;
+};
 
 template <Surface kSurface>
 class LitKernel final : public Kernel {
@@ -42,9 +68,10 @@ public:
     void runBatch(Vu1& vu) override {
         const Batch batch(vu, kLit);
         StripWindow window;
+        SkinCache skins;
         for (int i = 0; i < batch.count(); ++i) {
             const int vertex = batch.input(i);
-            const Matrix skin = skinMatrix(vu, vertex);
+            const Matrix& skin = skins.at(vu, vertex);
             const Float4 position = skin.point(vu[vertex + kPosition].as<Float4>());
             const Float4 normal = skin.direction(toFloats(vu[vertex + kNormal].as<Int4>()) * (1.0f / 127));
 
