@@ -520,7 +520,13 @@ void cEm00::fadeByCamera() {
         }
         kind == EmId::FinalBoss ? updateCameraFade() : calcCamFade();
     } else if (plDist2 < kCameraFadeRange2) {
+        // A blink fades him by its own hand: the camera may only make him fainter still.
+        const f32 own = alpha();
         calcCamFade();
+        if (emState.has(Em00State::NoFade) && own < alpha()) {
+            alpha() = own;
+            objFlag.set(ObjFlag::Translucent);
+        }
     }
 }
 

@@ -367,4 +367,17 @@ TEST_F(MainEnemy, AttackTypesArmTheirUnit) {
     EXPECT_FLOAT_EQ(kelVu0Length(missing), 0);
 }
 
+// Near the hero the camera's fade runs too, but it may not show him while his blink has him gone.
+TEST_F(MainEnemy, TheCameraDoesNotUndoABlinksFade) {
+    const ObjRef<cEm00> enemy = place(0x220, 0x220, {0, 0, 6});
+    ASSERT_TRUE(enemy);
+    enemy->setAction(Em00Action::BlinkStep);
+    constexpr u8 kTravel = 3, kAppear = 5;
+    ASSERT_TRUE(playUntil([&] { return enemy->step.number() == kTravel; }, 120));
+    EXPECT_EQ(enemy->alpha(), 0);
+    ASSERT_TRUE(playUntil([&] { return enemy->step.number() == kAppear; }, 30));
+    EXPECT_GT(enemy->alpha(), 0);
+    EXPECT_LT(enemy->alpha(), 1);
+}
+
 }  // namespace
