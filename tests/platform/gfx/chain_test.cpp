@@ -191,6 +191,36 @@ TEST_F(Chain, ABadChainLogsOneLineAndTheNextFrameIsDrawn) {
 }
 
 // Pure noise ends at the first tag, so it is also fed behind a good tag, and as values for the known registers.
+// Vertices in the vertex programs' list take a shorter way through the device than other lists, but a vertex that
+// the chain cuts in two must come out the same.
+TEST_F(Chain, AVertexListDrawsTheSameCutAnywhere) {
+    constexpr int kVertices = 6;
+    Quads packet{gif::Tag{.loops = kVertices,
+                          .prim = gs::Prim{.shape = gs::Shape::Strip, .gouraud = true},
+                          .registerCount = 3,
+                          .registers = gif::kVertexRegisters}
+                     .quad()};
+    for (int i = 0; i < kVertices; ++i) {
+        const auto x = static_cast<u32>(kCorner.x + 16 * (8 * (i / 2) + 3 * i));
+        const auto y = static_cast<u32>(kCorner.y + 16 * (20 * (i % 2) + i));
+        packet.push_back(std::bit_cast<Quad>(std::array{0.0f, 0.0f, 1.0f, 0.0f}));
+        packet.push_back(vif::quad(40 * i, 255 - 30 * i, 7 * i, 0x80));
+        packet.push_back(vif::quad(x, y, 0x100 << 4, i == 3 ? gif::kNoDraw : 0));
+    }
+    const u32 whole = place(packet);
+    const auto piece = [&](int first, int end) {
+        return dma::ref(whole + first * sizeof(Quad), end - first, vif::kNop, vif::direct(end - first));
+    };
+    const auto size = static_cast<int>(packet.size());
+    gfx::sendVif1Chain(place({piece(0, size), dma::end()}));
+    const Picture expected = drawnPicture();
+    EXPECT_GT(countOtherThan(expected, 0), 100);
+
+    resetGraphics();
+    gfx::sendVif1Chain(place({piece(0, 2), piece(2, 6), piece(6, 7), piece(7, 12), piece(12, size), dma::end()}));
+    EXPECT_EQ(drawnPicture().pixels, expected.pixels);
+}
+
 TEST_F(Chain, RandomBytesDoNoHarm) {
     constexpr int kSize = 300;
     constexpr u8 kRegisters[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x05, 0x05, 0x06, 0x07, 0x08, 0x09, 0x14,

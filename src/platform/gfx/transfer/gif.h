@@ -22,6 +22,10 @@ private:
     std::span<const Quad> step(std::span<const Quad> quads);
     void readTag(const Quad& quad);
     void writePacked(std::span<const Quad> quads);
+    void writeVertex(const Quad* quads);
+    void writeRegister(const Quad& quad);
+    void writeSt(const std::array<u32, 4>& words);
+    void writeXyzf2(const std::array<u32, 4>& words);
 
     RegisterFile& registers_;
     Faults& faults_;
