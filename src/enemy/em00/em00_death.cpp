@@ -42,7 +42,7 @@ void collapseCommon(cEm00& enemy, bool lying) {
             enemy.entryHelperEm(base::toNumber(Em00SetFlag::FirstActionB), false) && enemy.dmgTake) {
             enemy.dmgTake->SetDamageCollActive(false);
         }
-        if (Em00Kinds::kMetalSound.has(enemy.kind) && enemy.kind != 0x249) {
+        if (Em00Kinds::kMetalSound.has(enemy.kind)) {
             SetEffect(kEnemyEffects, 0x9f, &enemy);
             Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(&enemy) + 34), enemy);
         }
@@ -52,6 +52,21 @@ void collapseCommon(cEm00& enemy, bool lying) {
     }
     if (enemy.advanceMotion()) {
         enemy.setAction(enemy.hasSetFlag(Em00SetFlag::SummonOnDeath) ? DD::SummonDeath : DD::Dying);
+    }
+}
+
+// The blast of a fuse death: kinds 0x223 and 0x21F from their own effect blocks; 0x249 and 0x24E have blown up at
+// the start already.
+void fuseBlast(cEm00& enemy) {
+    if (enemy.kind == 0x223) {
+        SetEffect(eEffDataType{0x7b}, 0x95, &enemy);
+    } else if (enemy.kind == EmId::Splitter) {
+        SetEffect(eEffDataType{0x77}, 1, &enemy);
+    } else if (enemy.kind != 0x249 && enemy.kind != 0x24e) {
+        SetEffect(kEnemyEffects, 0x3d, &enemy);
+        if (g_EmManage.TryDieWait()) {
+            SetEffect(kEnemyEffects, 0x3e, &enemy);
+        }
     }
 }
 
@@ -88,7 +103,8 @@ void dying(cEm00& enemy) {
     g_CollSolidManage.SetActive(&enemy, false);
     enemy.objFlag.set(ObjFlag::NeverClipped);
     enemy.notCombatant = true;
-    const bool fuse = enemy.emState2.has(Em00State2::Special) && enemy.kind != EmId::Splitter;
+    // A copy of kind 0x21F carries the same mark, and goes as a fuse death does.
+    const bool fuse = enemy.emState2.has(Em00State2::Special);
     const auto step = enemy.step.as<DyingStep>();
     if (step == DyingStep::Start) {
         if (enemy.emState2.has(Em00State2::NoLost)) {
@@ -155,11 +171,8 @@ void dying(cEm00& enemy) {
                     if (g_EmManage.TryDieWait()) {
                         SetEffect(kEnemyEffects, 0x3e, &enemy);
                     }
-                } else if (fuseDeath && enemy.kind != 0x249 && enemy.kind != 0x24e) {
-                    SetEffect(kEnemyEffects, 0x3d, &enemy);
-                    if (g_EmManage.TryDieWait()) {
-                        SetEffect(kEnemyEffects, 0x3e, &enemy);
-                    }
+                } else if (fuseDeath) {
+                    fuseBlast(enemy);
                 }
                 enemy.actWorkF2 = kLateSoundFrames;
             }

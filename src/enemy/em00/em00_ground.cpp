@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "enemy/em00/em00_react.h"
 #include "enemy/rider/em63.h"
+#include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
 #include "object/math/steering.h"
@@ -137,51 +138,145 @@ void lieStill(cEm00& enemy) {
     }
 }
 
+namespace {
+
+// The stun's phases, which the riders of kinds 0x264 and 0x26A follow.
+enum class StunPhase : u8 { Stagger, Dizzy, Rise };
+
+void stunRiders(cEm00& enemy, StunPhase phase) {
+    if (cEm63* rider = enemy.rider63) {
+        rider->setAct07(static_cast<s32>(phase));
+    }
+    const u8 partnerPhase = phase == StunPhase::Stagger ? 0 : 1;
+    if (cEm6b* partner = enemy.rider6b) {
+        partner->setAct16(partnerPhase);
+    }
+    for (cEm6c* twin : {enemy.rider6c[0].get(), enemy.rider6c[1].get()}) {
+        if (twin) {
+            twin->setAct13(partnerPhase);
+        }
+    }
+}
+
+void stunStart(cEm00& enemy) {
+    maybeDropWeapon(enemy, 1);
+    enemy.powerUpTimer = 0;
+}
+
+// Hit-through armour while the timer runs.
+void stunArmour(cEm00& enemy) {
+    if (countDown(enemy.actWorkF0, enemy.playSpeed)) {
+        enemy.emState.set(Em00State::HitThrough);
+    }
+}
+
+}  // namespace
+
+// The generic kinds stand dizzy until the stun is over and recover. The big ones stagger first, stand dizzy and get
+// up before they recover; the armoured form of kind 0x265 sheds its armour and then stands dizzy as the others.
 void stun(cEm00& enemy) {
+    constexpr f32 kRiseArmour = 30;
+    constexpr f32 kRecoverFrames = 15;
     if (enemy.ckCallFriend() || enemy.callTimer > 0) {
         enemy.setAction(Em00Action::CallFriends);
         return;
     }
-    if (at(enemy, Step::Start) && kStaggerStun.has(enemy.kind)) {
-        enemy.emState2.set(Em00State2::LongStun);
-        go(enemy, Step::Third);
+    if (at(enemy, Step::Start)) {
+        if (enemy.kind == EmId::BossC && enemy.emState2.has(Em00State2::ArmouredForm)) {
+            go(enemy, Step::Sixth);
+        } else if (kStaggerStun.has(enemy.kind)) {
+            const bool staggered = enemy.kind == EmId::BossB && enemy.emState2.has(Em00State2::LongStun);
+            go(enemy, staggered ? Step::Third : Step::Next);
+        }
     }
+    // The generic dizzy.
     if (enter(enemy, Step::Start)) {
-        maybeDropWeapon(enemy, 1);
-        enemy.powerUpTimer = 0;
+        stunStart(enemy);
         play(enemy, Em00Motion::Dizzy, 3);
     }
     if (at(enemy, Step::Play)) {
         enemy.advanceMotion();
         if (!enemy.isStun()) {
-            go(enemy, Step::Next);
+            go(enemy, Step::Fifth);
         }
         return;
     }
-    if (enter(enemy, Step::Third)) {
-        maybeDropWeapon(enemy, 1);
-        enemy.powerUpTimer = 0;
+    // The big kinds' stagger.
+    if (enter(enemy, Step::Next)) {
+        enemy.emState2.set(Em00State2::LongStun);
+        stunStart(enemy);
         play(enemy, Em00Motion::Stagger, 3);
         enemy.actWorkF0 = enemy.kind == EmId::FinalBoss ? 60 : KindSet{0x260, 0x264}.has(enemy.kind) ? 30 : 0;
-        if (cEm63* rider = enemy.rider63) {
-            rider->setAct07(0);
-        }
-        if (cEm6b* rider = enemy.rider6b) {
-            rider->setAct16(0);
-        }
+        stunRiders(enemy, StunPhase::Stagger);
     }
-    if (at(enemy, Step::PlayThird)) {
-        if (countDown(enemy.actWorkF0, enemy.playSpeed)) {
-            enemy.emState.set(Em00State::HitThrough);
-        }
+    if (at(enemy, Step::PlayNext)) {
+        stunArmour(enemy);
         if (enemy.advanceMotion()) {
-            go(enemy, Step::Start);  // then the dizzy loop
+            go(enemy, Step::Third);
         }
         return;
     }
-    if (enter(enemy, Step::Next)) {
+    // Their dizzy, which a stun hold enters directly.
+    if (enter(enemy, Step::Third)) {
+        enemy.emState2.set(Em00State2::LongStun);
+        stunStart(enemy);
+        play(enemy, Em00Motion::Dizzy, 3);
+        stunRiders(enemy, StunPhase::Dizzy);
+    }
+    if (at(enemy, Step::PlayThird)) {
+        enemy.advanceMotion();
+        if (!enemy.isStun()) {
+            go(enemy, Step::Fourth);
+        }
+        return;
+    }
+    // Their get-up.
+    if (enter(enemy, Step::Fourth)) {
+        play(enemy, Em00Motion::StunRise, 3);
+        enemy.actWorkF0 = kRiseArmour;
+        stunRiders(enemy, StunPhase::Rise);
+    }
+    if (at(enemy, Step::PlayFourth)) {
+        stunArmour(enemy);
+        if (enemy.advanceMotion()) {
+            enemy.kind == EmId::FinalBoss ? enemy.think2() : go(enemy, Step::Fifth);
+        }
+        return;
+    }
+    // Kind 0x265 sheds his armour, then stands dizzy.
+    if (enter(enemy, Step::Sixth)) {
+        stunStart(enemy);
+        play(enemy, Em00Motion::ArmourShed[0], 3);
+        enemy.emState2.clear(Em00State2::ArmouredForm);
+        KillEffect(&enemy, 1);
+    }
+    if (at(enemy, Step::PlaySixth)) {
+        enemy.emState.set(Em00State::HitThrough);
+        if (enemy.advanceMotion()) {
+            go(enemy, Step::Seventh);
+        }
+        return;
+    }
+    if (enter(enemy, Step::Seventh)) {
+        play(enemy, Em00Motion::ArmourShed[1], 3);
+    }
+    if (at(enemy, Step::PlaySeventh)) {
+        enemy.emState.set(Em00State::HitThrough);
+        if (enemy.advanceMotion()) {
+            go(enemy, Step::Start);
+        }
+        return;
+    }
+    // The recovery.
+    if (enter(enemy, Step::Fifth)) {
         play(enemy, Em00Motion::StunRecover, 10);
-        enemy.actWorkF0 = 15;
+        enemy.actWorkF0 = kRecoverFrames;
+        if (cEm66* passenger = enemy.rider66) {
+            passenger->setMotionType(0);
+        }
+    }
+    if (!at(enemy, Step::PlayFifth)) {
+        return;
     }
     enemy.advanceMotion();
     if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0) {

@@ -107,5 +107,7 @@ inline constexpr u32 BackFlinch = 4174;
 inline constexpr u32 Dazed = 4176;
 inline constexpr u32 Stagger = 4178;
 inline constexpr u32 CounterSwing = 4180;
-inline constexpr u32 Last = 4181;  // the package's last entry
+inline constexpr u32 StunRise = 4182;
+inline constexpr u32 ArmourShed[] = {4184, 4186};
+inline constexpr u32 Last = 4187;  // the package's last entry
 }  // namespace Em00Motion

@@ -93,6 +93,9 @@ void addReactions(PackageWriter& package) {
     setEntry(package, M::Dizzy, looping(stance.torso(0.2f, 0.2f), stance.torso(0.2f, -0.2f), 30));
     setEntry(package, M::StunRecover, transition(stance.torso(0.2f), stance, 20));
     setEntry(package, M::Stagger, gesture(stance, crouched(), 30));
+    setEntry(package, M::StunRise, transition(crouched(), stance.torso(0.2f), 24));
+    setEntry(package, M::ArmourShed[0], gesture(stance, armsRaised(), 30));
+    setEntry(package, M::ArmourShed[1], transition(armsRaised(), stance, 20));
     setEntry(package, M::HoldOn, breathing(crouched(), 30));
     setEntry(package, M::ObjectHit, hurt(Flinch::Back, 1));
     setEntry(package, M::GuardBreak, hurt(Flinch::Back, 1.4f));
@@ -482,9 +485,9 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         package.add("TXE", exchange);
-        // The first block, which every kind registers under its group's type: the effects of the shots that its
-        // kinds fire and of the riders that they carry, or else those that the kinds start themselves; the second, for
-        // the kinds that register two.
+        // The first block, which every kind registers under its group's type: the effects that the kinds start
+        // themselves, with those of the shots that they fire and of the riders that they carry; the second, for the
+        // kinds that register two.
         std::vector<eEffDataType> types;
         for (const eObjId kind : list.kinds) {
             if (kind != 0 && kind != AppearanceList::kOthers && em00Kind(kind).effectId != 0) {
@@ -492,6 +495,7 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         EffectBlockWriter first;
+        addMainEnemyKindEffects(first);  // the shots and the riders may take an id over
         const bool shots = addShotEffects(first, types);
         if (addRiderEffects(first, list.objId) || shots) {
             addEffectArt(first);
