@@ -109,5 +109,6 @@ inline constexpr u32 Stagger = 4178;
 inline constexpr u32 CounterSwing = 4180;
 inline constexpr u32 StunRise = 4182;
 inline constexpr u32 ArmourShed[] = {4184, 4186};
-inline constexpr u32 Last = 4187;  // the package's last entry
+inline constexpr u32 KnockDownBack = 4188;
+inline constexpr u32 Last = 4189;  // the package's last entry
 }  // namespace Em00Motion

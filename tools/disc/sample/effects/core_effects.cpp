@@ -308,7 +308,9 @@ Blob enemyBlock() {
         {0x4c, impact(kIce, 1.3f) + shockWave(kIce, 1.5f)},
         {0x9e, impact(steel, 0.8f)},
         {0x9f, impact(steel, 1.3f)},
-        // Falls, spins and landings.
+        // Falls, spins and landings; the flying body's trail.
+        {4, {groundDust(6, 0.5f, 0.04f)}},
+        {9, vanishing(kIce)},
         {8, shockWave(kDust, 1.5f)},
         {0x2f, dodge(-V1001)},
         {0x30, dodge(V1001)},
@@ -347,23 +349,19 @@ Blob enemyBlock() {
 
 }  // namespace
 
-void addMainEnemyKindEffects(EffectBlockWriter& block) {
+Blob mainEnemyKindEffects() {
     // The rage of 0x256 (and the pop of a copy of 0x21F), the metal ring of 0x275 and 0x276, the aura of the ringed
     // summoner and the blast in which 0x223 goes.
-    block.effect(static_cast<eEffId>(1), heatAura(kCrimson))
-        .effect(static_cast<eEffId>(12), darkAura(kViolet))
-        .effect(static_cast<eEffId>(0x16), impact({1.2f, 1.2f, 1.3f}, 0.9f))
-        .effect(static_cast<eEffId>(0x95), blast(1.2f));
-}
-
-Blob mainEnemyKindEffects() {
     EffectBlockWriter block;
     for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
         block.texture(art, writeTim2(paintArt(Art{art})));
     }
     block.texture(kDefaultTexture, writeTim2(paintArt(Art::Glow)));
-    addMainEnemyKindEffects(block);
-    return block.build();
+    return block.effect(static_cast<eEffId>(1), heatAura(kCrimson))
+        .effect(static_cast<eEffId>(12), darkAura(kViolet))
+        .effect(static_cast<eEffId>(0x16), impact({1.2f, 1.2f, 1.3f}, 0.9f))
+        .effect(static_cast<eEffId>(0x95), blast(1.2f))
+        .build();
 }
 
 void addCoreEffects(SampleDisc& disc) {

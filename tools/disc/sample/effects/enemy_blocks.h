@@ -2,12 +2,9 @@
 #pragma once
 
 #include "disc/formats/byte_writer.h"
-#include "disc/formats/effect_writer.h"
 
 namespace disc {
 
 Blob mainEnemyKindEffects();
-// The effects that the kinds start themselves, for a block that holds more.
-void addMainEnemyKindEffects(EffectBlockWriter& block);
 
 }  // namespace disc

@@ -64,6 +64,7 @@ void addReactions(PackageWriter& package) {
     setEntry(package, M::CounterSwing, striking({{Blow::Hook}}).window(HitA, 8, 10));
 
     setEntry(package, M::KnockDownFlight, flying(-2.0f, 30));
+    setEntry(package, M::KnockDownBack, flying(2.0f, 30));
     setEntry(package, M::KnockDownLanding, lying(true, 30).window(Cancel, 20));
     setEntry(package, M::LieFaceDown, lying(false, 60));
     setEntry(package, M::LieFaceUp, lying(true, 60));
@@ -485,9 +486,9 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         package.add("TXE", exchange);
-        // The first block, which every kind registers under its group's type: the effects that the kinds start
-        // themselves, with those of the shots that they fire and of the riders that they carry; the second, for the
-        // kinds that register two.
+        // The first block, which every kind registers under its group's type: the effects of the shots that its
+        // kinds fire and of the riders that they carry, or else those that the kinds start themselves; the second, for
+        // the kinds that register two.
         std::vector<eEffDataType> types;
         for (const eObjId kind : list.kinds) {
             if (kind != 0 && kind != AppearanceList::kOthers && em00Kind(kind).effectId != 0) {
@@ -495,7 +496,6 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         EffectBlockWriter first;
-        addMainEnemyKindEffects(first);  // the shots and the riders may take an id over
         const bool shots = addShotEffects(first, types);
         if (addRiderEffects(first, list.objId) || shots) {
             addEffectArt(first);
