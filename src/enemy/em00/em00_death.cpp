@@ -29,9 +29,7 @@ void collapseCommon(cEm00& enemy, bool lying) {
         const u32 entry =
             lying ? Em00Motion::Collapse[enemy.inWindow(Em00Window::FaceUp) ? 1 : 0] : pick(Em00Motion::Collapse);
         playVoiced(enemy, entry, 5, 8);
-        if (enemy.kind == 0x250 || enemy.kind == 0x251) {
-            Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(&enemy) + 35), enemy);
-        }
+        painVoice(enemy);
         if (cEm63* rider = enemy.rider63) {
             rider->setAct10(enemy.emState2.has(Em00State2::ArmouredForm) ? 1 : 0);
         }

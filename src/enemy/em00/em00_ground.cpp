@@ -94,6 +94,7 @@ void lyingHit(cEm00& enemy) {
     const bool kicks = (enemy.kind == 0x256 || enemy.kind == 0x27e) && !enemy.isStun();
     if (enter(enemy, Step::Start)) {
         play(enemy, lyingEntry(enemy, Em00Motion::GetUpFaceDown, Em00Motion::GetUpFaceUp), 10);
+        painVoice(enemy);
         if (kicks) {
             enemy.setAtkParam(30, 27, 55, -1, 0);
         }
@@ -317,6 +318,7 @@ void groundHit(cEm00& enemy) {
             enemy.mirror = coinFlip();
         }
         playVoiced(enemy, lyingEntry(enemy, Em00Motion::GroundHitFaceDown, Em00Motion::GroundHitFaceUp), 3, 0);
+        painVoice(enemy);
         ++enemy.downHitCount;
         enemy.actWorkF0 = 75;
     }
@@ -439,6 +441,7 @@ void riseEscape(cEm00& enemy) {
             enemy.mirror = coinFlip();
         }
         playVoiced(enemy, lyingEntry(enemy, Em00Motion::GetUpFaceDown, Em00Motion::GetUpFaceUp), 3, 0);
+        painVoice(enemy);
     }
     if (at(enemy, Step::Play)) {
         if (enemy.inWindow(Em00Window::Lying)) {
@@ -520,6 +523,9 @@ void dazed(cEm00& enemy) {
         if (enemy.actWork2 != 0) {
             Snd.SeCall(eSeBlk::Core, 45, enemy);
             Snd.SeCall(eSeBlk::Core, 50, enemy);
+        }
+        if (enemy.actWork2 == 2) {
+            painVoice(enemy);
         }
     }
     if (enemy.actWork2 != 0) {

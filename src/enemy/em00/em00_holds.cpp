@@ -2,6 +2,7 @@
 #include "collision/body/solid_manage.h"
 #include "core/objects/player_place.h"
 #include "core/random.h"
+#include "effect/effect.h"
 #include "enemy/em00/em00_react.h"
 #include "enemy/rider/em63.h"
 #include "enemy/rider/em66.h"
@@ -18,6 +19,11 @@ using DA = Em00DamageAction;
 
 constexpr s32 kHitDelay = 42;
 constexpr s16 kSnapFrames = 30;
+constexpr s16 kPhaseSnapFrames = 15;
+constexpr s16 kBreakFreeFrames = 15;
+constexpr u8 kBreakFreeVariant = 4;  // above it an enemy may break free
+constexpr u32 kReverseCatch = 2;
+constexpr eEffId kHoldSpark = 79;
 
 // The holds' hits, in the order of their phases.
 struct HoldHit {
@@ -26,26 +32,37 @@ struct HoldHit {
     f32 heat;
 };
 
+// A hold in step with the hero plays one motion for each of his phases (his steps 0-1, 2-3, 4-5 and 6-7), copies his
+// step at the end of each of its own motions and hits as a phase ends. Past his phases it plays on to its own end.
 struct HoldRow {
     DA action;
-    std::span<const u32> motions;
+    std::span<const u32> motions;  // by phase
     bool synchronised;
-    std::array<HoldHit, 2> hits;  // at the hit cues, or at the ends of the phases
+    std::array<HoldHit, 2> hits;  // at the hit cue; in step with the hero, as the phases `hitPhases` end
+    std::array<s8, 2> hitPhases;
     bool triedInAdvance;
+    bool spark;  // effect 79 at the body with each hit
 };
 
 constexpr HoldRow kHolds[] = {
-    {DA::HoldSlam, Em00Motion::HoldSlam, false, {{{50, true, 10}}}, true},
-    {DA::HoldPin, std::span(&Em00Motion::HoldPin, 1), false, {{{50, true, 10}}}, true},
-    {DA::HoldThrow3, Em00Motion::HoldThrow3, true, {{{8, true, 0.5f}, {20, true, 1}}}, false},
-    {DA::HoldHeavySlam, std::span(&Em00Motion::HoldHeavySlam, 1), false, {{{100, true, 10}}}, true},
-    {DA::HoldThrow3b, std::span(Em00Motion::HoldThrow3b).first(3), true, {{{8, true, 1}}}, false},
-    {DA::HoldFuseThrow, Em00Motion::HoldFuseThrow, true, {{{6, true, 0.5f}, {20, true, 1}}}, false},
-    {DA::HoldFinisher4, Em00Motion::HoldFinisher4, true, {{{10, false, 0.5f}, {30, false, 1}}}, false},
-    {DA::HoldRider, Em00Motion::HoldRider, true, {}, false},
-    {DA::HoldRiderThrow, Em00Motion::HoldRiderThrow, true, {}, false},
-    {DA::HoldPartner, Em00Motion::HoldPartner, true, {{{0, false, 0.5f}, {0, false, 0.5f}}}, false},
+    {DA::HoldSlam, Em00Motion::HoldSlam, false, {{{50, true, 10}}}, {}, true, false},
+    {DA::HoldPin, std::span(&Em00Motion::HoldPin, 1), false, {{{50, true, 10}}}, {}, true, false},
+    {DA::HoldThrow3, Em00Motion::HoldThrow3, true, {{{8, true, 0.5f}, {20, true, 1}}}, {1, 2}, false, false},
+    {DA::HoldHeavySlam, std::span(&Em00Motion::HoldHeavySlam, 1), false, {{{100, true, 10}}}, {}, true, false},
+    {DA::HoldThrow3b, Em00Motion::HoldThrow3b, true, {{{8, true, 1}}}, {1, -1}, false, false},
+    {DA::HoldFuseThrow, Em00Motion::HoldFuseThrow, true, {{{6, true, 0.5f}, {20, true, 1}}}, {1, 2}, false, false},
+    {DA::HoldFinisher4, Em00Motion::HoldFinisher4, true, {{{10, false, 0.5f}, {30, false, 1}}}, {1, 2}, false, true},
+    {DA::HoldRider, Em00Motion::HoldRider, true, {}, {-1, -1}, false, false},
+    {DA::HoldRiderThrow, Em00Motion::HoldRiderThrow, true, {}, {-1, -1}, false, false},
+    {DA::HoldPartner, Em00Motion::HoldPartner, true, {{{0, false, 0.5f}, {0, false, 0.5f}}}, {0, 1}, false, true},
 };
+
+// Hold 33 closes in its last phase (step 4), or, when the loop's hit has killed, in its other one (step 6).
+constexpr u8 kThrow3bFatalPhase = 3;
+// Holds 36 and 37 close with a motion of their own once the hero has let go.
+constexpr u8 kRiderClosingPhase = 3;
+// The loop of the holds that have one.
+constexpr u8 kLoopPhase = 1;
 
 const HoldRow& rowOf(const cEm00& enemy) {
     for (const HoldRow& row : kHolds) {
@@ -56,7 +73,7 @@ const HoldRow& rowOf(const cEm00& enemy) {
     return kHolds[0];
 }
 
-void land(cEm00& enemy, const HoldHit& hit) {
+void land(cEm00& enemy, const HoldHit& hit, bool spark = false) {
     if (hit.amount > 0) {
         enemy.addDamage(hit.amount, Getplayer(), false, hit.fixed);
     }
@@ -65,6 +82,9 @@ void land(cEm00& enemy, const HoldHit& hit) {
     }
     if (hit.heat > 0) {
         g_HeatSys.AddHeatGage(hit.heat);
+    }
+    if (spark) {
+        SetEffectPos(eEffDataType::Core, kHoldSpark, nullptr, *enemy.pos + cVec{0, 1, 0});
     }
 }
 
@@ -94,6 +114,129 @@ void endHold(cEm00& enemy) {
     }
 }
 
+// The hero still plays his half of this hold.
+bool heroHolds(const pl00* hero, const cEm00& enemy) {
+    const u8 first = base::toNumber(PlAction::FirstFinisher);
+    return hero && hero->mode == PlMode::Normal && hero->action >= first &&
+           hero->action.number() < first + kFinisherCount && hero->catchPartner.get() == &enemy;
+}
+
+u8 phaseOf(StateByte step) {
+    return static_cast<u8>(step.number() / 2);
+}
+
+// The partners and riders follow the phases of the holds that have them.
+void tellPartners(cEm00& enemy, u8 phase) {
+    if (enemy.isIn(DA::HoldRider)) {
+        if (cEm63* rider = enemy.rider63) {
+            rider->setAct08(phase);
+        }
+    } else if (enemy.isIn(DA::HoldRiderThrow)) {
+        if (cEm66* passenger = enemy.rider66) {
+            passenger->setMotionType(25 + std::min<s32>(phase, 2));
+        }
+    } else if (enemy.isIn(DA::HoldPartner)) {
+        if (cEm6b* partner = enemy.rider6b) {
+            partner->setAct17(phase);
+        }
+        for (cEm6c* twin : {enemy.rider6c[0].get(), enemy.rider6c[1].get()}) {
+            if (twin) {
+                twin->setAct14(phase);
+            }
+        }
+    }
+}
+
+// The motion of a phase, or none past the last.
+std::optional<u32> motionOf(const cEm00& enemy, const HoldRow& row, u8 phase) {
+    if (enemy.isIn(DA::HoldRider)) {
+        // One motion through the hero's phases, then the closing one.
+        return phase < kRiderClosingPhase    ? std::optional(row.motions[0])
+               : phase == kRiderClosingPhase ? std::optional(row.motions[1])
+                                             : std::nullopt;
+    }
+    return phase < row.motions.size() ? std::optional(row.motions[phase]) : std::nullopt;
+}
+
+void startPhase(cEm00& enemy, const HoldRow& row, u8 phase, u32 entry) {
+    enemy.step = static_cast<u8>(phase * 2 + 1);
+    play(enemy, entry, 3);
+    tellPartners(enemy, phase);
+    if (phase > 0 && (enemy.isIn(DA::HoldRider) || row.synchronised)) {
+        enemy.actWorkS3 = kPhaseSnapFrames;
+    }
+}
+
+// Hold 38's last blow: the spins of the loop, near the fifth part of his model.
+void spinThrowHit(cEm00& enemy) {
+    const s32 spins = enemy.actWork3;
+    cVec at = *enemy.pos + cVec{0, 1, 0};
+    if (const cParts* part = enemy.getPart(5)) {
+        const cVec offset{0.1f * fRand1_1(), 0.1f + 0.1f * fRand1_1(), 0.2f + 0.1f * fRand0_1(), 1};
+        at = offset * part->worldMatrix;
+    }
+    SetEffectPos(eEffDataType::Core, kHoldSpark, nullptr, at);
+    land(enemy, {20 * spins, false, static_cast<f32>(spins)});
+}
+
+// The end of a motion in step with the hero: his phase, the loop again, or on past his phases; answers whether the
+// hold goes on.
+bool nextPhase(cEm00& enemy, const HoldRow& row, pl00* hero) {
+    const u8 phase = phaseOf(enemy.step);
+    // While he is still in this phase, it plays again with him.
+    const bool held = heroHolds(hero, enemy);
+    u8 next = held ? std::max(phaseOf(hero->step), phase) : static_cast<u8>(phase + 1);
+    if (enemy.isIn(DA::HoldRiderThrow) && phase == kLoopPhase) {
+        ++enemy.actWork3;  // one more spin
+    }
+    for (u32 i = 0; i < row.hitPhases.size(); ++i) {
+        if (row.hitPhases[i] == phase && next != phase) {
+            land(enemy, row.hits[i], row.spark);
+        }
+    }
+    if (enemy.isIn(DA::HoldThrow3b) && phase == kLoopPhase && next > phase) {
+        // The loop's hit has killed: the hero and he take the other close.
+        next = enemy.vital <= 0 ? kThrow3bFatalPhase : 2;
+        if (hero && held && next == kThrow3bFatalPhase) {
+            hero->step = 6;
+        }
+    }
+    if (enemy.isIn(DA::HoldRider) && !held && phase < kRiderClosingPhase) {
+        if (enemy.vital <= 0) {
+            return false;
+        }
+        next = kRiderClosingPhase;
+    }
+    if ((enemy.isIn(DA::HoldThrow3b) && phase >= 2) || (enemy.isIn(DA::HoldRider) && phase == kRiderClosingPhase)) {
+        return false;  // the closes end the hold
+    }
+    const std::optional<u32> entry = motionOf(enemy, row, next);
+    if (!entry) {
+        if (enemy.isIn(DA::HoldRiderThrow)) {
+            spinThrowHit(enemy);
+        }
+        return false;
+    }
+    startPhase(enemy, row, next, *entry);
+    return true;
+}
+
+// Holds 29 and 32: an enemy of the later stages may turn the hold round on the hero.
+bool breakFree(cEm00& enemy, pl00* hero) {
+    if (!enemy.isIn(DA::HoldSlam) && !enemy.isIn(DA::HoldHeavySlam)) {
+        return false;
+    }
+    if (++enemy.actWorkS1 % kBreakFreeFrames != 0 || enemy.appearVariant <= kBreakFreeVariant || enemy.subStep != 1 ||
+        !coinFlip()) {
+        return false;
+    }
+    enemy.setAction(Em00Action::Hold77, 0, enemy.subStep);
+    if (hero) {
+        hero->setCatchAct(&enemy, kReverseCatch);
+    }
+    return true;
+}
+
 // The common frame of a hold: invulnerable, glued to the hero, the hit at its cue, the end with the motion.
 void hold(cEm00& enemy) {
     const HoldRow& row = rowOf(enemy);
@@ -116,10 +259,10 @@ void hold(cEm00& enemy) {
             enemy.vital = before;
         }
         const u32 motion = enemy.actWorkS0 != 0 && row.motions.size() > 1 ? row.motions[1] : row.motions[0];
-        play(enemy, motion, 3);
         enemy.actWork0 = kHitDelay;
         enemy.actWork1 = 1;
-        enemy.actWork2 = 0;  // the phase
+        enemy.actWork3 = 0;  // hold 38's spins
+        startPhase(enemy, row, 0, motion);
         enemy.actWorkS3 = enemy.isIn(DA::HoldPin) ? 15 : kSnapFrames;
     }
     if (hero && enemy.actWorkS3 > 0) {
@@ -140,22 +283,14 @@ void hold(cEm00& enemy) {
     if ((enemy.isIn(DA::HoldSlam) || enemy.isIn(DA::HoldHeavySlam)) && enemy.inWindow(Em00Window::HitA)) {
         enemy.setKickDamage(0);
     }
+    if (breakFree(enemy, hero)) {
+        return;
+    }
     if (!enemy.advanceMotion()) {
         return;
     }
-    if (row.synchronised) {
-        const u32 phase = static_cast<u32>(++enemy.actWork2);
-        if (phase >= 2 && phase - 2 < row.hits.size()) {
-            land(enemy, row.hits[phase - 2]);
-        }
-        if (phase < row.motions.size()) {
-            play(enemy, row.motions[phase], 3);
-            if (hero) {
-                enemy.step = hero->step;
-            }
-            enemy.actWorkS3 = 15;
-            return;
-        }
+    if (row.synchronised && nextPhase(enemy, row, hero)) {
+        return;
     }
     endHold(enemy);
 }
@@ -223,15 +358,9 @@ void holdFinisher4(cEm00& enemy) {
     hold(enemy);
 }
 void holdRider(cEm00& enemy) {
-    if (cEm63* rider = enemy.rider63; rider && enemy.step.number() % 2 == 0) {
-        rider->setAct08(enemy.actWork2);
-    }
     hold(enemy);
 }
 void holdRiderThrow(cEm00& enemy) {
-    if (cEm66* passenger = enemy.rider66; passenger && enemy.step.number() % 2 == 0) {
-        passenger->setMotionType(25 + std::min(enemy.actWork2, 2));
-    }
     hold(enemy);
 }
 void holdPartner(cEm00& enemy) {

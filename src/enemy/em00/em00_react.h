@@ -31,9 +31,11 @@ bool at(const cEm00& enemy, Step step);
 void go(cEm00& enemy, Step next);
 
 // Plays an entry of the kind's motions, mirrored with him.
-void play(cEm00& enemy, u32 entry, u32 blend, f32 startFrame = 0);
+void play(cEm00& enemy, u32 entry, u32 blend, f32 startFrame = 0, Flags<MotionFlag> extra = {});
 // With its sound (block 1, the motion's sound base plus `voice`).
 void playVoiced(cEm00& enemy, u32 entry, u32 blend, s32 voice);
+// Kinds 0x250 and 0x251 cry out as they are hurt.
+void painVoice(cEm00& enemy);
 // One of `entries`, by a coin or a draw.
 u32 pick(std::span<const u32> entries);
 

@@ -5,9 +5,12 @@
 #include "core/random.h"
 #include "enemy/em00/em00_react.h"
 #include "enemy/em_manage.h"
+#include "enemy/rider/em63.h"
+#include "enemy/rider/em66.h"
 #include "object/math/steering.h"
 #include "player/heat.h"
 #include "player/pl00.h"
+#include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
 
@@ -31,18 +34,23 @@ struct Recovery {
     s32 least;
     s32 spread;
 };
-constexpr Recovery kLightRecovery[] = {{15, 0}, {15, 0}, {10, 0}, {10, 0}};
-constexpr Recovery kHeavyRecovery[] = {{60, 45}, {45, 45}, {30, 45}, {15, 45}};
-constexpr Recovery kBodyRecovery[] = {{999, 0}, {20, 15}, {15, 15}, {15, 15}};
+
+enum class Flinch : u8 { Light, Heavy, Body };
+
+constexpr Recovery kRecovery[][4] = {
+    {{15, 0}, {15, 0}, {10, 0}, {10, 0}},
+    {{60, 45}, {45, 45}, {30, 45}, {15, 45}},
+    {{999, 0}, {20, 15}, {15, 15}, {15, 15}},
+};
 
 u32 levelRow(s32 level) {
     return level <= 1 ? 0 : level == 2 ? 1 : level == 3 ? 2 : 3;
 }
 
-s32 recoveryFrames(const Recovery (&table)[4]) {
+s32 recoveryFrames(Flinch which) {
     const s32 level = gameLevel();
-    Recovery row = table[levelRow(level)];
-    if (&table == &kBodyRecovery && level == 5) {
+    Recovery row = kRecovery[base::toNumber(which)][levelRow(level)];
+    if (which == Flinch::Body && level == 5) {
         row = {10, 15};
     }
     return row.least + (row.spread > 0 ? static_cast<s32>(irand() % static_cast<u32>(row.spread)) : 0);
@@ -52,45 +60,88 @@ bool isArmouredLauncher(const cEm00& enemy) {
     return kArmoured.has(enemy.kind) && !g_HeatSys.heatMode;
 }
 
-// The flinch of actions 0, 1, 2 and of a launch that ends on the feet.
-void flinch(cEm00& enemy, std::span<const u32> entries, const Recovery (&recovery)[4], f32 stunDelay, bool quick) {
-    if (enter(enemy, Step::Start)) {
-        const bool forced = enemy.subStep != 0;
-        maybeDropWeapon(enemy, forced ? 1 : &recovery == &kLightRecovery ? 8 : 4);
-        playVoiced(enemy, pick(entries), 2, 0);
-        if (enemy.kind == 0x250 || enemy.kind == 0x251) {
-            Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(&enemy) + 35), enemy);
-        }
-        enemy.ckStunStart();
-        enemy.actWork0 = enemy.hasTurnTarget ? kTurnFrames : 0;
-        enemy.actWork1 = forced ? kPromptClosed : recoveryFrames(recovery);
-        enemy.actWorkF0 = stunDelay;
-        enemy.actWorkF1 = 0;
-        enemy.quickRecovery = false;
-        if (quick && !forced && !enemy.isStun() && !g_HeatSys.heatMode && irand() % 3 == 0) {
-            enemy.actWork1 = 20;
-            enemy.quickRecovery = true;
-        }
+// Kind 0x264 in his armoured form waits for the end of a flinch before his stun.
+bool armouredGunner(const cEm00& enemy) {
+    return enemy.kind == EmId::BossB && enemy.emState2.has(Em00State2::ArmouredForm);
+}
+
+// The kinds that flinch into armour once they have flinched three times, and its chance by game level 0-1, 2, 3-4,
+// 5.
+constexpr KindSet kStreakArmour{0x223, 0x260, {0x264, 0x265}, {0x275, 0x276}};
+constexpr f32 kStreakArmourChance[] = {0.3f, 0.35f, 0.4f, 0.4f, 0.5f};
+
+f32 streakArmourChance() {
+    return kStreakArmourChance[std::clamp(gameLevel(), 1, 5) - 1];
+}
+
+// What sets one flinch apart from another.
+struct FlinchRun {
+    Flinch which;
+    f32 stunDelay;
+    bool quick;   // the heavy flinch may recover early
+    bool streak;  // actions 0 and 1 count toward the armour
+};
+
+// Step 0 of a flinch: the weapon, the motion, the stun, the turn and the recovery frames.
+void startFlinch(cEm00& enemy, const FlinchRun& run, u32 entry, f32 startFrame = 0, Flags<MotionFlag> extra = {}) {
+    const bool forced = enemy.subStep != 0;
+    maybeDropWeapon(enemy, forced ? 1 : run.which == Flinch::Light ? 8 : 4);
+    play(enemy, entry, 2, startFrame, extra);
+    Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(&enemy)), enemy);
+    painVoice(enemy);
+    enemy.ckStunStart();
+    enemy.actWork0 = enemy.hasTurnTarget ? kTurnFrames : 0;
+    enemy.actWork1 = forced ? kPromptClosed : recoveryFrames(run.which);
+    enemy.actWorkF0 = run.stunDelay;
+    enemy.actWorkF1 = 0;
+    enemy.actWorkF2 = 0;
+    enemy.quickRecovery = false;
+    if (run.quick && !forced && !enemy.isStun() && !g_HeatSys.heatMode && irand() % 3 == 0) {
+        enemy.actWork1 = 20;
+        enemy.quickRecovery = true;
     }
+}
+
+// The quick recovery's choices; true when one of them took over.
+bool recoverQuickly(cEm00& enemy) {
+    if (enemy.kind == 0x20e && enemy.plDist2 < 9 && !g_HeatSys.heatMode && coinFlip()) {
+        enemy.setAction(Em00Action::CounterStance);
+        return true;
+    }
+    if (KindSet{0x250, 0x251, 0x260}.has(enemy.kind) && coinFlip() && enemy.plDist2 < 25 && !g_HeatSys.heatMode &&
+        enemy.ckGuardMove(true)) {
+        return true;
+    }
+    if (enemy.isIn(DA::FlinchHeavy) && enemy.swayType != 0 && (irand() & 3) == 0 && enemy.ckBackSpace()) {
+        enemy.setAction(Em00Action::Sway, 0, 1);
+        return true;
+    }
+    return false;
+}
+
+// Every frame of a flinch after its start: the turn, the stun, the recovery frames and what follows them.
+void runFlinch(cEm00& enemy, const FlinchRun& run) {
     if (countDown(enemy.actWork0)) {
         turnToAttacker(enemy, enemy.playSpeed * kTurnRate);
     }
-    if (enemy.isStun() && countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0) {
+    if (enemy.isStun() && !armouredGunner(enemy) && countDown(enemy.actWorkF0, enemy.playSpeed) &&
+        enemy.actWorkF0 <= 0) {
         enemy.setStun();
         return;
     }
     if (enemy.inWindow(Em00Window::Cancel)) {
         enemy.actWork1 = 0;
     }
-    // Super armour after repeated flinches.
+    if (countDown(enemy.actWorkF2, enemy.playSpeed)) {
+        enemy.emState.set(Em00State::HitThrough);
+    }
+    const bool streak = run.streak && kStreakArmour.has(enemy.kind) && enemy.subStep == 0 && !g_HeatSys.heatMode;
     enemy.actWorkF1 += enemy.playSpeed;
-    const bool armourKind = KindSet{0x223, 0x260, {0x264, 0x265}, {0x275, 0x276}}.has(enemy.kind);
-    if (armourKind && enemy.subStep == 0 && !g_HeatSys.heatMode && enemy.actWorkF1 >= 2 &&
-        enemy.actWorkF1 - enemy.playSpeed < 2) {
+    if (streak && enemy.actWorkF1 >= 2 && enemy.actWorkF1 - enemy.playSpeed < 2) {
         ++enemy.flinchStreak;
     }
     if (enemy.advanceMotion()) {
-        enemy.isStun() ? enemy.setStun() : enemy.think2();
+        enemy.isStun() || armouredGunner(enemy) ? enemy.setStun() : enemy.think2();
         return;
     }
     if (enemy.actWork1 > 0) {
@@ -105,21 +156,36 @@ void flinch(cEm00& enemy, std::span<const u32> entries, const Recovery (&recover
         enemy.setGuard(0);
         return;
     }
-    if (enemy.quickRecovery) {
-        if (enemy.kind == 0x20e && enemy.plDist2 < 9 && !g_HeatSys.heatMode && coinFlip()) {
-            enemy.setAction(Em00Action::CounterStance);
-            return;
-        }
-        if (enemy.swayType != 0 && (irand() & 3) == 0 && enemy.ckBackSpace()) {
-            enemy.setAction(Em00Action::Sway, 0, 1);
-            return;
-        }
+    if (enemy.quickRecovery && recoverQuickly(enemy)) {
+        return;
     }
-    if (enemy.think()) {
-        if (armourKind && enemy.flinchStreak >= 3) {
-            enemy.flinchStreak = 0;
-            enemy.emState.set(Em00State::HitThrough);
-        }
+    if (enemy.think() && streak && enemy.flinchStreak >= 3 && fRand0_1() < streakArmourChance()) {
+        enemy.flinchStreak = 0;
+        enemy.emState.set(Em00State::HitThrough);
+    }
+}
+
+// The flinch of actions 0, 1, 2 and of a launch that ends on the feet, which starts at `first`.
+void flinch(cEm00& enemy, std::span<const u32> entries, const FlinchRun& run, Step first = Step::Start) {
+    if (enter(enemy, first)) {
+        startFlinch(enemy, run, pick(entries));
+    }
+    runFlinch(enemy, run);
+}
+
+constexpr FlinchRun kLightFlinch{Flinch::Light, 5, false, true};
+constexpr FlinchRun kHeavyFlinch{Flinch::Heavy, 15, true, true};
+constexpr FlinchRun kBodyFlinch{Flinch::Body, 5, false, false};
+// A launch that leaves the giant standing flinches as the heavy flinch does.
+constexpr FlinchRun kStandingLaunch{Flinch::Heavy, 15, true, false};
+
+// The riders of the giants fall with them: the gunner of 0x264 by `gunner`, the passenger of 0x265 by `passenger`.
+void tellRiders(cEm00& enemy, s32 gunner, s32 passenger) {
+    if (cEm63* rider = enemy.rider63) {
+        rider->setAct05(gunner);
+    }
+    if (cEm66* rider = enemy.rider66) {
+        rider->setMotionType(passenger);
     }
 }
 
@@ -143,9 +209,15 @@ void go(cEm00& enemy, Step next) {
     enemy.step = next;
 }
 
-void play(cEm00& enemy, u32 entry, u32 blend, f32 startFrame) {
-    enemy.playMotion(Em00Entry(entry), {.blend = blend, .startFrame = startFrame, .flags = enemy.getMotFlag()});
+void play(cEm00& enemy, u32 entry, u32 blend, f32 startFrame, Flags<MotionFlag> extra) {
+    enemy.playMotion(Em00Entry(entry), {.blend = blend, .startFrame = startFrame, .flags = enemy.getMotFlag() | extra});
     enemy.atkHitFlag = false;
+}
+
+void painVoice(cEm00& enemy) {
+    if (enemy.kind == 0x250 || enemy.kind == 0x251) {
+        Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(&enemy) + 35), enemy);
+    }
 }
 
 void playVoiced(cEm00& enemy, u32 entry, u32 blend, s32 voice) {
@@ -271,17 +343,21 @@ void countKill(cEm00& enemy) {
 namespace Em00Damage {
 
 void flinchLight(cEm00& enemy) {
-    const bool generic = enemy.kindRow().motionGroup == Em00MotionGroup::Generic;
-    if (at(enemy, Step::Start) && enemy.subStep == 0 && hitFromBehind(enemy)) {
-        go(enemy, Step::Next);
+    if (at(enemy, Step::Start)) {
+        if (enemy.subStep == 0 && hitFromBehind(enemy)) {
+            go(enemy, Step::Next);
+        } else if (enemy.kind == 0x241 && enemy.subStep == 0 && !enemy.isStun() && (irand() & 3) == 0) {
+            go(enemy, Step::Third);
+        }
     }
+    // From behind.
     if (at(enemy, Step::Next) || at(enemy, Step::PlayNext)) {
         if (enter(enemy, Step::Next)) {
             const bool late = (irand() & 3) != 0;
             play(enemy, Em00Motion::BackFlinch, 2, late ? 10 : 0);
             enemy.rot.y = Adjust_theta(enemy.rot.y + fRand1_1() * base::radians(30));
             enemy.actWorkF0 = late ? 10 : 0;
-            enemy.actWork1 = recoveryFrames(kHeavyRecovery);
+            enemy.actWork1 = recoveryFrames(Flinch::Heavy);
         }
         if (countDown(enemy.actWorkF0, enemy.playSpeed)) {
             enemy.emState.set(Em00State::HitThrough);
@@ -291,27 +367,58 @@ void flinchLight(cEm00& enemy) {
         }
         return;
     }
+    // Kind 0x241 swings back.
+    if (enter(enemy, Step::Third)) {
+        play(enemy, Em00Motion::CounterSwing, 2);
+        enemy.setAtkParam(30, 0, 62, -1, 0);
+        enemy.actWork0 = 15;
+        enemy.actWorkF2 = 30;
+    }
+    if (at(enemy, Step::PlayThird)) {
+        if (countDown(enemy.actWorkF2, enemy.playSpeed)) {
+            enemy.emState.set(Em00State::HitThrough);
+        }
+        if (const pl00* hero = Getplayer(); hero && countDown(enemy.actWork0)) {
+            enemy.SetTgtTurn(*hero->pos, enemy.playSpeed * kPi / 16);
+        }
+        enemy.setAtkCollision();
+        if (enemy.advanceMotion()) {
+            thinkOrEnd(enemy);
+        }
+        return;
+    }
+    const bool generic = enemy.kindRow().motionGroup == Em00MotionGroup::Generic;
     flinch(enemy, generic ? std::span<const u32>(Em00Motion::FlinchLightGeneric) : Em00Motion::FlinchLight,
-           kLightRecovery, 5, false);
+           kLightFlinch);
 }
 
 void flinchHeavy(cEm00& enemy) {
-    flinch(enemy, Em00Motion::FlinchHeavy, kHeavyRecovery, 15, true);
+    flinch(enemy, Em00Motion::FlinchHeavy, kHeavyFlinch);
 }
 
 void flinchBody(cEm00& enemy) {
-    flinch(enemy, std::span(Em00Motion::FlinchBody).subspan(enemy.subStep == 1 ? 1 : 0, 1), kBodyRecovery, 5, false);
+    flinch(enemy, std::span(Em00Motion::FlinchBody).subspan(enemy.subStep == 1 ? 1 : 0, 1), kBodyFlinch);
 }
 
 void knockDown(cEm00& enemy) {
+    constexpr f32 kUnlandedFrames = 60;
     if (enter(enemy, Step::Start)) {
         maybeDropWeapon(enemy, 4);
         enemy.pushSpeed = enemy.subStep == 0 ? -0.5f : -0.15f;
+        // The giants with riders fall forward when the blow comes from behind.
+        const bool giantFromBehind =
+            KindSet{0x264, 0x265}.has(enemy.kind) && enemy.subStep == 0 && hitFromBehind(enemy);
         if (enemy.subStep != 1) {
             faceTheBlow(enemy);
         }
+        if (giantFromBehind) {
+            enemy.rot.y = Adjust_theta(enemy.rot.y + kPi);
+        }
+        if (KindSet{0x264, 0x265}.has(enemy.kind)) {
+            tellRiders(enemy, giantFromBehind ? 1 : 0, giantFromBehind ? 0x29 : 0x28);
+        }
         launchCues(enemy);
-        playVoiced(enemy, Em00Motion::KnockDownFlight, 2, 12);
+        playVoiced(enemy, giantFromBehind ? Em00Motion::KnockDownBack : Em00Motion::KnockDownFlight, 2, 12);
         enemy.splashDone = false;
     }
     if (at(enemy, Step::Play)) {
@@ -330,7 +437,25 @@ void knockDown(cEm00& enemy) {
                     : enemy.think2();
                 return;
             }
+            if (enemy.kind == 0x223 && !enemy.emState.has(Em00State::Landed)) {
+                enemy.actWorkF2 = kUnlandedFrames;
+                go(enemy, Step::Third);
+                return;
+            }
             go(enemy, Step::Next);
+        }
+        return;
+    }
+    // Kind 0x223 still in the air slides on, armed, until he lands or dies there.
+    if (at(enemy, Step::Third)) {
+        enemy.emState.set(Em00State::Reacting | Em00State::NoWalls);
+        slide(enemy, 0.92f);
+        enemy.setKickDamage(0);
+        enemy.mutekiTimer = std::max(enemy.mutekiTimer, 3.0f);
+        if (enemy.emState.has(Em00State::Landed)) {
+            go(enemy, Step::Next);
+        } else if (countDown(enemy.actWorkF2, enemy.playSpeed) && enemy.actWorkF2 <= 0) {
+            enemy.setAction(Em00DeathAction::Dying, 0, 1);
         }
         return;
     }
@@ -405,6 +530,10 @@ void knockFlat(cEm00& enemy) {
     if (enter(enemy, Step::Next)) {
         play(enemy, Em00Motion::KnockFlatWall, 3);
         enemy.actWorkF1 = 0;
+        if (cOmWeapon* weapon = enemy.weapon36d; weapon && enemy.vital <= enemy.vitalMax / 2 && coinFlip()) {
+            weapon->setFall();
+            enemy.weapon36d = nullptr;
+        }
     }
     if (at(enemy, Step::PlayNext)) {
         enemy.mutekiTimer = std::max(enemy.mutekiTimer, 8.0f);
@@ -454,7 +583,18 @@ void knockFlat(cEm00& enemy) {
 
 namespace {
 
-void blowAwayStart(cEm00& enemy, bool countTheDead) {
+// The riders of the giants when they are swept up: the gunner of 0x264 by `gunner`, the passenger of 0x265 (out of
+// his armour) by the sub-step.
+void sweepRiders(cEm00& enemy, u8 gunner) {
+    if (cEm63* rider = enemy.rider63) {
+        rider->setAct09(gunner);
+    }
+    if (cEm66* rider = enemy.rider66; rider && !enemy.emState2.has(Em00State2::ArmouredForm)) {
+        rider->setMotionType(enemy.subStep == 1 ? 0x30 : 0x31);
+    }
+}
+
+void blowAwayStart(cEm00& enemy, u32 blend, bool countTheDead) {
     maybeDropWeapon(enemy, 1);
     enemy.fallSpeed = 0;
     const bool fromBehind = hitFromBehind(enemy);
@@ -463,7 +603,8 @@ void blowAwayStart(cEm00& enemy, bool countTheDead) {
         enemy.subStep = 1;
         enemy.rot.y = Adjust_theta(enemy.rot.y + kPi);
     }
-    play(enemy, pick(Em00Motion::BlowAway), 5);
+    play(enemy, pick(Em00Motion::BlowAway), blend);
+    sweepRiders(enemy, enemy.subStep.number());
     enemy.workVec = {0, 0.75f, enemy.subStep == 1 ? 1.5f : -1.5f};
     launchCues(enemy);
     enemy.turnTarget = *enemy.pos;
@@ -480,7 +621,7 @@ void blowAwayStart(cEm00& enemy, bool countTheDead) {
 void blowAway(cEm00& enemy) {
     enemy.emState.set(Em00State::AirborneByAction | Em00State::Reacting | Em00State::NoWalls);
     if (enter(enemy, Step::Start)) {
-        blowAwayStart(enemy, false);
+        blowAwayStart(enemy, 5, false);
     }
     if (at(enemy, Step::Play)) {
         enemy.emState.set(Em00State::NoGround);
@@ -524,7 +665,7 @@ void blowAway(cEm00& enemy) {
 void blowAwayTurn(cEm00& enemy) {
     enemy.emState.set(Em00State::AirborneByAction | Em00State::Reacting);
     if (enter(enemy, Step::Start)) {
-        blowAwayStart(enemy, true);
+        blowAwayStart(enemy, 0, true);
         enemy.mutekiTimer = 0;
         enemy.actWorkF0 = 30;
     }
@@ -562,6 +703,7 @@ void spinDown(cEm00& enemy) {
         faceTheBlow(enemy);
         const u32 side = (enemy.subStep != 0) != enemy.mirror ? 1 : 0;
         playVoiced(enemy, Em00Motion::SpinDown[side], 5, 0);
+        painVoice(enemy);
         enemy.setMotionEffect(kEnemyEffects, side ? 0x30 : 0x2f);
         enemy.actWork3 = 0;
     }
@@ -621,7 +763,7 @@ void launch(cEm00& enemy) {
         enemy.splashDone = false;
     }
     if (enemy.step.number() >= 6) {
-        flinch(enemy, Em00Motion::FlinchHeavy, kHeavyRecovery, 15, true);
+        flinch(enemy, Em00Motion::FlinchHeavy, kStandingLaunch, Step::Fourth);
         return;
     }
     if (at(enemy, Step::Play)) {
@@ -702,6 +844,7 @@ void slamDown(cEm00& enemy) {
             enemy.mirror = coinFlip();
         }
         playVoiced(enemy, Em00Motion::SlamDown, 3, 0);
+        painVoice(enemy);
         enemy.actWork0 = enemy.hasTurnTarget ? kTurnFrames : 0;
     }
     if (at(enemy, Step::Play)) {
@@ -752,7 +895,9 @@ void spinLift(cEm00& enemy) {
         if (enemy.ckEmptyHand()) {
             enemy.mirror = coinFlip();
         }
-        playVoiced(enemy, pick(Em00Motion::SpinLift), enemy.subStep == 1 ? 2 : 5, 0);
+        const u32 draw = irand() % std::size(Em00Motion::SpinLift);
+        playVoiced(enemy, Em00Motion::SpinLift[draw], enemy.subStep == 1 ? 2 : 5, 0);
+        sweepRiders(enemy, static_cast<u8>(std::min(draw, 2u)));
         if (!enemy.tough) {
             enemy.vital = enemy.vitalMax < 1 ? enemy.vitalMax : 0;
         }

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "enemy/em00/em00.h"
 #include "enemy/rider/em63.h"
+#include "object/math/steering.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
 
@@ -110,6 +111,144 @@ TEST_F(Reactions, TheGunnerFollowsTheStun) {
         },
         900));
     EXPECT_TRUE(riderSteps.contains(0) && riderSteps.contains(2));
+}
+
+}  // namespace
+
+namespace {
+
+// The flinches that count toward the armour are the light and the heavy one, of the kinds that have it.
+TEST_F(Reactions, OnlyTheLightAndHeavyFlinchesCountTowardTheArmour) {
+    struct Case {
+        eObjId kind;
+        DA action;
+        u8 firstStep;
+        u8 counted;
+    };
+    const Case cases[] = {
+        {0x260, DA::FlinchLight, 0, 1}, {0x260, DA::FlinchHeavy, 0, 1}, {0x223, DA::FlinchBody, 0, 0},
+        {0x260, DA::Launch, 6, 0},      {0x200, DA::FlinchHeavy, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind << std::dec << " action "
+                                        << int{base::toNumber(c.action)});
+        const ObjRef<cEm00> enemy = place(c.kind);
+        ASSERT_TRUE(enemy);
+        enemy->flinchStreak = 0;
+        enemy->setAction(c.action, c.firstStep);
+        play(4);
+        EXPECT_EQ(enemy->flinchStreak, c.counted);
+    }
+}
+
+// A giant that a launcher leaves standing flinches for real: the flinch starts with its recovery frames and ends.
+TEST_F(Reactions, ALaunchedGiantFlinchesStandingAndRecovers) {
+    const ObjRef<cEm00> enemy = place(EmId::BossA);
+    ASSERT_TRUE(enemy);
+    enemy->setAction(DA::Launch);
+    play(2);
+    ASSERT_TRUE(enemy->isIn(DA::Launch));
+    EXPECT_EQ(enemy->step, 7);
+    EXPECT_GT(enemy->actWork1, 0);
+    EXPECT_TRUE(playUntil([&] { return !enemy->isIn(DA::Launch); }, 300));
+}
+
+// The gunner of 0x264 falls with him, forward when the blow came from behind, and is swept up with him.
+TEST_F(Reactions, TheGunnerFallsAndIsSweptUpWithTheGiant) {
+    for (const bool fromBehind : {false, true}) {
+        SCOPED_TRACE(fromBehind ? "from behind" : "from the front");
+        const ObjRef<cEm00> enemy = place(EmId::BossB);
+        ASSERT_TRUE(enemy && enemy->rider63);
+        const f32 facing = enemy->rot.y;
+        const f32 heading = Adjust_theta(facing + (fromBehind ? kPi : 0));
+        enemy->turnTarget = *enemy->pos + cVec{std::sin(heading) * 3, 0, std::cos(heading) * 3};
+        enemy->hasTurnTarget = true;
+        enemy->setAction(DA::KnockDown);
+        play(1);
+        EXPECT_EQ(enemy->rider63->action, 5);
+        EXPECT_EQ(enemy->rider63->subStep.number(), fromBehind ? 1 : 0);
+        // Falling forward, he faces away from the blow.
+        EXPECT_NEAR(std::fabs(Diff_theta(enemy->rot.y, heading)), fromBehind ? kPi : 0, 0.01f);
+    }
+    const ObjRef<cEm00> enemy = place(EmId::BossB);
+    ASSERT_TRUE(enemy && enemy->rider63);
+    enemy->setAction(DA::BlowAway);
+    play(1);
+    EXPECT_EQ(enemy->rider63->action, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The holds in step with the hero play a motion for each of his phases, the loop as long as his, and hit as the
+// phases end; hold 33's loop that kills takes both into the other close.
+TEST_F(Reactions, TheHoldsInStepWithTheHeroFollowHisPhases) {
+    struct Case {
+        DA hold;
+        u32 catchType;
+        s16 vital;
+        std::set<u8> phases;
+        s16 lost;
+        EmMode endMode;
+    };
+    const Case cases[] = {
+        {DA::HoldThrow3, 31, 100, {0, 1, 2}, 28, EmMode::Damage},
+        {DA::HoldThrow3b, 33, 100, {0, 1, 2}, 8, EmMode::Normal},
+        {DA::HoldThrow3b, 33, 5, {0, 1, 3}, 5, EmMode::Death},
+        {DA::HoldFuseThrow, 34, 100, {0, 1, 2}, 26, EmMode::Damage},
+        {DA::HoldFinisher4, 36, 100, {0, 1, 2, 3}, 40, EmMode::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hold " << c.catchType << " from " << c.vital);
+        const ObjRef<cEm00> enemy = place(0x200, {0, 0, 1.2f});
+        ASSERT_TRUE(enemy && hero);
+        enemy->vital = enemy->vitalMax = c.vital;
+        ASSERT_TRUE(hero->setCatchAct(enemy, c.catchType));
+        enemy->setAction(c.hold);
+        enemy->mutekiTimer = 30;
+        std::set<u8> phases;
+        bool heroLooped = false;
+        const bool ended = playUntil(
+            [&] {
+                if (!enemy || !enemy->isIn(c.hold)) {
+                    return true;
+                }
+                phases.insert(static_cast<u8>(enemy->step.number() / 2));
+                heroLooped |= hero->step == 3;
+                return false;
+            },
+            1200);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(phases, c.phases);
+        EXPECT_TRUE(heroLooped);
+        ASSERT_TRUE(enemy);
+        EXPECT_EQ(c.vital - std::max<s16>(enemy->vital, 0), c.lost);
+        EXPECT_EQ(enemy->mode, c.endMode);
+    }
+}
+
+// From the later stages an enemy held in a slam may turn it round on the hero; before them he never does.
+TEST_F(Reactions, OnlyTheLaterStagesBreakFreeOfTheSlam) {
+    for (const u8 variant : {4, 5}) {
+        SCOPED_TRACE(testing::Message() << "variant " << int{variant});
+        bool reversed = false;
+        for (int attempt = 0; attempt < 12 && !reversed; ++attempt) {
+            const ObjRef<cEm00> enemy = place(0x200, {0, 0, 1.2f});
+            ASSERT_TRUE(enemy && hero);
+            enemy->appearVariant = variant;
+            enemy->vital = enemy->vitalMax = 200;
+            hero->setCatchAct(enemy, 29);
+            enemy->setAction(DA::HoldSlam, 0, 1);
+            playUntil([&] { return !enemy->isIn(DA::HoldSlam); }, 200);
+            reversed = enemy->isIn(Em00Action::Hold77);
+            if (reversed) {
+                EXPECT_EQ(enemy->subStep, 1);
+                EXPECT_EQ(hero->mode, PlMode::Damage);
+            }
+        }
+        EXPECT_EQ(reversed, variant > 4);
+    }
 }
 
 }  // namespace
