@@ -43,6 +43,20 @@ void drill() {
     nextDrill += std::size(kDrill);
 }
 
+// Once his life is down to half, the rider master sets his passenger down and puts on his armour.
+void armTheRiderAtHalf() {
+    const cEmWrap rider(kRider);
+    script::waitUntil([&] { return rider.GetVital() * 2 <= rider.GetVitalMax(); });
+    if (auto* master = dynamic_cast<cEm00*>(g_EmManage.GetEm(kRider)); master && master->vital > 0) {
+        master->setEm65Separate();
+    }
+}
+
+void callTheRider() {
+    g_EmSet.setEm(kRider);
+    script::start(armTheRiderAtHalf);
+}
+
 void seatTheWatcher() {
     if (auto* watcher = dynamic_cast<cEm00*>(g_EmManage.GetEm(kSeated))) {
         watcher->setSitChair(kBench, kBenchFacing);
@@ -57,10 +71,11 @@ extern "C" void R103Init() {
     script::onTrigger(kWaveAStation, [] { callIn(kWaveA); });
     script::onTrigger(kWaveBStation, [] { callIn(kWaveB); });
     script::onTrigger(kWaveCStation, [] { callIn(kWaveC); });
+    script::onTrigger(kWaveDStation, [] { callIn(kWaveD); });
     script::onTrigger(kArmouredStation, callMaster<kArmoured>);
     script::onTrigger(kRagerStation, callMaster<kRager>);
     script::onTrigger(kGunnerStation, callMaster<kGunner>);
-    script::onTrigger(kRiderStation, callMaster<kRider>);
+    script::onTrigger(kRiderStation, callTheRider);
     script::onTrigger(kRingStation, callMaster<kRingMaster>);
     script::onTrigger(kRearmStation, callMaster<kRearmer>);
     script::onTrigger(kDrillMat, drill);

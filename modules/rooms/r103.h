@@ -43,6 +43,25 @@ enum Member : u8 {
     kSeated,
     kTeaser,
     kLedgeJumper,
+    // Fourth wave: those who fight together, the copier, the blinkers, a bully with his victim and a row in poses.
+    kSwinger,
+    kFlyer,
+    kPartnerFirst,
+    kPartnerSecond,
+    kPartnerThird,
+    kPartnerFourth,
+    kPartnerLeader,
+    kCopier,
+    kFader,
+    kSwellBlinker,
+    kBully,
+    kBullied,
+    kPoserFirst,
+    kPoserSecond,
+    kPoserThird,
+    kPoserFourth,
+    kPoserFifth,
+    kPoserSixth,
     kMemberCount,
 };
 static_assert(kMemberCount < 64);
@@ -50,6 +69,11 @@ static_assert(kMemberCount < 64);
 inline constexpr u8 kWaveA[] = {kPlain, kCaped, kBrute, kBoxer};
 inline constexpr u8 kWaveB[] = {kIronFist, kStriker, kBrawler, kKicker, kDancer, kMasked};
 inline constexpr u8 kWaveC[] = {kTwin, kBlinker, kTumbler, kWrestler, kDuellist, kChainMan, kChainBoss};
+inline constexpr u8 kWaveD[] = {kSwinger,       kFlyer,         kPartnerFirst, kPartnerSecond, kPartnerThird,
+                                kPartnerFourth, kPartnerLeader, kCopier,       kFader,         kSwellBlinker,
+                                kBully,         kBullied,       kPoserFirst,   kPoserSecond,   kPoserThird,
+                                kPoserFourth,   kPoserFifth,    kPoserSixth};
+inline constexpr u8 kPosers[] = {kPoserFirst, kPoserSecond, kPoserThird, kPoserFourth, kPoserFifth, kPoserSixth};
 inline constexpr u8 kDrill[] = {kDrillFirst, kDrillSecond, kDrillThird};
 
 // Triggers.
@@ -65,6 +89,7 @@ enum Trigger : u16 {
     kRearmStation,
     kDrillMat,
     kJumpPoint,
+    kWaveDStation,
     kTriggerCount,
 };
 
@@ -73,6 +98,8 @@ inline constexpr cVec kStations[] = {
     {-8, 0, 22}, {8, 0, 22}, {0, 0, 12}, {-12, 0, -20}, {12, 0, -20}, {20, 0, 0}, {-20, 0, 0}, {0, 0, 26}, {20, 0, -30},
 };
 inline constexpr f32 kStationRadius = 1.5f;
+// The fourth wave's station, in the south-west corner, with the open floor to the north that its joint attacks need.
+inline constexpr cVec kWaveDPlace{-20, 0, -26};
 
 // The drill: each step on the mat orders the squad to the next of these points, in the next manner.
 inline constexpr cVec kDrillMatPlace{-20, 0, 20};

@@ -7,10 +7,13 @@
 #include <span>
 #include <sstream>
 
+#include "core/objects/player_place.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/rider/em63.h"
 #include "platform/host/settings.h"
 #include "player/pl00.h"
+#include "render/camera/camera.h"
 #include "rooms/r102.h"
 #include "rooms/r103.h"
 #include "rooms/r104.h"
@@ -58,6 +61,7 @@ public:
             const Act now = enemy.mode == EmMode::Death ? Act::death(enemy.action.number()) : actOf(enemy);
             auto [at, first] = story.highest.try_emplace(now, enemy.pos->y);
             at->second = std::max(at->second, enemy.pos->y);
+            story.steps[now].insert(enemy.step.number());
             if (first) {
                 story.order.push_back(now);
             }
@@ -71,6 +75,12 @@ public:
     bool entered(u8 set, Act act) const {
         const auto story = stories_.find(set);
         return story != stories_.end() && story->second.highest.contains(act);
+    }
+
+    bool reached(u8 set, Act act, u8 step) const {
+        const auto story = stories_.find(set);
+        return story != stories_.end() && story->second.steps.contains(act) &&
+               story->second.steps.at(act).contains(step);
     }
 
     // Answers -1000 for an act that it never saw.
@@ -107,6 +117,7 @@ private:
         s32 kind = 0;
         std::vector<Act> order;
         std::map<Act, f32> highest;
+        std::map<Act, std::set<u8>> steps;
     };
     std::map<u8, Story> stories_;
     std::set<s32> kinds_;
@@ -226,6 +237,94 @@ TEST(EnemyFights, TheHallsWavesComeWhenCalledAndFight) {
     }
 }
 
+f32 distanceToHero(const cEmBase& enemy) {
+    return std::sqrt(kelVu0MagnitudeSqXZ(*enemy.pos, *Sys.player->pos));
+}
+
+s32 livingOfKind(s32 kind) {
+    s32 living = 0;
+    for (const cEmBase& enemy : g_EmManage.enemies()) {
+        living += enemy.kind == kind && enemy.vital > 0;
+    }
+    return living;
+}
+
+// The holds take their toll whatever the debug bit says: he is kept standing, so that the run sees what comes later.
+void keepHeroStanding() {
+    if (pl00* hero = Getplayer()) {
+        hero->vital = hero->vitalMax;
+    }
+}
+
+// The fourth wave fights together: the pair swings and throws the flyer, the partners charge two by two and leap
+// into a column, the copier splits, the blinkers close in by blinks, and the bully kicks his victim again and again.
+// The row in poses along the wall sleeps on, each at a frame of his own, and not in step.
+TEST(EnemyFights, TheHallsFourthWaveFightsTogether) {
+    using namespace sparringHall;
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        game.enterRoom(kRoom, kWaveDPlace, 0);
+        FightLog log;
+        s32 mostCopiers = 0;
+        int kicks = 0;
+        bool flinching = false;
+        std::map<u8, f32> poseFrames;
+        for (int frame = 0; frame < 1500; ++frame) {
+            keepHeroStanding();
+            game.run(1);
+            log.note();
+            mostCopiers = std::max(mostCopiers, livingOfKind(0x21f));
+            const cEmBase* victim = g_EmManage.GetEm(kBullied);
+            const bool flinches = victim && victim->mode == EmMode::Damage;
+            kicks += flinches && !flinching;
+            flinching = flinches;
+            if (frame != 20 && frame != 40) {
+                continue;
+            }
+            // Three in one pose, and three in the other.
+            std::set<std::pair<u32, f32>> distinct;
+            for (const u8 poser : kPosers) {
+                const cEmBase& enemy = *g_EmManage.GetEm(poser);
+                EXPECT_NE(poseFrames[poser], enemy.motionFrame) << "the pose loops: " << static_cast<int>(poser);
+                poseFrames[poser] = enemy.motionFrame;
+                distinct.insert({enemy.setData.pattern, enemy.motionFrame});
+            }
+            EXPECT_EQ(distinct.size(), std::size(kPosers)) << "out of step";
+        }
+        const u8 base = log.entered(kSwinger, A::PairSwingBase) ? kSwinger : kFlyer;
+        const u8 flyer = base == kSwinger ? kFlyer : kSwinger;
+        EXPECT_TRUE(log.reached(base, A::PairSwingBase, 11)) << "the swing; " << log.told(base);
+        EXPECT_TRUE(log.entered(flyer, A::PairSwingFlyer)) << log.told(flyer);
+        // The two-man charge, and whichever two of the line attacks their draws choose.
+        const auto partnersIn = [&](Act act) {
+            int partners = 0;
+            for (u8 partner = kPartnerFirst; partner <= kPartnerLeader; ++partner) {
+                partners += log.entered(partner, act);
+            }
+            return partners;
+        };
+        std::string partners;
+        for (u8 partner = kPartnerFirst; partner <= kPartnerLeader; ++partner) {
+            partners += log.told(partner) + "\n";
+        }
+        EXPECT_GE(partnersIn(A::TwoManBase), 1) << partners;
+        EXPECT_GE(partnersIn(A::TwoManRider), 1) << partners;
+        EXPECT_GE(
+            (partnersIn(A::FormationLeap) > 1) + (partnersIn(A::TowerCharge) > 1) + (partnersIn(A::ColumnLeap) > 1), 2)
+            << partners;
+        EXPECT_TRUE(log.entered(kCopier, A::SplitCopies)) << log.told(kCopier);
+        EXPECT_GT(mostCopiers, 1) << "his copies";
+        for (const u8 blinker : {kFader, kSwellBlinker}) {
+            EXPECT_TRUE(log.entered(blinker, A::BlinkStep)) << log.told(blinker);
+        }
+        EXPECT_TRUE(log.entered(kBully, A::BullyCreature)) << log.told(kBully);
+        EXPECT_GE(kicks, 10);
+        for (const u8 poser : kPosers) {
+            EXPECT_EQ(g_EmManage.GetEm(poser)->action, A::WaitPlaced) << log.told(poser);
+        }
+    });
+}
+
 // The masters wait at their stations; each fights in his own way.
 TEST(EnemyFights, TheHallsMastersFightInTheirOwnWays) {
     using namespace sparringHall;
@@ -254,6 +353,101 @@ TEST(EnemyFights, TheHallsMastersFightInTheirOwnWays) {
         {"rearmer", kRoom, kStations[kRearmStation], 0, 0, 700, {{kRearmer, {}, -100, true}}},
     };
     expectScenes(kScenes);
+}
+
+// How the hero of a long run plays a master: each needs something of him before his cycle comes.
+enum class Plays {
+    Fights,          // closes in and strikes
+    StrikesAndGoes,  // strikes for a while, then runs off for a while
+    KeepsAway,       // runs from him whenever he comes within 8
+};
+
+// The stick that sends the hero toward a point, as the camera shows it.
+platform::ControllerInput toward(const cVec& point) {
+    const cVec& hero = *Sys.player->pos;
+    const cVec ahead = VecUnit(cVec{hero.x - pCamWork->position.x, 0, hero.z - pCamWork->position.z});
+    const cVec way = VecUnit(cVec{point.x - hero.x, 0, point.z - hero.z});
+    const f32 forward = ahead.x * way.x + ahead.z * way.z;
+    const f32 right = ahead.x * way.z - ahead.z * way.x;
+    return {.leftX = static_cast<s8>(120 * right), .leftY = static_cast<s8>(120 * forward)};
+}
+
+platform::ControllerInput heroAgainst(const cEmBase* master, Plays plays, int frame) {
+    if (!master) {
+        return {};
+    }
+    const f32 distance = distanceToHero(*master);
+    const cVec away = *Sys.player->pos * 2 - *master->pos;
+    if (plays == Plays::KeepsAway) {
+        return distance < 8 ? toward(away) : platform::ControllerInput{};
+    }
+    if (plays == Plays::StrikesAndGoes && frame % 300 >= 180) {
+        return toward(away);
+    }
+    platform::ControllerInput input = distance > 2.5f ? toward(*master->pos) : platform::ControllerInput{};
+    if (distance < 3.5f && frame % 12 < 2) {
+        input.buttons = (frame / 12) % 4 == 3 ? Button::Triangle : Button::Square;
+    }
+    return input;
+}
+
+// The masters' cycles that a hero who stands by never sees: the rager's rage comes at half his life and goes again;
+// the rider master sets his passenger down at half his life (the hall's order), puts on his armour, stomps, sheds it
+// and puts it on again; the rearmer launches only at a hero out of reach, and loads again once he is empty; the
+// gunner's rider shoots from game level 2 on, at a hero more than 6 away.
+TEST(EnemyFights, TheHallsMastersCyclesComeWhenTheHeroGivesThemCause) {
+    using namespace sparringHall;
+    struct Cycle {
+        const char* what;
+        u8 master;
+        Trigger station;
+        f32 yaw;
+        s32 level;
+        Plays plays;
+        int frames;
+        std::vector<Act> acts;
+    };
+    const Cycle kCycles[] = {
+        {"rage", kRager, kRagerStation, 2.944f, 1, Plays::Fights, 4800, {A::RageStart, A::RageEnd}},
+        {"armour",
+         kRider,
+         kRiderStation,
+         1.19f,
+         1,
+         Plays::Fights,
+         4000,
+         {A::SetPassengerDown, A::ShedArmor, A::ArmorForm, A::ArmoredStomp}},
+        {"rearm", kRearmer, kRearmStation, 0, 1, Plays::StrikesAndGoes, 2000, {A::LaunchVolley, A::RearmLoad}},
+        {"gun", kGunner, kGunnerStation, kPi, 2, Plays::KeepsAway, 1200, {}},
+    };
+    for (const Cycle& cycle : kCycles) {
+        playWholeGame([&](WholeGame& game) {
+            SCOPED_TRACE(cycle.what);
+            bootUnharmed(game);
+            CoreSave.setGameLevel(cycle.level);
+            game.enterRoom(kRoom, kStations[cycle.station], cycle.yaw);
+            FightLog log;
+            int shots = 0;
+            bool shooting = false;
+            for (int frame = 0; frame < cycle.frames; ++frame) {
+                keepHeroStanding();
+                const auto* master = dynamic_cast<const cEm00*>(g_EmManage.GetEm(cycle.master));
+                WholeGame::hold(heroAgainst(master, cycle.plays, frame));
+                game.run(1);
+                log.note();
+                const bool shoots = master && master->rider63 && master->rider63->action == cEm63::Action::Shoot;
+                shots += shoots && !shooting;
+                shooting = shoots;
+            }
+            WholeGame::hold({});
+            for (const Act& act : cycle.acts) {
+                EXPECT_TRUE(log.entered(cycle.master, act)) << act << "; " << log.told(cycle.master);
+            }
+            if (cycle.master == kGunner) {
+                EXPECT_GE(shots, 2);
+            }
+        });
+    }
 }
 
 // The scenes that the hall's placements and module start: the jump to the balcony and the vault down, the drill,
@@ -401,10 +595,6 @@ TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
 }  // namespace
 
 namespace {
-
-f32 distanceToHero(const cEmBase& enemy) {
-    return std::sqrt(kelVu0MagnitudeSqXZ(*enemy.pos, *Sys.player->pos));
-}
 
 // At level 1 only the front man closes in on the hero who stands among the gang; the others hold their ring round
 // him, and step back or aside as the fight moves.

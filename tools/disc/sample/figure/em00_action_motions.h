@@ -17,6 +17,7 @@ enum class Em00ClipShape : u8 {
     Hop,        // a side or back hop, a cancel window before it ends
     Sway,       // a duck aside, a cancel window before it ends
     Strike,     // open to a counter-hit until a short set-A window, then a follow-up window
+    Kick,       // Strike, looping
     StrikeTwo,  // the same with set B's window after set A's: a second part, or the swing, shot or throw cue
     Heavy,      // Strike, slower
     HeavyTwo,   // StrikeTwo, slower
@@ -24,6 +25,7 @@ enum class Em00ClipShape : u8 {
     Hold,       // counter hits of set A and set B and a decision frame
     Pair,       // a strike that the partner may not interrupt
     Leap,       // airborne in the middle, a late cancel window
+    Climb,      // airborne, up onto the shoulders of the one below, and stays up there
     Duck,       // low, in a lying window
     Block,      // a short guard with a cancel window
     Fall,       // drops by root translation, further than any hover height

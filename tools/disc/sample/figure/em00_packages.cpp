@@ -1,5 +1,7 @@
 // The main enemy's files, one for each of its object ids: the motions that its code names, by word, shared by all, then
 // a model and a texture for each kind that the object id lists, and the alternate looks' texture exchange.
+#include <stdexcept>
+
 #include "disc/formats/effect_writer.h"
 #include "disc/formats/image_writer.h"
 #include "disc/formats/model_writer.h"
@@ -265,21 +267,40 @@ constexpr TimedWindow kTimedWindows[] = {
     {2159, Airborne, 17}, {2161, Airborne, 19}, {3536, NoInterrupt, 17},
 };
 
+const TimedWindow* timedWindowOf(u32 word) {
+    const auto found = std::ranges::find(kTimedWindows, word, &TimedWindow::word);
+    return found == std::end(kTimedWindows) ? nullptr : found;
+}
+
+// A leap in a window of its own: crouch, lean off, rise to `top` and come down at `end` (root offsets).
+Clip timedLeap(const TimedWindow& timed, const cVec& lean, const cVec& top, const cVec& end) {
+    const u16 lands = static_cast<u16>(timed.frames + 4);
+    return keyed({{0, crouched()},
+                  {4, guard().shifted(lean), Ease::Linear},
+                  {static_cast<u16>(4 + timed.frames / 2), armsRaised().moved(top)},
+                  {lands, crouched().moved(end), Ease::Fall},
+                  {static_cast<u16>(lands + 10), guard().moved(end)}})
+        .window(timed.bits, 4, static_cast<u16>(4 + timed.frames - 1));
+}
+
 Clip leap(u32 word) {
-    const Pose stance = guard();
-    for (const TimedWindow& timed : kTimedWindows) {
-        if (timed.word == word) {
-            const u16 lands = static_cast<u16>(timed.frames + 4);
-            return keyed({{0, crouched()},
-                          {4, stance.shifted({0, 0.3f, 0.4f}), Ease::Linear},
-                          {static_cast<u16>(4 + timed.frames / 2), armsRaised().moved({0, 1.0f, 1.2f})},
-                          {lands, crouched().moved({0, 0, 2.4f}), Ease::Fall},
-                          {static_cast<u16>(lands + 10), stance.moved({0, 0, 2.4f})}})
-                .window(timed.bits, 4, static_cast<u16>(4 + timed.frames - 1))
-                .window(Cancel, static_cast<u16>(lands + 6));
-        }
+    if (const TimedWindow* timed = timedWindowOf(word)) {
+        return timedLeap(*timed, {0, 0.3f, 0.4f}, {0, 1.0f, 1.2f}, {0, 0, 2.4f})
+            .window(Cancel, static_cast<u16>(timed->frames + 10));
     }
     return hop({0, 0, 2.0f}, 32).window(Airborne, 5, 19).window(Cancel, 26);
+}
+
+// The tower's climbs by place above the leader: up a storey each, in the window that the action carries him across.
+Clip climb(u32 word) {
+    constexpr u32 kFirstClimb = 2155;
+    constexpr f32 kStorey = 1.5f;
+    const f32 height = kStorey * static_cast<f32>((word - kFirstClimb) / 2 + 1);
+    const TimedWindow* timed = timedWindowOf(word);
+    if (!timed) {
+        throw std::logic_error("a climb without its window");
+    }
+    return timedLeap(*timed, {0, 0.3f, 0}, {0, height + 0.6f, 0}, {0, height, 0});
 }
 
 // How far a fall out of the air carries him: further down than any hover height, so that he meets the ground.
@@ -304,6 +325,15 @@ Clip actionClip(Em00ClipShape shape, u32 word) {
         case Em00ClipShape::Strike:
         case Em00ClipShape::StrikeTwo:
             return strike(kLightBlows[pick % std::size(kLightBlows)], 12, shape == Em00ClipShape::StrikeTwo);
+        case Em00ClipShape::Kick: {
+            // In place, so that he stays over the one he kicks.
+            constexpr u16 kHit = 12;
+            Clip clip = striking({.blows = {Blow::FrontKick}, .firstHit = kHit, .advance = 0, .recovery = kHit + 14})
+                            .window(HitA, kHit - 1, kHit + 1)
+                            .window(Cancel, kHit + 6);
+            clip.repeat = MotionWriter::Loop;
+            return clip;
+        }
         case Em00ClipShape::Heavy:
         case Em00ClipShape::HeavyTwo:
             return strike(kHeavyBlows[pick % std::size(kHeavyBlows)], 18, shape == Em00ClipShape::HeavyTwo);
@@ -317,6 +347,7 @@ Clip actionClip(Em00ClipShape shape, u32 word) {
         case Em00ClipShape::Pair:
             return strike(kLightBlows[pick % std::size(kLightBlows)], 12, true).window(NoInterrupt, 0, 24);
         case Em00ClipShape::Leap: return leap(word);
+        case Em00ClipShape::Climb: return climb(word);
         case Em00ClipShape::Duck: return breathing(crouched(), 30).window(Lying, 0);
         case Em00ClipShape::Block:
             return gesture(stance, stance.bothHands({0.12f, 1.55f, 0.2f}), 20).window(Cancel, 14);
@@ -329,6 +360,7 @@ Clip actionClip(Em00ClipShape shape, u32 word) {
 bool attackShape(Em00ClipShape shape) {
     switch (shape) {
         case Em00ClipShape::Strike:
+        case Em00ClipShape::Kick:
         case Em00ClipShape::StrikeTwo:
         case Em00ClipShape::Heavy:
         case Em00ClipShape::HeavyTwo:

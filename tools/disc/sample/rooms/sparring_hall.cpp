@@ -45,19 +45,28 @@ constexpr Stance kPerchFromHall{{kHallDoorX, 0, 3.6f}, kPi};
 constexpr cVec kVaultLow{8, 0, -2};
 constexpr cVec kVaultHigh{20, 0.9f, -1.6f};
 
-// The first object id whose package lists the kind.
+// The first object id whose package lists the kind, else the first that shows every kind it does not list.
 eObjId packageOf(eObjId kind) {
-    for (const AppearanceList& list : kAppearanceLists) {
-        if (Em00Kinds::kObjIds.has(list.objId) && std::ranges::count(list.kinds, kind) != 0) {
-            return list.objId;
+    for (const bool listed : {true, false}) {
+        for (const AppearanceList& list : kAppearanceLists) {
+            const bool shows =
+                listed ? std::ranges::count(list.kinds, kind) != 0 : list.kinds[0] == AppearanceList::kOthers;
+            if (Em00Kinds::kObjIds.has(list.objId) && shows) {
+                return list.objId;
+            }
         }
     }
-    throw std::logic_error("no main enemy package lists the kind");
+    throw std::logic_error("no main enemy package shows the kind");
 }
 
 Flags<EmSetFlag> heldBack(bool held) {
     return held ? Flags<EmSetFlag>(EmSetFlag::HeldBack) : Flags<EmSetFlag>{};
 }
+
+// Wait types.
+constexpr u8 kBullyWait = 2;
+constexpr u8 kPoseA = 0x18;
+constexpr u8 kPoseB = 0x19;
 
 struct HallRow {
     u8 member;
@@ -99,6 +108,25 @@ constexpr HallRow kHall[] = {
     {kSeated, 0x20f, {26, 0, 10}, -kHalfPi, 0, false},
     {kTeaser, 0x200, {22, 0, 22}, -kHalfPi, 26, false},
     {kLedgeJumper, 0x208, {2.154f, 0, -6}, 0, 12, false},
+    // The fourth wave, north of its station.
+    {kSwinger, 0x214, {-24, 0, -21}},
+    {kFlyer, 0x215, {-16, 0, -21}},
+    {kPartnerFirst, 0x270, {-25, 0, -20}},
+    {kPartnerSecond, 0x271, {-22.5f, 0, -20}},
+    {kPartnerThird, 0x272, {-20, 0, -20}},
+    {kPartnerFourth, 0x273, {-17.5f, 0, -20}},
+    {kPartnerLeader, 0x274, {-15, 0, -20}},
+    {kCopier, 0x21f, {-20, 0, -22}},
+    {kFader, 0x221, {-26, 0, -24}},
+    {kSwellBlinker, 0x222, {-14, 0, -24}},
+    {kBully, 0x200, {-6, 0, -34}, kPi, kBullyWait},
+    // Along the south wall, facing the room: three in one looping pose and three in another.
+    {kPoserFirst, 0x200, {-23, 0, -38.5f}, 0, kPoseA},
+    {kPoserSecond, 0x200, {-21.5f, 0, -38.5f}, 0, kPoseA},
+    {kPoserThird, 0x200, {-20, 0, -38.5f}, 0, kPoseA},
+    {kPoserFourth, 0x200, {-18, 0, -38.5f}, 0, kPoseB},
+    {kPoserFifth, 0x200, {-16.5f, 0, -38.5f}, 0, kPoseB},
+    {kPoserSixth, 0x200, {-15, 0, -38.5f}, 0, kPoseB},
 };
 
 std::vector<Placement> fighters() {
@@ -120,6 +148,13 @@ std::vector<Placement> fighters() {
                    .angle = kHalfPi,
                    .pattern = base::toNumber(Start::Cower)});
     all.push_back({.objId = EmId::StandingBystander, .kind = cast::kElder, .position = {-27, 0, -6}, .angle = kHalfPi});
+    // The bully's victim comes with the fourth wave.
+    all.push_back({.objId = EmId::Bystander,
+                   .kind = cast::kPorter,
+                   .position = {-6, 0, -35.5f},
+                   .setNo = kBullied,
+                   .pattern = base::toNumber(Start::Cower),
+                   .flags = heldBack(true)});
     all.push_back(
         {.objId = EmId::StandingBystander, .kind = cast::kWrestler, .position = {27, 0, -12}, .angle = -kHalfPi});
     return all;
@@ -135,6 +170,8 @@ std::vector<TriggerRecord> triggers() {
     // The placed jumper's target, which runners on their way take too.
     all.push_back(targetTrigger(eSceAt_id::JumpPoint, kJumpPoint, boxArea({0, 0, -8.5f}, 6, 3),
                                 {0, kLedgeHeight, kLedgeHigh.z}, 0));
+    all.push_back(
+        scriptTrigger(kWaveDStation, roundArea(kWaveDPlace, kStationRadius), eAreaTrgType::Enter | eAreaTrgType::Once));
     return all;
 }
 
@@ -167,6 +204,7 @@ StageSet hallSet() {
     for (const cVec& station : kStations) {
         set.block(Masonry, station - cVec{0.6f, 0, 0.6f}, station + cVec{0.6f, 0.04f, 0.6f});
     }
+    set.block(Masonry, kWaveDPlace - cVec{0.6f, 0, 0.6f}, kWaveDPlace + cVec{0.6f, 0.04f, 0.6f});
     set.block(Canvas, kDrillMatPlace - cVec{1.2f, 0, 1.2f}, kDrillMatPlace + cVec{1.2f, 0.04f, 1.2f});
     const cVec benchLow{kBench.x - 0.3f, 0, kBench.z - 1.5f};
     const cVec benchHigh{kBench.x + 0.3f, kBench.y, kBench.z + 1.5f};
