@@ -181,9 +181,18 @@ void passEveryStop(const std::string& input, std::span<const Stop> stops, const 
     });
 }
 
+// What the report of a chapter's end shows of its last stop, beyond the room.
+using ReportCheck = std::function<void(const nlohmann::json& report)>;
+
+std::ptrdiff_t livingEnemiesIn(const nlohmann::json& report) {
+    const nlohmann::json& enemies = report["enemies"];
+    return std::count_if(enemies.begin(), enemies.end(),
+                         [](const nlohmann::json& enemy) { return enemy["vital"] > 0; });
+}
+
 // Two programs, drawing on one thread and on eight, end in the same state and picture.
 void endTheSameOnAnyNumberOfThreads(const std::string& input, u32 frames, std::optional<RoomId> room,
-                                    const std::filesystem::path& saves = {}) {
+                                    const std::filesystem::path& saves = {}, const ReportCheck& lastStop = {}) {
     const auto play = [&](const char* threads) {
         return std::async(
             std::launch::async, runProgram,
@@ -198,6 +207,9 @@ void endTheSameOnAnyNumberOfThreads(const std::string& input, u32 frames, std::o
     EXPECT_EQ(one.errors, "");
     if (room) {
         EXPECT_EQ(one.report["room"], *room);
+    }
+    if (lastStop) {
+        lastStop(one.report);
     }
     for (const char* key : {"stateHash", "pictureHash", "heaps", "hero"}) {
         EXPECT_EQ(one.report[key], many.report[key]) << key;
@@ -460,7 +472,8 @@ TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotAndTheSandPit) {
 }
 
 TEST(Walkthrough, TheYardChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kSandPit, shrineSave());
+    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kSandPit, shrineSave(),
+                                   [](const auto& report) { EXPECT_GT(livingEnemiesIn(report), 0) << "the swimmers"; });
 }
 
 // The fifth chapter goes as the fourth into the hall of figures, and on through its north door into the owners' room.
@@ -487,7 +500,9 @@ TEST(Walkthrough, TheOwnersRoomBeyondTheHallOfFigures) {
 }
 
 TEST(Walkthrough, TheOwnersChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(ownersChapter(), kOwnersFrames, kOwnersRoom, shrineSave());
+    endTheSameOnAnyNumberOfThreads(ownersChapter(), kOwnersFrames, kOwnersRoom, shrineSave(), [](const auto& report) {
+        EXPECT_GE(livingEnemiesIn(report), 5) << "the four owners and the tame bird";
+    });
 }
 
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
