@@ -62,8 +62,9 @@ TEST(OwnersRoom, EachRiderHangsOnItsOwnersPartAndFindsItsEffects) {
             eEffId id;
             bool exists;
         };
-        constexpr Effect kEffects[] = {{188, 28, true},  {188, 30, true}, {188, 31, true},
-                                       {188, 29, false}, {194, 1, true},  {194, 2, false}};
+        // The riders' effects beside the final boss's own ring aura, in one block.
+        constexpr Effect kEffects[] = {{188, 28, true}, {188, 30, true}, {188, 31, true}, {188, 29, false},
+                                       {194, 1, true},  {194, 12, true}, {194, 2, false}};
         for (const Effect& effect : kEffects) {
             EXPECT_EQ(SetEffect(eEffDataType{effect.type}, effect.id, gunnerBearer), effect.exists)
                 << effect.type << " " << effect.id;

@@ -10,6 +10,7 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "game/demo_limit.h"
 #include "player/pl00.h"
 #include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
@@ -222,4 +223,9 @@ void cEm00::GetPlMotion(EM00_PLMOT_TYPE type, f32 blend, f32 startFrame) {
     const u32 word = em00PlMotionWord(type, hero->vital > 0);
     hero->playMotionFrom(motionPack, Em00Word(word),
                          {.blend = static_cast<u32>(base::toInt(blend)), .startFrame = startFrame});
+}
+
+bool Em00DemoRoom() {
+    constexpr u16 kDemoRoom = 0x45;
+    return Sys.currentRoom == kDemoRoom && cShow::isEnabled();
 }

@@ -601,7 +601,8 @@ private:
     void addHurtSpheres();
 
     // The steps of the frame.
-    void measureHero();
+    // The angles from his position; once the frame's hit is taken, the bosses measure from their own points.
+    void measureHero(bool fromOwnPoint);
     void countHit();
     void countDownTimers();
     void scrollFinalBossTexture(f32 speed);
@@ -665,3 +666,7 @@ private:
 
 // How many enemies of these kinds are alive in the room.
 s32 CountLiveKinds(const KindSet& kinds);
+
+// Room 0x45 played as a demonstration: its boss takes the hit points of the demonstration's setting and is easier to
+// juggle.
+bool Em00DemoRoom();

@@ -889,10 +889,10 @@ bool cEm00::ckBlockAct() {
 
 bool cEm00::ckAirRecover() {
     const s32 attack = dmgTake ? dmgTake->attackKind : 0;
-    if (Sys.currentRoom == 0x45 && kind == 0x250) {
-        return false;  // TODO: only while the room's demo bits are set, once they have names
+    if (kind == 0x250 && Em00DemoRoom()) {
+        return false;
     }
-    if (g_HeatSys.heatMode || isStun() || vitalBefore < 1 || guardBrokenTimer > 0 || inWindow(Em00Window::CounterHit)) {
+    if (heroIsStrong() || isStun() || vitalBefore < 1 || guardBrokenTimer > 0 || inWindow(Em00Window::CounterHit)) {
         return false;
     }
     bool recovers = false;

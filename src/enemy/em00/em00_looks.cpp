@@ -739,7 +739,9 @@ void cEm00::updateHeadGear() {
         if (kind != 0x244 && bareHeadMesh) {
             bareHeadMesh->setDisplay(false);
         }
-        show(*this, "eyeP2", kind != 0x204);
+        if (kind == 0x204) {
+            show(*this, "eyeP2", false);
+        }
         if (kind == 0x201 || kind == 0x228) {
             show(*this, "MOHI_01", false);
         }

@@ -100,7 +100,7 @@ void cEm00::move() {
     if (kind == EmId::Indestructible) {
         vital = vitalMax;
     }
-    measureHero();
+    measureHero(false);
     emState2.clear(Em00State2::Blocked);
     hitSeNo = 0;
     hitSeBlock = -1;
@@ -124,8 +124,9 @@ void cEm00::move() {
     }
     clearAtkCollision();
     motionPlayFlag.clear(MotionFlag::NoLoop);
-    measureHero();
-    ikFlag.set(IkFlag::Off, inWindow(Em00Window::Airborne | Em00Window::Lying | Em00Window::NoLegIk));
+    measureHero(true);
+    ikFlag.set(IkFlag::Off, inWindow(Em00Window::Airborne | Em00Window::NoInterrupt | Em00Window::NoLegIk));
+    objFlag.set(ObjFlag::ScaleCompensated, kind == EmId::BossB);
 
     runMode();
     if (isReleased()) {
@@ -191,18 +192,15 @@ void cEm00::offerExposedPrompt(const cGameObj& hero) {
     }
 }
 
-void cEm00::measureHero() {
+void cEm00::measureHero(bool fromOwnPoint) {
     const cGameObj* hero = Getplayer();
     if (!hero) {
         plDist2 = base::kFloatLimit;
         return;
     }
+    // Kind 0x265 looks and measures from a point far ahead of him, kind 0x264 measures from his body.
     cVec from = *pos;
-    if (kind == EmId::BossB) {
-        if (const cParts* body = getPart(3)) {
-            from = *body->pos;
-        }
-    } else if (kind == EmId::BossC) {
+    if (fromOwnPoint && kind == EmId::BossC) {
         from = *pos + cVec{std::sin(rot.y) * kEm265Reach, 0, std::cos(rot.y) * kEm265Reach};
         from.y = hero->pos->y;
     }
@@ -210,6 +208,11 @@ void cEm00::measureHero() {
     plAngleAbs = std::fabs(plAngle);
     plViewAngle = Turn_dest(*hero->pos, hero->rot.y, from, kPi);
     plViewAngleAbs = std::fabs(plViewAngle);
+    if (fromOwnPoint && kind == EmId::BossB) {
+        if (const cParts* body = getPart(3)) {
+            from = *body->pos;
+        }
+    }
     plTargetPos = *hero->pos + hero->moveDelta * 3;
     plDist2 = kelVu0MagnitudeSqXZ(from, plTargetPos);
 }

@@ -15,6 +15,7 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "game/demo_limit.h"
 #include "object/human.h"
 #include "object/model/mesh.h"
 #include "object/model/shadow.h"
@@ -262,6 +263,9 @@ bool cEm00::initEm(const SET_EM_DATA& order, cEmBase* parent) {
         } else if (difficulty == eDifficulty::Hard) {
             hitPoints += 20;
         }
+    }
+    if (Em00DemoRoom()) {
+        hitPoints = g_Show.bossVital;
     }
     vitalMax = vital = static_cast<s16>(std::min(hitPoints, 0x7fff));
     mutekiTimer = 5;

@@ -7,6 +7,7 @@
 #include "core/sys.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
+#include "game/demo_limit.h"
 #include "player/heat.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
@@ -166,6 +167,63 @@ TEST_F(MainEnemy, ABlowsPowerGrowsByItsRulesInWholePoints) {
         EXPECT_EQ(enemy->dmgGiveBox.give->damage, c.power);
         Sys.debug.test.clear(TestFlag::ShowDemo);
     }
+}
+
+// Room 0x45 played as a demonstration gives its boss the setting's hit points and lets him be juggled; either demo
+// bit will do, and without them the room is like any other.
+TEST_F(MainEnemy, TheDemonstrationRoomsBossTakesTheSettingsHitPoints) {
+    const u16 room = Sys.currentRoom;
+    const s16 setting = g_Show.bossVital;
+    g_Show.bossVital = 700;
+    Sys.currentRoom = 0x45;
+    for (const Flags<BootFlag> bits :
+         {Flags<BootFlag>{}, Flags<BootFlag>{BootFlag::DebugStart}, Flags<BootFlag>{BootFlag::TestStart}}) {
+        SCOPED_TRACE(bits.word());
+        Sys.debug.boot = bits;
+        g_EmManage.ReleaseEmAll();
+        cEm00* boss = place(0x23b, 0x250);
+        ASSERT_NE(boss, nullptr);
+        const bool demo = bits.word() != 0;
+        EXPECT_EQ(boss->vitalMax == 700, demo);
+        EXPECT_EQ(boss->vital, boss->vitalMax);
+        boss->airRecoverType = 2;
+        boss->juggleCount = 3;
+        boss->vitalBefore = boss->vital;
+        boss->dmgTake->attackKind = 8;
+        s32 recovered = 0;
+        for (int i = 0; i < 40; ++i) {
+            recovered += boss->ckAirRecover() ? 1 : 0;
+        }
+        EXPECT_EQ(recovered > 0, !demo);
+    }
+    Sys.debug.boot = {};
+    Sys.currentRoom = room;
+    g_Show.bossVital = setting;
+}
+
+// A juggled enemy may right himself in the air, but not while the hero is in heat or powered up.
+TEST_F(MainEnemy, NoAirRecoveryAgainstAStrongHero) {
+    cEm00* enemy = place(0x201, 0x200);
+    ASSERT_NE(enemy, nullptr);
+    const auto recoveries = [&] {
+        s32 count = 0;
+        for (int i = 0; i < 40; ++i) {
+            enemy->setAction(DA::Launch);
+            enemy->airRecoverType = 2;
+            enemy->juggleCount = 3;
+            enemy->vitalBefore = enemy->vital;
+            enemy->dmgTake->attackKind = 8;
+            count += enemy->ckAirRecover() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(recoveries(), 0);
+    hero->powerUpTimer = 100;
+    EXPECT_EQ(recoveries(), 0);
+    hero->powerUpTimer = 0;
+    g_HeatSys.heatMode = true;
+    EXPECT_EQ(recoveries(), 0);
+    g_HeatSys.heatMode = false;
 }
 
 TEST_F(MainEnemy, ReleaseTwiceDoesNothingTheSecondTime) {

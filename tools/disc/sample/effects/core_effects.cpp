@@ -349,19 +349,23 @@ Blob enemyBlock() {
 
 }  // namespace
 
-Blob mainEnemyKindEffects() {
+void addMainEnemyKindEffects(EffectBlockWriter& block) {
     // The rage of 0x256 (and the pop of a copy of 0x21F), the metal ring of 0x275 and 0x276, the aura of the ringed
     // summoner and the blast in which 0x223 goes.
-    EffectBlockWriter block;
     for (u8 art = 0; art < base::toNumber(Art::Count); ++art) {
         block.texture(art, writeTim2(paintArt(Art{art})));
     }
     block.texture(kDefaultTexture, writeTim2(paintArt(Art::Glow)));
-    return block.effect(static_cast<eEffId>(1), heatAura(kCrimson))
+    block.effect(static_cast<eEffId>(1), heatAura(kCrimson))
         .effect(static_cast<eEffId>(12), darkAura(kViolet))
         .effect(static_cast<eEffId>(0x16), impact({1.2f, 1.2f, 1.3f}, 0.9f))
-        .effect(static_cast<eEffId>(0x95), blast(1.2f))
-        .build();
+        .effect(static_cast<eEffId>(0x95), blast(1.2f));
+}
+
+Blob mainEnemyKindEffects() {
+    EffectBlockWriter block;
+    addMainEnemyKindEffects(block);
+    return block.build();
 }
 
 void addCoreEffects(SampleDisc& disc) {

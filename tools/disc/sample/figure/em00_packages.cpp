@@ -518,9 +518,9 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         package.add("TXE", exchange);
-        // The first block, which every kind registers under its group's type: the effects of the shots that its
-        // kinds fire and of the riders that they carry, or else those that the kinds start themselves; the second, for
-        // the kinds that register two.
+        // The first block, which every kind registers under its group's type: the effects that the kinds start
+        // themselves, beside those of the shots that they fire and of the riders that they carry, which take the ids
+        // that they share; the second, for the kinds that register two.
         std::vector<eEffDataType> types;
         for (const eObjId kind : list.kinds) {
             if (kind != 0 && kind != AppearanceList::kOthers && em00Kind(kind).effectId != 0) {
@@ -528,13 +528,10 @@ void addMainEnemies(SampleDisc& disc) {
             }
         }
         EffectBlockWriter first;
-        const bool shots = addShotEffects(first, types);
-        if (addRiderEffects(first, list.objId) || shots) {
-            addEffectArt(first);
-            package.add("EFF", first.build());
-        } else {
-            package.add("EFF", effects);
-        }
+        addMainEnemyKindEffects(first);
+        addShotEffects(first, types);
+        addRiderEffects(first, list.objId);
+        package.add("EFF", first.build());
         package.add("EFF", effects);
         disc.addObjectFile(list.objId, package.build());
     }
