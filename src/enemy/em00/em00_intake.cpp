@@ -41,6 +41,7 @@ constexpr KindReaction kAirTable[] = {
     {{18, 21, 23, 27}, {DA::SpinDown}},
     {{19, 83}, {DA::SlamDown}},
     {{20}, {DA::SlamDown, 1}},
+    {{84}, {DA::GroundHit}},  // with no hit points left
     {{85}, {DA::KnockDown, 2}},
 };
 constexpr Reaction kAirOther{DA::Launch, 1};
@@ -135,7 +136,8 @@ bool cEm00::ckDamage() {
         return false;
     }
     const s32 attack = dmgTake->attackKind;
-    if (attack == 43 && !inWindow(Em00Window::Lying)) {
+    // A blow on the ground reaches him lying, or just up.
+    if (attack == 43 && !inWindow(Em00Window::Lying) && lyingTimer <= 0) {
         return false;
     }
     bool counter = inWindow(Em00Window::CounterHit);
@@ -393,11 +395,13 @@ bool cEm00::chooseReaction(s32 attack, bool counter) {
         }
     }
     if (emState.has(Em00State::HoldVital)) {
+        // While he holds on, a blow costs nothing and moves him only when it would tear him loose.
         restoreVital();
         if (attack == 48 || attack == 82) {
             react(DA::HoldOn);
             return true;
         }
+        return false;
     }
     if (fuseDead()) {
         setAction(Em00DeathAction::Dying);
@@ -410,6 +414,9 @@ bool cEm00::chooseReaction(s32 attack, bool counter) {
     if (inWindow(Em00Window::Airborne | Em00Window::NoInterrupt) || emState.has(Em00State::AirborneByAction)) {
         if (attack != 28 && attack != 48 && attack != 54 && attack != 82 && ckAirRecover()) {
             return false;
+        }
+        if (attack == 84) {
+            vital = 0;
         }
         const Reaction* air = find(kAirTable, attack);
         const Reaction reaction = air ? *air : kAirOther;
@@ -949,7 +956,8 @@ bool cEm00::ckDamageEm75() {
         case 37: react(DA::Em75Hit); return false;
         case 35: react(alive ? DA::FlinchLight : DA::Em75Hit); return true;
         case 40: takeCrushingGrip(DA::FlinchHeavy, 1); return true;
-        case 36: takeShakeOff(); return true;
+        case 36:
+        case 44: takeShakeOff(); return true;
         default: break;
     }
     if (emState.has(Em00State::Guarding) && !g_HeatSys.heatMode) {
@@ -980,8 +988,6 @@ bool cEm00::ckDamageEm75() {
     constexpr KindSet kHeavyBlows{1, 6, {8, 12}, {14, 29}, 39, 42, {46, 54}, 82, 83};
     if (attack == 13) {
         react(DA::Em75Hit);
-    } else if (attack == 44) {
-        takeShakeOff();
     } else if (kHeavyBlows.has(attack)) {
         dmgSumA = 0;
         react(DA::FlinchHeavy);
@@ -1008,8 +1014,9 @@ bool cEm00::ckDamageEm23() {
             vital = std::max<s16>(vital, 1);
             setFlinchTwist();
             return true;
-        case 35:
-        case 36: takeShakeOff(); return true;
+        case 35: react(coinFlip() ? DA::FlinchHeavy : DA::FlinchLight, 1); return true;
+        case 36:
+        case 44: takeShakeOff(); return true;
         case 37: return orDie(DA::SpinLift, 1);
         case 40: takeCrushingGrip(DA::FlinchHeavy, 1); return true;
         case 28: mutekiTimer = 15; return orDie(DA::Launch, 2);
@@ -1055,8 +1062,6 @@ bool cEm00::ckDamageEm23() {
         react(DA::KnockFlat);
     } else if (attack == 20 || attack == 83) {
         react(DA::GroundHit);
-    } else if (attack == 44) {
-        takeShakeOff();
     } else if (attack == 51 || attack == 53) {
         react(DA::KnockDown);
     } else {

@@ -65,6 +65,22 @@ TEST_F(OwnIntake, EachKindAnswersABlowByItsOwnTable) {
     }
 }
 
+// The grip that only shakes him lands on these kinds whatever their posture.
+TEST_F(OwnIntake, TheShakeOffLandsLyingOrGuarding) {
+    for (const eObjId kind : {0x223, 0x275, 0x276}) {
+        for (const bool lying : {true, false}) {
+            SCOPED_TRACE(testing::Message() << std::hex << kind << (lying ? " lying" : " guarding"));
+            cEm00* enemy = place(kind);
+            ASSERT_NE(enemy, nullptr);
+            lying ? enemy->motSeqFlag.set(Em00Window::Lying) : enemy->emState.set(Em00State::Guarding);
+            EXPECT_TRUE(hit(*enemy, 44));
+            EXPECT_TRUE(enemy->isIn(DA::FlinchHeavy) || enemy->isIn(DA::FlinchLight));
+            EXPECT_EQ(enemy->subStep.number(), 1);
+            EXPECT_EQ(enemy->mutekiTimer, 3);
+        }
+    }
+}
+
 TEST_F(OwnIntake, TheFinalBossUnexposedLeavesTheBlowsToHisPartner) {
     cEm00* enemy = place(0x26a);
     ASSERT_NE(enemy, nullptr);

@@ -269,6 +269,10 @@ TEST_F(MainEnemy, EachBlowGetsTheReactionOfItsTable) {
         {"airborne", 0x200, 7, true, EmMode::Damage, damage(DA::Launch), 1},
         {"airborne", 0x200, 10, true, EmMode::Damage, damage(DA::Launch), 3},
         {"airborne", 0x200, 12, true, EmMode::Damage, damage(DA::KnockDown), 0},
+        {"airborne", 0x200, 84, true, EmMode::Damage, damage(DA::GroundHit), 0},
+        {"just up", 0x200, 43, true, EmMode::Damage, damage(DA::GroundHit), 0},
+        {"holding on", 0x200, 7, false, EmMode::Normal, 0, 0},
+        {"holding on", 0x200, 48, true, EmMode::Damage, damage(DA::HoldOn), 0},
         {"lying", 0x200, 19, true, EmMode::Damage, damage(DA::SlamDown), 0},
         {"lying", 0x200, 52, true, EmMode::Damage, damage(DA::GroundHit), 0},
         {"guarding", 0x200, 3, true, EmMode::Damage, damage(DA::GuardBreak), 0},
@@ -303,8 +307,18 @@ TEST_F(MainEnemy, EachBlowGetsTheReactionOfItsTable) {
             enemy->vital = 1;
         } else if (posture == "held") {
             enemy->setAction(DA::Pinned, 1);
+        } else if (posture == "just up") {
+            enemy->lyingTimer = 5;
+        } else if (posture == "holding on") {
+            enemy->emState.set(Em00State::HoldVital);
         }
+        const s16 vital = enemy->vital;
         EXPECT_EQ(hit(*enemy, c.attack), c.reacts);
+        if (c.attack == 84) {
+            EXPECT_EQ(enemy->vital, 0);
+        } else if (posture == "holding on") {
+            EXPECT_EQ(enemy->vital, vital);
+        }
         EXPECT_EQ(enemy->mode, c.mode);
         EXPECT_EQ(enemy->action.number(), c.action);
         EXPECT_EQ(enemy->subStep.number(), c.subStep);
