@@ -138,12 +138,12 @@ void cEm00::updatePowerGlow() {
             SetEffect(kEnemyEffects, 7, this, nullptr, key);
             SetEffect(kEnemyEffects, 15, this);
         }
-        tintFade = std::max(tintFade - kTintStep, 0.0f);
+        tintFade = std::max(tintFade - kTintStep * playSpeed, 0.0f);
     } else {
         if (emState.take(Em00State::PowerGlow)) {
             KillEffect(this, key);
         }
-        tintFade = std::min(tintFade + kTintStep, 1.0f);
+        tintFade = std::min(tintFade + kTintStep * playSpeed, 1.0f);
     }
     if (kHelpers.has(kind)) {
         return;
@@ -282,7 +282,7 @@ void cEm00::updateNeck() {
     }
     const f32 wanted =
         emState.has(Em00State::NormalRan) && hero ? Turn_dest(origin, rot.y, *hero->pos, kNeckLimit) : 0.0f;
-    const f32 rate = kind == EmId::FinalBoss ? 0.012271847f : kNeckRate;
+    const f32 rate = (kind == EmId::FinalBoss ? 0.012271847f : kNeckRate) * playSpeed;
     neckAngle = Adjust_theta(Turn_dest_dir(neckAngle, wanted, rate));
     if (emState2.has(Em00State2::NeckOff)) {
         neckAngle = 0;
@@ -316,8 +316,9 @@ void cEm00::updateGunAim() {
         std::clamp(-kelVu0Atan2(aim.y - from.y, kelVu0MagnitudeXZ(aim, from)), -kGunLimit, kGunLimit);
     // The gun sits on his back: its turn is measured from behind him.
     const f32 wantedTurn = std::clamp(Diff_theta(VecHeading(from, aim), rot.y + kPi), -kGunLimit, kGunLimit);
-    gunPitch += std::clamp(wantedPitch - gunPitch, -kGunRate, kGunRate);
-    gunTurn += std::clamp(wantedTurn - gunTurn, -kGunRate, kGunRate);
+    const f32 rate = kGunRate * playSpeed;
+    gunPitch += std::clamp(wantedPitch - gunPitch, -rate, rate);
+    gunTurn += std::clamp(wantedTurn - gunTurn, -rate, rate);
     gunPart->rot.x = gunPitch;
     turnPart(*this, kGunPart, gunTurn);
 }
@@ -568,7 +569,7 @@ void cEm00::updateHitEffect() {
         }
         return;
     }
-    if (!emState2.has(Em00State2::CounterForced)) {
+    if (!Sys.debug.has(DevelopFlag::NoBigHitEffect) && !emState2.has(Em00State2::CounterForced)) {
         if (!g_EmManage.CkBigHitEffWait()) {
             SetEffectPos(kEnemyEffects, 0x12, nullptr, point);
         }
@@ -809,7 +810,7 @@ void cEm00::updateEyeAim() {
         const cVec target = *hero->pos + cVec{0, 1.7f, 0};
         wanted = -kelVu0Atan2(target.y - eye->pos->y, kelVu0MagnitudeXZ(target, *eye->pos));
     }
-    eye->rot.x = Adjust_theta(Turn_dest_dir(eye->rot.x, wanted, 0.09817477f));
+    eye->rot.x = Adjust_theta(Turn_dest_dir(eye->rot.x, wanted, 0.09817477f * playSpeed));
 }
 
 void cEm00::updateSlopeSink() {
