@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "collision/damage/damage_unit.h"
+#include "collision/level/hit_info.h"
 #include "enemy/em00/actions/em00_fight.h"
 #include "enemy/em00/em00_actions.h"
 #include "enemy/em00/em00_kinds.h"
@@ -73,6 +74,10 @@ enum class Em00Window : u16 {
 // In any of these he cannot join a joint attack.
 inline constexpr Flags<Em00Window> kEm00OccupiedWindows =
     Em00Window::Airborne | Em00Window::Lying | Em00Window::CounterHit | Em00Window::TakenSide;
+
+// The walls that a body in flight or knocked back passes: it goes over the low ones, ledges and barriers.
+inline constexpr Flags<SurfaceKind> kEm00FlightPasses =
+    SurfaceKind::Barrier | SurfaceKind::Vaultable | SurfaceKind::Ledge;
 
 // `emState`. The update clears kEm00FrameState after the damage intake, so a handler raises those in every frame.
 enum class Em00State : u32 {

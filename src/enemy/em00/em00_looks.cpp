@@ -602,6 +602,7 @@ s32 cEm00::moveKnockBack() {
                     {.hitPos = &hit,
                      .hitNormal = &normal,
                      .categories = SurfaceCategory::Wall,
+                     .ignore = kEm00FlightPasses,
                      .hits = std::span(&face, 1),
                      .hitCount = &faces})) {
             found = true;

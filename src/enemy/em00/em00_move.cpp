@@ -386,7 +386,8 @@ void cEm00::moveAgainstLevel() {
     g_CollSolidManage.ChkHit(this);
     if (kind != EmId::FinalBoss) {
         if (!emState.has(Em00State::NoWalls)) {
-            if (cVec stop; ChkCollScrWall(*this, wallRadius, &stop)) {
+            const Flags<SurfaceKind> passes = inWindow(Em00Window::Airborne) ? kEm00FlightPasses : Flags<SurfaceKind>{};
+            if (cVec stop; ChkCollScrWall(*this, wallRadius, &stop, passes)) {
                 pos->x = stop.x;
                 pos->z = stop.z;
             }

@@ -6,6 +6,7 @@
 #include "object/parts.h"
 #include "render/camera/camera.h"
 #include "support/fight_test.h"
+#include "support/level.h"
 #include "support/test_figure.h"
 
 namespace {
@@ -106,6 +107,27 @@ TEST_F(EnemyLooks, TheFinalBossGrowsFaintWhereTheCameraComesNearHisHeadOrHisOpen
     }
     pCamWork->position = eyeBefore;
     Sys.eventFlags = eventsBefore;
+}
+
+// Knocked back into a wall he falls against it, but he slides over a low wall, a ledge or a barrier.
+TEST_F(EnemyLooks, AKnockBackStopsAtWallsButNotAtLowOnes) {
+    for (const Flags<SurfaceKind> kind :
+         {Flags<SurfaceKind>{}, Flags<SurfaceKind>{SurfaceKind::Vaultable}, Flags<SurfaceKind>{SurfaceKind::Ledge},
+          Flags<SurfaceKind>{SurfaceKind::Barrier}}) {
+        SCOPED_TRACE(kind.word());
+        disc::LevelCollision level;
+        level.addRoom({{-12, 0, -12}, {12, 8, 12}});
+        level.addWall({2, 0, 5.8f}, {-2, 0, 5.8f}, 1.2f, {.kind = kind});
+        loadLevel(level);
+        cEm00* enemy = place(0x200, {0, 0, 5});
+        enemy->rot.y = kPi;  // facing away from the wall, sliding back toward it
+        enemy->vital = enemy->vitalMax = 50;
+        enemy->setPos({0, 0, 5.2f});
+        enemy->prevPos = {0, 0, 5};
+        const s32 result = enemy->moveKnockBack();
+        EXPECT_EQ(result, kind.word() == 0 ? 1 : 0);
+        EXPECT_EQ(enemy->isIn(Em00DamageAction::KnockFlat), result == 1);
+    }
 }
 
 }  // namespace
