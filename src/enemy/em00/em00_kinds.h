@@ -61,6 +61,9 @@ inline constexpr KindSet kFirm{{0x20a, 0x20e}, 0x218,          {0x245, 0x247}, {
                                {0x278, 0x279}, {0x220, 0x223}, 0x264,          0x265};
 inline constexpr KindSet kSummoned{{0x220, 0x222}};
 inline constexpr KindSet kHelpers{{0x220, 0x223}};
+// The set of a package's texture exchange that holds its kind's own look: the rage of 0x256 and 0x27E, the wounds of
+// 0x251, the armour of 0x265. The sets before it are the alternate looks.
+inline constexpr s32 kOwnLookSet = 3;
 inline constexpr KindSet kQuickRisers{{0x204, 0x209}, {0x20b, 0x20d}, {0x210, 0x211}, 0x213,          0x217,
                                       0x21c,          0x21f,          0x224,          {0x226, 0x22f}, 0x23a,
                                       0x241,          {0x24a, 0x24b}, {0x24f, 0x252}, 0x256,          {0x25a, 0x25b},

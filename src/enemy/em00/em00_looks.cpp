@@ -2,6 +2,7 @@
 #include "collision/body/solid_manage.h"
 #include "collision/level/level_query.h"
 #include "core/objects/player_place.h"
+#include "core/package.h"
 #include "core/random.h"
 #include "core/sys.h"
 #include "enemy/cloth/em_cloth.h"
@@ -99,6 +100,11 @@ u32 handShape(SeqBits window, u16 first, u16 second) {
     return a && b ? 3 : b ? 2 : a ? 1 : 0;
 }
 
+// The kind's own look of its package, which shows while the exchange flag is up.
+void takeOwnLook(cEm00& enemy) {
+    enemy.setTextureExchange(enemy.textureData, SearchData(enemy.motionPack, "TXE", 0), kOwnLookSet);
+}
+
 s32 gearPart(s32 kind) {
     return kind == 0x206 ? 31 : kGearOnPart30.has(kind) ? 30 : 29;
 }
@@ -177,6 +183,9 @@ void cEm00::updateHandMesh() {
     }
     if (kind == 0x256 || kind == 0x27e) {
         const bool raging = emState2.has(Em00State2::Rage | Em00State2::RageLook);
+        if (raging) {
+            takeOwnLook(*this);
+        }
         objFlag2.set(ObjFlag2::TextureExchange, raging);
         if (raging && !emState2.has(Em00State2::RageEffect)) {
             emState2.set(Em00State2::RageEffect);
@@ -365,6 +374,7 @@ void cEm00::updateHalfLife() {
         setHalfLifeLook();
         return;
     }
+    takeOwnLook(*this);
     objFlag2.set(ObjFlag2::TextureExchange, hitMark % 2 == 1 || hitMark >= 8);
 }
 
@@ -374,6 +384,7 @@ void cEm00::setHalfLifeLook() {
     }
     emState2.set(Em00State2::HalfLife);
     objFlag2.set(ObjFlag2::TextureExchange);
+    takeOwnLook(*this);
     show(*this, "eye", true);
 }
 
@@ -798,6 +809,7 @@ void cEm00::updateArmorLook() {
         objFlag2.clear(ObjFlag2::TextureExchange);
         --atkLookTimer;
     }
+    takeOwnLook(*this);
 }
 
 void cEm00::updateEyeAim() {

@@ -226,6 +226,31 @@ TEST_F(MainEnemy, NoAirRecoveryAgainstAStrongHero) {
     g_HeatSys.heatMode = false;
 }
 
+// The rage of 0x256, the wounds of 0x251 and the armour of 0x265 put on their package's own look.
+TEST_F(MainEnemy, TheKindsOwnLooksExchangeTheirTextures) {
+    for (const eObjId kind : {0x256, 0x251, 0x265}) {
+        SCOPED_TRACE(testing::Message() << std::hex << kind);
+        g_EmManage.ReleaseEmAll();
+        cEm00* enemy = place(0x23b, kind);
+        ASSERT_NE(enemy, nullptr);
+        enemy->objFlag2.clear(ObjFlag2::TextureExchange);
+        enemy->textureExchange.fill(cModel::kNoExchange);
+        if (kind == 0x256) {
+            enemy->emState2.set(Em00State2::Rage);
+            enemy->updateHandMesh();
+        } else if (kind == 0x251) {
+            enemy->vital = enemy->vitalMax / 2;
+            enemy->updateHalfLife();
+            EXPECT_TRUE(enemy->emState2.has(Em00State2::HalfLife));
+        } else {
+            enemy->atkLookTimer = 0;
+            enemy->updateArmorLook();
+        }
+        EXPECT_TRUE(enemy->objFlag2.has(ObjFlag2::TextureExchange));
+        EXPECT_TRUE(std::ranges::any_of(enemy->textureExchange, [](u8 to) { return to != cModel::kNoExchange; }));
+    }
+}
+
 TEST_F(MainEnemy, ReleaseTwiceDoesNothingTheSecondTime) {
     cEm00* enemy = place(0x201, 0x202);
     ASSERT_NE(enemy, nullptr);

@@ -506,7 +506,8 @@ void addMainEnemies(SampleDisc& disc) {
     addMovements(motions);
     addReactions(motions);
     const Blob effects = mainEnemyKindEffects();
-    const Blob exchange = writeTextureExchange({{{"body", 1}}, {{"body", 2}}, {{"body", 1}}});
+    const Blob exchange = writeTextureExchange({{{"body", 1}}, {{"body", 2}}, {{"body", 1}}, {{"body", 2}}});
+    static_assert(Em00Kinds::kOwnLookSet == 3);
     for (const AppearanceList& list : kAppearanceLists) {
         if (!Em00Kinds::kObjIds.has(list.objId)) {
             continue;
