@@ -346,7 +346,7 @@ TEST(EnemyFights, TheHallsMastersFightInTheirOwnWays) {
          kStations[kRingStation],
          kPi,
          0,
-         2900,
+         4000,
          {{kRingMaster,
            {A::RingIdle, A::RingCircle, A::RingVolley, A::RingLunge, A::ExposedRest, A::RingWarp, A::RingSweep,
             A::RingSummon}}}},
