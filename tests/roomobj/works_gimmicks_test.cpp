@@ -228,6 +228,30 @@ TEST_F(WorksGimmicks, AFixedDoorEndsItsEventOnceAndALockedDoorOffersNothing) {
     EXPECT_EQ(door->getPart(cOm4f::kLeaf)->rot.x, 1.0f);
 }
 
+// The pack lays the leaf out leaning by the shut angle from its hinge, 2.4 up; drawn, it hangs straight while shut.
+TEST_F(WorksGimmicks, TheDrawnLeafHangsStraightWhileShutAndSwingsOutOpen) {
+    auto* const door = place<cOm4f>(OmId::SwingDoor, {});
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(door->firstMesh && door->firstMesh->isLit()) << "a model of one part is drawn whole in its rest pose";
+    cMatrix lean;
+    MtxInitRotX(lean, -cOm4f::kCloseRot);
+    lean[3] = {0, 2.4f, 0, 1};
+    const cVec bottom = PointOn(lean, {0, -2.35f, 0, 1});
+    const auto drawnBottom = [&] {
+        play(2);
+        cMatrix skin;
+        door->getPart(cOm4f::kLeaf)->calcSkinMatrix(skin);
+        return PointOn(skin, bottom);
+    };
+    const cVec shut = drawnBottom();
+    EXPECT_NEAR(shut.y, 0.05f, 1e-3f);
+    EXPECT_NEAR(shut.z, 0, 1e-3f);
+    door->setEventMode(false);
+    door->setOpenFix();
+    const cVec open = drawnBottom();
+    EXPECT_GT(open.y, 2.4f) << "above the hinge, swung up by 120 degrees";
+}
+
 TEST_F(WorksGimmicks, TheDoorPromptWantsTheHeroCloseLevelAndFacingIt) {
     auto* const door = place<cOm4f>(OmId::SwingDoor);
     ASSERT_NE(door, nullptr);

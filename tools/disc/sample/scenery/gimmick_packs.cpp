@@ -59,13 +59,15 @@ Blob packOf(PackParts parts) {
 // ---- Doors
 
 // The leaf hangs from a hinge along x at its top (part 0). It is drawn leaning out by the shut angle, so that it
-// hangs straight down while shut and swings up and out to the open angle.
+// hangs straight down while shut and swings up and out to the open angle. The rail along the hinge is a part of its
+// own (1): a model of one part is drawn whole with the object, and the leaf would never leave its rest pose.
 Blob swingDoorPack() {
     Skeleton bones;
     const u8 leaf = bones.add({0, 2.4f, 0});
+    const u8 rail = bones.add({0, 2.4f, 0}, leaf);
     Surface panel;
     panel.box({-0.7f, -2.35f, -0.05f}, {0.7f, 0, 0.05f}, on(leaf))
-        .box({-0.75f, -0.1f, -0.08f}, {0.75f, 0, 0.08f}, on(leaf, tint(0.6f, 0.5f, 0.3f)));
+        .box({-0.75f, -0.1f, -0.08f}, {0.75f, 0, 0.08f}, on(rail, tint(0.6f, 0.5f, 0.3f)));
     cMatrix lean;
     MtxInitRotX(lean, -cOm4f::kCloseRot);
     lean[3] = {0, 2.4f, 0, 1};
