@@ -23,6 +23,7 @@
 #include "roomobj/om_format.h"
 #include "rooms/r102.h"
 #include "scenario/door/room_jump.h"
+#include "scenario/scenario.h"
 #include "sound/snd.h"
 #include "support/whole_game.h"
 #include "ui/subscreen/sub_scr.h"
@@ -360,8 +361,20 @@ private:
             << (hero() ? static_cast<int>(hero()->mode.number()) : -1) << std::dec;
         // Not while he holds the reset chord: the reset would come first.
         if (framesAway_ > kFramesAway && isInControl() && Sys.resetHoldCount == 0) {
-            enter(room_.id);
+            bringBack();
         }
+    }
+
+    // An extra game ends only when he loses it, and that takes him back to the room he came from; a plain jump out of
+    // it would leave it running there, and his next death would end it again instead of showing the game over.
+    void bringBack() {
+        if (!g_Sce->extraGame) {
+            return enter(room_.id);
+        }
+        WholeGame::hold({});
+        const RoomId back = g_Sce->returnRoom;
+        g_Sce->endExtraGame();
+        EXPECT_TRUE(game_.runUntil([] { return Game.state != cGame::State::GameLoop; }) && game_.runUntilPlaying(back));
     }
 
     void checkPlaces() const {
