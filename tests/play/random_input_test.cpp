@@ -349,6 +349,8 @@ private:
         player_.shunned = isInRoom() && !(restless && framesInRoom_ % 500 < 150) ? room_.exits : Flags<Button>();
         // A page may lead to other pages for a long while at random; he knows that START goes back.
         player_.leavingMenus = Sys.eventFlags.has(EventFlag::SubScreenOpen) && framesWaited_ > kPatienceInMenus;
+        player_.choosingWay = player_.leavingMenus && Sys.eventFlags.has(EventFlag::RoomJump) &&
+                              SubScr->curId == RequestOf(eSubScrId::Map) && SubScr->state == cSubScr::State::Run;
         WholeGame::hold(player_.nextInput());
         game_.run(1);
 

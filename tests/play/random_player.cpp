@@ -64,6 +64,10 @@ ControllerInput RandomPlayer::seek() {
 ControllerInput RandomPlayer::nextInput() {
     constexpr u32 kTapGap = 15;
     ++frames_;
+    if (choosingWay) {
+        const u32 beat = framesChoosing_++ % (2 * kTapGap);
+        return {.buttons = beat == 0 ? Button::Down : beat == kTapGap ? Button::Circle : Flags<Button>()};
+    }
     if (leavingMenus) {
         // START closes most pages, the cancel key the others.
         const bool eastern = Sys.language == Language::Japanese || Sys.language == Language::Korean;

@@ -18,6 +18,7 @@ public:
     Flags<platform::Button> shunned;  // never pressed
     u32 resetOdds = 0;                // one whim in this many is the reset chord; 0: none
     bool leavingMenus = false;        // taps START now and then, as one who knows that it closes a page
+    bool choosingWay = false;         // on a door's map, which only a choice closes, steps down a row and takes it
 
 private:
     enum class Whim { Rest, Roam, Hammer, Flail, Seek, Reset };
@@ -34,4 +35,5 @@ private:
     platform::ControllerInput held_;
     cVec goal_;
     u32 frames_ = 0;
+    u32 framesChoosing_ = 0;
 };
