@@ -60,6 +60,11 @@ bool isArmouredLauncher(const cEm00& enemy) {
     return kArmoured.has(enemy.kind) && !g_HeatSys.heatMode;
 }
 
+// In the demonstration room the boss pair rise lower when launched or bounced off the floor.
+bool demoBoss(const cEm00& enemy) {
+    return KindSet{0x250, 0x251}.has(enemy.kind) && Em00DemoRoom();
+}
+
 // Kind 0x264 in his armoured form waits for the end of a flinch before his stun.
 bool armouredGunner(const cEm00& enemy) {
     return enemy.kind == EmId::BossB && enemy.emState2.has(Em00State2::ArmouredForm);
@@ -737,6 +742,9 @@ void launch(cEm00& enemy) {
         if (sub == 3 && enemy.tough) {
             speed = 0.13f;
         }
+        if (demoBoss(enemy)) {
+            speed = (sub == 2 || sub == 3 ? 0.13f : speed) * 0.7f;
+        }
         if (sub == 3 || sub == 4) {
             g_EmManage.SetBigHitEffect();
             enemy.setHitSpark();
@@ -865,7 +873,7 @@ void slamDown(cEm00& enemy) {
         return;
     }
     if (enter(enemy, Step::Next)) {
-        f32 bounce = enemy.subStep == 1 ? 0.208f : 0.156f;
+        f32 bounce = demoBoss(enemy) ? 0.1092f : enemy.subStep == 1 ? 0.208f : 0.156f;
         if (kHeavy.has(enemy.kind)) {
             bounce *= 1.1f;
         }

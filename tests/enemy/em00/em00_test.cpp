@@ -201,6 +201,46 @@ TEST_F(MainEnemy, TheDemonstrationRoomsBossTakesTheSettingsHitPoints) {
     g_Show.bossVital = setting;
 }
 
+// In that room, as a demonstration, the boss pair rise lower when launched or bounced off the floor: the launch's
+// high sub-steps start from the plain one, every launch is cut by 0.7, and the slam's bounce starts from 0.1092,
+// each before the armour's own factor. Other armoured kinds, and the pair outside the demonstration, rise as usual.
+TEST_F(MainEnemy, TheDemonstrationRoomsBossPairRiseLower) {
+    struct Case {
+        eObjId kind;
+        bool demo;
+        Em00DamageAction action;
+        u8 subStep;
+        f32 speed;  // the first frame's rise
+    };
+    const Case cases[] = {
+        {0x250, false, DA::Launch, 0, 0.091f},    {0x250, true, DA::Launch, 0, 0.0637f},
+        {0x251, false, DA::Launch, 2, 0.1638f},   {0x251, true, DA::Launch, 2, 0.0637f},
+        {0x250, true, DA::Launch, 3, 0.0637f},    {0x250, true, DA::Launch, 4, 0.04459f},
+        {0x250, false, DA::Launch, 5, 0.0195f},   {0x250, true, DA::Launch, 5, 0.01365f},
+        {0x20a, true, DA::Launch, 2, 0.1638f},    {0x250, false, DA::SlamDown, 0, 0.1248f},
+        {0x250, true, DA::SlamDown, 0, 0.08736f}, {0x251, false, DA::SlamDown, 1, 0.1664f},
+        {0x251, true, DA::SlamDown, 1, 0.08736f}, {0x20a, true, DA::SlamDown, 1, 0.1664f},
+    };
+    const u16 room = Sys.currentRoom;
+    Sys.currentRoom = 0x45;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind << std::dec << " demo " << c.demo << " action "
+                                        << base::toNumber(c.action) << " sub " << int{c.subStep});
+        Sys.debug.boot = c.demo ? Flags<BootFlag>{BootFlag::DebugStart} : Flags<BootFlag>{};
+        g_EmManage.ReleaseEmAll();
+        const ObjRef<cEm00> enemy = place(0x23b, c.kind);
+        ASSERT_TRUE(enemy);
+        // The slam's bounce is its step 2, once it is down.
+        enemy->setAction(c.action, c.action == DA::SlamDown ? 2 : 0, c.subStep);
+        const f32 before = enemy->pos->y;
+        play(1);
+        ASSERT_TRUE(enemy);
+        EXPECT_NEAR(enemy->pos->y - before, c.speed, 1e-5f);
+    }
+    Sys.debug.boot = {};
+    Sys.currentRoom = room;
+}
+
 // A juggled enemy may right himself in the air, but not while the hero is in heat or powered up.
 TEST_F(MainEnemy, NoAirRecoveryAgainstAStrongHero) {
     cEm00* enemy = place(0x201, 0x200);
