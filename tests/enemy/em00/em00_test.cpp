@@ -8,6 +8,7 @@
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
 #include "game/demo_limit.h"
+#include "object/math/steering.h"
 #include "player/heat.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
@@ -515,6 +516,27 @@ TEST_F(MainEnemy, TheCameraDoesNotUndoABlinksFade) {
     ASSERT_TRUE(playUntil([&] { return enemy->step.number() == kAppear; }, 30));
     EXPECT_GT(enemy->alpha(), 0);
     EXPECT_LT(enemy->alpha(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The bomber's first turn plays his own pair of turn clips, which turn him by the root as the others' do.
+TEST_F(MainEnemy, TheBombersOwnTurnEndsFacingTheHero) {
+    for (const f32 heroAt : {kPi, kPi / 2, -kPi / 2}) {
+        SCOPED_TRACE(heroAt);
+        const ObjRef<cEm00> enemy = place(0x202, 0x20f, {0, 0, 2.5f});
+        ASSERT_TRUE(enemy);
+        enemy->rot.y = Adjust_theta(VecHeading(*enemy->pos, *hero->pos) + heroAt);
+        enemy->setAction(Em00Action::TurnAround, 0, 0);
+        int frames = 0;
+        EXPECT_TRUE(playUntil([&] { return ++frames, !enemy->isIn(Em00Action::TurnAround); }, 120));
+        EXPECT_GT(frames, 5) << "the clip plays";
+        EXPECT_LT(std::fabs(Turn_dest(*enemy->pos, enemy->rot.y, *hero->pos, kPi)), 0.2f);
+        g_EmManage.ReleaseEm(enemy.get());
+        play(2);
+    }
 }
 
 }  // namespace

@@ -190,6 +190,13 @@ Clip striding(const Gait& gait) {
         .sound(gait.frames / 2 + 1, gait.stepSound);
 }
 
+Clip turning(const Pose& stance, f32 angle, u16 frames) {
+    const f32 lead = angle < 0 ? -0.4f : 0.4f;
+    return keyed({{0, stance},
+                  {static_cast<u16>(frames * 2 / 5), stance.twist(lead).turned(angle / 4)},
+                  {frames, stance.turned(angle)}});
+}
+
 Clip hop(const cVec& distance, u16 frames) {
     const cVec way = VecUnit(distance);
     Pose flight = guard().shifted({0, -0.04f, 0}).moved(distance * 0.6f);

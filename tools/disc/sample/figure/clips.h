@@ -43,6 +43,9 @@ Clip striding(const Gait& gait);
 Gait walkingGait();
 Gait runningGait();
 
+// A turn on the spot by `angle` through the root, positive to the left: the body leads and the feet follow.
+Clip turning(const Pose& stance, f32 angle, u16 frames = 20);
+
 // A low hop that covers `distance` in the fighting stance.
 Clip hop(const cVec& distance, u16 frames);
 

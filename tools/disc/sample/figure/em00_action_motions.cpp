@@ -6,7 +6,7 @@ namespace disc {
 
 namespace {
 
-constexpr u32 kIdles[] = {253, 271, 842, 1007, 1355, 2329, 3530, 3935, 3937};
+constexpr u32 kIdles[] = {253, 271, 1007, 1355, 2329, 3530, 3935, 3937};
 constexpr u32 kLying[] = {762, 764};
 constexpr u32 kPoses[] = {
     117,  173,  175,  210,  216,  241,  243,  245,  247,  249,  251,  290,  467,  469,  475,  491,  697,  707,
@@ -20,6 +20,9 @@ constexpr u32 kPoses[] = {
     3769, 3783, 3785, 3823, 3825, 3919, 3923, 3925, 3927, 3973, 3975, 3977};
 constexpr u32 kWalks[] = {3534};
 constexpr u32 kFalls[] = {2331};
+// The bomber's own turn pair, which his turn plays with the first sub-step.
+constexpr u32 kTurnsRight[] = {842};
+constexpr u32 kTurnsLeft[] = {844};
 constexpr u32 kRuns[] = {599, 607, 614, 879, 901, 1231, 2141, 1664, 1814, 1928, 2010, 2377, 3139, 3241};
 constexpr u32 kHops[] = {87,   167,  169,  171,  235,  237,  605,  609,  1668, 2097,
                          2415, 2550, 2552, 2554, 2738, 2772, 2883, 2886, 3438, 3492};
@@ -81,16 +84,28 @@ constexpr Em00NamedSequence kNamedSequences[] = {
     {2735, 2737}, {2787, 2789}, {2840, 2842}, {3502, 3504}, {3563, 3565}, {3578, 3580}};
 
 constexpr Em00ActionMotions kRows[] = {
-    {Em00ClipShape::Idle, kIdles},     {Em00ClipShape::Lie, kLying},
-    {Em00ClipShape::Pose, kPoses},     {Em00ClipShape::Walk, kWalks},
-    {Em00ClipShape::Run, kRuns},       {Em00ClipShape::Hop, kHops},
-    {Em00ClipShape::Sway, kSways},     {Em00ClipShape::Strike, kStrikes},
-    {Em00ClipShape::Kick, kKicks},     {Em00ClipShape::StrikeTwo, kTwoWindowStrikes},
-    {Em00ClipShape::Heavy, kHeavies},  {Em00ClipShape::HeavyTwo, kTwoWindowHeavies},
-    {Em00ClipShape::Lunge, kLunges},   {Em00ClipShape::Hold, kHolds},
-    {Em00ClipShape::Pair, kPairMoves}, {Em00ClipShape::Leap, kLeaps},
-    {Em00ClipShape::Climb, kClimbs},   {Em00ClipShape::Duck, kDucks},
-    {Em00ClipShape::Block, kBlocks},   {Em00ClipShape::Fall, kFalls},
+    {Em00ClipShape::Idle, kIdles},
+    {Em00ClipShape::Lie, kLying},
+    {Em00ClipShape::Pose, kPoses},
+    {Em00ClipShape::Walk, kWalks},
+    {Em00ClipShape::Run, kRuns},
+    {Em00ClipShape::Hop, kHops},
+    {Em00ClipShape::Sway, kSways},
+    {Em00ClipShape::Strike, kStrikes},
+    {Em00ClipShape::Kick, kKicks},
+    {Em00ClipShape::StrikeTwo, kTwoWindowStrikes},
+    {Em00ClipShape::Heavy, kHeavies},
+    {Em00ClipShape::HeavyTwo, kTwoWindowHeavies},
+    {Em00ClipShape::Lunge, kLunges},
+    {Em00ClipShape::Hold, kHolds},
+    {Em00ClipShape::Pair, kPairMoves},
+    {Em00ClipShape::Leap, kLeaps},
+    {Em00ClipShape::Climb, kClimbs},
+    {Em00ClipShape::Duck, kDucks},
+    {Em00ClipShape::Block, kBlocks},
+    {Em00ClipShape::Fall, kFalls},
+    {Em00ClipShape::TurnRight, kTurnsRight},
+    {Em00ClipShape::TurnLeft, kTurnsLeft},
 };
 
 }  // namespace

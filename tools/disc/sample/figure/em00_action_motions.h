@@ -29,6 +29,8 @@ enum class Em00ClipShape : u8 {
     Duck,       // low, in a lying window
     Block,      // a short guard with a cancel window
     Fall,       // drops by root translation, further than any hover height
+    TurnRight,  // a quarter turn on the spot by the root
+    TurnLeft,
 };
 
 struct Em00ActionMotions {

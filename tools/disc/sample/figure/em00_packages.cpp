@@ -353,6 +353,8 @@ Clip actionClip(Em00ClipShape shape, u32 word) {
             return gesture(stance, stance.bothHands({0.12f, 1.55f, 0.2f}), 20).window(Cancel, 14);
         case Em00ClipShape::Fall:
             return keyed({{0, armsRaised()}, {40, crouched().moved({0, -kFallDrop, 0}), Ease::Fall}});
+        case Em00ClipShape::TurnRight: return turning(stance, -kHalfPi);
+        case Em00ClipShape::TurnLeft: return turning(stance, kHalfPi);
     }
     return breathing(stance, 60);
 }
