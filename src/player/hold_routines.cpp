@@ -41,6 +41,9 @@ void pl00::holdHit(const HoldHitSpec& hit) {
     if (!partner) {
         return;  // the damage comes from the partner
     }
+    if (takesNoDamage()) {
+        return;
+    }
     CoreSave.addGameLevelPoint(hit.points);
     addVitalDamage(base::toInt(partner->atkRate * static_cast<f32>(hit.times)));
     if (hit.shakes) {

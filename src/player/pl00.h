@@ -150,6 +150,8 @@ public:
     // Whether an attack touches something that counts as a target; with `any`, whatever it is.
     bool ckAtkHit(bool any = false) const;
     void receiveDamage();
+    // The development switch that spares him every loss of life: blows, the room's hazards and the holds' hits.
+    static bool takesNoDamage();
     // Answers the new vital.
     s32 addVitalDamage(s32 damage);
     bool ckAreaDamage();

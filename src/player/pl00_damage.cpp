@@ -126,8 +126,12 @@ f32 damageFactor() {
 
 }  // namespace
 
+bool pl00::takesNoDamage() {
+    return Sys.debug.has(DebugFlag::NoDamage);
+}
+
 void pl00::receiveDamage() {
-    if (Sys.debug.has(DebugFlag::NoDamage) || ckAreaDamage() || !dmgTake || !dmgTake->isHit() || mutekiTimer > 0) {
+    if (takesNoDamage() || ckAreaDamage() || !dmgTake || !dmgTake->isHit() || mutekiTimer > 0) {
         return;
     }
     const HurtRow row = hurtRowOf(dmgTake->attackKind);
@@ -219,8 +223,7 @@ s32 pl00::addVitalDamage(s32 damage) {
 
 bool pl00::ckAreaDamage() {
     constexpr u8 kFieryStage = 5;
-    if (areaHitWait > 0 || mutekiTimer > 0 || Sys.debug.has(DebugFlag::NoDamage) ||
-        !g_SceAt.getHitPosOfId0b(*pos, &areaHitPos)) {
+    if (areaHitWait > 0 || mutekiTimer > 0 || takesNoDamage() || !g_SceAt.getHitPosOfId0b(*pos, &areaHitPos)) {
         return false;
     }
     areaHitWait = 90;

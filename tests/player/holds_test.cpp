@@ -89,6 +89,33 @@ TEST_F(Holds, ALethalHoldKillsFromTenHitPointsAndAnotherLeavesOne) {
     }
 }
 
+// The development switch against damage spares him a hold's hits as it spares him every blow: the grip of 0x222
+// (hold 80) and the plain throttle leave his life whole, and without the switch they take from it.
+TEST_F(Holds, TheNoDamageSwitchSparesHimTheHoldsHits) {
+    const struct {
+        eObjId objId, kind;
+        Em00Action hold;
+        u32 type;
+    } cases[] = {{0x220, 0x222, Em00Action::Hold80, 5}, {0x201, 0x200, Em00Action::Hold77, 2}};
+    for (const auto& c : cases) {
+        for (const bool spared : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "type " << c.type << (spared ? " spared" : ""));
+            reset();
+            Sys.debug.debug.set(DebugFlag::NoDamage, spared);
+            auto* enemy =
+                dynamic_cast<cEm00*>(spawn({.kind = c.objId, .pos = {0, 0, 1}, .angle = kPi, .variant = c.kind}));
+            ASSERT_NE(enemy, nullptr);
+            enemy->setAction(c.hold);
+            ASSERT_TRUE(hero->setCatchAct(enemy, c.type));
+            playsOut();
+            EXPECT_EQ(hero->vital == hero->vitalMax, spared);
+            Sys.debug.debug.clear(DebugFlag::NoDamage);
+            g_EmManage.ReleaseEmAll();
+            play(1);
+        }
+    }
+}
+
 TEST_F(Holds, TheHoldsThatChargeAtSetUpTakeTheirPointsAtOnce) {
     const struct {
         u32 type;
