@@ -273,6 +273,8 @@ public:
     bool ckGotoWeapon();
     bool ckBackSpace();
     cOmItem* searchPickItem() const;
+    // Room 0x700's sinking spot under him, if any: its centre and radius. `ckSceneSpot` then starts the sinking.
+    bool onSceneSpot(cVec* centre = nullptr, f32* radius = nullptr) const;
     bool ckSceneSpot();
     bool ckEm1cPairAct();
     bool setGotoSide(f32 distance);

@@ -447,6 +447,11 @@ void knockDown(cEm00& enemy) {
                 go(enemy, Step::Third);
                 return;
             }
+            // Over the sinking spot he falls flat, and the spot takes him once he lies there.
+            if (enemy.onSceneSpot()) {
+                enemy.setAction(DA::KnockFlat, 4, 1);
+                return;
+            }
             go(enemy, Step::Next);
         }
         return;

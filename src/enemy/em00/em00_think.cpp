@@ -1616,12 +1616,14 @@ cOmItem* cEm00::searchPickItem() const {
     return nullptr;
 }
 
+bool cEm00::onSceneSpot(cVec* centre, f32* radius) const {
+    constexpr u16 kSandRoom = 0x700;
+    return Sys.currentRoom == kSandRoom && !kHelpers.has(kind) && g_SceAt.SearchUnitKind12(*pos, centre, radius);
+}
+
 bool cEm00::ckSceneSpot() {
-    if (Sys.currentRoom != 0x700 || kHelpers.has(kind)) {
-        return false;
-    }
     f32 radius = 0;
-    if (!g_SceAt.SearchUnitKind12(*pos, &actVec0, &radius)) {
+    if (!onSceneSpot(&actVec0, &radius)) {
         return false;
     }
     actVec1.z = radius;

@@ -8,6 +8,7 @@
 #include "enemy/rider/em63.h"
 #include "object/math/steering.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/trigger/trigger_manager.h"
 #include "support/fight_test.h"
 
 namespace {
@@ -175,6 +176,40 @@ TEST_F(Reactions, TheGunnerFallsAndIsSweptUpWithTheGiant) {
     enemy->setAction(DA::BlowAway);
     play(1);
     EXPECT_EQ(enemy->rider63->action, 9);
+}
+
+// In the sand room a body knocked down over the sinking spot falls flat, as from a wall, and the spot takes him
+// once he lies there; off the spot he lands and gets up as anywhere.
+TEST_F(Reactions, AKnockDownOverTheSinkingSpotFallsFlatIntoIt) {
+    const u16 room = Sys.currentRoom;
+    Sys.currentRoom = 0x700;
+    for (const bool overTheSpot : {true, false}) {
+        SCOPED_TRACE(overTheSpot ? "over the spot" : "off it");
+        cSceAtUnit spot;
+        spot.AtInit(eSceAt_id::Pull, {}, {}, eActType::None);
+        spot.AreaSet(overTheSpot ? cVec{0, 0, 3} : cVec{0, 0, -40}, 20, 10, eAreaType::Circle);
+        spot.SetEnable();
+        g_SceAt.addUnitData(&spot, 8);
+        const ObjRef<cEm00> enemy = place(0x200);
+        ASSERT_TRUE(enemy);
+        enemy->setAction(DA::KnockDown);
+        bool fellFlat = false;
+        bool landed = false;
+        const bool sank = playUntil(
+            [&] {
+                fellFlat |= enemy->isIn(DA::KnockFlat) && enemy->step.number() >= 4 && enemy->subStep == 1;
+                landed |= enemy->isIn(DA::KnockDown) && enemy->step == 3;
+                return !enemy->isIn(DA::KnockDown) && !enemy->isIn(DA::KnockFlat);
+            },
+            400);
+        EXPECT_TRUE(sank);
+        EXPECT_EQ(enemy->isIn(Em00Action::SinkInSand), overTheSpot);
+        EXPECT_EQ(fellFlat, overTheSpot);
+        EXPECT_EQ(landed, !overTheSpot);
+        g_SceAt.delUnitData(&spot);
+        g_EmManage.ReleaseEmAll();
+    }
+    Sys.currentRoom = room;
 }
 
 }  // namespace
