@@ -7,6 +7,7 @@
 #include "core/objects/object_list.h"
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
+#include "game/game_report.h"
 #include "minigame/casino_work.h"
 #include "minigame/dog_race/dog_race_screens.h"
 #include "object/model/model_format.h"
@@ -290,6 +291,29 @@ const Stop kBuildingStops[] = {
          expectPlayPicture(0.1f, 0.3f);  // the perch's first comer stands close to him
      }},
 };
+
+// The recorded input only holds if a test steps the game through the course that the program takes: with the same
+// state at the same frame, from the title's sounds, which must fall silent before the street loads, to the fights.
+TEST(Walkthrough, TakesTheProgramsCourseInATestProcess) {
+    constexpr u32 kInTheStreet = 500;
+    const ProgramRun run = runProgram({.frames = kInTheStreet, .input = buildingChapter(), .saveDir = shrineSave()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    playWholeGame([&](WholeGame& game) {
+        std::istringstream text(buildingChapter());
+        platform::InputScript script;
+        ASSERT_EQ(script.parse(text), std::nullopt);
+        platform::settings().saveDir = shrineSave();
+        game.powerOn(sampleFiles());
+        for (u32 frame = 0; frame < kInTheStreet; ++frame) {
+            game.hold(script.at(frame));
+            game.run(1);
+        }
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(DescribeGame().stateHash));
+        EXPECT_EQ(Sys.currentRoom, street::kRoom);
+        EXPECT_EQ(run.report["stateHash"], std::string(hash));
+    });
+}
 
 TEST(Walkthrough, TheBuildingTheBackLotAndTheSparringHall) {
     passEveryStop(buildingChapter(), kBuildingStops, shrineSave());

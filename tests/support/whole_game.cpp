@@ -11,6 +11,7 @@
 #include "game/main_loop.h"
 #include "platform/disc/drive.h"
 #include "platform/gfx/device.h"
+#include "platform/host/host.h"
 #include "platform/host/settings.h"
 #include "player/pl00.h"
 #include "scenario/door/door.h"
@@ -50,6 +51,7 @@ void WholeGame::powerOnWithArchive(const disc::Blob& archive, bool draw) {
         platform::settings().saveDir = folder_ / "saves";
     }
     platform::gfx::resetDevice({.threads = 1, .draw = draw});
+    platform::startMixingClock();
     PowerOn();
 }
 

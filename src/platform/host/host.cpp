@@ -48,7 +48,30 @@ void checkSoundTestFolder() {
     }
 }
 
-class Host final : public ClockHost {
+// The clock runs as fast as the game asks, and at each tick the mixer is pulled for the time that has passed since the
+// last one, as a sound card would pull it. The game's sound driver only moves on as it is mixed.
+class MixingClock : public ClockHost {
+public:
+    Nanoseconds sleepUntil(Nanoseconds due) override { return due; }
+    void onTick(Nanoseconds now) override { mixUntil(now, nullptr); }
+
+protected:
+    ~MixingClock() = default;
+
+    // A device may want a few frames more or fewer than are due.
+    std::span<const s16> mixUntil(Nanoseconds now, const AudioDevice* device) {
+        const auto due = static_cast<u32>(audioFramesAt(now) - audioFrames_);
+        audioFrames_ += due;
+        return pullAudio(device ? device->framesWanted(due) : due);
+    }
+
+private:
+    u64 audioFrames_ = 0;
+};
+
+class HeadlessClock final : public MixingClock {};
+
+class Host final : public MixingClock {
 public:
     explicit Host(GameReport (*describeGame)()) : describeGame_(describeGame) {}
 
@@ -71,7 +94,6 @@ private:
     std::optional<AudioDevice> audio_;
 
     WallClock::time_point powerOn_;
-    u64 audioFrames_ = 0;
     u32 frames_ = 0;
     gfx::Picture picture_;
 
@@ -99,9 +121,7 @@ void Host::onTick(Nanoseconds now) {
     if (interrupted || (window_ && !window_->handleEvents())) {
         finish();
     }
-    const auto due = static_cast<u32>(audioFramesAt(now) - audioFrames_);
-    audioFrames_ += due;
-    const std::span<const s16> samples = pullAudio(audio_ ? audio_->framesWanted(due) : due);
+    const std::span<const s16> samples = mixUntil(now, audio_ ? &*audio_ : nullptr);
     wav_.append(samples);
     if (audio_) {
         audio_->play(samples);
@@ -186,6 +206,11 @@ void startHost(GameReport (*describeGame)()) {
     host = new Host(describeGame);
     setClockHost(host);
     setFatalHandler([] { host->closeDevices(); });
+}
+
+void startMixingClock() {
+    static HeadlessClock clock;
+    setClockHost(&clock);
 }
 
 void beginHostFrame() {

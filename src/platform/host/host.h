@@ -51,6 +51,10 @@ struct GameReport {
 // program with a message.
 void startHost(GameReport (*describeGame)());
 
+// For a process that steps the game itself, without a host: the clock does not wait, and the sound is mixed and dropped
+// as in a headless run, so that the game takes the course it takes there.
+void startMixingClock();
+
 // For the frame loop, once the finished picture is on display: shows it and takes the next input. It does not return
 // after the last frame.
 void beginHostFrame();
