@@ -248,13 +248,15 @@ void cEm00::setAtkCollision() {
     unit.give->SetDamageCollActive(true);
 }
 
+// The frame switches every record off before the action runs, so a blow that landed in this frame's exchange shows
+// as the record's victim; a record that the action has armed again may also be touching him.
 bool cEm00::ckAtkHit() {
     const cGameObj* hero = Getplayer();
     if (!hero || hero->objId != kHero) {
         return false;
     }
     for (Em00Give* unit : {&dmgGiveHand, &dmgGiveSweep, &dmgGiveBody, &dmgGiveBox}) {
-        if (unit->give && unit->give->CkHitObj(hero)) {
+        if (unit->give && (unit->give->partner.get() == hero || unit->give->CkHitObj(hero))) {
             atkHitFlag = true;
             return true;
         }

@@ -505,6 +505,57 @@ TEST_F(MainEnemy, AttackTypesArmTheirUnit) {
     EXPECT_FLOAT_EQ(kelVu0Length(missing), 0);
 }
 
+// The frame switches his records off before his action runs, so a blow that has landed must still be seen by the
+// action that dealt it: by each kind of attack, in the frame the hero is hit.
+TEST_F(MainEnemy, TheAttackThatDealtABlowSeesThatItLanded) {
+    struct Case {
+        eObjId objId, kind;
+        Em00Action action;
+    };
+    for (const Case& c : {Case{0x201, 0x200, Em00Action::AttackSingle}, Case{0x201, 0x200, Em00Action::AttackCombo},
+                          Case{0x201, 0x200, Em00Action::AttackHeavy}, Case{0x206, 0x208, Em00Action::ShoveAside}}) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        CoreSave.setGameLevel(1);
+        const ObjRef<cEm00> enemy = place(c.objId, c.kind, {0, 0, 1.2f});
+        ASSERT_TRUE(enemy);
+        bool landed = false;
+        bool seen = false;
+        EXPECT_TRUE(playUntil(
+            [&] {
+                if (!landed && enemy->mode == EmMode::Normal && !enemy->isIn(c.action)) {
+                    enemy->setAction(c.action);
+                }
+                if (hero->dmgTake->isHit() && hero->dmgTake->partner.get() == enemy.get()) {
+                    landed = true;
+                    seen = enemy->atkHitFlag;
+                }
+                return landed;
+            },
+            600));
+        EXPECT_TRUE(seen);
+        g_EmManage.ReleaseEm(enemy.get());
+        play(2);
+        hero->vital = hero->vitalMax;
+        play(60);
+    }
+}
+
+// The turn clips turn him a quarter by the root; the turn scales that to what is left to turn.
+TEST_F(MainEnemy, ATurnEndsFacingTheHero) {
+    for (const f32 heroAt : {kPi, kPi / 2, -kPi / 2, kPi * 3 / 4}) {
+        SCOPED_TRACE(heroAt);
+        const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 3});
+        ASSERT_TRUE(enemy);
+        // He faces away from the hero by `heroAt`.
+        enemy->rot.y = Adjust_theta(VecHeading(*enemy->pos, *hero->pos) + heroAt);
+        enemy->setAction(Em00Action::TurnAround, 0, 1);
+        EXPECT_TRUE(playUntil([&] { return !enemy->isIn(Em00Action::TurnAround); }, 120));
+        EXPECT_LT(std::fabs(Turn_dest(*enemy->pos, enemy->rot.y, *hero->pos, kPi)), 0.2f);
+        g_EmManage.ReleaseEm(enemy.get());
+        play(2);
+    }
+}
+
 // Near the hero the camera's fade runs too, but it may not show him while his blink has him gone.
 TEST_F(MainEnemy, TheCameraDoesNotUndoABlinksFade) {
     const ObjRef<cEm00> enemy = place(0x220, 0x220, {0, 0, 6});

@@ -249,6 +249,7 @@ bool heroHeldOrSorry() {
 
 void cEm00::attackCombo() {
     markAttacking();
+    ckAtkHit();
     if (kind == 0x23b) {
         specialTimer = 60;
     }

@@ -623,6 +623,7 @@ void cEm00::bindMoveEffect(const Em00MoveEffect& effect) {
 
 void cEm00::attackSingle() {
     markAttacking();
+    ckAtkHit();
     if (kind == 0x23b) {
         specialTimer = 60;
     }

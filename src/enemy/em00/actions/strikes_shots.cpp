@@ -140,8 +140,7 @@ ShotChoice shotChoice(cEm00& em) {
 
 void cEm00::singleStrike() {
     markAttacking();
-    const bool checksHits =
-        action != Em00Action::ArmourShove && action != Em00Action::HeavyBlow && action != Em00Action::ShoveAside;
+    const bool checksHits = action != Em00Action::ArmourShove && action != Em00Action::HeavyBlow;
     if (checksHits) {
         ckAtkHit();
     }
