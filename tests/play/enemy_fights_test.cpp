@@ -663,11 +663,11 @@ struct Cut {
 TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
     using namespace sparringHall;
     const Cut kCuts[] = {
-        {"the back lot's lookout comes first",
+        {"the back lot's lookout comes first, and poses once his blow has landed",
          "104",
          "",
          400,
-         {{backLot::kLookout, A::AttackSingle},
+         {{backLot::kLookout, A::EndPose},
           {backLot::kBrawler, A::WaitPlaced},
           {backLot::kCaller, A::WaitPlaced},
           {backLot::kBoss, A::WaitPlaced}}},
