@@ -45,9 +45,7 @@ void collapseCommon(cEm00& enemy, bool lying) {
             Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(&enemy) + 34), enemy);
         }
     }
-    if (!lying) {
-        enemy.mutekiTimer = 3;
-    }
+    enemy.mutekiTimer = 3;  // no hit lands in this mode
     if (enemy.advanceMotion()) {
         enemy.setAction(enemy.hasSetFlag(Em00SetFlag::SummonOnDeath) ? DD::SummonDeath : DD::Dying);
     }

@@ -613,7 +613,7 @@ void wallSmash(cEm00& enemy) {
     if (enemy.inWindow(Em00Window::Cancel)) {
         cVec ground;
         if (ChkLine(*enemy.pos + cVec{0, 0.5f, 0}, *enemy.pos - cVec{0, 10, 0},
-                    {.hitPos = &ground, .categories = SurfaceCategory::Floor})) {
+                    {.hitPos = &ground, .categories = SurfaceCategory::Floor, .ignore = SurfaceKind::Water})) {
             enemy.pos->y = ground.y;
             enemy.addDamage(50, nullptr, false, false);
             enemy.setAction(DA::Launch, 2);

@@ -183,6 +183,14 @@ constexpr FlinchRun kHeavyFlinch{Flinch::Heavy, 15, true, true};
 constexpr FlinchRun kBodyFlinch{Flinch::Body, 5, false, false};
 // A launch that leaves the giant standing flinches as the heavy flinch does.
 constexpr FlinchRun kStandingLaunch{Flinch::Heavy, 15, true, false};
+// The back flinch recovers as the heavy one.
+constexpr FlinchRun kBackFlinch{Flinch::Heavy, 5, false, true};
+
+// The flying body's trail and dust.
+void flightEffects(cEm00& enemy) {
+    enemy.setMotionEffect(kEnemyEffects, 4);
+    enemy.setMotionEffect(kEnemyEffects, 8);
+}
 
 // The riders of the giants fall with them: the gunner of 0x264 by `gunner`, the passenger of 0x265 by `passenger`.
 void tellRiders(cEm00& enemy, s32 gunner, s32 passenger) {
@@ -348,28 +356,25 @@ void countKill(cEm00& enemy) {
 namespace Em00Damage {
 
 void flinchLight(cEm00& enemy) {
+    constexpr f32 kBehind = base::radians(135);
+    constexpr f32 kLateStart = 10;
+    constexpr f32 kLateArmour = 10;
     if (at(enemy, Step::Start)) {
-        if (enemy.subStep == 0 && hitFromBehind(enemy)) {
+        if (enemy.hasTurnTarget && std::fabs(Turn_dest(*enemy.pos, enemy.rot.y, enemy.turnTarget, kPi)) > kBehind) {
             go(enemy, Step::Next);
         } else if (enemy.kind == 0x241 && enemy.subStep == 0 && !enemy.isStun() && (irand() & 3) == 0) {
             go(enemy, Step::Third);
         }
     }
     // From behind.
-    if (at(enemy, Step::Next) || at(enemy, Step::PlayNext)) {
-        if (enter(enemy, Step::Next)) {
-            const bool late = (irand() & 3) != 0;
-            play(enemy, Em00Motion::BackFlinch, 2, late ? 10 : 0);
-            enemy.rot.y = Adjust_theta(enemy.rot.y + fRand1_1() * base::radians(30));
-            enemy.actWorkF0 = late ? 10 : 0;
-            enemy.actWork1 = recoveryFrames(Flinch::Heavy);
-        }
-        if (countDown(enemy.actWorkF0, enemy.playSpeed)) {
-            enemy.emState.set(Em00State::HitThrough);
-        }
-        if (enemy.advanceMotion()) {
-            thinkOrEnd(enemy);
-        }
+    if (enter(enemy, Step::Next)) {
+        const bool late = (irand() & 3) != 0;
+        startFlinch(enemy, kBackFlinch, Em00Motion::BackFlinch, late ? kLateStart : 0, MotionFlag::SeedRoot);
+        enemy.actWorkF2 = late ? kLateArmour : 0;
+        enemy.rot.y = Adjust_theta(enemy.rot.y + fRand1_1() * base::radians(30));
+    }
+    if (at(enemy, Step::PlayNext)) {
+        runFlinch(enemy, kBackFlinch);
         return;
     }
     // Kind 0x241 swings back.
@@ -424,6 +429,7 @@ void knockDown(cEm00& enemy) {
         }
         launchCues(enemy);
         playVoiced(enemy, giantFromBehind ? Em00Motion::KnockDownBack : Em00Motion::KnockDownFlight, 2, 12);
+        flightEffects(enemy);
         enemy.splashDone = false;
     }
     if (at(enemy, Step::Play)) {
@@ -502,6 +508,7 @@ void knockFlat(cEm00& enemy) {
         }
         launchCues(enemy);
         playVoiced(enemy, Em00Motion::KnockFlatFlight, 2, 12);
+        flightEffects(enemy);
         enemy.actWorkF1 = 0;
         enemy.actWork2 = 0;
     }
@@ -510,6 +517,15 @@ void knockFlat(cEm00& enemy) {
         enemy.motSeqFlag.set(Em00Window::Airborne);
         enemy.mutekiTimer = std::max(enemy.mutekiTimer, 3.0f);
         enemy.setKickDamage(1);
+        if (enemy.subStep == 2) {
+            // Thrown spinning: he turns toward the hero while his body spins.
+            if (const pl00* hero = Getplayer()) {
+                enemy.SetTgtTurn(*hero->pos, enemy.playSpeed * kTurnRate);
+            }
+            if (cParts* body = enemy.getPart(1)) {
+                body->rotOffset.y = Adjust_theta(body->rotOffset.y + base::radians(30) * enemy.playSpeed);
+            }
+        }
         const cVec before = *enemy.pos;
         if (slide(enemy, 1.0f) != 0) {
             go(enemy, Step::Next);
@@ -540,16 +556,24 @@ void knockFlat(cEm00& enemy) {
     if (enter(enemy, Step::Next)) {
         play(enemy, Em00Motion::KnockFlatWall, 3);
         enemy.actWorkF1 = 0;
+        enemy.actWork2 = 0;
         if (cOmWeapon* weapon = enemy.weapon36d; weapon && enemy.vital <= enemy.vitalMax / 2 && coinFlip()) {
             weapon->setFall();
             enemy.weapon36d = nullptr;
         }
     }
     if (at(enemy, Step::PlayNext)) {
+        constexpr f32 kUnlandedFrames = 60;
         enemy.mutekiTimer = std::max(enemy.mutekiTimer, 8.0f);
         enemy.setKickDamage(4);
         if (enemy.advanceMotion() || enemy.inWindow(Em00Window::Cancel)) {
+            enemy.actWork2 = 1;  // the wall has let go of him
+        }
+        enemy.actWorkF1 += enemy.playSpeed;
+        if (enemy.actWork2 != 0 && enemy.emState.has(Em00State::Landed)) {
             go(enemy, Step::Third);
+        } else if (enemy.actWorkF1 > kUnlandedFrames) {
+            enemy.setAction(Em00DeathAction::Dying, 0, 1);
         }
         return;
     }
@@ -577,7 +601,6 @@ void knockFlat(cEm00& enemy) {
     }
     if (enter(enemy, Step::Fourth)) {
         play(enemy, Em00Motion::KnockFlatSlide, 5);
-        enemy.pushSpeed *= 0.5f;
     }
     slide(enemy, 0.95f);
     if (enemy.advanceMotion()) {
@@ -613,16 +636,28 @@ void blowAwayStart(cEm00& enemy, u32 blend, bool countTheDead) {
         enemy.subStep = 1;
         enemy.rot.y = Adjust_theta(enemy.rot.y + kPi);
     }
-    play(enemy, pick(Em00Motion::BlowAway), blend);
+    playVoiced(enemy, pick(Em00Motion::BlowAway), blend, 12);
     sweepRiders(enemy, enemy.subStep.number());
     enemy.workVec = {0, 0.75f, enemy.subStep == 1 ? 1.5f : -1.5f};
     launchCues(enemy);
+    enemy.setMotionEffect(kEnemyEffects, 8);
     enemy.turnTarget = *enemy.pos;
     enemy.hasTurnTarget = true;
     enemy.actWorkF0 = 40;
     if (enemy.vital <= 0 && (countTheDead || !enemy.emState2.has(Em00State2::NoLost))) {
         enemy.dropDeathItem();
         countKill(enemy);
+    }
+}
+
+// Where the flight from `from` crosses a face of the level, it splashes.
+void crossingEffect(const cVec& from, const cVec& to) {
+    constexpr s32 kCrossingEffect = 16;
+    const cVec up{0, 1, 0};
+    if (cVec at;
+        ChkLine(from + up, to + up,
+                {.hitPos = &at, .categories = SurfaceCategory::All, .ignore = Flags<SurfaceKind>::fromWord(0x1a4)})) {
+        SetEffectPos(kEnemyEffects, kCrossingEffect, nullptr, at);
     }
 }
 
@@ -633,6 +668,7 @@ void blowAway(cEm00& enemy) {
     if (enter(enemy, Step::Start)) {
         blowAwayStart(enemy, 5, false);
     }
+    const cVec before = *enemy.pos;
     if (at(enemy, Step::Play)) {
         enemy.emState.set(Em00State::NoGround);
         enemy.mutekiTimer = 3;
@@ -640,11 +676,12 @@ void blowAway(cEm00& enemy) {
         cMatrix facing;
         MtxInitRotY(facing, enemy.rot.y);
         *enemy.pos += cVec{0, enemy.workVec.y, enemy.workVec.z, 0} * facing * enemy.playSpeed;
+        crossingEffect(before, *enemy.pos);
         enemy.advanceMotionInPlace();
         if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 > 0) {
             return;
         }
-        SetEffectPos(eEffDataType::Core, 9, nullptr, *enemy.pos + cVec{0, 1, 0});
+        SetEffectPos(kEnemyEffects, 9, nullptr, *enemy.pos + cVec{0, 1, 0});
         enemy.alpha() = 0;
         for (const s16 number : {44, 53, 218}) {
             Snd.SeCall(eSeBlk::Core, number, enemy);
@@ -662,6 +699,7 @@ void blowAway(cEm00& enemy) {
     enemy.emState.set(Em00State::NoGround);
     enemy.mutekiTimer = 3;
     *enemy.pos += enemy.actVec0 * enemy.playSpeed;
+    crossingEffect(before, *enemy.pos);
     if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 > 0) {
         return;
     }

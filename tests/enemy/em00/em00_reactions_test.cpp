@@ -118,6 +118,26 @@ TEST_F(Reactions, TheGunnerFollowsTheStun) {
 
 namespace {
 
+// A light blow from well behind gives the back flinch, one from the side the common flinch.
+TEST_F(Reactions, OnlyABlowFromWellBehindGivesTheBackFlinch) {
+    struct Case {
+        f32 degreesOff;  // of the attacker from his facing
+        u8 playingStep;
+    };
+    for (const Case& c : {Case{0, 1}, Case{120, 1}, Case{150, 3}, Case{-170, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.degreesOff << " degrees");
+        const ObjRef<cEm00> enemy = place(0x200);
+        ASSERT_TRUE(enemy);
+        const f32 heading = Adjust_theta(enemy->rot.y + base::radians(c.degreesOff));
+        enemy->turnTarget = *enemy->pos + cVec{std::sin(heading) * 2, 0, std::cos(heading) * 2};
+        enemy->hasTurnTarget = true;
+        enemy->setAction(DA::FlinchLight);
+        play(1);
+        EXPECT_TRUE(enemy->isIn(DA::FlinchLight));
+        EXPECT_EQ(enemy->step.number(), c.playingStep);
+    }
+}
+
 // The flinches that count toward the armour are the light and the heavy one, of the kinds that have it.
 TEST_F(Reactions, OnlyTheLightAndHeavyFlinchesCountTowardTheArmour) {
     struct Case {
