@@ -15,8 +15,10 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "enemy/roster_body.h"
 #include "game/demo_limit.h"
 #include "object/human.h"
+#include "object/math/matrix.h"
 #include "object/model/mesh.h"
 #include "object/model/shadow.h"
 #include "player/heat.h"
@@ -94,6 +96,7 @@ constexpr SetUpWeapon kSetUpWeapons[] = {
     {{0x223}, 0x36d, SetUpWeapon::Slot::Hand},
 };
 constexpr eObjId kStartWeapon = 0x380;
+constexpr eObjId kEntranceScene = 0x42a;  // kind 0x209's entrance: it fades in, slides and fades out by itself
 
 // Cloth props hung on a part.
 struct Prop {
@@ -427,8 +430,11 @@ void cEm00::chooseFirstAction() {
         mutekiTimer = 15;
         startFadeIn();
         setAction(Em00Action::ScenePose, 6);
-        // TODO: the entrance's own scene object 0x42a, created one unit ahead of him, which fades in, slides and
-        // fades out by itself. It is left out until the sparring hall's walkthrough input is played again with it.
+        cVec ahead;
+        VecRotY(ahead, {0, 0, 1}, rot.y);
+        if (cGameObj* scene = SpawnProp<cGameObj>(kEntranceScene, *pos + ahead)) {
+            scene->rot.y = rot.y;  // it slides across his way
+        }
         return;
     }
     if (wait >= kFirstCopyWait && wait <= kLastCopyWait) {

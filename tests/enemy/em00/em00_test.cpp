@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "collision/damage/damage_unit.h"
+#include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "core/sys.h"
 #include "enemy/em_wrap.h"
@@ -12,6 +13,7 @@
 #include "player/heat.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
+#include "support/program.h"
 
 namespace {
 
@@ -290,6 +292,25 @@ TEST_F(MainEnemy, TheKindsOwnLooksExchangeTheirTextures) {
         EXPECT_TRUE(enemy->objFlag2.has(ObjFlag2::TextureExchange));
         EXPECT_TRUE(std::ranges::any_of(enemy->textureExchange, [](u8 to) { return to != cModel::kNoExchange; }));
     }
+}
+
+TEST_F(MainEnemy, TheHeavyDemonsEntranceBringsItsSceneAUnitAhead) {
+    disc::FileSet files = sampleFiles();
+    std::erase_if(files, [](const auto& file) {
+        return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") && file.first != "ol/ol2a.dat";
+    });
+    mountDisc(files);
+    cEm00* demon = place(0x209, 0x209);
+    ASSERT_NE(demon, nullptr);
+    EXPECT_TRUE(demon->isIn(Em00Action::ScenePose));
+    const cObj* scene = nullptr;
+    for (const cObj* object : objArray) {
+        scene = object->objId == 0x42a ? object : scene;
+    }
+    ASSERT_NE(scene, nullptr);
+    cVec ahead;
+    VecRotY(ahead, {0, 0, 1}, demon->rot.y);
+    EXPECT_NEAR(kelVu0Length(*scene->pos - (*demon->pos + ahead)), 0, 1e-3f);
 }
 
 TEST_F(MainEnemy, ReleaseTwiceDoesNothingTheSecondTime) {
