@@ -562,18 +562,25 @@ TEST_F(MainEnemy, TheAttackThatDealtABlowSeesThatItLanded) {
 }
 
 // The turn clips turn him a quarter by the root; the turn scales that to what is left to turn.
+// The move table's turns, and the lance rider's, whose walk is his turn.
 TEST_F(MainEnemy, ATurnEndsFacingTheHero) {
-    for (const f32 heroAt : {kPi, kPi / 2, -kPi / 2, kPi * 3 / 4}) {
-        SCOPED_TRACE(heroAt);
-        const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 3});
-        ASSERT_TRUE(enemy);
-        // He faces away from the hero by `heroAt`.
-        enemy->rot.y = Adjust_theta(VecHeading(*enemy->pos, *hero->pos) + heroAt);
-        enemy->setAction(Em00Action::TurnAround, 0, 1);
-        EXPECT_TRUE(playUntil([&] { return !enemy->isIn(Em00Action::TurnAround); }, 120));
-        EXPECT_LT(std::fabs(Turn_dest(*enemy->pos, enemy->rot.y, *hero->pos, kPi)), 0.2f);
-        g_EmManage.ReleaseEm(enemy.get());
-        play(2);
+    struct Turner {
+        eObjId objId, kind;
+        u8 subStep;
+    };
+    for (const Turner turner : {Turner{0x201, 0x200, 1}, Turner{0x23b, 0x265, 1}}) {
+        for (const f32 heroAt : {kPi, kPi / 2, -kPi / 2, kPi * 3 / 4}) {
+            SCOPED_TRACE(testing::Message() << std::hex << turner.kind << " " << heroAt);
+            const ObjRef<cEm00> enemy = place(turner.objId, turner.kind, {0, 0, 3});
+            ASSERT_TRUE(enemy);
+            // He faces away from the hero by `heroAt`.
+            enemy->rot.y = Adjust_theta(VecHeading(*enemy->pos, *hero->pos) + heroAt);
+            enemy->setAction(Em00Action::TurnAround, 0, turner.subStep);
+            EXPECT_TRUE(playUntil([&] { return !enemy->isIn(Em00Action::TurnAround); }, 120));
+            EXPECT_LT(std::fabs(Turn_dest(*enemy->pos, enemy->rot.y, *hero->pos, kPi)), 0.2f);
+            g_EmManage.ReleaseEm(enemy.get());
+            play(2);
+        }
     }
 }
 

@@ -366,7 +366,11 @@ void cEm00::turnAround() {
         actWorkF0 = std::fabs(turn) * kTwoOverPi;
     }
     emState2.set(Em00State2::TurnRequest);
-    if (advanceScaled(actWorkF0, 1)) {
+    if (kind == 0x265) {
+        // His walk turns by nothing at the root: he turns toward the hero as it plays.
+        turnToHero(kPi / 32);
+    }
+    if (advanceScaled(kind == 0x265 ? 0 : actWorkF0, 1)) {
         thinkOrThink2();
         return;
     }
