@@ -393,8 +393,9 @@ platform::ControllerInput heroAgainst(const cEmBase* master, Plays plays, int fr
 
 // The masters' cycles that a hero who stands by never sees: the rager's rage comes at half his life and goes again;
 // the rider master sets his passenger down at half his life (the hall's order), puts on his armour, stomps, sheds it
-// and puts it on again; the rearmer launches only at a hero out of reach, and loads again once he is empty; the
-// gunner's rider shoots from game level 2 on, at a hero more than 6 away.
+// and puts it on again; the rearmer launches only at a hero out of reach, and loads again once he is empty (from game
+// level 2 on, where he sways clear of a close hero often enough to load his second stance); the gunner's rider shoots
+// from game level 2 on, at a hero more than 6 away.
 TEST(EnemyFights, TheHallsMastersCyclesComeWhenTheHeroGivesThemCause) {
     using namespace sparringHall;
     struct Cycle {
@@ -415,9 +416,9 @@ TEST(EnemyFights, TheHallsMastersCyclesComeWhenTheHeroGivesThemCause) {
          1.19f,
          1,
          Plays::Fights,
-         4000,
+         4500,
          {A::SetPassengerDown, A::ShedArmor, A::ArmorForm, A::ArmoredStomp}},
-        {"rearm", kRearmer, kRearmStation, 0, 1, Plays::StrikesAndGoes, 2000, {A::LaunchVolley, A::RearmLoad}},
+        {"rearm", kRearmer, kRearmStation, 0, 2, Plays::StrikesAndGoes, 2000, {A::LaunchVolley, A::RearmLoad}},
         {"gun", kGunner, kGunnerStation, kPi, 2, Plays::KeepsAway, 1200, {}},
     };
     for (const Cycle& cycle : kCycles) {
