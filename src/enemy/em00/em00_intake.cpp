@@ -914,6 +914,7 @@ bool cEm00::ckAirRecover() {
     if (!recovers) {
         return false;
     }
+    chooserTook();
     mutekiTimer = 2;
     juggleCount = 0;
     kind == EmId::BossA ? setAction(Em00Action::Sway) : react(DA::AirRecover);

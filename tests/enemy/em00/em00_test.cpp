@@ -269,6 +269,24 @@ TEST_F(MainEnemy, NoAirRecoveryAgainstAStrongHero) {
     g_HeatSys.heatMode = false;
 }
 
+// Righting himself in the air answers the blow as the other choosers do: it costs him nothing, so a blow that would
+// have emptied him leaves him alive.
+TEST_F(MainEnemy, AnAirRecoveryPutsBackTheBlowsHitPoints) {
+    cEm00* enemy = place(0x201, 0x200);
+    ASSERT_NE(enemy, nullptr);
+    bool recovered = false;
+    for (int i = 0; i < 40 && !recovered; ++i) {
+        enemy->setAction(DA::Launch);
+        enemy->airRecoverType = 2;
+        enemy->vitalBefore = 4;
+        enemy->vital = 0;
+        enemy->dmgTake->attackKind = 8;
+        recovered = enemy->ckAirRecover();
+    }
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(enemy->vital, 4);
+}
+
 // The rage of 0x256, the wounds of 0x251 and the armour of 0x265 put on their package's own look.
 TEST_F(MainEnemy, TheKindsOwnLooksExchangeTheirTextures) {
     for (const eObjId kind : {0x256, 0x251, 0x265}) {
