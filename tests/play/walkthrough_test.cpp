@@ -185,6 +185,10 @@ void passEveryStop(const std::string& input, std::span<const Stop> stops, const 
 // What the report of a chapter's end shows of its last stop, beyond the room.
 using ReportCheck = std::function<void(const nlohmann::json& report)>;
 
+void expectHeroAlive(const nlohmann::json& report) {
+    EXPECT_GT(report["hero"]["vital"], 0);
+}
+
 std::ptrdiff_t livingEnemiesIn(const nlohmann::json& report) {
     const nlohmann::json& enemies = report["enemies"];
     return std::count_if(enemies.begin(), enemies.end(),
@@ -232,7 +236,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 7836;
+constexpr u32 kBuildingFrames = 6390;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -272,14 +276,14 @@ const Stop kBuildingStops[] = {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_GE(livingEnemies(), 5) << "the gang and its boss";
      }},
-    {6290, "gang_down",
+    {5440, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // The gang hits back: the hero goes on with what life he has left.
-    {6500, "sparring_hall",
+    {5924, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture(0.2f);
@@ -320,9 +324,7 @@ TEST(Walkthrough, TheBuildingTheBackLotAndTheSparringHall) {
 }
 
 TEST(Walkthrough, TheBuildingChapterEndsTheSameOnAnyNumberOfThreads) {
-    // The long fight in the back lot takes another course in a program of its own than in this process, so the room
-    // where it ends is not compared.
-    endTheSameOnAnyNumberOfThreads(buildingChapter(), kBuildingFrames, std::nullopt, shrineSave());
+    endTheSameOnAnyNumberOfThreads(buildingChapter(), kBuildingFrames, kPerch, shrineSave(), expectHeroAlive);
 }
 
 // The third chapter: from the shrine's save into the casino hall, a hand of blackjack in the card room, a spin in the
