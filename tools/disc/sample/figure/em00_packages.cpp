@@ -201,13 +201,6 @@ Clip heroHoldClip(s32 type) {
     return clip;
 }
 
-// A quarter turn on the spot, to the left for `way` 1 and to the right for -1: the body leads, the feet follow.
-Clip quarterTurn(const Pose& stance, f32 way) {
-    constexpr f32 kQuarter = 1.5707964f;
-    return keyed(
-        {{0, stance}, {8, stance.twist(way * 0.4f).turned(way * kQuarter / 4)}, {20, stance.turned(way * kQuarter)}});
-}
-
 void addMovements(PackageWriter& package) {
     const Pose stance = guard();
     std::vector<u32> done;
@@ -229,8 +222,8 @@ void addMovements(PackageWriter& package) {
                                        .armSwing = 0.1f,
                                        .carriage = stance,
                                        .stepSound = CoreSe::EnemyStep}));
-        once(moves.turnA, quarterTurn(stance, -1));
-        once(moves.turnB, quarterTurn(stance, 1));
+        once(moves.turnA, turning(stance, -kHalfPi));
+        once(moves.turnB, turning(stance, kHalfPi));
         once(moves.side0, hop({-0.8f, 0, 0}, 20));
         once(moves.side1, hop({0.8f, 0, 0}, 20));
     }
