@@ -580,22 +580,25 @@ TEST_F(MainEnemy, TheAttackThatDealtABlowSeesThatItLanded) {
 }
 
 // The turn clips turn him a quarter by the root; the turn scales that to what is left to turn.
-// The move table's turns, and the lance rider's, whose walk is his turn.
+// The move table's turns, and the lance rider's, whose walk is his turn: each on the spot.
 TEST_F(MainEnemy, ATurnEndsFacingTheHero) {
     struct Turner {
         eObjId objId, kind;
         u8 subStep;
+        f32 away;  // from the hero, clear of his body
     };
-    for (const Turner turner : {Turner{0x201, 0x200, 1}, Turner{0x23b, 0x265, 1}}) {
+    for (const Turner turner : {Turner{0x201, 0x200, 1, 3}, Turner{0x23b, 0x265, 1, 6}}) {
         for (const f32 heroAt : {kPi, kPi / 2, -kPi / 2, kPi * 3 / 4}) {
             SCOPED_TRACE(testing::Message() << std::hex << turner.kind << " " << heroAt);
-            const ObjRef<cEm00> enemy = place(turner.objId, turner.kind, {0, 0, 3});
+            const ObjRef<cEm00> enemy = place(turner.objId, turner.kind, {0, 0, turner.away});
             ASSERT_TRUE(enemy);
             // He faces away from the hero by `heroAt`.
             enemy->rot.y = Adjust_theta(VecHeading(*enemy->pos, *hero->pos) + heroAt);
             enemy->setAction(Em00Action::TurnAround, 0, turner.subStep);
+            const cVec start = *enemy->pos;
             EXPECT_TRUE(playUntil([&] { return !enemy->isIn(Em00Action::TurnAround); }, 120));
             EXPECT_LT(std::fabs(Turn_dest(*enemy->pos, enemy->rot.y, *hero->pos, kPi)), 0.2f);
+            EXPECT_LT(std::hypot(enemy->pos->x - start.x, enemy->pos->z - start.z), 0.3f) << "on the spot";
             g_EmManage.ReleaseEm(enemy.get());
             play(2);
         }

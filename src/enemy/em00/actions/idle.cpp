@@ -366,11 +366,13 @@ void cEm00::turnAround() {
         actWorkF0 = std::fabs(turn) * kTwoOverPi;
     }
     emState2.set(Em00State2::TurnRequest);
-    if (kind == 0x265) {
-        // His walk turns by nothing at the root: he turns toward the hero as it plays.
+    // The lance rider's walk is his turn, and it turns by nothing at the root: he turns toward the hero as it plays,
+    // on the spot, where its stride would carry him on into the hero.
+    const bool walkTurn = kind == 0x265;
+    if (walkTurn) {
         turnToHero(kPi / 32);
     }
-    if (advanceScaled(kind == 0x265 ? 0 : actWorkF0, 1)) {
+    if (advanceScaled(walkTurn ? 0 : actWorkF0, walkTurn ? 0 : 1)) {
         thinkOrThink2();
         return;
     }
