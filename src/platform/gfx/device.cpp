@@ -112,7 +112,7 @@ bool uploadImage(const ImageArea& area, std::span<const u8> pixels) {
         return false;
     }
     Upload upload(Surface::at(area.block, area.bufferWidth, area.format), rectOf(area));
-    upload.feed(machine().renderer.memoryToWrite(upload.pages()), pixels);
+    machine().renderer.feed(upload, pixels);
     return true;
 }
 

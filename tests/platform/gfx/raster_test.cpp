@@ -61,21 +61,40 @@ private:
         return pixels;
     }
 
+    // Some uploads send the last one again, unchanged or with one byte changed, as meshes send their textures; some
+    // fill whole tiles of an 8-bit image, the way that has a faster path.
     void upload() {
-        const gfx::ImageArea area{
-            frameBlock() + below(40), 2, kFormats[below(7)], below(64), below(64), 1 + below(60), 1 + below(40)};
+        if (lastUpload_.empty() || !chance(3)) {
+            gfx::ImageArea area{
+                frameBlock() + below(40), 2, kFormats[below(7)], below(64), below(64), 1 + below(60), 1 + below(40)};
+            if (chance(2)) {
+                area = {area.block,        2, Format::T8, 16 * below(4), 4 * below(16), 16 * (1 + below(4)),
+                        4 * (1 + below(8))};
+            }
+            const int bits = gs::transferBits(area.format);
+            lastArea_ = area;
+            lastUpload_.resize(area.width * area.height * bits / 128 + 2);
+            std::ranges::generate(lastUpload_, [&] { return Quad{random_(), random_()}; });
+        } else if (chance(2)) {
+            reinterpret_cast<u8*>(lastUpload_.data())[below(lastUpload_.size() * sizeof(Quad))] ^= 1 + below(255);
+        }
+        const gfx::ImageArea& area = lastArea_;
         const int bits = gs::transferBits(area.format);
-        std::vector<Quad> data(area.width * area.height * bits / 128 + 2);
-        std::ranges::generate(data, [&] { return Quad{random_(), random_()}; });
-        const Bytes bytes(data.data(), data.size() * sizeof(Quad));
+        const Bytes bytes(lastUpload_.data(), lastUpload_.size() * sizeof(Quad));
         for (int i = 0; i < area.width * area.height; ++i) {
             const u32 value = bytes.read<u32>(i * bits / 8) >> i * bits % 8;
             raster_.write(area, area.x + i % area.width, area.y + i / area.width, value);
         }
         packet_.putGif(gs::BitBltBuf{area.block, area.bufferWidth, area.format}, gs::TrxPos{area.x, area.y},
                        gs::TrxReg{area.width, area.height}, gs::TrxDir{});
-        for (const Quad& quad : data) {
-            packet_.put(gif::imageTag(1).quad());
+        const bool whole = chance(2);
+        if (whole) {
+            packet_.put(gif::imageTag(static_cast<int>(lastUpload_.size())).quad());
+        }
+        for (const Quad& quad : lastUpload_) {
+            if (!whole) {
+                packet_.put(gif::imageTag(1).quad());
+            }
             packet_.put(quad);
         }
     }
@@ -144,6 +163,8 @@ private:
     }
 
     std::mt19937_64 random_;
+    gfx::ImageArea lastArea_;
+    std::vector<Quad> lastUpload_;
     reference::Raster raster_;
     gs::Frame frame_{.bufferWidth = kWidth / gs::kWidthUnit};
     std::vector<Quad> memory_ = std::vector<Quad>(60000);
@@ -254,6 +275,28 @@ TEST(LocalMemory, An8BitImageReadsBackWhetherOrNotItFillsWholeTiles) {
         std::vector<u8> back(image.size());
         ASSERT_TRUE(gfx::uploadImage(area, image) && gfx::downloadImage(area, back));
         EXPECT_EQ(back, image) << width;
+    }
+}
+
+// An image sent again is compared with what is there, a whole tile at a time where it fills them.
+TEST(LocalMemory, AnImageSentAgainWithOneByteChangedReadsBackChanged) {
+    gfx::resetDevice({.threads = 4});
+    for (const auto& [format, x, y, width, height] : {std::tuple{Format::T8, 0, 0, 64, 16},
+                                                      {Format::T8, 16, 2, 48, 9},
+                                                      {Format::Ct32, 3, 5, 20, 7},
+                                                      {Format::T4, 0, 0, 32, 8}}) {
+        const gfx::ImageArea area{
+            .block = 9729, .bufferWidth = 2, .format = format, .x = x, .y = y, .width = width, .height = height};
+        std::vector<u8> image(width * height * gs::transferBits(format) / 8);
+        std::ranges::generate(image, std::mt19937(width));
+        std::vector<u8> back(image.size());
+        for (const std::size_t changed : {std::size_t{0}, image.size() / 2 + 1, image.size() - 1, image.size()}) {
+            if (changed < image.size()) {
+                image[changed] ^= 0x5a;
+            }
+            ASSERT_TRUE(gfx::uploadImage(area, image) && gfx::downloadImage(area, back));
+            EXPECT_EQ(back, image) << width << " " << changed;
+        }
     }
 }
 

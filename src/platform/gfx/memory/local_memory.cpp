@@ -69,7 +69,9 @@ TileRow interleaved(TileRow a, TileRow b) {
     (std::make_index_sequence<kTileWidth>());
 }
 
-void writeTile(u32* words, const u8* pixels, std::size_t stride, bool upperRowsTwisted) {
+using Tile = std::array<TileRow, 4>;
+
+Tile swizzledTile(const u8* pixels, std::size_t stride, bool upperRowsTwisted) {
     TileRow rows[LocalMemory::kStripeRows];
     for (std::size_t y = 0; y < std::size(rows); ++y) {
         TileRow& row = rows[y];
@@ -86,9 +88,8 @@ void writeTile(u32* words, const u8* pixels, std::size_t stride, bool upperRowsT
         left[y] = interleaved<2, 0>(low, high);
         right[y] = interleaved<2, 1>(low, high);
     }
-    const TileRow tile[] = {interleaved<8, 0>(left[0], left[1]), interleaved<8, 1>(left[0], left[1]),
-                            interleaved<8, 0>(right[0], right[1]), interleaved<8, 1>(right[0], right[1])};
-    std::memcpy(words, tile, sizeof tile);
+    return {interleaved<8, 0>(left[0], left[1]), interleaved<8, 1>(left[0], left[1]),
+            interleaved<8, 0>(right[0], right[1]), interleaved<8, 1>(right[0], right[1])};
 }
 
 // The rows and columns of pages that an area touches.
@@ -166,15 +167,32 @@ void LocalMemory::writeRow(const Surface& surface, int x, int y, int count, cons
     });
 }
 
+bool LocalMemory::fitsStripe(const Surface& surface, int x, int y, int count) {
+    return surface.format == Format::T8 && (x | count) % kTileWidth == 0 && y % kStripeRows == 0 &&
+           x + count <= kCoordinateLimit;
+}
+
 bool LocalMemory::writeStripe(const Surface& surface, int x, int y, int count, const u8* pixels) {
-    if (surface.format != Format::T8 || (x | count) % kTileWidth != 0 || y % kStripeRows != 0 ||
-        x + count > kCoordinateLimit) {
+    if (!fitsStripe(surface, x, y, count)) {
         return false;
     }
     const u32 row = surface.row(y);
     for (int i = 0; i < count; i += kTileWidth) {
         const u32 address = kSwizzle8.join(kColumns<kSwizzle8>[x + i], row);
-        writeTile(words() + ((address & ~kTwistBit) >> kWordShift), pixels + i, count, address & kTwistBit);
+        const Tile tile = swizzledTile(pixels + i, count, address & kTwistBit);
+        std::memcpy(words() + ((address & ~kTwistBit) >> kWordShift), tile.data(), sizeof tile);
+    }
+    return true;
+}
+
+bool LocalMemory::holdsStripe(const Surface& surface, int x, int y, int count, const u8* pixels) const {
+    const u32 row = surface.row(y);
+    for (int i = 0; i < count; i += kTileWidth) {
+        const u32 address = kSwizzle8.join(kColumns<kSwizzle8>[x + i], row);
+        const Tile tile = swizzledTile(pixels + i, count, address & kTwistBit);
+        if (std::memcmp(words() + ((address & ~kTwistBit) >> kWordShift), tile.data(), sizeof tile) != 0) {
+            return false;
+        }
     }
     return true;
 }

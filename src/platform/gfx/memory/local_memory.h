@@ -75,6 +75,9 @@ public:
     // unless they fill whole cache lines of local memory.
     static constexpr int kStripeRows = 4;
     bool writeStripe(const Surface& surface, int x, int y, int count, const u8* pixels);
+    // Whether a stripe that fits holds these pixels already.
+    static bool fitsStripe(const Surface& surface, int x, int y, int count);
+    bool holdsStripe(const Surface& surface, int x, int y, int count, const u8* pixels) const;
 
     void copyPages(const LocalMemory& from, const PageSet& pages);
 

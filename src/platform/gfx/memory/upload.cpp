@@ -1,5 +1,7 @@
 #include "platform/gfx/memory/upload.h"
 
+#include <algorithm>
+
 namespace platform::gfx {
 
 void Upload::feed(LocalMemory& memory, std::span<const u8> bytes) {
@@ -17,6 +19,52 @@ void Upload::feed(LocalMemory& memory, std::span<const u8> bytes) {
     for (const u8 byte : bytes.subspan(count * bits / 8)) {
         split_[splitSize_++] = byte;
     }
+}
+
+bool Upload::skipUnchanged(const LocalMemory& memory, std::span<const u8> bytes) {
+    const std::size_t bits = gs::transferBits(surface_.format);
+    const std::size_t count = bytes.size() * 8 / bits;
+    if (splitSize_ != 0 || count * bits != bytes.size() * 8 || !open()) {
+        return false;
+    }
+    compared_.assign(bytes.size(), 0);
+    int x = x_;
+    int y = y_;
+    std::size_t checked = 0;  // bytes
+    for (std::size_t done = 0; done < count && y < area_.bottom;) {
+        constexpr int kRows = LocalMemory::kStripeRows;
+        const int width = area_.right - area_.left;
+        const std::size_t stripe = kRows * width;
+        if (x == area_.left && y + kRows <= area_.bottom && count - done >= stripe &&
+            LocalMemory::fitsStripe(surface_, x, y, width)) {
+            if (!memory.holdsStripe(surface_, x, y, width, bytes.data() + done)) {
+                return false;
+            }
+            done += stripe;
+            checked = done;
+            y += kRows;
+            continue;
+        }
+        const int run = static_cast<int>(std::min<std::size_t>(count - done, area_.right - x));
+        memory.readRow(surface_, x, y, run, compared_.data(), done);
+        done += run;
+        const std::size_t whole = done * bits / 8;
+        if (!std::equal(compared_.begin() + checked, compared_.begin() + whole, bytes.begin() + checked)) {
+            return false;
+        }
+        checked = whole;
+        x += run;
+        if (x == area_.right) {
+            x = area_.left;
+            ++y;
+        }
+    }
+    if (checked != bytes.size()) {  // a surplus, which would be dropped
+        return false;
+    }
+    x_ = x;
+    y_ = y;
+    return true;
 }
 
 void Upload::store(LocalMemory& memory, const u8* pixels, std::size_t count) {

@@ -196,7 +196,7 @@ void RegisterFile::openUpload() {
 
 void RegisterFile::feedImage(std::span<const u8> bytes) {
     if (upload_.open()) {
-        upload_.feed(renderer_.memoryToWrite(upload_.pages()), bytes);
+        renderer_.feed(upload_, bytes);
     }
 }
 

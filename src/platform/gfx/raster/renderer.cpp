@@ -255,4 +255,12 @@ LocalMemory& Renderer::memoryToWrite(const PageSet& pages) {
     return memory_;
 }
 
+// Most meshes send their texture again before each drawing, into the same pages; leaving those alone spares a wait for
+// every batch that reads them.
+void Renderer::feed(Upload& upload, std::span<const u8> bytes) {
+    if (!upload.skipUnchanged(memoryToRead(upload.pages()), bytes)) {
+        upload.feed(memoryToWrite(upload.pages()), bytes);
+    }
+}
+
 }  // namespace platform::gfx

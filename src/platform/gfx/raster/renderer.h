@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gfx/device.h"
+#include "platform/gfx/memory/upload.h"
 #include "platform/gfx/raster/batch.h"
 #include "platform/gfx/raster/workers.h"
 
@@ -24,6 +25,7 @@ public:
     // Local memory, once no unfinished drawing has a use for these pages that the access would disturb.
     const LocalMemory& memoryToRead(const PageSet& pages);
     LocalMemory& memoryToWrite(const PageSet& pages);
+    void feed(Upload& upload, std::span<const u8> bytes);
 
 private:
     void enterState();
