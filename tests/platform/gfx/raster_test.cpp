@@ -42,12 +42,15 @@ private:
     static constexpr int kWidth = 128, kHeight = 96;
     static constexpr int kPages[] = {0, 100, 510};  // the last wraps round the end of memory onto the first
     static constexpr int kDepthPage = 200;
+    static constexpr int kTexturePage = 300;
 
     u32 word() { return static_cast<u32>(random_()); }
     int below(int limit) { return word() % limit; }
     bool chance(int oneIn) { return below(oneIn) == 0; }
     f32 between(f32 low, f32 high) { return std::uniform_real_distribution<f32>(low, high)(random_); }
     int frameBlock() { return kPages[below(3)] * gs::kBlocksPerPage; }
+    // The frames, or the page that is only ever a texture.
+    int textureBlock() { return chance(2) ? frameBlock() : kTexturePage * gs::kBlocksPerPage; }
     template <typename Enum>
     Enum oneOf(int count) {
         return static_cast<Enum>(below(count));
@@ -66,7 +69,7 @@ private:
     void upload() {
         if (lastUpload_.empty() || !chance(3)) {
             gfx::ImageArea area{
-                frameBlock() + below(40), 2, kFormats[below(7)], below(64), below(64), 1 + below(60), 1 + below(40)};
+                textureBlock() + below(40), 2, kFormats[below(7)], below(64), below(64), 1 + below(60), 1 + below(40)};
             if (chance(2)) {
                 area = {area.block,        2, Format::T8, 16 * below(4), 4 * below(16), 16 * (1 + below(4)),
                         4 * (1 + below(8))};
@@ -105,12 +108,12 @@ private:
             frame_ = {kPages[below(3)], kWidth / gs::kWidthUnit, chance(4) ? Format::Ct16 : Format::Ct32};
         }
         frame_.keepMask = chance(4) ? word() : 0;
-        const int textureBlock = chance(2) ? frameBlock() : 300 * gs::kBlocksPerPage;
+        const int texture = textureBlock();
         const int left = below(30), top = below(30);
         return {
             .prim = {static_cast<gs::Shape>(1 + below(6)), chance(2), !chance(4), chance(3), chance(2), chance(2),
                      oneOf<gs::Context>(2)},
-            .tex0 = {textureBlock + (chance(2) ? below(32) : 0), 2, kFormats[below(7)], below(8), below(8), chance(2),
+            .tex0 = {texture + (chance(2) ? below(32) : 0), 2, kFormats[below(7)], below(8), below(8), chance(2),
                      oneOf<gs::TexFunction>(4), frameBlock() + below(32)},
             .tex1 = chance(2) ? gs::kBilinear : gs::kNearest,
             .clamp = {oneOf<gs::Wrap>(3), oneOf<gs::Wrap>(3), below(20), 20 + below(100), below(20), 20 + below(100)},

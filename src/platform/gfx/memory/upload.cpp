@@ -1,10 +1,11 @@
 #include "platform/gfx/memory/upload.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::gfx {
 
-void Upload::feed(LocalMemory& memory, std::span<const u8> bytes) {
+void Upload::feedTo(LocalMemory* memory, std::span<const u8> bytes) {
     const std::size_t bits = gs::transferBits(surface_.format);
     while (splitSize_ != 0 && !bytes.empty()) {
         split_[splitSize_++] = bytes.front();
@@ -27,7 +28,8 @@ bool Upload::skipUnchanged(const LocalMemory& memory, std::span<const u8> bytes)
     if (splitSize_ != 0 || count * bits != bytes.size() * 8 || !open()) {
         return false;
     }
-    compared_.assign(bytes.size(), 0);
+    thread_local std::vector<u8> compared;  // what the memory holds where the piece would go
+    compared.assign(bytes.size(), 0);
     int x = x_;
     int y = y_;
     std::size_t checked = 0;  // bytes
@@ -46,10 +48,10 @@ bool Upload::skipUnchanged(const LocalMemory& memory, std::span<const u8> bytes)
             continue;
         }
         const int run = static_cast<int>(std::min<std::size_t>(count - done, area_.right - x));
-        memory.readRow(surface_, x, y, run, compared_.data(), done);
+        memory.readRow(surface_, x, y, run, compared.data(), done);
         done += run;
         const std::size_t whole = done * bits / 8;
-        if (!std::equal(compared_.begin() + checked, compared_.begin() + whole, bytes.begin() + checked)) {
+        if (!std::equal(compared.begin() + checked, compared.begin() + whole, bytes.begin() + checked)) {
             return false;
         }
         checked = whole;
@@ -67,19 +69,22 @@ bool Upload::skipUnchanged(const LocalMemory& memory, std::span<const u8> bytes)
     return true;
 }
 
-void Upload::store(LocalMemory& memory, const u8* pixels, std::size_t count) {
+void Upload::store(LocalMemory* memory, const u8* pixels, std::size_t count) {
     for (std::size_t done = 0; done < count && open();) {
         constexpr int kRows = LocalMemory::kStripeRows;
         const int width = area_.right - area_.left;
         const std::size_t stripe = kRows * width;
         if (x_ == area_.left && y_ + kRows <= area_.bottom && count - done >= stripe &&
-            memory.writeStripe(surface_, x_, y_, width, pixels + done)) {
+            (memory ? memory->writeStripe(surface_, x_, y_, width, pixels + done)
+                    : LocalMemory::fitsStripe(surface_, x_, y_, width))) {
             done += stripe;
             y_ += kRows;
             continue;
         }
         const int run = static_cast<int>(std::min<std::size_t>(count - done, area_.right - x_));
-        memory.writeRow(surface_, x_, y_, run, pixels, done);
+        if (memory) {
+            memory->writeRow(surface_, x_, y_, run, pixels, done);
+        }
         done += run;
         x_ += run;
         if (x_ == area_.right) {

@@ -1,8 +1,6 @@
 // An image on its way into local memory. Its pixels may arrive in any number of pieces; a surplus is dropped.
 #pragma once
 
-#include <vector>
-
 #include "platform/gfx/memory/local_memory.h"
 
 namespace platform::gfx {
@@ -16,13 +14,16 @@ public:
     bool open() const { return y_ < area_.bottom && area_.left < area_.right; }
     PageSet pages() const { return surface_.pages(area_); }
 
-    void feed(LocalMemory& memory, std::span<const u8> bytes);
+    void feed(LocalMemory& memory, std::span<const u8> bytes) { feedTo(&memory, bytes); }
+    // Goes on past the piece as `feed` would, writing nothing.
+    void pass(std::span<const u8> bytes) { feedTo(nullptr, bytes); }
     // Where the piece would leave the memory as it is, passes over it as `feed` would and returns true. Only whole
     // pieces of whole pixels are compared; others return false.
     bool skipUnchanged(const LocalMemory& memory, std::span<const u8> bytes);
 
 private:
-    void store(LocalMemory& memory, const u8* pixels, std::size_t count);
+    void feedTo(LocalMemory* memory, std::span<const u8> bytes);
+    void store(LocalMemory* memory, const u8* pixels, std::size_t count);
 
     Surface surface_;
     Rect area_;
@@ -30,7 +31,6 @@ private:
     int x_ = 0;
     std::array<u8, 4> split_{};  // the start of a pixel that the last piece cut in two
     std::size_t splitSize_ = 0;
-    std::vector<u8> compared_;  // what the memory holds where a piece would go
 };
 
 }  // namespace platform::gfx

@@ -27,6 +27,8 @@ void Batch::clear() {
     writesDepth = false;
     read = {};
     snapshot = {};
+    uploads.clear();
+    uploaded = {};
 }
 
 }  // namespace platform::gfx

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/gfx/memory/upload.h"
 #include "platform/gfx/raster/draw_state.h"
 
 namespace platform::gfx {
@@ -42,8 +43,17 @@ struct alignas(128) Batch {
     s64 cost = 0;  // roughly, in pixels
     bool usesDepth = false;
     bool writesDepth = false;
-    PageSet read;      // textures read from local memory
-    PageSet snapshot;  // textures read from a copy made before the batch
+    bool inOrder = false;  // its bands are drawn one after another, by one thread
+    PageSet read;          // textures read from local memory
+    PageSet snapshot;      // textures read from a copy made before the batch
+    // Uploads sent before the batch's primitives that waited for the batches before it to end; they are written just
+    // before it is drawn.
+    struct Piece {
+        Upload upload;  // as it was before the piece
+        std::vector<u8> bytes;
+    };
+    std::vector<Piece> uploads;
+    PageSet uploaded;
 
     PageSet written() const;
     // Whether rows of different bands can share memory, so that they must be drawn in order.

@@ -120,7 +120,19 @@ Simd bestSimd() {
 Renderer::Renderer(const Settings& settings)
     : kernel_(kernelFor(settings.simd)),
       enabled_(settings.draw),
-      workers_(threadCount(settings) - 1, [this](int job) { drawBands(job, Workers::kMostJobs); }) {}
+      workers_(
+          threadCount(settings) - 1,
+          [this](u64 round, int job) {
+              const Batch& batch = *ofRound_[round % kBatches];
+              batch.inOrder ? drawBands(batch, 0, 1) : drawBands(batch, job, Workers::kMostJobs);
+          },
+          [this](u64 round) { beginDrawing(*ofRound_[round % kBatches]); }) {
+    for (Batch& batch : batches_) {
+        if (&batch != open_) {
+            free_.push_back(&batch);
+        }
+    }
+}
 
 void Renderer::setState(DrawState state) {
     state_ = std::move(state);
@@ -194,26 +206,46 @@ void Renderer::submit() {
         return;
     }
     finishStreaming();
-    finishRunning();
-    std::swap(open_, running_);
     stateEntered_ = false;
-
-    const Batch& batch = *running_;
-    snapshot_.copyPages(memory_, batch.snapshot);
-    if (!workers_.any() || batch.cost < kCostWorthSharing || batch.aliased()) {
-        drawBands(0, 1);
-        running_->clear();
+    reclaim();
+    Batch& batch = *open_;
+    batch.inOrder = batch.aliased();
+    if (!workers_.any() || (queued_.empty() && (batch.cost < kCostWorthSharing || batch.inOrder))) {
+        beginDrawing(batch);
+        drawBands(batch, 0, 1);
+        batch.clear();
         return;
     }
-    u64 jobs = 0;
-    for (int band = batch.bounds.top / kBandHeight; band * kBandHeight < batch.bounds.bottom; ++band) {
-        jobs |= u64{!batch.bands[band].empty()} << band % Workers::kMostJobs;
+    u64 jobs = 1;
+    if (!batch.inOrder) {
+        jobs = 0;
+        for (int band = batch.bounds.top / kBandHeight; band * kBandHeight < batch.bounds.bottom; ++band) {
+            jobs |= u64{!batch.bands[band].empty()} << band % Workers::kMostJobs;
+        }
     }
-    workers_.start(jobs);
+    if (free_.empty()) {
+        workers_.finish(queued_.front().round);
+        reclaim();
+    }
+    ofRound_[workers_.nextRound() % kBatches] = &batch;
+    queued_.push_back({&batch, workers_.start(jobs)});
+    open_ = free_.back();
+    free_.pop_back();
 }
 
-void Renderer::drawBands(int first, int step) {
-    const Batch& batch = *running_;
+// Once the batches before it are done.
+void Renderer::beginDrawing(Batch& batch) {
+    writeUploads(batch);
+    snapshot_.copyPages(memory_, batch.snapshot);
+}
+
+void Renderer::writeUploads(Batch& batch) {
+    for (auto& [upload, bytes] : batch.uploads) {
+        upload.feed(memory_, bytes);
+    }
+}
+
+void Renderer::drawBands(const Batch& batch, int first, int step) {
     for (int band = first; band * kBandHeight < batch.bounds.bottom; band += step) {
         if (!batch.bands[band].empty()) {
             kernel_(batch, band, memory_, snapshot_);
@@ -221,23 +253,46 @@ void Renderer::drawBands(int first, int step) {
     }
 }
 
-void Renderer::finishRunning() {
-    if (running_->count != 0) {
-        workers_.finish();
-        running_->clear();
+void Renderer::reclaim() {
+    while (!queued_.empty() && workers_.done(queued_.front().round)) {
+        queued_.front().batch->clear();
+        free_.push_back(queued_.front().batch);
+        queued_.pop_front();
     }
+}
+
+template <typename Uses>
+void Renderer::finishQueued(Uses uses) {
+    for (auto last = queued_.rbegin(); last != queued_.rend(); ++last) {
+        if (uses(*last->batch)) {
+            workers_.finish(last->round);
+            reclaim();
+            return;
+        }
+    }
+}
+
+void Renderer::finishQueued() {
+    workers_.finish();
+    reclaim();
 }
 
 void Renderer::finish() {
     submit();
-    finishRunning();
+    finishQueued();
+    writeUploads(*open_);  // with no primitive after them
+    open_->uploads.clear();
+    open_->uploaded = {};
 }
 
 const LocalMemory& Renderer::memoryToRead(const PageSet& pages) {
-    if (pages.overlaps(open_->written())) {
+    const auto changes = [&](const Batch& batch) {
+        return pages.overlaps(batch.written()) || pages.overlaps(batch.uploaded);
+    };
+    if (changes(*open_)) {
         finish();
-    } else if (pages.overlaps(running_->written())) {
-        finishRunning();
+    } else {
+        finishQueued(changes);
     }
     return memory_;
 }
@@ -245,22 +300,47 @@ const LocalMemory& Renderer::memoryToRead(const PageSet& pages) {
 LocalMemory& Renderer::memoryToWrite(const PageSet& pages) {
     const auto usedBy = [&](const Batch& batch) {
         return pages.overlaps(batch.read) || pages.overlaps(batch.snapshot) || pages.overlaps(batch.written()) ||
+               pages.overlaps(batch.uploaded) ||
                (batch.usesDepth && pages.overlaps(batch.target.depth.pages(batch.bounds)));
     };
     if (usedBy(*open_)) {
         finish();
-    } else if (usedBy(*running_)) {
-        finishRunning();
+    } else {
+        finishQueued(usedBy);
     }
     return memory_;
 }
 
 // Most meshes send their texture again before each drawing, into the same pages; leaving those alone spares a wait for
-// every batch that reads them.
+// every batch that reads them. A texture that does change waits with the batch after those that read it, so that the
+// game can go on sending meanwhile.
 void Renderer::feed(Upload& upload, std::span<const u8> bytes) {
-    if (!upload.skipUnchanged(memoryToRead(upload.pages()), bytes)) {
-        upload.feed(memoryToWrite(upload.pages()), bytes);
+    const PageSet pages = upload.pages();
+    const auto anyBatch = [&](const auto& test) {
+        return test(*open_) || std::ranges::any_of(queued_, [&](const Queued& queued) { return test(*queued.batch); });
+    };
+    const auto waits = [&](const Batch& batch) { return pages.overlaps(batch.uploaded); };
+    if (!anyBatch(waits) && upload.skipUnchanged(memoryToRead(pages), bytes)) {
+        return;
     }
+    const auto changes = [&](const Batch& batch) {
+        return pages.overlaps(batch.snapshot) || pages.overlaps(batch.written()) ||
+               (batch.usesDepth && pages.overlaps(batch.target.depth.pages(batch.bounds)));
+    };
+    if (workers_.any() && !anyBatch(changes)) {
+        if (pages.overlaps(open_->read)) {
+            submit();
+        }
+        reclaim();
+        const auto reads = [&](const Batch& batch) { return pages.overlaps(batch.read) || waits(batch); };
+        if (anyBatch(reads)) {
+            open_->uploads.push_back({upload, {bytes.begin(), bytes.end()}});
+            open_->uploaded.add(pages);
+            upload.pass(bytes);
+            return;
+        }
+    }
+    upload.feed(memoryToWrite(pages), bytes);
 }
 
 }  // namespace platform::gfx

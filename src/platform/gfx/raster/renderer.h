@@ -1,6 +1,10 @@
-// Turns primitives into pixels of local memory. It gathers them into one batch while the workers draw the one before,
-// and cuts a batch wherever order matters, so the result is always that of drawing one primitive after another.
+// Turns primitives into pixels of local memory. It gathers them into one batch while the workers draw those before, one
+// after another, and cuts a batch wherever order matters, so the result is always that of drawing one primitive after
+// another.
 #pragma once
+
+#include <deque>
+#include <vector>
 
 #include "platform/gfx/device.h"
 #include "platform/gfx/memory/upload.h"
@@ -28,10 +32,23 @@ public:
     void feed(Upload& upload, std::span<const u8> bytes);
 
 private:
+    static constexpr int kBatches = 8;  // the open one and those queued for the workers
+
+    struct Queued {
+        Batch* batch = nullptr;
+        u64 round = 0;
+    };
+
     void enterState();
     void copyTexelsFirst(const Primitive& primitive);
-    void finishRunning();
-    void drawBands(int first, int step);
+    // Waits for the queued batches up to the last one for which `uses` is true.
+    template <typename Uses>
+    void finishQueued(Uses uses);
+    void finishQueued();
+    void reclaim();
+    void beginDrawing(Batch& batch);
+    void writeUploads(Batch& batch);
+    void drawBands(const Batch& batch, int first, int step);
 
     LocalMemory memory_;
     LocalMemory snapshot_;
@@ -41,9 +58,11 @@ private:
     DrawState state_;
     bool stateEntered_ = false;  // it is the last state of the open batch
 
-    std::array<Batch, 2> batches_;
+    std::array<Batch, kBatches> batches_;
     Batch* open_ = &batches_[0];
-    Batch* running_ = &batches_[1];  // empty when there is none
+    std::vector<Batch*> free_;
+    std::deque<Queued> queued_;               // the oldest first
+    std::array<Batch*, kBatches> ofRound_{};  // by round
     Workers workers_;
 };
 

@@ -26,7 +26,8 @@ void relax() {
 
 }  // namespace
 
-Workers::Workers(int count, std::function<void(int)> job) : job_(std::move(job)), favourites_(count + 1) {
+Workers::Workers(int count, std::function<void(u64, int)> job, std::function<void(u64)> begin)
+    : job_(std::move(job)), begin_(std::move(begin)), favourites_(count + 1) {
     for (int number = 0; number < kMostJobs; ++number) {
         favourites_[number % favourites_.size()] |= u64{1} << number;
     }
@@ -44,15 +45,43 @@ Workers::~Workers() {
     }
 }
 
-void Workers::start(u64 jobs) {
+u64 Workers::start(u64 jobs) {
+    const u64 round = queued_;
+    if (round - done_ == kMostQueued) {
+        finish(round - kMostQueued);
+    }
+    jobsOf_[round % kMostQueued] = jobs;
+    queued_ = round + 1;
+    tryBegin();
+    return round;
+}
+
+// Whoever sees that the round before is done and this one queued begins it; the queuer and the thread that ends the
+// round before may both see it, and then the exchange lets only one of them.
+void Workers::tryBegin() {
+    u64 round = begun_;
+    if (round != done_ || round == queued_ || !begun_.compare_exchange_strong(round, round + 1)) {
+        return;
+    }
+    begin_(round);
+    const u64 jobs = jobsOf_[round % kMostQueued];
     unfinished_ = std::popcount(jobs);
+    round_ = round;
     unclaimed_ = jobs;
     wake(started_, Wake::One);
 }
 
+void Workers::finish(u64 round) {
+    while (done_ <= round) {
+        takeJobs(0);
+        await(finished_, [this, round] { return done_ > round || unclaimed_ != 0; });
+    }
+}
+
 void Workers::finish() {
-    takeJobs(0);
-    await(finished_, [this] { return unfinished_ == 0; });
+    if (queued_ != 0) {
+        finish(queued_ - 1);
+    }
 }
 
 void Workers::serve(int thread) {
@@ -66,15 +95,18 @@ void Workers::serve(int thread) {
     }
 }
 
+// A job claimed is of the round being claimed, which cannot end before the job does.
 void Workers::takeJobs(int thread) {
     while (const u64 left = unclaimed_) {
         const u64 own = left & favourites_[thread];
         const int number = own ? std::countr_zero(own) : static_cast<int>(std::bit_width(left)) - 1;
         const u64 bit = u64{1} << number;
         if (unclaimed_.fetch_and(~bit) & bit) {
-            job_(number);
+            job_(round_, number);
             if (--unfinished_ == 0) {
+                ++done_;
                 wake(finished_, Wake::All);
+                tryBegin();
             }
         }
     }
