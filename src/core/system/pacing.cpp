@@ -60,8 +60,9 @@ void Timer0Init() {
     platform::startTimer0(Timer0Handler);
 }
 
+// The drawing goes on while the next frame is worked out: whatever reads the picture or local memory waits for what it
+// needs of it.
 void WaitFrameEnd() {
-    platform::gfx::waitForDrawing();
     DispPacketPending = true;
     if (!Sys.eventFlags.has(EventFlag::Scene)) {
         Sys.eventTicks = Sys.ticksPerFrame;
