@@ -12,6 +12,7 @@
 #include "enemy/em_manage.h"
 #include "enemy/rider/em63.h"
 #include "platform/host/settings.h"
+#include "player/heat.h"
 #include "player/pl00.h"
 #include "render/camera/camera.h"
 #include "rooms/r102.h"
@@ -702,6 +703,221 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
             EXPECT_GT((*found)["y"].get<f32>(), row.above) << *found;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the hero presses, from a frame of the round on, held until the next press; the round comes again and again.
+struct Press {
+    int at;
+    platform::ControllerInput input;
+};
+
+constexpr s8 kIn = 42;
+constexpr s8 kBack = -100;
+
+// Three light blows and a heavy one, closing in.
+const std::vector<Press> kString{{0, {.buttons = Button::Square, .leftY = kIn}},    {2, {.leftY = kIn}},
+                                 {6, {.buttons = Button::Square, .leftY = kIn}},    {8, {.leftY = kIn}},
+                                 {12, {.buttons = Button::Square, .leftY = kIn}},   {14, {.leftY = kIn}},
+                                 {18, {.buttons = Button::Triangle, .leftY = kIn}}, {20, {.leftY = kIn}}};
+// The back sweep.
+const std::vector<Press> kSweep{{0, {.buttons = Button::Cross, .leftY = kBack}}, {2, {}}};
+// The rising blow, and light blows after it while he is in the air.
+const std::vector<Press> kLaunchAndFollow{{0, {.buttons = Button::Triangle, .leftY = kBack}},
+                                          {2, {}},
+                                          {20, {.buttons = Button::Square}},
+                                          {22, {}},
+                                          {28, {.buttons = Button::Square}},
+                                          {30, {}},
+                                          {36, {.buttons = Button::Square}},
+                                          {38, {}}};
+
+// What a foe of the gang went through in a round of blows.
+struct Seen {
+    f32 furthestAgainstWall = -100;  // z while thrown against the middle wall
+    bool upAfterWall = false;
+    int relaunches = 0;  // launched again while still in the air
+    bool stunned = false;
+    bool stars = false;
+    bool prompt = false;
+    bool guardBroken = false;
+};
+
+class Watcher {
+public:
+    void note(const cEm00& enemy) {
+        Seen& seen = seen_[enemy.setNo];
+        Last& last = last_[enemy.setNo];
+        const bool launch = enemy.isIn(D::Launch);
+        if (enemy.isIn(D::KnockFlat) && (enemy.step == 2 || enemy.step == 3)) {
+            seen.furthestAgainstWall = std::max(seen.furthestAgainstWall, enemy.pos->z);
+            last.wasAgainstWall = true;
+        }
+        if (last.wasAgainstWall && enemy.mode == EmMode::Normal && enemy.vital > 0) {
+            seen.upAfterWall = true;
+        }
+        // A new launch starts the action again from its first step.
+        if (launch && last.height > 0.3f && (!last.launch || enemy.step.number() < last.step)) {
+            ++seen.relaunches;
+        }
+        const bool stunned = enemy.isIn(D::Stun);
+        seen.stunned |= stunned;
+        seen.stars |= stunned && enemy.emState.has(Em00State::StunStars);
+        seen.prompt |= stunned && enemy.promptNear;
+        seen.guardBroken |= enemy.isIn(D::GuardBreak);
+        last = {enemy.pos->y, launch, enemy.step.number(), last.wasAgainstWall};
+    }
+
+    const Seen& of(u8 set) { return seen_[set]; }
+
+    bool any(bool Seen::*what) const {
+        return std::ranges::any_of(seen_, [&](const auto& each) { return each.second.*what; });
+    }
+
+private:
+    struct Last {
+        f32 height = 0;
+        bool launch = false;
+        u8 step = 0;
+        bool wasAgainstWall = false;
+    };
+    std::map<u8, Seen> seen_;
+    std::map<u8, Last> last_;
+};
+
+enum class Blows : u8 { GetsUpFromTheWall, Juggle, Stun, GuardBreak };
+
+struct Round {
+    Blows shows;
+    cVec hero;  // facing north, with the lookout brought before him
+    cVec foe;
+    std::vector<Press> presses;
+    int period;
+    int frames;
+    bool heat = false;
+};
+
+// Plays the round on the back lot's gang.
+void playRound(WholeGame& game, const Round& round, Watcher& watcher, FightLog& log) {
+    game.enterRoom(backLot::kRoom, round.hero);
+    *g_EmManage.GetEm(backLot::kLookout)->pos = round.foe;
+    for (int frame = 0; frame < round.frames; ++frame) {
+        keepHeroStanding();
+        if (round.heat) {
+            g_HeatSys.SetHeatMode(true);
+        }
+        for (const Press& press : round.presses) {
+            if (press.at == frame % round.period) {
+                WholeGame::hold(press.input);
+            }
+        }
+        // In heat he holds his guard up whenever he stands before the hero, so that the hero's blows meet it.
+        auto* lookout = dynamic_cast<cEm00*>(g_EmManage.GetEm(backLot::kLookout));
+        if (round.heat && lookout && lookout->mode == EmMode::Normal && !lookout->isIn(A::Guard) &&
+            distanceToHero(*lookout) < 2) {
+            lookout->setGuard(0);
+        }
+        game.run(1);
+        log.note();
+        for (const cEmBase& enemy : g_EmManage.enemies()) {
+            if (const auto* em00 = dynamic_cast<const cEm00*>(&enemy)) {
+                watcher.note(*em00);
+            }
+        }
+    }
+    WholeGame::hold({});
+}
+
+// The hero's blows on the back lot's gang: the back sweep knocks one flat against the middle wall, and he gets up; the
+// rising blow launches one and the blows that follow launch him again in the air; a string of blows stuns one, with
+// stars over his head, and asks for the finishing prompt; and in heat the blows break a guard.
+TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
+    constexpr f32 kWallFace = 2;  // the middle wall's south face
+    constexpr cVec kBeforeWall{-4, 0, -0.8f};
+    constexpr cVec kAtWall{-4, 0, 0.6f};
+    constexpr cVec kOpen{0, 0, -6};
+    constexpr cVec kOpenFoe{0, 0, -4.8f};
+    const Round kRounds[] = {
+        {Blows::GetsUpFromTheWall, kBeforeWall, kAtWall, kSweep, 400, 400},
+        {Blows::Juggle, kOpen, kOpenFoe, kLaunchAndFollow, 90, 600},
+        {Blows::Stun, kOpen, kOpenFoe, kString, 46, 1200},
+        {Blows::GuardBreak, kOpen, kOpenFoe, kString, 46, 600, true},
+    };
+    for (const Round& round : kRounds) {
+        playWholeGame([&](WholeGame& game) {
+            SCOPED_TRACE(static_cast<int>(round.shows));
+            bootUnharmed(game);
+            Watcher watcher;
+            FightLog log;
+            playRound(game, round, watcher, log);
+            const Seen& lookout = watcher.of(backLot::kLookout);
+            const std::string story = log.told(backLot::kLookout);
+            switch (round.shows) {
+                case Blows::GetsUpFromTheWall:
+                    EXPECT_GT(lookout.furthestAgainstWall, kWallFace - 0.6f) << "thrown as far as the wall; " << story;
+                    EXPECT_LT(lookout.furthestAgainstWall, kWallFace) << "and no further; " << story;
+                    EXPECT_TRUE(lookout.upAfterWall) << story;
+                    break;
+                case Blows::Juggle:
+                    EXPECT_TRUE(log.entered(backLot::kLookout, D::Launch)) << story;
+                    EXPECT_GE(lookout.relaunches, 1) << story;
+                    break;
+                case Blows::Stun:
+                    EXPECT_TRUE(watcher.any(&Seen::stunned));
+                    EXPECT_TRUE(watcher.any(&Seen::stars));
+                    EXPECT_TRUE(watcher.any(&Seen::prompt));
+                    break;
+                case Blows::GuardBreak: EXPECT_TRUE(lookout.guardBroken) << story; break;
+            }
+        });
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A fuse lit on one of the gang burns down whatever he does: when it runs out he dies at once, as a fuse death,
+// darkens to black, blows up and goes, counted once.
+TEST(EnemyFights, ALitFuseDarkensAndBlowsUpOneOfTheGang) {
+    constexpr f32 kFuse = 90;
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        game.enterRoom(backLot::kRoom, {0, 0, -8});
+        game.run(30);
+        const s32 before = kills();
+        auto* lookout = dynamic_cast<cEm00*>(g_EmManage.GetEm(backLot::kLookout));
+        ASSERT_TRUE(lookout);
+        lookout->fuseTimer = kFuse;
+        int burnt = 0;
+        f32 darkest = 1;
+        bool fuseDeath = false;
+        while (g_EmManage.GetEm(backLot::kLookout) && burnt < 600) {
+            keepHeroStanding();
+            game.run(1);
+            ++burnt;
+            if (const auto* burning = dynamic_cast<const cEm00*>(g_EmManage.GetEm(backLot::kLookout))) {
+                if (burnt < kFuse - 1) {
+                    ASSERT_GT(burning->vital, 0) << "before the fuse is out, at " << burnt;
+                }
+                fuseDeath |= burning->mode == EmMode::Death && burning->action.number() == 2 &&
+                             burning->emState2.has(Em00State2::Special);
+                darkest = std::min(darkest, burning->color.x);
+                if ((burnt == 100 || burnt == 106) && std::getenv("VELNORI_PICTURES")) {
+                    savePicture(game.photograph(), burnt == 100 ? "fuse_dark" : "fuse_blast");
+                    burnt += 3;
+                }
+            }
+        }
+        EXPECT_TRUE(fuseDeath);
+        EXPECT_LE(burnt, kFuse + 120) << "gone soon after";
+        EXPECT_LT(darkest, 0.1f) << "darkened";
+        game.run(60);
+        EXPECT_EQ(kills() - before, 1);
+    });
 }
 
 }  // namespace
