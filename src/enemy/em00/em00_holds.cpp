@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "effect/effect.h"
 #include "enemy/em00/em00_react.h"
+#include "enemy/em_manage.h"
 #include "enemy/rider/em63.h"
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
@@ -253,9 +254,15 @@ void hold(cEm00& enemy) {
         enemy.actWorkS1 = 0;
         enemy.actWorkS0 = 0;
         if (row.triedInAdvance) {
+            // Only a test whether the hit will kill: every body it took from, a copy's source too, is put back.
+            cEm00* source = g_EmManage.em21fSource;
+            const s16 sourceBefore = source ? source->vital : s16{0};
             const s16 before = enemy.vital;
             land(enemy, {row.hits[0].amount, row.hits[0].fixed, 0});
             enemy.actWorkS0 = enemy.vital <= 0 ? 1 : 0;
+            if (source) {
+                source->vital = sourceBefore;
+            }
             enemy.vital = before;
         }
         const u32 motion = enemy.actWorkS0 != 0 && row.motions.size() > 1 ? row.motions[1] : row.motions[0];

@@ -283,6 +283,29 @@ TEST_F(Reactions, TheHoldsInStepWithTheHeroFollowHisPhases) {
     }
 }
 
+// A slam held on a copy of the splitting boss tries its hit in advance without cost: its source loses half the
+// copy's hit once, when the hit lands, and the kill test before it takes nothing from either.
+TEST_F(Reactions, ACopysHoldCostsItsSourceHalfTheHitOnce) {
+    const ObjRef<cEm00> source = place(0x200, {4, 0, 4});
+    auto* copy = dynamic_cast<cEm00*>(spawn({.kind = 0x201, .pos = {0, 0, 1.2f}, .angle = kPi, .variant = 0x200}));
+    ASSERT_TRUE(source && copy && hero);
+    copy->kind = EmId::Splitter;
+    copy->bossGauge = false;
+    g_EmManage.em21fSource = source.get();
+    source->vital = source->vitalMax = 800;
+    copy->vital = copy->vitalMax = 200;
+    hero->setCatchAct(copy, 29);
+    copy->setAction(DA::HoldSlam);
+    play(1);
+    EXPECT_EQ(source->vital, 800);
+    EXPECT_EQ(copy->vital, 200);
+    const ObjRef<cEm00> held = copy;
+    playUntil([&] { return !held || !held->isIn(DA::HoldSlam); }, 300);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->vital, 150);
+    EXPECT_EQ(source->vital, 775);
+}
+
 // From the later stages an enemy held in a slam may turn it round on the hero; before them he never does.
 TEST_F(Reactions, OnlyTheLaterStagesBreakFreeOfTheSlam) {
     for (const u8 variant : {4, 5}) {
