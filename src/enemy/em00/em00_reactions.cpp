@@ -739,7 +739,11 @@ void blowAwayTurn(cEm00& enemy) {
     if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0) {
         enemy.damagePoint = 99999;
         enemy.ckStunStart();
-        enemy.isStun() ? enemy.setStun() : enemy.think2();
+        if (enemy.vital <= 0) {
+            dieFromReaction(enemy);  // already counted at the start; he must not stand up again
+        } else {
+            enemy.isStun() ? enemy.setStun() : enemy.think2();
+        }
     }
 }
 

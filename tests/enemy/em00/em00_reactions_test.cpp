@@ -198,6 +198,20 @@ TEST_F(Reactions, TheGunnerFallsAndIsSweptUpWithTheGiant) {
     EXPECT_EQ(enemy->rider63->action, 9);
 }
 
+// The blow-away that carries him in front of the hero ends in a daze or a fight when he lives, in his death when
+// the blow emptied him.
+TEST_F(Reactions, TheCarriedBlowAwayEndsInDeathWhenItEmptiedHim) {
+    for (const s16 vital : {0, 100}) {
+        SCOPED_TRACE(testing::Message() << "with " << vital);
+        const ObjRef<cEm00> enemy = place(0x200);
+        ASSERT_TRUE(enemy && hero);
+        enemy->vital = vital;
+        enemy->setAction(DA::BlowAwayTurn);
+        ASSERT_TRUE(playUntil([&] { return !enemy->isIn(DA::BlowAwayTurn); }, 100));
+        EXPECT_EQ(enemy->mode == EmMode::Death, vital <= 0);
+    }
+}
+
 // In the sand room a body knocked down over the sinking spot falls flat, as from a wall, and the spot takes him
 // once he lies there; off the spot he lands and gets up as anywhere.
 TEST_F(Reactions, AKnockDownOverTheSinkingSpotFallsFlatIntoIt) {
