@@ -49,6 +49,15 @@ private:
     bool chance(int oneIn) { return below(oneIn) == 0; }
     f32 between(f32 low, f32 high) { return std::uniform_real_distribution<f32>(low, high)(random_); }
     int frameBlock() { return kPages[below(3)] * gs::kBlocksPerPage; }
+    // As often as not the colour table of the draw before, which may have been drawn over since, and then an indexed
+    // texture.
+    std::pair<Format, int> indexing() {
+        if (chance(2)) {
+            return {Format::T8, clut_};
+        }
+        clut_ = frameBlock() + below(32);
+        return {kFormats[below(7)], clut_};
+    }
     // The frames, or the page that is only ever a texture.
     int textureBlock() { return chance(2) ? frameBlock() : kTexturePage * gs::kBlocksPerPage; }
     template <typename Enum>
@@ -65,12 +74,14 @@ private:
     }
 
     // Some uploads send the last one again, unchanged or with one byte changed, as meshes send their textures; some
-    // fill whole tiles of an 8-bit image, the way that has a faster path.
+    // replace the last colour table; some fill whole tiles of an 8-bit image, the way that has a faster path.
     void upload() {
         if (lastUpload_.empty() || !chance(3)) {
             gfx::ImageArea area{
                 textureBlock() + below(40), 2, kFormats[below(7)], below(64), below(64), 1 + below(60), 1 + below(40)};
-            if (chance(2)) {
+            if (chance(4)) {
+                area = {clut_, 1, Format::Ct32, 0, 0, 16, 16};
+            } else if (chance(2)) {
                 area = {area.block,        2, Format::T8, 16 * below(4), 4 * below(16), 16 * (1 + below(4)),
                         4 * (1 + below(8))};
             }
@@ -109,12 +120,13 @@ private:
         }
         frame_.keepMask = chance(4) ? word() : 0;
         const int texture = textureBlock();
+        const auto [format, clut] = indexing();
         const int left = below(30), top = below(30);
         return {
             .prim = {static_cast<gs::Shape>(1 + below(6)), chance(2), !chance(4), chance(3), chance(2), chance(2),
                      oneOf<gs::Context>(2)},
-            .tex0 = {texture + (chance(2) ? below(32) : 0), 2, kFormats[below(7)], below(8), below(8), chance(2),
-                     oneOf<gs::TexFunction>(4), frameBlock() + below(32)},
+            .tex0 = {texture + (chance(2) ? below(32) : 0), 2, format, below(8), below(8), chance(2),
+                     oneOf<gs::TexFunction>(4), clut},
             .tex1 = chance(2) ? gs::kBilinear : gs::kNearest,
             .clamp = {oneOf<gs::Wrap>(3), oneOf<gs::Wrap>(3), below(20), 20 + below(100), below(20), 20 + below(100)},
             .texA = {below(256), chance(2), below(256)},
@@ -166,6 +178,7 @@ private:
     }
 
     std::mt19937_64 random_;
+    int clut_ = 0;
     gfx::ImageArea lastArea_;
     std::vector<Quad> lastUpload_;
     reference::Raster raster_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "platform/gfx/memory/swizzle.h"
@@ -36,6 +37,14 @@ public:
     void add(const PageSet& other);
     bool has(int page) const { return words_[page / 64] >> page % 64 & 1; }
     bool overlaps(const PageSet& other) const;
+    template <typename Visit>
+    void forEach(Visit visit) const {
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            for (u64 bits = words_[word]; bits != 0; bits &= bits - 1) {
+                visit(static_cast<int>(word * 64) + std::countr_zero(bits));
+            }
+        }
+    }
 
 private:
     std::array<u64, kPageCount / 64> words_{};

@@ -13,9 +13,17 @@ constexpr int verticesOf(Shape shape) {
     return shape == Shape::Triangle || shape == Shape::Strip || shape == Shape::Fan ? 3 : 2;
 }
 
+Surface paletteSurface(const gs::Tex0& tex0) {
+    return Surface::at(tex0.clutBlock, 1, gs::Format::Ct32);
+}
+
+Rect paletteArea(const gs::Tex0& tex0) {
+    return tex0.format == gs::Format::T4 ? Rect{0, 0, 8, 2} : Rect{0, 0, 16, 16};
+}
+
 Palette readPalette(Renderer& renderer, const gs::Tex0& tex0) {
-    const Surface surface = Surface::at(tex0.clutBlock, 1, gs::Format::Ct32);
-    const Rect area = tex0.format == gs::Format::T4 ? Rect{0, 0, 8, 2} : Rect{0, 0, 16, 16};
+    const Surface surface = paletteSurface(tex0);
+    const Rect area = paletteArea(tex0);
     const LocalMemory& memory = renderer.memoryToRead(surface.pages(area));
     Palette palette{};
     for (int first = 0; first < area.area(); first += 8) {
@@ -30,6 +38,7 @@ Palette readPalette(Renderer& renderer, const gs::Tex0& tex0) {
 void RegisterFile::reset() {
     values_ = {};
     palettes_.fill(std::make_shared<Palette>());
+    paletteSources_ = {};
     stateChanged_ = true;
     upload_ = {};
     setPrim({});
@@ -103,7 +112,15 @@ void RegisterFile::latchPalette(int context, const gs::Tex0& tex0) {
     if (!gs::isIndexed(tex0.format)) {
         return;
     }
+    // Most meshes set the same colour table again and again.
+    const PageSet pages = paletteSurface(tex0).pages(paletteArea(tex0));
+    PaletteSource source{true, tex0.clutBlock, tex0.format == gs::Format::T4, renderer_.writesTo(pages)};
+    if (source == paletteSources_[context] && !renderer_.openBatchWrites(pages)) {
+        return;
+    }
     const Palette palette = readPalette(renderer_, tex0);
+    source.writes = renderer_.writesTo(pages);  // those that it waited for count too
+    paletteSources_[context] = source;
     if (palette != *palettes_[context]) {
         palettes_[context] = std::make_shared<Palette>(palette);
         stateChanged_ = true;

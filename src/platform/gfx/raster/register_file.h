@@ -44,6 +44,15 @@ private:
 
     std::array<u64, 256> values_{};
     std::array<std::shared_ptr<const Palette>, 2> palettes_;  // by context
+    // Where each was read from, and the count of writes to those pages then.
+    struct PaletteSource {
+        bool read = false;
+        gs::Number block = 0;
+        bool small = false;
+        u64 writes = 0;
+        bool operator==(const PaletteSource&) const = default;
+    };
+    std::array<PaletteSource, 2> paletteSources_{};
     bool stateChanged_ = true;
     bool drawable_ = false;  // the state names formats that the device has
     gs::XyOffset offset_;

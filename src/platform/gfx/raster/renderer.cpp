@@ -209,6 +209,7 @@ void Renderer::submit() {
     stateEntered_ = false;
     reclaim();
     Batch& batch = *open_;
+    noteWrites(batch.written());
     batch.inOrder = batch.aliased();
     if (!workers_.any() || (queued_.empty() && (batch.cost < kCostWorthSharing || batch.inOrder))) {
         beginDrawing(batch);
@@ -308,7 +309,18 @@ LocalMemory& Renderer::memoryToWrite(const PageSet& pages) {
     } else {
         finishQueued(usedBy);
     }
+    noteWrites(pages);
     return memory_;
+}
+
+void Renderer::noteWrites(const PageSet& pages) {
+    pages.forEach([this](int page) { ++writes_[page]; });
+}
+
+u64 Renderer::writesTo(const PageSet& pages) const {
+    u64 count = 0;
+    pages.forEach([&](int page) { count += writes_[page]; });
+    return count;
 }
 
 // Most meshes send their texture again before each drawing, into the same pages; leaving those alone spares a wait for
@@ -334,6 +346,7 @@ void Renderer::feed(Upload& upload, std::span<const u8> bytes) {
         reclaim();
         const auto reads = [&](const Batch& batch) { return pages.overlaps(batch.read) || waits(batch); };
         if (anyBatch(reads)) {
+            noteWrites(pages);
             open_->uploads.push_back({upload, {bytes.begin(), bytes.end()}});
             open_->uploaded.add(pages);
             upload.pass(bytes);

@@ -31,6 +31,11 @@ public:
     LocalMemory& memoryToWrite(const PageSet& pages);
     void feed(Upload& upload, std::span<const u8> bytes);
 
+    // A count that changes whenever something is written to these pages, or is to be once the batches before it are
+    // drawn; except by the open batch, which is asked separately.
+    u64 writesTo(const PageSet& pages) const;
+    bool openBatchWrites(const PageSet& pages) const { return pages.overlaps(open_->written()); }
+
 private:
     static constexpr int kBatches = 8;  // the open one and those queued for the workers
 
@@ -48,6 +53,7 @@ private:
     void reclaim();
     void beginDrawing(Batch& batch);
     void writeUploads(Batch& batch);
+    void noteWrites(const PageSet& pages);
     void drawBands(const Batch& batch, int first, int step);
 
     LocalMemory memory_;
@@ -58,6 +64,7 @@ private:
     DrawState state_;
     bool stateEntered_ = false;  // it is the last state of the open batch
 
+    std::array<u64, kPageCount> writes_{};  // by page
     std::array<Batch, kBatches> batches_;
     Batch* open_ = &batches_[0];
     std::vector<Batch*> free_;
