@@ -661,6 +661,10 @@ struct Cut {
     std::vector<Row> rows;
 };
 
+constexpr const char* kToTheFourthWave =
+    "0 - 0 127 0 0\n245 - 90 90 0 0\n249 - 0 127 0 0\n310 - -90 90 0 0\n315 - 0 127 0 0\n560 - -90 90 0 0\n"
+    "585 - 0 127 0 0\n648 -\n";
+
 // The program as a user's script runs it, cut at chosen frames: the report's enemy rows say what each is doing.
 TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
     using namespace sparringHall;
@@ -682,6 +686,12 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
           {kTeaser, A::TeaseCreature},
           {kDrillFirst, A::WaitPlaced}}},
         {"and vaults down", "103", "", 400, {{kLedgeJumper, A::VaultOver}}},
+        // Steered from the door down the west side to the fourth wave's station, standing there from frame 648.
+        {"the fourth wave's blinker blinks and the bully kicks his victim",
+         "103",
+         kToTheFourthWave,
+         800,
+         {{kFader, A::BlinkStep}, {kBully, A::BullyCreature}}},
         {"the perch's leader watches from the top",
          "403",
          "250 - 0 127 0 0\n290 -\n",
