@@ -798,7 +798,7 @@ private:
     std::map<u8, Last> last_;
 };
 
-enum class Blows : u8 { GetsUpFromTheWall, Juggle, Stun, GuardBreak };
+enum class Blows : u8 { AgainstTheWall, GetsUpFromTheWall, Juggle, Stun, GuardBreak };
 
 struct Round {
     Blows shows;
@@ -841,9 +841,10 @@ void playRound(WholeGame& game, const Round& round, Watcher& watcher, FightLog& 
     WholeGame::hold({});
 }
 
-// The hero's blows on the back lot's gang: the back sweep knocks one flat against the middle wall, and he gets up; the
-// rising blow launches one and the blows that follow launch him again in the air; a string of blows stuns one, with
-// stars over his head, and asks for the finishing prompt; and in heat the blows break a guard.
+// The hero's blows on the back lot's gang: the back sweep knocks one flat against the middle wall, where he stops
+// short of it however fast he flies, and he gets up; the rising blow launches one and the blows that follow launch
+// him again in the air; a string of blows stuns one, with stars over his head, and asks for the finishing prompt;
+// and in heat the blows break a guard.
 TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
     constexpr f32 kWallFace = 2;  // the middle wall's south face
     constexpr cVec kBeforeWall{-4, 0, -0.8f};
@@ -851,6 +852,8 @@ TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
     constexpr cVec kOpen{0, 0, -6};
     constexpr cVec kOpenFoe{0, 0, -4.8f};
     const Round kRounds[] = {
+        // Swept again and again: the later sweeps catch him lying a step from the wall, and fly him fast.
+        {Blows::AgainstTheWall, kBeforeWall, kAtWall, kSweep, 50, 600},
         {Blows::GetsUpFromTheWall, kBeforeWall, kAtWall, kSweep, 400, 400},
         {Blows::Juggle, kOpen, kOpenFoe, kLaunchAndFollow, 90, 600},
         {Blows::Stun, kOpen, kOpenFoe, kString, 46, 1200},
@@ -866,6 +869,10 @@ TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
             const Seen& lookout = watcher.of(backLot::kLookout);
             const std::string story = log.told(backLot::kLookout);
             switch (round.shows) {
+                case Blows::AgainstTheWall:
+                    EXPECT_GT(lookout.furthestAgainstWall, kWallFace - 0.6f) << "thrown as far as the wall; " << story;
+                    EXPECT_LT(lookout.furthestAgainstWall, kWallFace - 0.3f) << "and stops short of it; " << story;
+                    break;
                 case Blows::GetsUpFromTheWall:
                     EXPECT_GT(lookout.furthestAgainstWall, kWallFace - 0.6f) << "thrown as far as the wall; " << story;
                     EXPECT_LT(lookout.furthestAgainstWall, kWallFace) << "and no further; " << story;

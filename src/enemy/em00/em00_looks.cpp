@@ -623,6 +623,14 @@ s32 cEm00::moveKnockBack() {
     if (!found) {
         return 0;
     }
+    // A fast slide can carry him into the wall, or through it, within one frame: he stops his reach short of it.
+    const cVec moved{pos->x - prevPos.x, 0, pos->z - prevPos.z};
+    const cVec way = VecUnit(moved);
+    const f32 allowed = std::max(VecDot(hit - prevPos, way) - reach, 0.0f);
+    if (kelVu0Length(moved) > allowed) {
+        pos->x = prevPos.x + way.x * allowed;
+        pos->z = prevPos.z + way.z * allowed;
+    }
     if (faces > 0 && face && face->kind.has(SurfaceKind::Rebound)) {
         rot.y = Adjust_theta(kelVu0Atan2(normal.x, normal.z) + kPi);
         fallSpeed = kind == EmId::GiantDemon ? 0 : 0.5f;
