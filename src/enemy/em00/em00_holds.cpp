@@ -374,20 +374,26 @@ void holdPartner(cEm00& enemy) {
     hold(enemy);
 }
 
+// Thrown forward: he flies armed, then lies and gets up or dies as from a knock-down.
 void flingDown(cEm00& enemy) {
     if (enter(enemy, Step::Start)) {
         enemy.pushSpeed = 0.5f;
-        launchCues(enemy);
+        launchCues(enemy, true);
         playVoiced(enemy, Em00Motion::FlingDown, 3, 12);
+        flightEffects(enemy);
+    }
+    if (!at(enemy, Step::Play)) {
+        landAndLie(enemy);
+        return;
     }
     enemy.emState.set(Em00State::Reacting);
     enemy.setKickDamage(0);
-    const s32 wall = slide(enemy, 0.92f);
-    if (wall != 0) {
+    enemy.mutekiTimer = std::max(enemy.mutekiTimer, 3.0f);
+    if (slide(enemy, 0.92f) != 0) {
         return;  // the wall took over
     }
     if (enemy.advanceMotion()) {
-        enemy.vital <= 0 ? dieFromReaction(enemy) : recover(enemy);
+        enemy.emState.has(Em00State::Landed) ? go(enemy, Step::Next) : flyOn(enemy);
     }
 }
 

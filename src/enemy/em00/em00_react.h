@@ -50,8 +50,10 @@ bool hitFromBehind(const cEm00& enemy);
 
 // Knocked back along his facing by `pushSpeed`; answers the wall result of `moveKnockBack`.
 s32 slide(cEm00& enemy, f32 decay);
-// The launch's sound and sparks.
-void launchCues(cEm00& enemy);
+// The launch's sound and sparks; `lightSounds` gives the heavy kinds the others' sounds.
+void launchCues(cEm00& enemy, bool lightSounds = false);
+// The flying body's trail and dust.
+void flightEffects(cEm00& enemy);
 // One frame of a juggled flight; answers whether he has landed.
 bool juggle(cEm00& enemy, f32 rise, f32 fall);
 
@@ -61,6 +63,10 @@ void dieFromReaction(cEm00& enemy);
 void recover(cEm00& enemy);
 // A stunned enemy staggers; another thinks, and then the end-of-action choice.
 void thinkOrEnd(cEm00& enemy);
+
+// The end of a knock-down's flight: not yet landed, he flies on (step 4), then lies (step 2) and gets up or dies.
+void flyOn(cEm00& enemy);
+void landAndLie(cEm00& enemy);
 
 // Counts the kill once.
 void countKill(cEm00& enemy);

@@ -187,10 +187,6 @@ constexpr FlinchRun kStandingLaunch{Flinch::Heavy, 15, true, false};
 constexpr FlinchRun kBackFlinch{Flinch::Heavy, 5, false, true};
 
 // The flying body's trail and dust.
-void flightEffects(cEm00& enemy) {
-    enemy.setMotionEffect(kEnemyEffects, 4);
-    enemy.setMotionEffect(kEnemyEffects, 8);
-}
 
 // The riders of the giants fall with them: the gunner of 0x264 by `gunner`, the passenger of 0x265 by `passenger`.
 void tellRiders(cEm00& enemy, s32 gunner, s32 passenger) {
@@ -272,9 +268,12 @@ s32 slide(cEm00& enemy, f32 decay) {
     return enemy.moveKnockBack();
 }
 
-void launchCues(cEm00& enemy) {
-    if (kHeavy.has(enemy.kind)) {
+void launchCues(cEm00& enemy, bool lightSounds) {
+    const bool heavy = kHeavy.has(enemy.kind);
+    if (heavy) {
         enemy.fallSpeed = enemy.gravity * 10;
+    }
+    if (heavy && !lightSounds) {
         Snd.SeCall(eSeBlk::Enemy, 30, enemy);
     } else {
         Snd.SeCall(eSeBlk::Core, 43, enemy);
@@ -308,6 +307,11 @@ bool juggle(cEm00& enemy, f32 rise, f32 fall) {
         return true;
     }
     return false;
+}
+
+void flightEffects(cEm00& enemy) {
+    enemy.setMotionEffect(kEnemyEffects, 4);
+    enemy.setMotionEffect(kEnemyEffects, 8);
 }
 
 void dieFromReaction(cEm00& enemy) {
@@ -348,6 +352,41 @@ void countKill(cEm00& enemy) {
     if (!enemy.checkDeadFlag()) {
         CoreSave.addKillEmNum();
         enemy.setDeadFlag();
+    }
+}
+
+void flyOn(cEm00& enemy) {
+    constexpr f32 kUnlandedFrames = 60;
+    enemy.actWorkF2 = kUnlandedFrames;
+    go(enemy, Step::Third);
+}
+
+void landAndLie(cEm00& enemy) {
+    // Still in the air: he slides on, armed, until he lands or dies there.
+    if (at(enemy, Step::Third)) {
+        enemy.emState.set(Em00State::Reacting | Em00State::NoWalls);
+        slide(enemy, 0.92f);
+        enemy.setKickDamage(0);
+        enemy.mutekiTimer = std::max(enemy.mutekiTimer, 3.0f);
+        if (enemy.emState.has(Em00State::Landed)) {
+            go(enemy, Step::Next);
+        } else if (countDown(enemy.actWorkF2, enemy.playSpeed) && enemy.actWorkF2 <= 0) {
+            enemy.setAction(Em00DeathAction::Dying, 0, 1);
+        }
+        return;
+    }
+    if (enter(enemy, Step::Next)) {
+        play(enemy, Em00Motion::KnockDownLanding, 5);
+    }
+    if (at(enemy, Step::PlayNext)) {
+        slide(enemy, 0.92f);
+        if (enemy.inWindow(Em00Window::Cancel) && enemy.vital <= 0) {
+            kHelpers.has(enemy.kind) ? enemy.setAction(Em00DeathAction::Dying) : dieFromReaction(enemy);
+            return;
+        }
+        if (enemy.advanceMotion()) {
+            enemy.vital <= 0 ? dieFromReaction(enemy) : recover(enemy);
+        }
     }
 }
 
@@ -411,7 +450,6 @@ void flinchBody(cEm00& enemy) {
 }
 
 void knockDown(cEm00& enemy) {
-    constexpr f32 kUnlandedFrames = 60;
     if (enter(enemy, Step::Start)) {
         maybeDropWeapon(enemy, 4);
         enemy.pushSpeed = enemy.subStep == 0 ? -0.5f : -0.15f;
@@ -449,8 +487,7 @@ void knockDown(cEm00& enemy) {
                 return;
             }
             if (enemy.kind == 0x223 && !enemy.emState.has(Em00State::Landed)) {
-                enemy.actWorkF2 = kUnlandedFrames;
-                go(enemy, Step::Third);
+                flyOn(enemy);
                 return;
             }
             // Over the sinking spot he falls flat, and the spot takes him once he lies there.
@@ -462,32 +499,7 @@ void knockDown(cEm00& enemy) {
         }
         return;
     }
-    // Kind 0x223 still in the air slides on, armed, until he lands or dies there.
-    if (at(enemy, Step::Third)) {
-        enemy.emState.set(Em00State::Reacting | Em00State::NoWalls);
-        slide(enemy, 0.92f);
-        enemy.setKickDamage(0);
-        enemy.mutekiTimer = std::max(enemy.mutekiTimer, 3.0f);
-        if (enemy.emState.has(Em00State::Landed)) {
-            go(enemy, Step::Next);
-        } else if (countDown(enemy.actWorkF2, enemy.playSpeed) && enemy.actWorkF2 <= 0) {
-            enemy.setAction(Em00DeathAction::Dying, 0, 1);
-        }
-        return;
-    }
-    if (enter(enemy, Step::Next)) {
-        play(enemy, Em00Motion::KnockDownLanding, 5);
-    }
-    if (at(enemy, Step::PlayNext)) {
-        slide(enemy, 0.92f);
-        if (enemy.inWindow(Em00Window::Cancel) && enemy.vital <= 0) {
-            kHelpers.has(enemy.kind) ? enemy.setAction(Em00DeathAction::Dying) : dieFromReaction(enemy);
-            return;
-        }
-        if (enemy.advanceMotion()) {
-            enemy.vital <= 0 ? dieFromReaction(enemy) : recover(enemy);
-        }
-    }
+    landAndLie(enemy);
 }
 
 void knockFlat(cEm00& enemy) {

@@ -320,6 +320,49 @@ TEST_F(Reactions, ACopysHoldCostsItsSourceHalfTheHitOnce) {
     EXPECT_EQ(source->vital, 775);
 }
 
+// Flung down by the hero, he flies armed and unhurt, flies on while he has not landed, then lies and gets up, or
+// dies lying when the hold emptied him.
+TEST_F(Reactions, AFlungEnemyFliesArmedThenLiesAndGetsUpOrDies) {
+    struct Case {
+        f32 height;
+        s16 vital;
+        bool flewOn;
+        EmMode endMode;
+    };
+    const Case cases[] = {
+        {0, 100, false, EmMode::Normal},
+        {0, 0, false, EmMode::Death},
+        {12, 100, true, EmMode::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.height << " with " << c.vital);
+        const ObjRef<cEm00> enemy = place(0x200, {0, c.height, 3});
+        ASSERT_TRUE(enemy);
+        enemy->vital = c.vital;
+        enemy->setAction(DA::FlingDown);
+        bool flewOn = false;
+        bool lay = false;
+        bool unguarded = false;
+        const bool ended = playUntil(
+            [&] {
+                if (!enemy->isIn(DA::FlingDown)) {
+                    return true;
+                }
+                const u8 step = enemy->step.number();
+                flewOn |= step == 4;
+                lay |= step == 3;
+                unguarded |= (step == 1 || step == 4) && enemy->mutekiTimer <= 0;
+                return false;
+            },
+            600);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(flewOn, c.flewOn);
+        EXPECT_TRUE(lay);
+        EXPECT_FALSE(unguarded);
+        EXPECT_EQ(enemy->mode == EmMode::Death, c.endMode == EmMode::Death);
+    }
+}
+
 // From the later stages an enemy held in a slam may turn it round on the hero; before them he never does.
 TEST_F(Reactions, OnlyTheLaterStagesBreakFreeOfTheSlam) {
     for (const u8 variant : {4, 5}) {
