@@ -470,13 +470,12 @@ bool cEm00::comboChain() {
         case ComboStep::StartThird: strike(coinFlip() ? 2765 : 2723, {50, 0, 62}, {50, 0, 62}); break;
         default: break;
     }
-    turnToHero(kPi / 32);
-    const bool ended = advanceMotionInPlace();
-    applyRoot();
-    if (ended) {
+    followHero(kPi / 32);
+    if (advanceMotionInPlace()) {
         comboFinish();
         return true;
     }
+    applyRoot();
     if (!inWindow(Em00Window::Cancel)) {
         return false;
     }

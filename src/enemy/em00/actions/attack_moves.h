@@ -44,6 +44,7 @@ struct Em00Move {
     bool twoPart = false;
     f32 forward = 1;  // on the forward root movement
     Em00MoveEffect effect{};
+    bool mirrored = false;  // the motion plays mirrored against his own side
 };
 
 // Set A and B differ.

@@ -535,8 +535,7 @@ M moveByKind(cEm00& em) {
             if (pick == 3 || pick == 4) {
                 em.hurtOffTimer = 15;
             }
-            em.mirror ^= 1;
-            return {.motion = kMotions[pick], .a = {30, 0, 55}};
+            return {.motion = kMotions[pick], .a = {30, 0, 55}, .mirrored = true};
         }
         case 0x260: return moveHeavyA(em);
         case 0x264:
@@ -601,7 +600,11 @@ void cEm00::startMove(const Em00Move& move, u32 blend, bool scaleTurn, f32 start
     const u32 sequence = move.sequence == kLevelSequence   ? levelSequence(move.motion)
                          : move.sequence == kPlainSequence ? move.motion + 1
                                                            : move.sequence;
+    // Only the motion is mirrored: his own side, which his later moves read, stays as it was.
+    const bool side = mirror;
+    mirror = mirror != move.mirrored;
     playWords({move.motion, sequence}, blend, startFrame);
+    mirror = side;
     bindMoveEffect(move.effect);
 }
 

@@ -310,4 +310,43 @@ TEST_F(AttackRows, TheSwayFollowsUpByTheKindsRows) {
     }
 }
 
+// A strike of the rager's chain turns toward the hero only for its turn frames, and moves by its clip's root once.
+TEST_F(AttackRows, AChainStrikeTurnsForItsFramesAndMovesByItsRootOnce) {
+    cEm00& enemy = enemyAt(0x256, {0, 0, 6});
+    disc::PackageWriter writer;
+    for (u32 word = 1; word < 2755; ++word) {
+        writer.set(word, "NONE", {});
+    }
+    writer.set(2755, "MOT",
+               disc::MotionWriter(80).move(disc::kRootPart, {{0, {}}, {79, {0, 0, 2}}}, disc::Curve::Linear).build());
+    writer.set(2756, "SEQ", disc::writeSequence({}));
+    enemy.motionPack = loadBlob(writer.build());
+    enemy.rot.y = kPi;  // facing the hero
+    enemy.setAction(Em00Action::AttackCombo, 8);
+    f32 facing = 0;
+    for (int i = 0; i < 200 && enemy.isIn(Em00Action::AttackCombo); ++i) {
+        if (i == 45) {
+            facing = enemy.rot.y;
+            hero->setPos({6, 0, 4});  // after the turn frames he may step aside freely
+        }
+        frame(enemy);
+    }
+    ASSERT_FALSE(enemy.isIn(Em00Action::AttackCombo));
+    EXPECT_NEAR(Diff_theta(enemy.rot.y, facing), 0, 1e-4f);
+    EXPECT_NEAR(enemy.pos->z, 4, 0.01f);
+    cHeap::destroy(&enemy);
+}
+
+// The mirrored strike of 0x25b mirrors only its motion, not his side for the moves after it.
+TEST_F(AttackRows, TheMirroredStrikeLeavesHisSideAsItWas) {
+    cEm00& enemy = enemyAt(0x25b, {0, 0, 1.5f});
+    enemy.motionPack = package({2859, 2862, 2865, 2868, 2871, 2874, 2889}, 40);
+    enemy.mirror = false;
+    enemy.setAction(Em00Action::AttackSingle);
+    frame(enemy);
+    EXPECT_TRUE(enemy.motionPlayFlag.has(MotionFlag::Mirror));
+    EXPECT_FALSE(enemy.mirror);
+    cHeap::destroy(&enemy);
+}
+
 }  // namespace
