@@ -159,11 +159,12 @@ std::optional<u32> motionOf(const cEm00& enemy, const HoldRow& row, u8 phase) {
     return phase < row.motions.size() ? std::optional(row.motions[phase]) : std::nullopt;
 }
 
-void startPhase(cEm00& enemy, const HoldRow& row, u8 phase, u32 entry) {
+void startPhase(cEm00& enemy, u8 phase, u32 entry) {
     enemy.step = static_cast<u8>(phase * 2 + 1);
     play(enemy, entry, 3);
     tellPartners(enemy, phase);
-    if (phase > 0 && (enemy.isIn(DA::HoldRider) || row.synchronised)) {
+    // The rider finisher holds the body on the hero again as its last two phases begin.
+    if (enemy.isIn(DA::HoldRider) && phase + 1 >= kRiderClosingPhase) {
         enemy.actWorkS3 = kPhaseSnapFrames;
     }
 }
@@ -218,7 +219,7 @@ bool nextPhase(cEm00& enemy, const HoldRow& row, pl00* hero) {
         }
         return false;
     }
-    startPhase(enemy, row, next, *entry);
+    startPhase(enemy, next, *entry);
     return true;
 }
 
@@ -269,7 +270,7 @@ void hold(cEm00& enemy) {
         enemy.actWork0 = kHitDelay;
         enemy.actWork1 = 1;
         enemy.actWork3 = 0;  // hold 38's spins
-        startPhase(enemy, row, 0, motion);
+        startPhase(enemy, 0, motion);
         enemy.actWorkS3 = enemy.isIn(DA::HoldPin) ? 15 : kSnapFrames;
     }
     if (hero && enemy.actWorkS3 > 0) {
