@@ -90,7 +90,7 @@ struct FlinchRun {
 // Step 0 of a flinch: the weapon, the motion, the stun, the turn and the recovery frames.
 void startFlinch(cEm00& enemy, const FlinchRun& run, u32 entry, f32 startFrame = 0, Flags<MotionFlag> extra = {}) {
     const bool forced = enemy.subStep != 0;
-    maybeDropWeapon(enemy, forced ? 1 : run.which == Flinch::Light ? 8 : 4);
+    maybeDropWeapon(enemy, forced ? 1 : enemy.isIn(DA::FlinchLight) ? 8 : 4);
     play(enemy, entry, 2, startFrame, extra);
     Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(&enemy)), enemy);
     painVoice(enemy);
@@ -289,19 +289,11 @@ bool juggle(cEm00& enemy, f32 rise, f32 fall) {
     f32& vertical = enemy.workVec.y;
     enemy.pos->y += vertical * enemy.playSpeed;
     vertical -= (vertical > 0 ? rise : fall) * enemy.playSpeed;
-    const cVec up{0, 10, 0};
     if (vertical > 0) {
-        if (cVec ceiling; ChkLine(*enemy.pos, *enemy.pos + up, {.hitPos = &ceiling})) {
-            enemy.pos->y = std::min(enemy.pos->y, ceiling.y - 1.5f);
-            vertical = 0;
-        }
+        enemy.probeCeiling(vertical);
         return false;
     }
-    cVec ground;
-    if (ChkLine(*enemy.pos + cVec{0, 0.5f, 0}, *enemy.pos - up,
-                {.hitPos = &ground, .categories = SurfaceCategory::Floor}) &&
-        enemy.pos->y <= ground.y + 0.01f) {
-        enemy.pos->y = ground.y;
+    if (enemy.probeLanding()) {
         vertical = 0;
         enemy.fallSpeed = 0;
         return true;
@@ -380,12 +372,17 @@ void landAndLie(cEm00& enemy) {
     }
     if (at(enemy, Step::PlayNext)) {
         slide(enemy, 0.92f);
-        if (enemy.inWindow(Em00Window::Cancel) && enemy.vital <= 0) {
-            kHelpers.has(enemy.kind) ? enemy.setAction(Em00DeathAction::Dying) : dieFromReaction(enemy);
+        // The helpers die as helpers, whether the cancel window or the motion's end finds them dead.
+        const bool ended = (enemy.inWindow(Em00Window::Cancel) && enemy.vital <= 0) || enemy.advanceMotion();
+        if (!ended) {
             return;
         }
-        if (enemy.advanceMotion()) {
-            enemy.vital <= 0 ? dieFromReaction(enemy) : recover(enemy);
+        if (enemy.vital > 0) {
+            recover(enemy);
+        } else if (kHelpers.has(enemy.kind)) {
+            enemy.setAction(Em00DeathAction::Dying);
+        } else {
+            dieFromReaction(enemy);
         }
     }
 }
@@ -557,7 +554,9 @@ void knockFlat(cEm00& enemy) {
             enemy.pos->y = ground.y;
             enemy.fallSpeed = 0;
         }
-        if (landed && countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0) {
+        // The flight time runs from the launch; once it is over, the landing ends the flight.
+        countDown(enemy.actWorkF0, enemy.playSpeed);
+        if (landed && enemy.actWorkF0 <= 0) {
             go(enemy, Step::Fourth);
         } else if (enemy.actWorkF1 > 90) {
             enemy.vital = 0;
@@ -734,13 +733,15 @@ void blowAwayTurn(cEm00& enemy) {
         return;
     }
     enemy.emState.set(Em00State::NoGround);
-    enemy.SetTgtTurn(*hero->pos, kPi / 16);
+    enemy.SetTgtTurn(*hero->pos, enemy.playSpeed * kPi / 16);
     const f32 ahead = enemy.kind == EmId::BossB   ? 4
                       : enemy.kind == EmId::BossC ? 3
                       : enemy.kind == EmId::BossA ? 1.5f
                                                   : 1;
     cVec place = cVec{0, 0, ahead} * hero->worldMatrix;
-    if (cVec ground = place; ChkCollScrGround(enemy, 10, &ground) && place.y < ground.y) {
+    // A floor between 10 above the point and the point itself lifts him onto it.
+    if (cVec ground;
+        ChkLine(place + cVec{0, 10, 0}, place, {.hitPos = &ground, .categories = SurfaceCategory::Floor})) {
         place.y = ground.y;
         enemy.fallSpeed = 0;
         enemy.emState.set(Em00State::Landed);
@@ -881,9 +882,9 @@ void airRecover(cEm00& enemy) {
         enemy.emState.set(Em00State::NoGround);
         enemy.pos->y += enemy.workVec.y;
         enemy.workVec.y -= 0.026f;
-        cVec ground;
-        if (enemy.workVec.y < 0 && ChkCollScrGround(enemy, 10, &ground) && enemy.pos->y <= ground.y + 0.01f) {
-            enemy.pos->y = ground.y;
+        if (enemy.workVec.y > 0) {
+            enemy.probeCeiling(enemy.workVec.y);
+        } else if (enemy.probeLanding()) {
             go(enemy, Step::Next);
         }
         return;

@@ -212,6 +212,42 @@ TEST_F(Reactions, TheCarriedBlowAwayEndsInDeathWhenItEmptiedHim) {
     }
 }
 
+// A launched or self-righting body rises freely under a high roof and stops 1.5 under a low one.
+TEST_F(Reactions, ARoofOnlyStopsARiseThatReachesIt) {
+    struct Case {
+        DA action;
+        u8 subStep;
+        f32 roof;
+        f32 leastPeak, mostPeak;
+    };
+    const Case cases[] = {
+        {DA::Launch, 2, 6, 1.5f, 4.5f},
+        {DA::Launch, 2, 1.8f, 0.25f, 0.31f},
+        {DA::AirRecover, 0, 6, 0.9f, 4.5f},
+        {DA::AirRecover, 0, 1.8f, 0.25f, 0.31f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << int{base::toNumber(c.action)} << " under " << c.roof);
+        disc::LevelCollision level;
+        level.addRoom({{-12, 0, -12}, {12, 8, 12}});
+        level.addBox({{-4, c.roof, -1}, {4, c.roof + 1, 7}});
+        loadLevel(level);
+        const ObjRef<cEm00> enemy = place(0x200);
+        ASSERT_TRUE(enemy);
+        enemy->setAction(c.action, 0, c.subStep);
+        f32 peak = 0;
+        const bool landed = playUntil(
+            [&] {
+                peak = std::max(peak, enemy->pos->y);
+                return !enemy->isIn(c.action) || (enemy->step.number() > 1 && enemy->pos->y < 0.01f);
+            },
+            400);
+        EXPECT_TRUE(landed);
+        EXPECT_GE(peak, c.leastPeak);
+        EXPECT_LE(peak, c.mostPeak);
+    }
+}
+
 // In the sand room a body knocked down over the sinking spot falls flat, as from a wall, and the spot takes him
 // once he lies there; off the spot he lands and gets up as anywhere.
 TEST_F(Reactions, AKnockDownOverTheSinkingSpotFallsFlatIntoIt) {
@@ -251,7 +287,7 @@ TEST_F(Reactions, AKnockDownOverTheSinkingSpotFallsFlatIntoIt) {
 namespace {
 
 // The holds in step with the hero play a motion for each of his phases, the loop as long as his, and hit as the
-// phases end; hold 33's loop that kills takes both into the other close.
+// phases end, without being pulled onto him again; hold 33's loop that kills takes both into the other close.
 TEST_F(Reactions, TheHoldsInStepWithTheHeroFollowHisPhases) {
     struct Case {
         DA hold;
@@ -278,6 +314,8 @@ TEST_F(Reactions, TheHoldsInStepWithTheHeroFollowHisPhases) {
         enemy->mutekiTimer = 30;
         std::set<u8> phases;
         bool heroLooped = false;
+        s16 snap = 0;
+        bool snappedAgain = false;  // only the common snap of the hold's start pulls him onto the hero
         const bool ended = playUntil(
             [&] {
                 if (!enemy || !enemy->isIn(c.hold)) {
@@ -285,12 +323,15 @@ TEST_F(Reactions, TheHoldsInStepWithTheHeroFollowHisPhases) {
                 }
                 phases.insert(static_cast<u8>(enemy->step.number() / 2));
                 heroLooped |= hero->step == 3;
+                snappedAgain |= enemy->step.number() > 1 && enemy->actWorkS3 > snap;
+                snap = enemy->actWorkS3;
                 return false;
             },
             1200);
         ASSERT_TRUE(ended);
         EXPECT_EQ(phases, c.phases);
         EXPECT_TRUE(heroLooped);
+        EXPECT_FALSE(snappedAgain);
         ASSERT_TRUE(enemy);
         EXPECT_EQ(c.vital - std::max<s16>(enemy->vital, 0), c.lost);
         EXPECT_EQ(enemy->mode, c.endMode);

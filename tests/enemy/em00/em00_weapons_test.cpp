@@ -3,7 +3,9 @@
 
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
+#include "core/random.h"
 #include "enemy/em00/em00.h"
+#include "enemy/em00/em00_react.h"
 #include "enemy/roster_body.h"
 #include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
@@ -419,6 +421,51 @@ TEST_F(EnemyWeapons, AHandWeaponGoesToItsHandAndSlot) {
         EXPECT_EQ(held->holderPart, c.part);
         EXPECT_FLOAT_EQ(held->holdPos.x, c.offsetX);
         EXPECT_TRUE(in(held, c.action)) << "action " << int{held->action.number()};
+    }
+}
+
+// The light flinch, the back flinch among them, drops the weapon in the hand on 1 in 8, the heavy one on 1 in 4.
+TEST_F(EnemyWeapons, TheFlinchesDropTheWeaponByTheirOwnOdds) {
+    struct Case {
+        const char* what;
+        Em00DamageAction flinch;
+        bool fromBehind;
+        bool armed;
+        std::vector<u32> draws;  // the motion (or the late start), the drop, the recovery frames
+        bool dropped;
+        s32 recovery;  // -1: not looked at
+    };
+    const Case cases[] = {
+        {"light, 4 keeps it", Em00DamageAction::FlinchLight, false, true, {0, 4}, false, -1},
+        {"light, 8 drops it", Em00DamageAction::FlinchLight, false, true, {0, 8}, true, -1},
+        {"back, 4 keeps it", Em00DamageAction::FlinchLight, true, true, {1, 4, 0}, false, -1},
+        {"back, 8 drops it", Em00DamageAction::FlinchLight, true, true, {1, 8, 0}, true, -1},
+        {"heavy, 4 drops it", Em00DamageAction::FlinchHeavy, false, true, {0, 4, 20, 1}, true, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_EmManage.ReleaseEmAll();
+        const ObjRef<cEm00> enemy = place(0x200);
+        ASSERT_TRUE(enemy && hero);
+        if (c.armed) {
+            cOmWeapon* club = weapon(0x361, *enemy->pos);
+            ASSERT_TRUE(club);
+            enemy->heldWeapon = club;
+        }
+        // Struck from in front of him, or from behind his back.
+        enemy->turnTarget =
+            *enemy->pos + cVec{std::sin(enemy->rot.y), 0, std::cos(enemy->rot.y)} * (c.fromBehind ? -3.f : 3.f);
+        enemy->hasTurnTarget = true;
+        ScriptRandomDraws(c.draws);
+        enemy->setAction(c.flinch);
+        (c.flinch == Em00DamageAction::FlinchLight ? Em00Damage::flinchLight : Em00Damage::flinchHeavy)(*enemy);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+        EXPECT_EQ(enemy->heldWeapon != nullptr, c.armed && !c.dropped);
+        if (c.recovery >= 0) {
+            EXPECT_NEAR(enemy->actWork1, c.recovery, 1);
+        }
+        enemy->heldWeapon = nullptr;
     }
 }
 
