@@ -76,7 +76,20 @@ void pl00::dieInHold() {
     motionPlayFlag.set(MotionFlag::NoLoop);
 }
 
+// A hold's death phase takes what life he has left, unless the development switch against damage spares him.
+void pl00::killInHold() {
+    if (takesNoDamage()) {
+        return;
+    }
+    vital = 0;
+    setVibration(Vibration::Heavy);
+    dieInHold();
+}
+
 void pl00::endHold(HoldEnd end) {
+    if (end == HoldEnd::Down && vital > 0 && takesNoDamage()) {
+        end = HoldEnd::Release;  // spared the death phase, he gets up from it
+    }
     if (end == HoldEnd::Stand) {
         start(PlAction::Stand);
         return;

@@ -466,6 +466,7 @@ private:
     void followPartner(bool always);
     void holdHit(const HoldHitSpec& hit);
     void dieInHold();
+    void killInHold();
     void endHold(HoldEnd end);
     bool holdWithoutPartner(bool finisher);
     void phaseMotion(s32 type, u32 blend);

@@ -163,7 +163,7 @@ void pl03::receiveDamage() {
         mutekiTimer = 5;
         return;
     }
-    if (!dmgTake || !dmgTake->isHit() || mutekiTimer > 0) {
+    if (pl00::takesNoDamage() || !dmgTake || !dmgTake->isHit() || mutekiTimer > 0) {
         return;
     }
     const s32 damage = dmgTake->damage;

@@ -116,6 +116,31 @@ TEST_F(Holds, TheNoDamageSwitchSparesHimTheHoldsHits) {
     }
 }
 
+// The switch spares him the scripted death phases too: the partner's write of the death phase plays it, and he gets
+// up from it with his life whole; without the switch the same phase ends the game.
+TEST_F(Holds, TheNoDamageSwitchSparesHimTheDeathPhases) {
+    const struct {
+        u32 type;
+        CaughtStep death;
+    } cases[] = {{3, CaughtStep::Escape}, {16, CaughtStep::Second}, {20, CaughtStep::Escape}, {11, CaughtStep::Escape}};
+    for (const auto& [type, death] : cases) {
+        for (const bool spared : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << (spared ? " spared" : ""));
+            reset();
+            Sys.debug.debug.set(DebugFlag::NoDamage, spared);
+            ASSERT_TRUE(hero->setCatchAct(holder(), type));
+            play(3);
+            hero->step = death;
+            playsOut();
+            EXPECT_EQ(Sys.gameFlags.has(GameFlag::GameOver), !spared);
+            EXPECT_EQ(hero->vital, spared ? hero->vitalMax : 0);
+            Sys.debug.debug.clear(DebugFlag::NoDamage);
+            g_EmManage.ReleaseEmAll();
+            play(1);
+        }
+    }
+}
+
 TEST_F(Holds, TheHoldsThatChargeAtSetUpTakeTheirPointsAtOnce) {
     const struct {
         u32 type;

@@ -74,6 +74,18 @@ TEST_F(SecondBody, ItsHitsCostTheHerosHitPointsAndADeathEndsTheGame) {
     EXPECT_TRUE(playUntil([&] { return Sys.gameFlags.has(GameFlag::GameOver); }, 200));
 }
 
+TEST_F(SecondBody, TheNoDamageSwitchSparesItsBlows) {
+    handOver();
+    Sys.debug.debug.set(DebugFlag::NoDamage);
+    hero->vital = 5;
+    second->mutekiTimer = 0;
+    strike(*second->pos, 30, 1);
+    play(2);
+    Sys.debug.debug.clear(DebugFlag::NoDamage);
+    EXPECT_EQ(hero->vital, 5);
+    EXPECT_EQ(second->mode, Pl03Mode::Normal);
+}
+
 TEST_F(SecondBody, ItsInputChoiceGoesButtonsFirstThenTheRightStickThenTheLeft) {
     struct Case {
         const char* what;

@@ -321,9 +321,7 @@ void pl00::beginCaughtPhase(const CaughtRow& row, const CaughtPhase& phase, bool
         holdHit(phase.startHit);
     }
     if (phase.fatal) {
-        vital = 0;
-        setVibration(Vibration::Heavy);
-        dieInHold();
+        killInHold();
     }
     if (row.special == Special::LastChance && step == 4) {
         if (vital <= 0) {
@@ -439,9 +437,7 @@ void pl00::playCaughtPhase(const CaughtRow& row, const CaughtPhase& phase) {
         step = row.action == 21 ? 2 : 4;
     }
     if (row.special == Special::DeathAfter40 && phase.end == Down && actTimer == 40) {
-        vital = 0;
-        setVibration(Vibration::Heavy);
-        dieInHold();
+        killInHold();
     }
     actTimer4 = motSeqFlag.word();
     if ((phase.escape || phase.selectFrees) && (selectAct(Cancel::InWindows) || inWindow(PlWindow::MoveCancel))) {
