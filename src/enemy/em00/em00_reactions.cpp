@@ -239,7 +239,11 @@ u32 pick(std::span<const u32> entries) {
 }
 
 void maybeDropWeapon(cEm00& enemy, u32 oneIn) {
-    if (!kKeepWeapon.has(enemy.kind) && (oneIn <= 1 || irand() % oneIn == 0)) {
+    // An empty hand draws nothing, so the reaction's later draws are not moved by it.
+    if (!enemy.heldWeapon || kKeepWeapon.has(enemy.kind)) {
+        return;
+    }
+    if (oneIn <= 1 || irand() % oneIn == 0) {
         enemy.dropWeapon();
     }
 }

@@ -424,7 +424,8 @@ TEST_F(EnemyWeapons, AHandWeaponGoesToItsHandAndSlot) {
     }
 }
 
-// The light flinch, the back flinch among them, drops the weapon in the hand on 1 in 8, the heavy one on 1 in 4.
+// The light flinch, the back flinch among them, drops the weapon in the hand on 1 in 8, the heavy one on 1 in 4; an
+// empty hand spends no draw on it.
 TEST_F(EnemyWeapons, TheFlinchesDropTheWeaponByTheirOwnOdds) {
     struct Case {
         const char* what;
@@ -441,6 +442,8 @@ TEST_F(EnemyWeapons, TheFlinchesDropTheWeaponByTheirOwnOdds) {
         {"back, 4 keeps it", Em00DamageAction::FlinchLight, true, true, {1, 4, 0}, false, -1},
         {"back, 8 drops it", Em00DamageAction::FlinchLight, true, true, {1, 8, 0}, true, -1},
         {"heavy, 4 drops it", Em00DamageAction::FlinchHeavy, false, true, {0, 4, 20, 1}, true, 80},
+        // With nothing in the hand no drop is drawn: the recovery frames take the next draw.
+        {"heavy, empty-handed", Em00DamageAction::FlinchHeavy, false, false, {0, 20, 1}, false, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
