@@ -527,6 +527,7 @@ public:
     bool quickRecovery = false;
     cVec turnTarget;  // taken at the hit: the attacker link does not last
     bool hasTurnTarget = false;
+    cVec hitDir;  // the last blow's direction, kept from the hit (zero: it had none)
 
     std::array<MESH_WORK*, 6> handMesh{};  // RH_00-02, LH_00-02
     MESH_WORK* headMesh = nullptr;

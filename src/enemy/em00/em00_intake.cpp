@@ -161,6 +161,7 @@ bool cEm00::ckDamage() {
     if (attacker) {
         turnTarget = *attacker->pos;
     }
+    hitDir = dmgTake->hitVec;
 
     if (vital > 0) {
         const auto* row =

@@ -43,9 +43,14 @@ u32 pick(std::span<const u32> entries);
 void maybeDropWeapon(cEm00& enemy, u32 oneIn);
 // Turns toward where the blow came from, at most `rate` a frame.
 void turnToAttacker(cEm00& enemy, f32 rate);
-// Faces against the blow's push: toward the attacker.
+// Faces where the blow came from (the attacker's position, taken at the hit).
+void faceTheAttacker(cEm00& enemy);
+// The attacker stood behind him.
+bool attackerBehind(const cEm00& enemy);
+// Faces against the blow's direction, which mostly points away from the attacker; a blow without one faces the
+// attacker.
 void faceTheBlow(cEm00& enemy);
-// The blow came from behind him.
+// The blow's direction runs within a quarter turn of his facing (the attacker's place for a blow without one).
 bool hitFromBehind(const cEm00& enemy);
 
 // Knocked back along his facing by `pushSpeed`; answers the wall result of `moveKnockBack`.

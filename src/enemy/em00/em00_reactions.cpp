@@ -254,14 +254,37 @@ void turnToAttacker(cEm00& enemy, f32 rate) {
     }
 }
 
-void faceTheBlow(cEm00& enemy) {
+void faceTheAttacker(cEm00& enemy) {
     if (enemy.hasTurnTarget) {
-        enemy.rot.y = kelVu0Atan2(enemy.turnTarget.x - enemy.pos->x, enemy.turnTarget.z - enemy.pos->z);
+        enemy.rot.y = VecHeading(*enemy.pos, enemy.turnTarget);
     }
 }
 
-bool hitFromBehind(const cEm00& enemy) {
+bool attackerBehind(const cEm00& enemy) {
     return enemy.hasTurnTarget && std::fabs(Turn_dest(*enemy.pos, enemy.rot.y, enemy.turnTarget, kPi)) > kHalfPi;
+}
+
+namespace {
+
+bool hasHitDir(const cEm00& enemy) {
+    return enemy.hitDir.x != 0 || enemy.hitDir.z != 0;
+}
+
+}  // namespace
+
+void faceTheBlow(cEm00& enemy) {
+    if (!hasHitDir(enemy)) {
+        faceTheAttacker(enemy);
+        return;
+    }
+    enemy.rot.y = Adjust_theta(kelVu0Atan2(enemy.hitDir.x, enemy.hitDir.z) + kPi);
+}
+
+bool hitFromBehind(const cEm00& enemy) {
+    if (!hasHitDir(enemy)) {
+        return attackerBehind(enemy);
+    }
+    return std::fabs(Diff_theta(kelVu0Atan2(enemy.hitDir.x, enemy.hitDir.z), enemy.rot.y)) < kHalfPi;
 }
 
 s32 slide(cEm00& enemy, f32 decay) {
@@ -645,8 +668,8 @@ void sweepRiders(cEm00& enemy, u8 gunner) {
 void blowAwayStart(cEm00& enemy, u32 blend, bool countTheDead) {
     maybeDropWeapon(enemy, 1);
     enemy.fallSpeed = 0;
-    const bool fromBehind = hitFromBehind(enemy);
-    faceTheBlow(enemy);
+    const bool fromBehind = attackerBehind(enemy);
+    faceTheAttacker(enemy);
     if (fromBehind) {
         enemy.subStep = 1;
         enemy.rot.y = Adjust_theta(enemy.rot.y + kPi);
@@ -769,7 +792,7 @@ void spinDown(cEm00& enemy) {
     if (enter(enemy, Step::Start)) {
         maybeDropWeapon(enemy, 4);
         enemy.fallSpeed = 0;
-        faceTheBlow(enemy);
+        faceTheAttacker(enemy);
         const u32 side = (enemy.subStep != 0) != enemy.mirror ? 1 : 0;
         playVoiced(enemy, Em00Motion::SpinDown[side], 5, 0);
         painVoice(enemy);

@@ -1,5 +1,7 @@
 // How the main enemy's reactions and deaths run their course: the stun's phases, the flinches' recovery and armour,
 // the knock-downs and blow-aways of the giants with their riders, and the blasts of the deaths by fuse.
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "collision/damage/damage_unit.h"
@@ -196,6 +198,50 @@ TEST_F(Reactions, TheGunnerFallsAndIsSweptUpWithTheGiant) {
     enemy->setAction(DA::BlowAway);
     play(1);
     EXPECT_EQ(enemy->rider63->action, 9);
+}
+
+// A knock-back faces against the blow's own direction, which a spread blow or a kick turns away from the line to
+// the attacker; a blow from behind along his facing throws him flat forward; a blow without a direction faces him
+// to the attacker. The direction is the one of the hit, though the hurt record forgets it by the next frame.
+TEST_F(Reactions, AKnockBackFacesAgainstTheBlowsDirection) {
+    struct Case {
+        const char* what;
+        s16 attack;
+        f32 blowDegrees;  // heading of the blow's direction from his facing; NaN: none
+        Em00DamageAction action;
+        u8 subStep;
+        f32 facingDegrees;  // his facing afterwards, from the first; NaN: toward the attacker
+    };
+    const f32 none = std::numeric_limits<f32>::quiet_NaN();
+    const Case cases[] = {
+        {"knocked down by a spread blow", 39, 150, DA::KnockDown, 0, -30},
+        {"knocked down, no direction", 39, none, DA::KnockDown, 0, none},
+        {"flattened from the front", 29, 200, DA::KnockFlat, 0, 20},
+        {"flattened from behind", 29, 40, DA::KnockFlat, 1, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ObjRef<cEm00> enemy = place(0x200);
+        ASSERT_TRUE(enemy && hero);
+        const f32 facing = enemy->rot.y;
+        // The hero stands in front of him, a little to one side.
+        *hero->pos = *enemy->pos + cVec{std::sin(facing + 0.3f) * 2, 0, std::cos(facing + 0.3f) * 2};
+        const f32 blow = Adjust_theta(facing + base::radians(std::isnan(c.blowDegrees) ? 0 : c.blowDegrees));
+        enemy->mutekiTimer = 0;
+        enemy->vitalBefore = enemy->vital;
+        enemy->dmgTake->result.set(DamageResult::Hit);
+        enemy->dmgTake->attackKind = c.attack;
+        enemy->dmgTake->damage = 1;
+        enemy->dmgTake->partner = hero;
+        enemy->dmgTake->hitVec = std::isnan(c.blowDegrees) ? cVec{} : cVec{std::sin(blow), 0, std::cos(blow)};
+        ASSERT_TRUE(enemy->ckDamage());
+        play(1);
+        ASSERT_TRUE(enemy->isIn(c.action));
+        EXPECT_EQ(enemy->subStep.number(), c.subStep);
+        const f32 expected = std::isnan(c.facingDegrees) ? VecHeading(*enemy->pos, *hero->pos)
+                                                         : Adjust_theta(facing + base::radians(c.facingDegrees));
+        EXPECT_NEAR(Diff_theta(enemy->rot.y, expected), 0, 0.05f);
+    }
 }
 
 // The blow-away that carries him in front of the hero ends in a daze or a fight when he lives, in his death when
