@@ -749,7 +749,8 @@ const std::vector<Press> kLaunchAndFollow{{0, {.buttons = Button::Triangle, .lef
 struct Seen {
     f32 furthestAgainstWall = -100;  // z while thrown against the middle wall
     bool upAfterWall = false;
-    int relaunches = 0;  // launched again while still in the air
+    int relaunches = 0;   // launched again while still in the air
+    int mostJuggles = 0;  // the air hits in a row that his air recovery counts
     bool stunned = false;
     bool stars = false;
     bool prompt = false;
@@ -773,6 +774,7 @@ public:
         if (launch && last.height > 0.3f && (!last.launch || enemy.step.number() < last.step)) {
             ++seen.relaunches;
         }
+        seen.mostJuggles = std::max<int>(seen.mostJuggles, enemy.juggleCount);
         const bool stunned = enemy.isIn(D::Stun);
         seen.stunned |= stunned;
         seen.stars |= stunned && enemy.emState.has(Em00State::StunStars);
@@ -843,8 +845,8 @@ void playRound(WholeGame& game, const Round& round, Watcher& watcher, FightLog& 
 
 // The hero's blows on the back lot's gang: the back sweep knocks one flat against the middle wall, where he stops
 // short of it however fast he flies, and he gets up; the rising blow launches one and the blows that follow launch
-// him again in the air; a string of blows stuns one, with stars over his head, and asks for the finishing prompt;
-// and in heat the blows break a guard.
+// him again in the air, each counted towards his air recovery; a string of blows stuns one, with stars over his
+// head, and asks for the finishing prompt; and in heat the blows break a guard.
 TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
     constexpr f32 kWallFace = 2;  // the middle wall's south face
     constexpr cVec kBeforeWall{-4, 0, -0.8f};
@@ -881,6 +883,7 @@ TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
                 case Blows::Juggle:
                     EXPECT_TRUE(log.entered(backLot::kLookout, D::Launch)) << story;
                     EXPECT_GE(lookout.relaunches, 1) << story;
+                    EXPECT_GE(lookout.mostJuggles, 1) << "the air blows count; " << story;
                     break;
                 case Blows::Stun:
                     EXPECT_TRUE(watcher.any(&Seen::stunned));

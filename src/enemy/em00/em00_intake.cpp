@@ -422,6 +422,10 @@ bool cEm00::chooseReaction(s32 attack, bool counter) {
         const Reaction* air = find(kAirTable, attack);
         const Reaction reaction = air ? *air : kAirOther;
         if (!spinWhileSpinning(reaction.action)) {
+            // Each blow that launches him again while he flies counts towards his air recovery.
+            if (reaction.action == DA::Launch) {
+                juggleCount = static_cast<u8>(std::min(juggleCount + 1, 4));
+            }
             react(reaction.action, reaction.subStep);
         }
         return true;

@@ -1,10 +1,12 @@
 #include "enemy/em00/em00.h"
 
 #include <cmath>
+#include <vector>
 
 #include "collision/damage/damage_unit.h"
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
+#include "core/random.h"
 #include "core/sys.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
@@ -242,6 +244,39 @@ TEST_F(MainEnemy, TheDemonstrationRoomsBossPairRiseLower) {
     }
     Sys.debug.boot = {};
     Sys.currentRoom = room;
+}
+
+// Each blow that launches him again in the air counts, up to four, and the count raises a launcher's chance that he
+// rights himself: a draw of 6 in 10 fails him fresh and saves him after the blows.
+TEST_F(MainEnemy, AirBlowsInARowRaiseTheAirRecovery) {
+    const auto launcher = [](cEm00& enemy, u32 draw) {
+        enemy.emState.set(Em00State::AirborneByAction);
+        enemy.airRecoverType = 1;
+        enemy.mutekiTimer = 0;
+        enemy.dmgTake->result.set(DamageResult::Hit);
+        enemy.dmgTake->attackKind = 8;
+        enemy.dmgTake->damage = 1;
+        enemy.dmgTake->partner = nullptr;
+        const std::vector<u32> draws{draw};
+        ScriptRandomDraws(draws);
+        enemy.ckDamage();
+        ScriptRandomDraws({});
+    };
+    cEm00* enemy = place(0x201, 0x200);
+    ASSERT_NE(enemy, nullptr);
+    enemy->vital = 200;
+    launcher(*enemy, 6);
+    EXPECT_TRUE(enemy->isIn(DA::Launch)) << "fresh, the launcher carries him up";
+    EXPECT_EQ(enemy->juggleCount, 1);
+    for (const u8 count : {2, 3, 4, 4}) {
+        enemy->emState.set(Em00State::AirborneByAction);
+        hit(*enemy, 2);
+        EXPECT_TRUE(enemy->isIn(DA::Launch));
+        EXPECT_EQ(enemy->juggleCount, count);
+    }
+    launcher(*enemy, 6);
+    EXPECT_TRUE(enemy->isIn(DA::AirRecover));
+    EXPECT_EQ(enemy->juggleCount, 0);
 }
 
 // A juggled enemy may right himself in the air, but not while the hero is in heat or powered up.
