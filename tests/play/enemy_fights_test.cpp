@@ -941,3 +941,68 @@ TEST(EnemyFights, ALitFuseDarkensAndBlowsUpOneOfTheGang) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the fuse yard a carrier, badly hurt and 5 paces off, lights his own fuse: the fuse's glow, a power-up that
+// lasts, 90 frames of fuse, and the run at the hero, which brings him close. When the fuse is out he dies at once
+// as a fuse death: he goes black, and his body blows up as an attack that hurts the hero; he goes, counted once.
+TEST(EnemyFights, AHurtCarrierLightsHisOwnFuseRunsAtTheHeroAndBlowsUp) {
+    constexpr RoomId kFuseYard = 0xf0e;
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kFuseYard, {0, 0, 0}, 0);
+        game.run(20);
+        const s32 before = kills();
+        auto* carrier = dynamic_cast<cEm00*>(g_EmManage.GetEm(0));
+        ASSERT_TRUE(carrier);
+        ASSERT_EQ(carrier->kind, 0x249);
+        carrier->vital = static_cast<s16>(carrier->vitalMax / 4);
+        int frame = 0;
+        for (; frame < 1200 && carrier->fuseTimer <= 0; ++frame) {
+            keepHeroStanding();
+            game.run(1);
+        }
+        ASSERT_GT(carrier->fuseTimer, 0) << "lit within " << frame;
+        EXPECT_GT(carrier->fuseTimer, 85);
+        EXPECT_TRUE(carrier->isIn(A::FuseRun));
+        EXPECT_GT(carrier->powerUpTimer, 990);
+        const pl00* hero = Getplayer();
+        ASSERT_TRUE(hero);
+        keepHeroStanding();
+        const auto heroBefore = hero->vital;
+        f32 closest = 100;
+        int burnt = 0;
+        bool fuseDeath = false;
+        f32 darkest = 1;
+        while (g_EmManage.GetEm(0) && burnt < 400) {
+            game.run(1);
+            ++burnt;
+            const auto* burning = dynamic_cast<const cEm00*>(g_EmManage.GetEm(0));
+            if (!burning) {
+                break;
+            }
+            if (burning->mode == EmMode::Normal) {
+                closest = std::min(closest, kelVu0MagnitudeXZ(*burning->pos, *hero->pos));
+            }
+            fuseDeath |= burning->mode == EmMode::Death && burning->action.number() == 2 &&
+                         burning->emState2.has(Em00State2::Special);
+            if (fuseDeath) {
+                darkest = std::min(darkest, burning->color.x);
+            }
+            if (burnt == 95 && std::getenv("VELNORI_PICTURES")) {
+                savePicture(game.photograph(), "carrier_blast");
+            }
+        }
+        EXPECT_TRUE(fuseDeath);
+        EXPECT_GE(burnt, 85) << "the fuse burns its time";
+        EXPECT_LT(closest, 2.5f) << "he ran at the hero";
+        EXPECT_LT(darkest, 0.05f);
+        EXPECT_LT(hero->vital, heroBefore) << "the blast hurt the hero";
+        EXPECT_FALSE(g_EmManage.GetEm(0)) << "gone";
+        game.run(30);
+        EXPECT_EQ(kills() - before, 1);
+    });
+}
+
+}  // namespace

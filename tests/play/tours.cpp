@@ -716,6 +716,13 @@ void visitSoakRoom(Tourist& tourist) {
     tourist.playAtRandom(200);
 }
 
+// The fuse yard, where a carrier may light his own fuse and run at the hero.
+void visitFuseYard(Tourist& tourist) {
+    tourist.startIn(0xf0e);
+    tourist.fightAt({0, 0, 0}, 0);
+    tourist.playAtRandom(200);
+}
+
 // The room of the riders' owners, reached through the hall's north door.
 void visitOwnersRoom(Tourist& tourist) {
     tourist.startIn(roster::kOwnersRoom);
@@ -815,6 +822,7 @@ const std::vector<Tour>& allTours() {
         {"*/rf09*", 2, visitShotRoom},
         {"*/rf03*", 2, visitBrawl},
         {"*/rf0c*", 2, visitSoakRoom},
+        {"*/rf0e*", 2, visitFuseYard},
         {"*/r201*", 3, visitOwnersRoom},
         {"om/*", 3, meetStageObject},
         {"*/r10[156]*", 6, visitBuilding},

@@ -6,7 +6,7 @@ namespace disc {
 
 namespace {
 
-constexpr u32 kIdles[] = {253, 271, 1007, 1355, 2329, 3530, 3935, 3937};
+constexpr u32 kIdles[] = {253, 271, 1007, 2329, 3530, 3935, 3937};
 constexpr u32 kLying[] = {762, 764};
 constexpr u32 kPoses[] = {
     117,  173,  175,  210,  216,  241,  243,  245,  247,  249,  251,  290,  467,  469,  475,  491,  697,  707,
@@ -23,7 +23,8 @@ constexpr u32 kFalls[] = {2331};
 // The bomber's own turn pair, which his turn plays with the first sub-step.
 constexpr u32 kTurnsRight[] = {842};
 constexpr u32 kTurnsLeft[] = {844};
-constexpr u32 kRuns[] = {599, 607, 614, 879, 901, 1231, 2141, 1664, 1814, 1928, 2010, 2377, 3139, 3241};
+// 1355: the run at the hero of the kinds that light their own fuse.
+constexpr u32 kRuns[] = {599, 607, 614, 879, 901, 1231, 1355, 2141, 1664, 1814, 1928, 2010, 2377, 3139, 3241};
 constexpr u32 kHops[] = {87,   167,  169,  171,  235,  237,  605,  609,  1668, 2097,
                          2415, 2550, 2552, 2554, 2738, 2772, 2883, 2886, 3438, 3492};
 constexpr u32 kSways[] = {59, 539, 1079, 1085, 1353, 1385, 1619, 2049, 2421, 2787, 3015, 3102, 3455};
