@@ -236,7 +236,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 6390;
+constexpr u32 kBuildingFrames = 7390;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -276,14 +276,14 @@ const Stop kBuildingStops[] = {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_GE(livingEnemies(), 5) << "the gang and its boss";
      }},
-    {5440, "gang_down",
+    {6364, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // The gang hits back: the hero goes on with what life he has left.
-    {5924, "sparring_hall",
+    {6876, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture(0.2f);
