@@ -534,8 +534,8 @@ TEST(Walkthrough, TheOwnersChapterEndsTheSameOnAnyNumberOfThreads) {
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kGangDown = 5403;
-constexpr u32 kWorksFrames = 6956;
+constexpr u32 kGangDown = 6327;
+constexpr u32 kWorksFrames = 8004;
 
 std::string worksChapter() {
     return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
@@ -553,33 +553,33 @@ const Stop kWorksStops[] = {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_GE(livingEnemies(), 5) << "the gang and its boss";
      }},
-    {5438, "works_gang_down",
+    {6362, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // The gang has hit back: he goes on with what life he has left.
-    {5826, "works_hall",
+    {6874, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture(0.2f);
      }},
-    {5886, "swinging_door_open",
+    {6934, "swinging_door_open",
      [] {
          const cOm4f* door = worksPiece<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {6646, "gate_beaten",
+    {7694, "gate_beaten",
      [] {
          const cOm5a* gate = worksPiece<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {6786, "works_yard",
+    {7834, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
