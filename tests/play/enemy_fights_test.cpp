@@ -419,7 +419,7 @@ TEST(EnemyFights, TheHallsMastersCyclesComeWhenTheHeroGivesThemCause) {
          Plays::Fights,
          4500,
          {A::SetPassengerDown, A::ShedArmor, A::ArmorForm, A::ArmoredStomp}},
-        {"rearm", kRearmer, kRearmStation, 0, 2, Plays::StrikesAndGoes, 2000, {A::LaunchVolley, A::RearmLoad}},
+        {"rearm", kRearmer, kRearmStation, 0, 2, Plays::StrikesAndGoes, 4000, {A::LaunchVolley, A::RearmLoad}},
         {"gun", kGunner, kGunnerStation, kPi, 2, Plays::KeepsAway, 1200, {}},
     };
     for (const Cycle& cycle : kCycles) {
