@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
+#include "core/system/display_layout.h"
 #include "platform/gfx/packet_writer.h"
 #include "platform/gfx/reference_raster.h"
 #include "support/picture.h"
@@ -312,6 +314,59 @@ TEST(LocalMemory, AnImageSentAgainWithOneByteChangedReadsBackChanged) {
             }
             ASSERT_TRUE(gfx::uploadImage(area, image) && gfx::downloadImage(area, back));
             EXPECT_EQ(back, image) << width << " " << changed;
+        }
+    }
+}
+
+// The same image again is known without reading it back only while nothing has been put over it: another image, a
+// sprite drawn before, or one drawn in the packet that sends the image again.
+TEST(LocalMemory, AnImageSentAgainAfterSomethingCoveredItReadsBackWhole) {
+    const gfx::ImageArea area{.block = kDrawPage * gs::kBlocksPerPage,
+                              .bufferWidth = 512 / gs::kWidthUnit,
+                              .x = 64,
+                              .y = 32,
+                              .width = 32,
+                              .height = 16};
+    std::vector<u32> image(area.width * area.height);
+    std::ranges::generate(image, std::mt19937(3));
+    std::vector<Quad> memory(image.size() / 4 + 16);
+    const auto sendAgain = [&](bool sprite, bool imageInPacket) {
+        gs::PacketWriter packet(memory);
+        if (sprite) {
+            packet.putGif(gs::Test{}, gs::Prim{.shape = gs::Shape::Sprite}, gs::Rgbaq{0xff00ff},
+                          gs::Xyz2{kCorner.x + 16 * 70, kCorner.y + 16 * 30},
+                          gs::Xyz2{kCorner.x + 16 * 80, kCorner.y + 16 * 40});
+        }
+        if (imageInPacket) {
+            packet.putGif(gs::BitBltBuf{area.block, area.bufferWidth, area.format}, gs::TrxPos{area.x, area.y},
+                          gs::TrxReg{area.width, area.height}, gs::TrxDir{});
+            packet.put(gif::imageTag(static_cast<int>(image.size() / 4)).quad());
+            for (std::size_t i = 0; i < image.size(); i += 4) {
+                packet.put(Quad{image[i] | u64{image[i + 1]} << 32, image[i + 2] | u64{image[i + 3]} << 32});
+            }
+        }
+        gfx::sendGifPacket(packet.written());
+        if (!imageInPacket) {
+            gfx::uploadImage(area, bytesOf(image));
+        }
+    };
+    const std::function<void()> covers[] = {
+        [&] {
+            std::vector<u32> other(16 * 8, 0x12345678);
+            gfx::uploadImage({area.block, area.bufferWidth, area.format, 72, 36, 16, 8}, bytesOf(other));
+            sendAgain(false, false);
+        },
+        [&] { sendAgain(true, false); },
+        [&] { sendAgain(true, true); },
+    };
+    for (const int threads : {1, 4}) {
+        for (std::size_t each = 0; each < std::size(covers); ++each) {
+            resetGraphics(0, threads);
+            ASSERT_TRUE(gfx::uploadImage(area, bytesOf(image)));
+            covers[each]();
+            std::vector<u32> back(image.size());
+            ASSERT_TRUE(gfx::downloadImage(area, bytesOf(back)));
+            EXPECT_EQ(back, image) << "case " << each << ", " << threads << " threads";
         }
     }
 }

@@ -327,6 +327,38 @@ u64 Renderer::writesTo(const PageSet& pages) const {
 // every batch that reads them. A texture that does change waits with the batch after those that read it, so that the
 // game can go on sending meanwhile.
 void Renderer::feed(Upload& upload, std::span<const u8> bytes) {
+    const std::optional<Upload::Place> place = upload.place();
+    KnownUpload* known = place ? knownUploadFor(*place, bytes.size()) : nullptr;
+    const PageSet pages = upload.pages();
+    const auto waits = [&](const Batch& batch) { return pages.overlaps(batch.uploaded); };
+    if (known && known->place == place && known->writes == writesTo(pages) && !openBatchWrites(pages) &&
+        !waits(*open_) && std::ranges::none_of(queued_, [&](const Queued& queued) { return waits(*queued.batch); }) &&
+        std::ranges::equal(known->bytes, bytes)) {
+        upload.pass(bytes);
+        return;
+    }
+    store(upload, bytes);
+    if (known) {
+        known->place = place;
+        known->bytes.assign(bytes.begin(), bytes.end());
+        known->writes = writesTo(pages);
+    }
+}
+
+Renderer::KnownUpload* Renderer::knownUploadFor(const Upload::Place& place, std::size_t size) {
+    if (size > kLargestKnown) {
+        return nullptr;
+    }
+    const auto mix = [](u64 hash, u64 value) { return (hash ^ value) * 0x100000001b3; };
+    u64 hash = 0xcbf29ce484222325;
+    for (const int value : {place.surface.block, place.surface.pitch, static_cast<int>(place.surface.format),
+                            place.area.left, place.area.top, place.area.right, place.area.bottom, place.x, place.y}) {
+        hash = mix(hash, static_cast<u32>(value));
+    }
+    return &known_[(hash >> 32) % kKnownUploads];
+}
+
+void Renderer::store(Upload& upload, std::span<const u8> bytes) {
     const PageSet pages = upload.pages();
     const auto anyBatch = [&](const auto& test) {
         return test(*open_) || std::ranges::any_of(queued_, [&](const Queued& queued) { return test(*queued.batch); });

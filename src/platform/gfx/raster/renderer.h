@@ -44,6 +44,19 @@ private:
         u64 round = 0;
     };
 
+    // The last piece uploaded to a place, and the pages' write count just after it. While that count stands and the
+    // open batch does not draw there, the pages hold that piece, so the same piece again needs no reading back.
+    struct KnownUpload {
+        std::optional<Upload::Place> place;
+        u64 writes = 0;
+        std::vector<u8> bytes;
+    };
+    static constexpr std::size_t kKnownUploads = 64;       // places, found by a hash of the place
+    static constexpr std::size_t kLargestKnown = 1 << 15;  // bytes; a larger piece is compared with local memory
+
+    KnownUpload* knownUploadFor(const Upload::Place& place, std::size_t size);
+    void store(Upload& upload, std::span<const u8> bytes);
+
     void enterState();
     void copyTexelsFirst(const Primitive& primitive);
     // Waits for the queued batches up to the last one for which `uses` is true.
@@ -65,6 +78,7 @@ private:
     bool stateEntered_ = false;  // it is the last state of the open batch
 
     std::array<u64, kPageCount> writes_{};  // by page
+    std::vector<KnownUpload> known_ = std::vector<KnownUpload>(kKnownUploads);
     std::array<Batch, kBatches> batches_;
     Batch* open_ = &batches_[0];
     std::vector<Batch*> free_;
