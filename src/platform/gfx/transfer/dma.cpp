@@ -83,7 +83,8 @@ void DmaChain::watchForCycle() {
     if (steps_ > 0 && place_ == marker_) {
         return faults_.abandon("a DMA chain never ends");
     }
-    if (std::has_single_bit(++steps_)) {
+    ++steps_;
+    if ((steps_ & (steps_ - 1)) == 0) {  // a power of two, without a call for the bit count in this build
         marker_ = place_;
     }
 }
