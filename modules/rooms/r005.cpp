@@ -1,5 +1,6 @@
 // The slot room: two machines, each offered by its prompt while the hero stands at its cabinet. A visit runs as the
-// machine's own task; this module only binds the machines to the room's scenery and offers their prompts.
+// machine's own task; this module only binds the machines to the room's scenery and offers their prompts, and the
+// shrine's save.
 #include "rooms/r005.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ extern "C" void R005Init() {
     bind(firstMachine, kFirstParts, kFirstMachine, firstLayers, kFirstGroups, kFirstSettings);
     firstMachine.bonusDisplay = {scenery(kBonusDisplay[0]), scenery(kBonusDisplay[1])};
     bind(secondMachine, kSecondParts, kSecondMachine, secondLayers, kSecondGroups, kSecondSettings);
+    script::onTrigger(kShrine, script::offerSave);
     script::addContributedCues();
 }
 

@@ -12,7 +12,10 @@ namespace slot_room {
 
 inline constexpr u16 kRoom = 0x005;
 
-enum Trigger : u16 { kFirstMachine, kSecondMachine };
+enum Trigger : u16 { kFirstMachine, kSecondMachine, kShrine };
+
+// A shrine by the east wall, where the game is saved.
+inline constexpr cVec kShrinePlace{5.2f, 0, 0.5f};
 
 // Room messages 0x1001 to 0x1003: the ticket texts.
 enum Text : u16 { kSignText, kFirstTicketText, kManyTicketsText, kManyTicketsAgainText };

@@ -19,10 +19,13 @@
 #include "render/camera/camera.h"
 #include "roomobj/scenery/guarded_gate.h"
 #include "roomobj/scenery/swing_door.h"
+#include "rooms/r000.h"
+#include "rooms/r005.h"
 #include "rooms/r102.h"
 #include "rooms/r200.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/room_table.h"
+#include "scenario/save/save_manager.h"
 #include "scenario/scenario.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
@@ -198,14 +201,23 @@ std::ptrdiff_t livingEnemiesIn(const nlohmann::json& report) {
 // Two programs, drawing on one thread and on eight, end in the same state and picture.
 void endTheSameOnAnyNumberOfThreads(const std::string& input, u32 frames, std::optional<RoomId> room,
                                     const std::filesystem::path& saves = {}, const ReportCheck& lastStop = {}) {
-    const auto play = [&](const char* threads) {
-        return std::async(
-            std::launch::async, runProgram,
-            ProgramSetup{
-                .frames = frames, .input = input, .options = {"--threads", threads}, .saveDir = saves, .draw = true});
+    // Each program has a copy of the saves of its own, for a chapter that saves too.
+    const TempDir copies[2];
+    const auto play = [&](const char* threads, const TempDir& copy) {
+        std::filesystem::path ownSaves;
+        if (!saves.empty()) {
+            ownSaves = copy / "saves";
+            std::filesystem::copy(saves, ownSaves);
+        }
+        return std::async(std::launch::async, runProgram,
+                          ProgramSetup{.frames = frames,
+                                       .input = input,
+                                       .options = {"--threads", threads},
+                                       .saveDir = ownSaves,
+                                       .draw = true});
     };
-    auto onOne = play("1");
-    const ProgramRun many = play("8").get();
+    auto onOne = play("1", copies[0]);
+    const ProgramRun many = play("8", copies[1]).get();
     const ProgramRun one = onOne.get();
     ASSERT_EQ(one.exitCode, 0) << one.errors;
     ASSERT_EQ(many.exitCode, 0) << many.errors;
@@ -602,6 +614,118 @@ TEST(Walkthrough, TheWorksChapterEndsTheSameOnAnyNumberOfThreads) {
         expectHeroAlive(report);
         EXPECT_EQ(livingEnemiesIn(report), 2) << "the lift's two bystanders";
     });
+}
+
+// The seventh chapter goes as the third as far as the slot machine, and on to the slot room's shrine, where the game is
+// saved in the second slot. The eighth, from the title in a process of its own, loads that save and finds the hero at
+// the shrine with what he had there: the money of the cards and the spin, and the hall's stake given.
+constexpr u32 kLeftTheMachine = 3669;
+constexpr u32 kSlotSaveFrames = 4052;
+constexpr u32 kSlotLoadFrames = 700;
+
+std::string slotSaveChapter() {
+    return linesBefore(casinoChapter(), kLeftTheMachine) + inputFile("walkthrough_slot_save.input");
+}
+
+std::string slotLoadChapter() {
+    return inputFile("walkthrough_slot_load.input");
+}
+
+CheckPointImage savedIn(const std::filesystem::path& slot) {
+    CheckPointImage image{};
+    std::ifstream(slot, std::ios::binary).read(reinterpret_cast<char*>(&image), sizeof image);
+    return image;
+}
+
+const std::filesystem::path& slotRoomSave() {
+    static const TempDir folder;
+    static const bool made = [] {
+        std::filesystem::copy(shrineSave(), folder / "saves");
+        const ProgramRun run =
+            runProgram({.frames = kSlotSaveFrames, .input = slotSaveChapter(), .saveDir = folder / "saves"});
+        return run.exitCode == 0 && std::filesystem::exists(folder / "saves" / "slot2.sav");
+    }();
+    EXPECT_TRUE(made) << "the seventh chapter saved nothing";
+    static const std::filesystem::path saves = folder / "saves";
+    return saves;
+}
+
+f32 fromTheSlotRoomShrine() {
+    return kelVu0LengthAB(*Getplayer()->pos, slot_room::kShrinePlace);
+}
+
+std::filesystem::path secondSlot() {
+    return std::filesystem::path(platform::settings().saveDir) / "slot2.sav";
+}
+
+constexpr f32 kAtTheShrine = 1.7f;  // its prompt's reach
+
+const Stop kSlotSaveStops[] = {
+    {kLeftTheMachine, "left_the_machine_again",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kSlotRoom);
+         goldBefore = CoreSave.getGold();
+     }},
+    {3900, "slot_room_shrine",
+     [] {
+         EXPECT_TRUE(Sys.saveFlags.has(SaveFlag::MenuOpen));
+         EXPECT_LT(fromTheSlotRoomShrine(), kAtTheShrine);
+         EXPECT_FALSE(std::filesystem::exists(secondSlot()));
+     }},
+    {3950, "slot_room_saved",
+     [] {
+         EXPECT_TRUE(std::filesystem::exists(secondSlot()));
+         EXPECT_GT(shareOf(isDark), 0.5f) << "the card screen";
+     }},
+    {kSlotSaveFrames, "back_at_the_shrine",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kSlotRoom);
+         EXPECT_FALSE(Sys.saveFlags.has(SaveFlag::MenuOpen));
+         EXPECT_EQ(CoreSave.getGold(), goldBefore);
+         expectPlayPicture(0.7f, 0.4f, kSlotRoomDark);
+         const CheckPointImage saved = savedIn(secondSlot());
+         EXPECT_EQ(saved.progress.checkPointRoom, kSlotRoom);
+         EXPECT_EQ(saved.progress.gold, goldBefore);
+     }},
+};
+
+TEST(Walkthrough, TheSlotRoomsShrineSavesAfterTheSpin) {
+    const TempDir folder;
+    std::filesystem::copy(shrineSave(), folder / "saves");
+    passEveryStop(slotSaveChapter(), kSlotSaveStops, folder / "saves");
+}
+
+TEST(Walkthrough, TheSlotRoomSaveChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(slotSaveChapter(), kSlotSaveFrames, kSlotRoom, shrineSave());
+}
+
+const Stop kSlotLoadStops[] = {
+    {kSlotLoadFrames, "loaded_at_the_slot_room_shrine",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kSlotRoom);
+         const CheckPointImage saved = savedIn(secondSlot());
+         const cVec& at = *Getplayer()->pos;
+         EXPECT_NEAR(at.x, saved.player.position[0], 0.01f);
+         EXPECT_NEAR(at.z, saved.player.position[2], 0.01f);
+         EXPECT_LT(fromTheSlotRoomShrine(), kAtTheShrine);
+         EXPECT_EQ(CoreSave.getGold(), saved.progress.gold);
+         EXPECT_NE(CoreSave.getGold(), savedIn(shrineSave() / "slot1.sav").progress.gold) << "won since the street";
+         EXPECT_TRUE(CoreSave.ckProgressFlag(casino_hall::kStakeGiven)) << "given in the hall, not entered since";
+         EXPECT_EQ(Getplayer()->vital, 100);
+         expectPlayPicture(0.7f, 0.4f, kSlotRoomDark);
+     }},
+};
+
+TEST(Walkthrough, TheSlotRoomSaveLoadsFromTheTitleAtItsShrine) {
+    passEveryStop(slotLoadChapter(), kSlotLoadStops, slotRoomSave());
+}
+
+TEST(Walkthrough, TheSlotRoomLoadEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(slotLoadChapter(), kSlotLoadFrames, kSlotRoom, slotRoomSave(),
+                                   [](const nlohmann::json& report) {
+                                       const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
+                                       EXPECT_LT(kelVu0LengthAB(at, slot_room::kShrinePlace), kAtTheShrine);
+                                   });
 }
 
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {

@@ -1,6 +1,6 @@
-// Room 0x005: the slot room, east of the casino hall. Two cabinets stand against its north wall; what a visit shows of
-// each machine is a large front high above the room: drums of 21 painted symbols, a lever, lamps and panels, each on
-// the display group that its machine's layer table names.
+// Room 0x005: the slot room, east of the casino hall. Two cabinets stand against its north wall, and a shrine by its
+// east wall; what a visit shows of each machine is a large front high above the room: drums of 21 painted symbols, a
+// lever, lamps and panels, each on the display group that its machine's layer table names.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/effect_writer.h"
 #include "disc/formats/filter_writer.h"
@@ -8,7 +8,9 @@
 #include "disc/formats/trigger_writer.h"
 #include "disc/sample/casino/casino_content.h"
 #include "disc/sample/effects/recipe.h"
+#include "disc/sample/effects/room_effects.h"
 #include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/ui/paint.h"
@@ -277,6 +279,7 @@ void addRoomShell(StageSet& set) {
         set.piece().block({Plaster, {0.75f, 0.18f, 0.2f}}, low, high).solid(low, high);
         set.lamp(at + cVec{0, 3.2f, 1.2f}, {1, 0.85f, 0.7f}, 7);
     }
+    addShrine(set, {kShrinePlace});
 }
 
 // Each cabinet's face shows its machine's first symbols, and its idle sign lights above it.
@@ -329,6 +332,7 @@ std::vector<TriggerRecord> triggers() {
         all.push_back(trigger(eSceAt_id::Nothing, machine == 0 ? kFirstMachine : kSecondMachine,
                               roundArea(kCabinets[machine] + cVec{0, 0, kPromptAhead}, 0.9f)));
     }
+    all.push_back(promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check));
     return all;
 }
 
@@ -370,7 +374,8 @@ void addSlotRoom(SampleDisc& disc) {
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
         .add("ACD", writeAreaCameras(kUsualFraming))
-        .add("EFF", winEffects());
+        .add("EFF", winEffects())
+        .add("SSD", writeAreaEffects({{{.number = 0}, shrineGlowAt(kShrinePlace + V0101 * kShrineLightHeight)}}));
     addRoomMessages(room, {"SLOTS", "A casino ticket! Tickets open the treasure chests of the streets.",
                            "You hold nine tickets or more: time to open some chests.",
                            "You hold nine tickets or more: time to open some chests."});
