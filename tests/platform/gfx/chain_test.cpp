@@ -162,6 +162,35 @@ TEST_F(Chain, UnpacksIntoAlternateBuffersAndRunsTheStartedProgram) {
     EXPECT_EQ(drawnPicture().at(7, 0), 9u);
 }
 
+// Vector memory's addresses wrap, so an unpack may run on round its end, with its cycle or without.
+TEST_F(Chain, AnUnpackRunsOnRoundTheEndOfVectorMemory) {
+    recorder = {};
+    gfx::registerVu1Program(Recorder::kId, recorder);
+    Quads quads;
+    for (u32 i = 0; i < 8; ++i) {
+        quads.push_back(vif::quad(4 * i, 4 * i + 1, 4 * i + 2, 4 * i + 3));
+    }
+    const u32 data = place(quads);
+    for (const auto& [cycle, count] : {std::pair{vif::stcycl(4, 4), 8}, std::pair{vif::stcycl(2, 1), 4}}) {
+        gfx::sendVif1Chain(place({
+            dma::cnt(2, vif::kNop, vif::mpg(2, 1024)),
+            {vif::programName(Recorder::kId), 0},
+            vif::quad(vif::mscal(1024), vif::base(1021), vif::offset(0), vif::kNop),
+            dma::ref(data, count, cycle, vif::unpack({.count = count, .relative = true})),
+            dma::ref(0, 0, vif::kMscnt, vif::kNop),
+            dma::end(),
+        }));
+        ASSERT_EQ(recorder.tops.back(), 1021);
+        for (int i = 0; i < 8; ++i) {
+            const bool written = count == 8 || i % 2 == 0;
+            const int from = count == 8 ? i : i / 2;
+            if (written) {
+                EXPECT_EQ(recorder.seen[i], (Words{4 * from, 4 * from + 1, 4 * from + 2, 4 * from + 3})) << i;
+            }
+        }
+    }
+}
+
 TEST_F(Chain, ABadChainLogsOneLineAndTheNextFrameIsDrawn) {
     const u32 cycle = place({dma::cnt(0), dma::cnt(0), {}});
     store(cycle + 32, dma::next(cycle + 16));

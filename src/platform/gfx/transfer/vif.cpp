@@ -1,5 +1,6 @@
 #include "platform/gfx/transfer/vif.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -121,6 +122,19 @@ void Vif::unpack(const u32* data) {
     const int skipped = stride_ - written_;
     const u8* from = reinterpret_cast<const u8*>(data);
     int to = address() + (code_ & vif::kUnpackRelative ? unit.filling() : 0);
+    if (skipped == 0) {  // the usual cycle: one quad after another, in runs up to where the addresses wrap
+        for (int left = count(); left > 0;) {
+            const int run = std::min(left, Vu1::kMemorySize - (to & (Vu1::kMemorySize - 1)));
+            VuQuad* into = &unit[to];
+            for (int i = 0; i < run; ++i) {
+                expand<Element, kElements>(from + i * sizeof(Element) * kElements, into[i]);
+            }
+            from += run * sizeof(Element) * kElements;
+            to += run;
+            left -= run;
+        }
+        return;
+    }
     for (int left = count(), inCycle = 0; left > 0; --left) {
         expand<Element, kElements>(from, unit[to++]);
         from += sizeof(Element) * kElements;
