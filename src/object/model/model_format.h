@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <string_view>
 
 #include "base/flags.h"
@@ -87,11 +88,18 @@ struct SCR_MESH {
     u8 highlightStrength = 0;
     u8 unused3[6]{};
 
-    constexpr u64 nameKey() const { return PackName({name.data(), name.size()}); }
+    // PackName of the whole name; on a little-endian host that is the name's bytes as they lie.
+    constexpr u64 nameKey() const {
+        if constexpr (std::endian::native == std::endian::little) {
+            return std::bit_cast<u64>(name);
+        }
+        return PackName({name.data(), name.size()});
+    }
     constexpr ScrFog fog() const { return static_cast<ScrFog>(fogAndBlend & 0xf); }
     constexpr u8 blendIndex() const { return fogAndBlend >> 4; }  // 0 keeps the mesh's blend
 };
 static_assert(sizeof(SCR_MESH) == 96);
+static_assert(SCR_MESH{.name = {'R', 'H', '_', '0', '1'}}.nameKey() == PackName("RH_01"));
 
 // Followed by one u32 for each sub-mesh: the offset of its SCR_SUBMESH from this header.
 struct SCR_GEOMETRY {
