@@ -1,7 +1,12 @@
 #include "platform/gfx/transfer/vif.h"
 
+#ifdef __x86_64__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace platform::gfx {
@@ -15,6 +20,32 @@ constexpr std::size_t kQuadWords = 4;
 // Widens to four words; a pair of elements is written twice.
 template <typename Element, int kElements>
 void expand(const u8* from, VuQuad& to) {
+#ifdef __x86_64__
+    // In a few vector steps, extending a signed element's sign.
+    if constexpr (sizeof(Element) < 4 && sizeof(Element) * kElements <= 8) {
+        constexpr bool kSigned = std::is_signed_v<Element>;
+        __m128i value;
+        if constexpr (sizeof(Element) * kElements == 4) {
+            u32 bytes;
+            std::memcpy(&bytes, from, sizeof bytes);
+            value = _mm_cvtsi32_si128(static_cast<int>(bytes));
+        } else {
+            value = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+        }
+        if constexpr (sizeof(Element) == 1) {
+            value = kSigned ? _mm_unpacklo_epi8(value, value) : _mm_unpacklo_epi8(value, _mm_setzero_si128());
+        }
+        value = kSigned ? _mm_unpacklo_epi16(value, value) : _mm_unpacklo_epi16(value, _mm_setzero_si128());
+        if constexpr (kSigned) {
+            value = _mm_srai_epi32(value, sizeof(Element) == 1 ? 24 : 16);
+        }
+        if constexpr (kElements == 2) {
+            value = _mm_shuffle_epi32(value, _MM_SHUFFLE(1, 0, 1, 0));
+        }
+        _mm_store_si128(reinterpret_cast<__m128i*>(to.words.data()), value);
+        return;
+    }
+#endif
     std::array<Element, kElements> elements;
     std::memcpy(elements.data(), from, sizeof elements);
     to.words = {static_cast<u32>(elements[0]), static_cast<u32>(elements[1]), static_cast<u32>(elements[2 % kElements]),
