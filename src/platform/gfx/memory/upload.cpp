@@ -28,8 +28,8 @@ bool Upload::skipUnchanged(const LocalMemory& memory, std::span<const u8> bytes)
     if (splitSize_ != 0 || count * bits != bytes.size() * 8 || !open()) {
         return false;
     }
-    thread_local std::vector<u8> compared;  // what the memory holds where the piece would go
-    compared.assign(bytes.size(), 0);
+    thread_local std::vector<u8> compared;  // what the memory holds where the piece would go, outside whole stripes
+    bool cleared = false;
     int x = x_;
     int y = y_;
     std::size_t checked = 0;  // bytes
@@ -48,6 +48,10 @@ bool Upload::skipUnchanged(const LocalMemory& memory, std::span<const u8> bytes)
             continue;
         }
         const int run = static_cast<int>(std::min<std::size_t>(count - done, area_.right - x));
+        if (!cleared) {  // pixels of fewer than 8 bits are put into their bytes
+            compared.assign(bytes.size(), 0);
+            cleared = true;
+        }
         memory.readRow(surface_, x, y, run, compared.data(), done);
         done += run;
         const std::size_t whole = done * bits / 8;
