@@ -1,7 +1,9 @@
 #include "ui/text/message.h"
 #include "core/package.h"
 #include "disc/formats/font_writer.h"
+#include "platform/gfx/device.h"
 #include "render/camera/camera.h"
+#include "render/texture/vram_layout.h"
 #include "ui/text/font.h"
 #include "ui/text/mess_common.h"
 #include "ui/text/mess_draw_font.h"
@@ -192,6 +194,18 @@ TEST_F(MessageTest, InsertsDrawLikeTheTextThatTheyStandFor) {
     print("1W1", [] { MessDrawFont.setFlag(MessDrawFlag::FixedPitch, true); });
     const Picture fixed = picture();
     EXPECT_EQ(countDrawn(fixed, {100, 0, 116}), countDrawn(fixed, {148}));
+}
+
+// Drawn smaller than the sheet, a glyph's sprite reads the texel row under its cell too: under the last row of cells
+// that must not show what another texture left in the device's memory.
+TEST_F(MessageTest, TheLastRowOfGlyphsShowsNothingOfTheMemoryUnderTheSheet) {
+    const auto smaller = [] { MessDrawFont.setScale(0.8f, 0.8f); };
+    const std::string lastRow = "stuvwxyz~";
+    const auto clean = pixelsOf(lastRow, smaller);
+    const platform::gfx::ImageArea underTheSheet{
+        .block = vram::kTextImages, .bufferWidth = 4, .format = gs::Format::T4, .y = 224, .width = 256, .height = 32};
+    ASSERT_TRUE(platform::gfx::uploadImage(underTheSheet, std::vector<u8>(256 * 32 / 2, 0xff)));
+    EXPECT_EQ(pixelsOf(lastRow, smaller), clean);
 }
 
 TEST_F(MessageTest, TextBeyondThePacketAreaIsLeftOut) {

@@ -15,7 +15,6 @@ constexpr int kCell = 32;
 constexpr int kSheetSide = 256;
 constexpr int kCellsPerRow = kSheetSide / kCell;
 constexpr int kGlyphCount = glyphOf(kLastFontCharacter) + 1;
-constexpr int kUsedRows = (kGlyphCount / 2 / kCellsPerRow + 1) * kCell;
 
 // Lines overlap by up to eight rows, so the ink keeps to the middle of its cell.
 constexpr int kBaseline = 23;
@@ -31,7 +30,9 @@ public:
     Blob takePixels() { return std::move(pixels_); }
 
 private:
-    Blob pixels_ = Blob(kSheetSide * kUsedRows / 2);
+    // The whole sheet, though the glyphs fill only part of it: a glyph's sprite spans its cell, and the filter reads
+    // the texel row under the cell, which would otherwise show what another texture left in that memory.
+    Blob pixels_ = Blob(kSheetSide * kSheetSide / 2);
 };
 
 GlyphWord Sheet::put(int index, const RenderedGlyph& glyph) {
@@ -70,7 +71,7 @@ Blob writeSheet(const Blob& pixels) {
                         .clutLoad = 1};
     return writeBundleContent({.entries = {{.clutCount = 2, .tex0 = gs::bits(tex0)}},
                                .blockCount = kSheetSide * kSheetSide / 2 / gs::kBlockBytes,
-                               .textures = {{{0, tex0.bufferWidth, tex0.format}, {kSheetSide, kUsedRows}, pixels}},
+                               .textures = {{{0, tex0.bufferWidth, tex0.format}, {kSheetSide, kSheetSide}, pixels}},
                                .cluts = {palettes()}});
 }
 
