@@ -80,9 +80,10 @@ Image symbolFace(s32 symbol) {
 }
 
 Image signPicture(std::string_view text) {
+    constexpr int kLetterRoom = 224;  // inside the rim and its rounded corners
     paint::Canvas sign(256, 64);
     sign.plate(box(2, 2, 254, 62, 10), 3);
-    sign.letter(text, 128, 34, {.height = 34}, kPaleGold, 1.5f);
+    sign.letter(text, 128, 34, fitting(text, {.height = 34}, kLetterRoom), kPaleGold, 1.5f);
     return sign;
 }
 

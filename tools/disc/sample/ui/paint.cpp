@@ -107,6 +107,15 @@ Rgba hue(f32 turn) {
     return {channel(0), channel(1 / 3.0f), channel(2 / 3.0f)};
 }
 
+TypeStyle fitting(std::string_view text, const TypeStyle& style, int width) {
+    TypeStyle fitted = style;
+    // The advances are whole pixels, so one narrowing may leave the line a pixel or two too wide.
+    for (int wide = Typeface(fitted).widthOf(text); wide > width; wide = Typeface(fitted).widthOf(text)) {
+        fitted.stretch *= 0.99f * static_cast<f32>(width) / static_cast<f32>(wide);
+    }
+    return fitted;
+}
+
 Canvas& Canvas::fill(const Shape& shape, const Brush& brush) {
     image_.draw(0, 0, Image::generate(image_.width(), image_.height(), [&](int column, int row) {
                     const f32 x = static_cast<f32>(column) + 0.5f;

@@ -44,6 +44,9 @@ inline constexpr Rgba kGold{232, 178, 64};
 inline constexpr Rgba kBronze{134, 84, 28};
 inline constexpr Rgba kCrimson{214, 36, 40};
 
+// The style narrowed so that the text's line is at most `width` wide; as it is where it fits.
+TypeStyle fitting(std::string_view text, const TypeStyle& style, int width);
+
 class Canvas {
 public:
     Canvas(int width, int height) : image_(width, height) {}
