@@ -95,6 +95,7 @@ void runMenu() {
 
 extern "C" void R020Init() {
     Sys.eventFlags.set(EventFlag::Title);
+    Sys.eventFlags.clear(EventFlag::PauseBlocked);  // set in the galleries
     g_Sce->setCam(kCamera);
     // `--room` holds for the first start only, so that the title can be reached.
     const RoomId wanted = platform::settings().startRoom.value_or(kStartRoom);

@@ -20,6 +20,7 @@
 #include "support/game_test.h"
 #include "support/stage.h"
 #include "support/whole_game.h"
+#include "ui/subscreen/sub_scr.h"
 
 namespace {
 
@@ -214,3 +215,15 @@ TEST(CoreEffects, ShowABlowAndTheDustOfItsMotion) {
 }
 
 }  // namespace
+
+// START goes to the title, as the caption says, and not to the pause menu, which a standing hero may open elsewhere.
+TEST(EffectGallery, StartLeadsAStandingHeroBackToTheTitle) {
+    playWholeGame([](WholeGame& game) {
+        enterGallery(game);
+        game.run(120);
+        game.tap(Button::Start);
+        EXPECT_EQ(SubScr->state, cSubScr::State::Idle) << "the pause menu";
+        EXPECT_TRUE(game.runUntilPlaying(kStartRoom));
+        EXPECT_FALSE(Sys.eventFlags.has(EventFlag::PauseBlocked));
+    });
+}
