@@ -163,4 +163,43 @@ TEST_F(DogRaceLayout, TheSampleDiscHasEveryElementOfTheThreeScreens) {
     file.release(true);
 }
 
+// Each dog's name stands on its row's band, level with its odds.
+TEST_F(DogRaceLayout, TheNamesStandOnTheirRows) {
+    disc::FileSet files = uiFiles();
+    disc::SampleDisc layouts;
+    disc::addDogRaceLayout(layouts);
+    files.merge(layouts.build());
+    mountDisc(files);
+    bindRoomTexts({{0, "Wdgy"}});
+    LayoutPackageFile file;
+    ASSERT_TRUE(file.load("iddograce", kLayoutSlot));
+    DogRaceBetScreen bet;
+    ASSERT_TRUE(bet.open());
+    for (s32 lane = 0; lane < 5; ++lane) {
+        bet.name(lane, 0x1000);
+    }
+    bet.view(DogRaceBetScreen::Selection);
+    play(1);
+    bet.step();
+    bet.draw();
+    const Picture shown = picture("dog_race_names");
+    for (std::size_t lane = 0; lane < kCursorY.size(); ++lane) {
+        int inked = 0;
+        int rowSum = 0;
+        for (int y = kCursorY[lane] - 18; y <= kCursorY[lane] + 18; ++y) {
+            for (int x = 75; x < 140; ++x) {
+                const u32 pixel = shown.at(x, y);
+                const bool white = (pixel & 0xff) > 200 && (pixel >> 8 & 0xff) > 200 && (pixel >> 16 & 0xff) > 200;
+                inked += white;
+                rowSum += white ? y : 0;
+            }
+        }
+        ASSERT_GT(inked, 20) << "lane " << lane;
+        EXPECT_NEAR(static_cast<f32>(rowSum) / static_cast<f32>(inked), static_cast<f32>(kCursorY[lane]), 4)
+            << "lane " << lane;
+    }
+    bet.release();
+    file.release(true);
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ constexpr TextureRef kPoint{15, kSlot};
 constexpr f32 kListX = 205;
 constexpr f32 kNameX = 75;
 constexpr f32 kOddsX = 300;
+// A name's top above its row's middle, so that its letters stand on the row's band, level with the odds.
+constexpr f32 kNameRise = 20;
 
 Blob betSet() {
     ElementSet set;
@@ -39,8 +41,8 @@ Blob betSet() {
     for (s32 lane = 0; lane < 5; ++lane) {
         const f32 y = static_cast<f32>(kCursorY[static_cast<std::size_t>(lane)]);
         set.sprite(art::kSolid, kListX, y, 330, 30).id(2 + lane).color(tint(40, 44, 70, 0.85f)).z(2);
-        set.text(kNameX, y - 8, 0.8f, kWhiteText).id(BetItem::kFirstName + lane).anchor(IdAnchor::TopLeft).z(4);
-        set.text(kNameX + 2, y - 6, 0.8f, kWhiteText)
+        set.text(kNameX, y - kNameRise, 0.8f, kWhiteText).id(BetItem::kFirstName + lane).anchor(IdAnchor::TopLeft).z(4);
+        set.text(kNameX + 2, y - kNameRise + 2, 0.8f, kWhiteText)
             .id(BetItem::kFirstShadowName + lane)
             .anchor(IdAnchor::TopLeft)
             .color(tint(0, 0, 0, 0.5f))
@@ -77,12 +79,12 @@ Blob resultSet() {
             .id(ResultItem::kFirstLane + place)
             .under(rows)
             .z(4);
-        set.text(40, y - 8, 0.8f, kWhiteText)
+        set.text(40, y - kNameRise, 0.8f, kWhiteText)
             .id(ResultItem::kFirstName + place)
             .under(rows)
             .anchor(IdAnchor::TopLeft)
             .z(4);
-        set.text(42, y - 6, 0.8f, kWhiteText)
+        set.text(42, y - kNameRise + 2, 0.8f, kWhiteText)
             .id(ResultItem::kFirstShadowName + place)
             .under(rows)
             .anchor(IdAnchor::TopLeft)
