@@ -80,6 +80,9 @@ TEST_F(SubScrPages, LockedBonusMoviesStillPlayTheFirst) {
     picture("bonus_locked");
     frame(Key::Down);
     EXPECT_EQ(page.cursor, 0);
+    const auto workOf = [&](BonusId first, s32 row) { return *page.getIDWork(base::toNumber(Nth(first, row))); };
+    EXPECT_FALSE(workOf(BonusId::Locked, 0).flags.has(IdFlag::DisplayOff));
+    EXPECT_EQ(workOf(BonusId::Locked, 0).localY, workOf(BonusId::Highlights, 0).localY) << "a mark where the cursor is";
     frame(Key::Decide);
     EXPECT_EQ(page.request, sub_scr_request::kMovie);
 

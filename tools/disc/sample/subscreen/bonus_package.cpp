@@ -26,8 +26,9 @@ Blob bonusPackage() {
             .id(Nth(Entries, entry))
             .hidden();
         addCursorBar(set, kScreenCentreX, y, 270, 40).id(Nth(Highlights, entry)).hidden();
+        // Locked, the cursor stays on the first row, so the marks start there.
         if (entry < kBonusEntryCount - 1) {
-            addWord(set, {kLockedWord, kBonusFile.slot}, kScreenCentreX + 10, kRowY[entry + 1], 120, 32)
+            addWord(set, {kLockedWord, kBonusFile.slot}, kScreenCentreX + 10, y, 120, 32)
                 .id(Nth(Locked, entry))
                 .color(tint(150, 150, 150))
                 .hidden();
