@@ -2,11 +2,13 @@
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
+#include "disc/sample/rooms/places.h"
 #include "minigame/casino_work.h"
 #include "player/pl00.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
 #include "rooms/r102.h"
+#include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "sound/snd.h"
@@ -17,6 +19,32 @@ namespace {
 
 bool listShows() {
     return IDSys->getLayoutAddr(eIdData::Arena, 1).size() > 0;
+}
+
+// Where the map's casino choices, or a game saved in the hall, lead: each casino point stands on a lobby's floor, and
+// the lobby's door leads into the hall by the street's.
+TEST(CasinoHall, ItsCasinoPointsStandInLobbiesWhoseDoorsLeadIntoTheHall) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (std::size_t lobby = 0; lobby < std::size(kCasinoPoints); ++lobby) {
+            SCOPED_TRACE(lobby);
+            const CasinoPoint& point = kCasinoPoints[lobby];
+            game.enterRoom(casino_hall::kRoom, point.pos, point.yaw);
+            game.run(60);
+            EXPECT_NEAR(Getplayer()->pos->y, 0, 0.01f) << "on the floor";
+            EXPECT_NEAR(Getplayer()->pos->z, point.pos.z, 0.01f);
+            savePicture(game.photograph(), "casino_lobby_" + std::to_string(lobby));
+
+            const disc::Stance door = disc::casinoLobbyDoor(lobby);
+            cScenario::moveObjPos(Sys.player, door.pos.x, door.pos.y, door.pos.z, door.heading);
+            game.run(10);
+            savePicture(game.photograph(), "casino_lobby_door_" + std::to_string(lobby));
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntil([] { return Getplayer()->pos->z > 0; }, 150)) << "through the door";
+            EXPECT_EQ(Sys.currentRoom, casino_hall::kRoom);
+            EXPECT_LT(kelVu0LengthAB(*Getplayer()->pos, {0, 0, 8.2f}), 1) << "by the street's door";
+        }
+    });
 }
 
 TEST(ArenaDesk, ListsTheBattlesAndJumpsToTheChosenOne) {

@@ -19,16 +19,6 @@ namespace {
 
 constexpr RoomId kStageStarts[] = {kFirstRoom, 0x200, 0x300, 0x400, 0x500, 0x600, 0x700, 0x802, 0x806};
 
-struct CasinoPoint {
-    cVec pos;
-    f32 yaw;
-};
-
-constexpr CasinoPoint kCasinoPoints[] = {
-    {.pos = {0.66f, 0.01f, -52.4f}, .yaw = -3.12414f},
-    {.pos = {-48.0f, 0.25f, -57.3f}, .yaw = -1.32645f},
-};
-
 constexpr u8 kMapAtDoor = 2;
 constexpr u8 kMapOpenFlags = 0x11;
 

@@ -21,6 +21,17 @@ struct DoorJump {
     void aimAt(u16 newRoom, const cVec& place, f32 newYaw, u8 newEntry = kNoEntry);
 };
 
+// Where the map's two casino choices lead, in the casino hall.
+struct CasinoPoint {
+    cVec pos;
+    f32 yaw;
+};
+
+inline constexpr CasinoPoint kCasinoPoints[] = {
+    {.pos = {0.66f, 0.01f, -52.4f}, .yaw = -3.12414f},
+    {.pos = {-48.0f, 0.25f, -57.3f}, .yaw = -1.32645f},
+};
+
 class cDoor {
 public:
     void systemInit() {}

@@ -1,6 +1,7 @@
 // Room 0x000: the casino hall. The street door is in its north wall; the arena desk and the jukebox stand along the
 // south wall, and the betting window of the dog track in the west wall. The track itself lies beyond, from x -30 to
-// -36, with its start at z -6 and its finish at z -45.55: only the race camera looks there.
+// -36, with its start at z -6 and its finish at z -45.55: only the race camera looks there. Two lobbies farther out
+// hold the points where the map's casino choices arrive.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
@@ -12,6 +13,7 @@
 #include "disc/sample/ui/room_text.h"
 #include "rooms/r000.h"
 #include "rooms/r102.h"
+#include "scenario/door/door.h"
 
 namespace disc {
 
@@ -98,6 +100,35 @@ void addHall(StageSet& set) {
     }
     addBarrel(set, {10.8f, 0, 8.6f});
     addCrate(set, {{-10.8f, 0, 8.6f}, 0.2f});
+}
+
+// The map's casino choices arrive at the door service's two casino points, far out from the hall: a lobby stands
+// around each, with a door behind the arrival that leads into the hall by the street's.
+constexpr f32 kLobbyHalf = 3;
+constexpr f32 kLobbyHeight = 4;
+
+cVec lobbyLow(const CasinoPoint& point) {
+    return {point.pos.x - kLobbyHalf, 0, point.pos.z - kLobbyHalf};
+}
+
+cVec lobbyHigh(const CasinoPoint& point) {
+    return {point.pos.x + kLobbyHalf, 0, point.pos.z + kLobbyHalf};
+}
+
+void addLobbies(StageSet& set) {
+    for (std::size_t lobby = 0; lobby < std::size(kCasinoPoints); ++lobby) {
+        const CasinoPoint& point = kCasinoPoints[lobby];
+        const cVec low = lobbyLow(point);
+        const cVec high = lobbyHigh(point);
+        set.ground({Planks, {0.9f, 0.7f, 0.55f}}, low, high);
+        addEnclosure(set, low, high, kLobbyHeight, kWine);
+        if (lobby == 0) {
+            set.piece().picture(Door, {point.pos.x + 0.8f, 0, high.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+        } else {
+            set.piece().picture(Door, {high.x - 0.02f, 0, point.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
+        }
+        set.lamp({point.pos.x, kLobbyHeight - 0.7f, point.pos.z}, {1, 0.85f, 0.6f}, 8);
+    }
 }
 
 void addTrack(StageSet& set) {
@@ -203,10 +234,26 @@ void addCasinoHall(SampleDisc& disc) {
     StageSet set(kEvening);
     addHall(set);
     addTrack(set);
+    addLobbies(set);
     set.addTo(room, raceMeshes());
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomMessages(room, texts());
     addRoomSound(disc, kRoom, {.reverb = RoomReverb::Hall});
+}
+
+// The first lobby's door is in its +z wall, the second's in its +x wall.
+Stance casinoLobbyDoor(std::size_t lobby) {
+    const CasinoPoint& point = kCasinoPoints[lobby];
+    return lobby == 0 ? Stance{{point.pos.x, 0, lobbyHigh(point).z - 0.9f}, 0}
+                      : Stance{{lobbyHigh(point).x - 0.9f, 0, point.pos.z}, kPi / 2};
+}
+
+// After the doors of the other casino rooms, so that theirs keep their numbers.
+void addCasinoLobbyDoors(SampleDisc& disc) {
+    SampleRoom& hall = disc.room(kRoom);
+    for (std::size_t lobby = 0; lobby < std::size(kCasinoPoints); ++lobby) {
+        hall.exits.push_back({.at = casinoLobbyDoor(lobby), .room = kRoom, .arrival = kHallFromStreet});
+    }
 }
 
 // A door in the north side of the street's square, into the hall.

@@ -22,6 +22,9 @@ inline constexpr cVec kStreetSideGate{10.1f, 0, 15};
 // The door to the sparring hall in the back lot's north wall, as one faces it.
 inline constexpr Stance kBackLotToHall{{-7, 0, 11}, 0};
 
+// The door of the casino hall's lobby around casino point 0 or 1, on the floor before it, as one faces it.
+Stance casinoLobbyDoor(std::size_t lobby);
+
 // The hero camera outside every camera area.
 inline constexpr ACD_HEADER kUsualFraming{.distance = 5.6f, .pitch = 0.13f, .easeRate = 0.06f, .lookHeight = 1.35f};
 
