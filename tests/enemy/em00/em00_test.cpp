@@ -1,5 +1,6 @@
 #include "enemy/em00/em00.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "object/math/steering.h"
 #include "player/heat.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/save/room_save.h"
 #include "support/fight_test.h"
 #include "support/program.h"
 
@@ -492,6 +494,62 @@ TEST_F(MainEnemy, EveryReactionAndDeathReachesItsEnd) {
     }
 }
 
+// A kind of each motion group plays every reaction and death to its end, and everything may go in the middle of any.
+TEST_F(MainEnemy, EachMotionGroupsReactionsEndAndMayBeReleasedMidway) {
+    std::vector<eObjId> kinds;
+    std::vector<Em00MotionGroup> groups;
+    for (const eObjId kind : Em00Kinds::kAll) {
+        const Em00MotionGroup group = em00Kind(kind).motionGroup;
+        if (std::ranges::find(groups, group) == groups.end()) {
+            groups.push_back(group);
+            kinds.push_back(kind);
+        }
+    }
+    for (const eObjId kind : kinds) {
+        for (u8 number = 0; number < kEm00DamageActions + kEm00DeathActions; ++number) {
+            SCOPED_TRACE(testing::Message() << std::hex << kind << std::dec << " action " << int{number});
+            const auto start = [&] {
+                g_EmManage.ReleaseEmAll();
+                play(1);
+                const ObjRef<cEm00> enemy = place(0x23b, kind, {0, 0, 2});
+                if (!enemy) {
+                    return enemy;
+                }
+                if (number < kEm00DamageActions) {
+                    enemy->setAction(static_cast<DA>(number));
+                } else {
+                    enemy->vital = 0;
+                    enemy->setAction(static_cast<DD>(number - kEm00DamageActions));
+                }
+                return enemy;
+            };
+            ObjRef<cEm00> enemy = start();
+            ASSERT_TRUE(enemy);
+            const EmMode startMode = enemy->mode.as<EmMode>();
+            const u8 startAction = enemy->action.number();
+            s32 frames = 0;
+            const bool ended = playUntil(
+                [&] {
+                    ++frames;
+                    return !enemy || enemy->mode != startMode || enemy->action.number() != startAction ||
+                           (enemy->isIn(DD::Dying) && enemy->emState2.has(Em00State2::NoLost) && enemy->raderType < 0);
+                },
+                900);
+            EXPECT_TRUE(ended);
+            if (enemy) {
+                EXPECT_TRUE(std::isfinite(enemy->pos->x) && std::isfinite(enemy->pos->y) &&
+                            std::isfinite(enemy->pos->z));
+            }
+            enemy = start();
+            ASSERT_TRUE(enemy);
+            play(std::max(frames / 2, 1));
+            g_EmManage.ReleaseEmAll();
+            EXPECT_EQ(g_EmManage.activeCount, 0);
+            play(2);
+        }
+    }
+}
+
 TEST_F(MainEnemy, ADeadEnemyCollapsesFadesIsCountedOnceAndGoes) {
     const s32 killsBefore = CoreSave.getKillEmNum(CoreSave.getGameLevel());
     // Of no placement: nothing marks him dead, and yet he is counted only once.
@@ -549,6 +607,84 @@ TEST_F(MainEnemy, RoomModulesSendSeatAndFreeHim) {
     EXPECT_FALSE(enemy->hasSetFlag(Em00SetFlag::NoMove) || enemy->hasSetFlag(Em00SetFlag::Sleeps));
     enemy->offSunglass(true);
     EXPECT_FALSE(enemy->emState2.has(Em00State2::Rage));
+}
+
+// Freeing him is written to his placement too, so he is free when the room is entered again; his other bits stay.
+TEST_F(MainEnemy, FreeingHimIsKeptInHisPlacement) {
+    EMS_RECORD record{.flags = Flags<EmSetFlag>::fromWord(0x10008000), .variant = 0x00, .kind = 0x01, .setNo = 3};
+    g_RoomSave.setEmSetData(1, &record);
+    const u32 other = base::toNumber(Em00SetFlag::AltLookA);
+    cEm00* enemy = place(0x201, 0x200, {0, 0, 5}, 0x10008000 | other, 3);
+    ASSERT_NE(enemy, nullptr);
+    cEmWrap(3).clearNoMove();
+    const EM_SET_SAVE* placement = g_RoomSave.searchEmSetData(3);
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(placement->flags.word() & 0x10008000, 0u);
+    EXPECT_EQ(placement->flags.word(), enemy->setFlag().word());
+    EXPECT_NE(placement->flags.word() & other, 0u);
+}
+
+// One who may not be lost keeps his body when he dies: he is counted once, drops off the radar and stays.
+TEST_F(MainEnemy, ANoLostDeathKeepsTheBody) {
+    const s32 killsBefore = CoreSave.getKillEmNum(CoreSave.getGameLevel());
+    const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 1.5f}, 0, kNoSetNo);
+    ASSERT_TRUE(enemy);
+    enemy->setNoLost();
+    ASSERT_GE(enemy->raderType, 0);
+    enemy->vital = 1;
+    hit(*enemy, 7, 50);
+    ASSERT_TRUE(playUntil([&] { return !enemy || enemy->isIn(DD::Dying); }, 600));
+    play(600);
+    ASSERT_TRUE(enemy) << "the body stays";
+    EXPECT_TRUE(enemy->isIn(DD::Dying));
+    EXPECT_EQ(enemy->vital, 0);
+    EXPECT_EQ(enemy->raderType, -1);
+    EXPECT_EQ(CoreSave.getKillEmNum(CoreSave.getGameLevel()), killsBefore + 1);
+}
+
+// The room modules' event calls: which kinds may summon, and the actions the calls start.
+TEST_F(MainEnemy, RoomEventCallsStartTheirActions) {
+    struct Case {
+        eObjId kind;
+        void (cEm00::*call)();
+        bool summons;       // for setDevilFlag
+        Em00Action action;  // for the others
+        u8 step;
+    };
+    constexpr Em00Action kStays = Em00Action::Stand;
+    const Case cases[] = {
+        {0x200, &cEm00::setDevilFlag, true, kStays, 0},
+        {0x201, &cEm00::setDevilFlag, true, kStays, 0},
+        {0x208, &cEm00::setDevilFlag, false, kStays, 0},
+        {0x214, &cEm00::setDevilFlag, false, kStays, 0},  // inside a run of kinds
+        {0x216, &cEm00::setDevilFlag, true, kStays, 0},   // between two
+        {0x273, &cEm00::setDevilFlag, false, kStays, 0},
+        {0x277, &cEm00::setDevilFlag, true, kStays, 0},
+        {0x27e, &cEm00::setDevilFlag, false, kStays, 0},
+        {0x252, &cEm00::setR302Switch, false, Em00Action::ThrowSwitch, 0},
+        {0x200, &cEm00::setR302Switch, false, kStays, 0},
+        {0x200, &cEm00::setR608EventEnd, false, Em00Action::LieStill, 4},
+        {0x200, &cEm00::setEm65Separate, false, Em00Action::SetPassengerDown, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.kind << std::dec << " case " << (&c - cases));
+        g_EmManage.ReleaseEmAll();
+        cEm00* enemy = place(0x201, 0x200);
+        ASSERT_NE(enemy, nullptr);
+        enemy->setAction(kStays);
+        enemy->kind = c.kind;
+        enemy->mutekiTimer = 0;
+        enemy->emState.clear(Em00State::MaySummon);
+        enemy->emState2.clear(Em00State2::SummonUnlimited);
+        (enemy->*c.call)();
+        EXPECT_EQ(enemy->emState.has(Em00State::MaySummon), c.summons);
+        EXPECT_EQ(enemy->emState2.has(Em00State2::SummonUnlimited), c.summons);
+        EXPECT_TRUE(enemy->isIn(c.action));
+        EXPECT_EQ(enemy->step.number(), c.step);
+        if (c.call == &cEm00::setEm65Separate) {
+            EXPECT_EQ(enemy->mutekiTimer, 3) << "the separation cannot be hit at once";
+        }
+    }
 }
 
 TEST_F(MainEnemy, AttackTypesArmTheirUnit) {
