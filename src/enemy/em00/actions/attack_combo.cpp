@@ -395,6 +395,8 @@ void cEm00::comboRepeat() {
 
 bool cEm00::comboRepeatFrame() {
     turnToHero(kPi / 32);
+    const bool ended = advanceMotionInPlace();
+    // The catch reads this frame's window; refused, the window stays shut for the frame.
     if (kind == 0x260 && inWindow(Em00Window::HitA)) {
         if (setPlayerCatchPos()) {
             Getplayer()->setCatchAct(this, 11);
@@ -403,7 +405,6 @@ bool cEm00::comboRepeatFrame() {
         }
         motSeqFlag.clear(Em00Window::HitA);
     }
-    const bool ended = advanceMotionInPlace();
     addNullSpeed_Rotation();
     addNullSpeed(kind == 0x204 ? 2.0f : 1.0f);
     if (ended) {

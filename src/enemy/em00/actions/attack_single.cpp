@@ -422,7 +422,9 @@ M moveByKind(cEm00& em) {
         case 0x206: return move206(em);
         case 0x207:
             return draw4() == 0 ? M{.motion = 1399, .se = kSe255} : M{.motion = 1412, .a = {20, 8, 55}, .turn = 60};
-        case 0x208: return {.motion = 1399};
+        case 0x208:
+            // Carrying his object he swings it instead.
+            return em.carryObj && !em.carryInFlight() ? M{.motion = 1948, .se = kSe240} : M{.motion = 1399};
         case 0x209: return move209(em);
         case 0x20a:
         case 0x20d:
@@ -647,7 +649,6 @@ void cEm00::attackSingle() {
             em00WeaponCall(weapon2.get(), Em00WeaponCall::State7_12, em00Level() == 5);
         }
         if (kind == 0x208 && carryObj && !carryInFlight()) {
-            startMove({.motion = 1948, .se = kSe240}, 10, true);
             setWeaponHold(carryObj.get(), 1);
         }
         actWorkF0 = rot.y;

@@ -350,3 +350,47 @@ TEST_F(AttackRows, TheMirroredStrikeLeavesHisSideAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0x260 seizes the hero on the first frame of his repeated blow's window, as the window opens, and a refused catch
+// keeps the window shut for its frame.
+TEST_F(AttackRows, TheRepeatedBlowsCatchReadsTheWindowOfItsOwnFrame) {
+    for (const bool inReach : {false, true}) {
+        SCOPED_TRACE(inReach ? "in reach" : "out of reach");
+        cEm00& enemy = enemyAt(0x260, {0, 0, inReach ? 1.0f : 3.5f});
+        disc::PackageWriter writer;
+        for (u32 word = 1; word < 3132; ++word) {
+            writer.set(word, "NONE", {});
+        }
+        writer.set(3132, "MOT", disc::MotionWriter(40).move(disc::kRootPart, {{0, {}}}).build());
+        writer.set(3133, "SEQ", disc::writeSequence({.windows = {{10, 14, 0x1}}}));
+        enemy.motionPack = loadBlob(writer.build());
+        enemy.rot.y = kPi;  // facing the hero
+        enemy.setAction(Em00Action::AttackCombo, 4);
+        bool seenOpen = false;
+        for (int i = 0; i < 30 && enemy.isIn(Em00Action::AttackCombo); ++i) {
+            frame(enemy);
+            seenOpen |= enemy.isIn(Em00Action::AttackCombo) && enemy.motSeqFlag.has(Em00Window::HitA);
+        }
+        EXPECT_EQ(enemy.isIn(Em00Action::Hold92), inReach);
+        EXPECT_FALSE(seenOpen);
+        cHeap::destroy(&enemy);
+    }
+}
+
+// Carrying his object, 0x208 starts its swing as his move: the plain strike is not started under it.
+TEST_F(AttackRows, TheCarriersSwingIsTheOnlyMotionHisStrikeStarts) {
+    cEm00& carried = enemyAt(0x200, {0, 0, 5});
+    cEm00& enemy = enemyAt(0x208, {0, 0, 1.5f});
+    enemy.carryObj = &carried;
+    enemy.setAction(Em00Action::AttackSingle);
+    frame(enemy);
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.front().motion, 1948u);
+    EXPECT_EQ(std::ranges::count(started, 1399u, &MotionWords::motion), 0);
+    cHeap::destroy(&enemy);
+    cHeap::destroy(&carried);
+}
+
+}  // namespace
