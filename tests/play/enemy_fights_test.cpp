@@ -659,7 +659,15 @@ struct Cut {
     const char* input;
     u32 frames;
     std::vector<Row> rows;
+    s32 copiedKind = 0;  // at least two of this kind, copies included
 };
+
+// The same station reached round the first wave's, by the door, so that the first wave stays out of sight.
+constexpr const char* kRoundTheFirstWave =
+    "0 -\n72 - -110 -20 0 0\n124 -\n144 - -80 80 0 0\n240 - -60 90 0 0\n264 - -10 110 0 0\n288 - 100 60 0 0\n"
+    "312 - 0 110 0 0\n336 - -20 110 0 0\n432 - -30 110 0 0\n456 - -40 110 0 0\n480 - -50 100 0 0\n"
+    "504 - -60 100 0 0\n528 - -60 90 0 0\n552 - -10 110 0 0\n576 - -20 110 0 0\n600 - -40 110 0 0\n"
+    "624 - -80 80 0 0\n648 - -110 10 0 0\n672 - 90 70 0 0\n676 -\n";
 
 constexpr const char* kToTheFourthWave =
     "0 - 0 127 0 0\n245 - 90 90 0 0\n249 - 0 127 0 0\n310 - -90 90 0 0\n315 - 0 127 0 0\n560 - -90 90 0 0\n"
@@ -692,6 +700,15 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
          kToTheFourthWave,
          800,
          {{kFader, A::BlinkStep}, {kBully, A::BullyCreature}}},
+        {"the fourth wave's pair swings, two of the line charge as one and the copier has split",
+         "103",
+         kRoundTheFirstWave,
+         1100,
+         {{kSwinger, A::PairSwingBase},
+          {kFlyer, A::PairSwingFlyer},
+          {kPartnerThird, A::TwoManBase},
+          {kPartnerLeader, A::TwoManRider}},
+         0x21f},
         {"the perch's leader watches from the top",
          "403",
          "250 - 0 127 0 0\n290 -\n",
@@ -711,6 +728,12 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
             EXPECT_EQ((*found)["mode"], 0) << *found;
             EXPECT_EQ((*found)["action"], base::toNumber(row.action)) << *found;
             EXPECT_GT((*found)["y"].get<f32>(), row.above) << *found;
+        }
+        if (cut.copiedKind != 0) {
+            EXPECT_GE(
+                std::ranges::count_if(run.report["enemies"],
+                                      [&](const nlohmann::json& enemy) { return enemy["kind"] == cut.copiedKind; }),
+                2);
         }
     }
 }
