@@ -385,8 +385,10 @@ platform::ControllerInput heroAgainst(const cEmBase* master, Plays plays, int fr
     if (plays == Plays::StrikesAndGoes && frame % 300 >= 180) {
         return toward(away);
     }
-    platform::ControllerInput input = distance > 2.5f ? toward(*master->pos) : platform::ControllerInput{};
-    if (distance < 3.5f && frame % 12 < 2) {
+    // The hero who strikes and goes closes in nearer: a level-1 enemy's close range is 2.
+    const f32 reach = plays == Plays::StrikesAndGoes ? 1.6f : 2.5f;
+    platform::ControllerInput input = distance > reach ? toward(*master->pos) : platform::ControllerInput{};
+    if (distance < reach + 0.3f && frame % 12 < 2) {
         input.buttons = (frame / 12) % 4 == 3 ? Button::Triangle : Button::Square;
     }
     return input;
@@ -394,9 +396,9 @@ platform::ControllerInput heroAgainst(const cEmBase* master, Plays plays, int fr
 
 // The masters' cycles that a hero who stands by never sees: the rager's rage comes at half his life and goes again;
 // the rider master sets his passenger down at half his life (the hall's order), puts on his armour, stomps, sheds it
-// and puts it on again; the rearmer launches only at a hero out of reach, and loads again once he is empty (from game
-// level 2 on, where he sways clear of a close hero often enough to load his second stance); the gunner's rider shoots
-// from game level 2 on, at a hero more than 6 away.
+// and puts it on again; the rearmer launches only at a hero out of reach, loads again once he is empty, and takes his
+// second load after a sway, which a hero striking from within his close range brings; the gunner's rider shoots from
+// game level 2 on, at a hero more than 6 away.
 TEST(EnemyFights, TheHallsMastersCyclesComeWhenTheHeroGivesThemCause) {
     using namespace sparringHall;
     struct Cycle {
@@ -419,7 +421,7 @@ TEST(EnemyFights, TheHallsMastersCyclesComeWhenTheHeroGivesThemCause) {
          Plays::Fights,
          4500,
          {A::SetPassengerDown, A::ShedArmor, A::ArmorForm, A::ArmoredStomp}},
-        {"rearm", kRearmer, kRearmStation, 0, 2, Plays::StrikesAndGoes, 4000, {A::LaunchVolley, A::RearmLoad}},
+        {"rearm", kRearmer, kRearmStation, 0, 1, Plays::StrikesAndGoes, 4000, {A::LaunchVolley, A::RearmLoad}},
         {"gun", kGunner, kGunnerStation, kPi, 2, Plays::KeepsAway, 1200, {}},
     };
     for (const Cycle& cycle : kCycles) {
