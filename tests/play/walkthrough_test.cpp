@@ -17,11 +17,17 @@
 #include "player/pl00.h"
 #include "player/player_place.h"
 #include "render/camera/camera.h"
+#include "roomobj/om_door.h"
+#include "roomobj/om_door2.h"
+#include "roomobj/om_glass.h"
+#include "roomobj/om_scrfix.h"
 #include "roomobj/scenery/guarded_gate.h"
 #include "roomobj/scenery/swing_door.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
 #include "rooms/r102.h"
+#include "rooms/r105.h"
+#include "rooms/r106.h"
 #include "rooms/r200.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/room_table.h"
@@ -553,8 +559,9 @@ std::string worksChapter() {
     return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
 }
 
-template <class T>
-T* worksPiece(const char* key) {
+// A room object by the key that the room's placements give it.
+template <class T = cOmBase>
+T* placed(const char* key) {
     return dynamic_cast<T*>(objbaseArray.SearchOM(PackName(key)));
 }
 
@@ -579,14 +586,14 @@ const Stop kWorksStops[] = {
      }},
     {6934, "swinging_door_open",
      [] {
-         const cOm4f* door = worksPiece<cOm4f>(works::kSwingDoorKey);
+         const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
     {7694, "gate_beaten",
      [] {
-         const cOm5a* gate = worksPiece<cOm5a>(works::kGateKey);
+         const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
@@ -726,6 +733,99 @@ TEST(Walkthrough, TheSlotRoomLoadEndsTheSameOnAnyNumberOfThreads) {
                                        const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
                                        EXPECT_LT(kelVu0LengthAB(at, slot_room::kShrinePlace), kAtTheShrine);
                                    });
+}
+
+// The ninth chapter goes as the second as far as the jar is thrown, then stays with the building's things: a coin
+// taken, the window pane and a crate broken, the platform that the module raises, the back room's iron door pushed open
+// and its wooden door broken, and the workshop's sliding door, which opens as he comes, into the hall of pillars.
+constexpr u32 kJarThrown = 2347;
+constexpr u32 kObjectsFrames = 4113;
+constexpr s32 kSmallCoin = 200;
+
+std::string objectsChapter() {
+    return linesBefore(buildingChapter(), kJarThrown) + inputFile("walkthrough_objects.input");
+}
+
+void expectBreaking(const char* key, StateByte breakMode) {
+    const cOmBase* piece = placed(key);
+    ASSERT_NE(piece, nullptr) << key;
+    EXPECT_TRUE(piece->omStatus.has(OmStatus::Breaking)) << key;
+    EXPECT_EQ(piece->mode, breakMode) << key;
+}
+
+f32 liftHeight() {
+    const cOmBase* lift = placed(building::kLiftKey);
+    return lift ? lift->pos->y : -1;
+}
+
+const Stop kObjectsStops[] = {
+    {2400, "objects_hall",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, building::kRoom);
+         EXPECT_FALSE(Getplayer()->heldObject) << "the jar is thrown";
+         ASSERT_NE(placed("MONEY3"), nullptr);
+         goldBefore = CoreSave.getGold();
+     }},
+    {2445, "coin_taken",
+     [] {
+         EXPECT_EQ(CoreSave.getGold(), goldBefore + kSmallCoin);
+         EXPECT_TRUE(cScenario::isOmBreak("MONEY3")) << "a placed item once taken is not placed again";
+     }},
+    {2540, "pane_broken", [] { ASSERT_NO_FATAL_FAILURE(expectBreaking("SWINDOW", cOmGlass::Mode::Break)); }},
+    {2825, "crate_broken", [] { ASSERT_NO_FATAL_FAILURE(expectBreaking("SCRATE", cOmScrfix::Mode::Break)); }},
+    {3100, "platform_rising",
+     [] {
+         EXPECT_GT(liftHeight(), 0.3f);
+         EXPECT_LT(liftHeight(), building::kLiftRise - 0.1f);
+         expectPlayPicture();
+     }},
+    {3160, "platform_up", [] { EXPECT_NEAR(liftHeight(), building::kLiftRise, 1e-3f); }},
+    {3405, "iron_door_open",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, building::kBackRoom);
+         const cOmDoor* door = placed<cOmDoor>("IRONDOOR");
+         ASSERT_NE(door, nullptr);
+         EXPECT_TRUE(door->isOpen());
+         EXPECT_GT(Getplayer()->pos->z, door->pos->z + 0.5f) << "through the doorway";
+     }},
+    {3512, "wooden_door_broken",
+     [] {
+         const cOmDoor* iron = placed<cOmDoor>("IRONDOOR");
+         ASSERT_NE(iron, nullptr);
+         EXPECT_FALSE(iron->isOpen()) << "shut again behind him";
+         EXPECT_EQ(iron->vital, iron->vitalMax) << "the iron door takes no harm";
+         const cOmDoor* wooden = placed<cOmDoor>("BDOOR");
+         ASSERT_NE(wooden, nullptr);
+         EXPECT_EQ(wooden->mode, cOmDoor::Mode::Break);
+     }},
+    {3990, "workshop",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, workshop::kRoom);
+         expectPlayPicture();
+     }},
+    {4060, "sliding_door_open",
+     [] {
+         const cOmDoor2* door = placed<cOmDoor2>(workshop::kSlideDoorKeys[0]);
+         ASSERT_NE(door, nullptr);
+         EXPECT_TRUE(door->isOpen());
+         EXPECT_FALSE(door->isMove());
+     }},
+    {kObjectsFrames, "hall_of_pillars",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, workshop::kRoom);
+         const cOmDoor2* door = placed<cOmDoor2>(workshop::kSlideDoorKeys[0]);
+         ASSERT_NE(door, nullptr);
+         EXPECT_LT(Getplayer()->pos->z, door->pos->z - 2) << "beyond the store's wall";
+         expectPlayPicture();
+     }},
+};
+
+TEST(Walkthrough, TheBuildingsThingsPanesDoorsAndPlatform) {
+    passEveryStop(objectsChapter(), kObjectsStops, shrineSave());
+}
+
+TEST(Walkthrough, TheObjectsChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(objectsChapter(), kObjectsFrames, workshop::kRoom, shrineSave(), expectHeroAlive);
 }
 
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {

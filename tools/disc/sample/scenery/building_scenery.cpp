@@ -28,8 +28,9 @@ void addBuildingScenery(SampleDisc& disc) {
     back.push_back(piece(0x324, {-4, 2.2f, 16.7f}, "PANE0", 0, 0));
     back.push_back(piece(0x324, {-1.8f, 2.2f, 16.7f}, "PANE1", 0, 1));
     back.push_back(piece(0x324, {-0.2f, 2.2f, 16.7f}, "PANE2", 0, 2));
-    back.push_back(piece(0x300, {4.8f, 0, 14.5f}, "BDOOR", kHalfPi));
-    back.push_back(piece(0x314, {4.8f, 0, 11.2f}, "IRONDOOR", kHalfPi));
+    // A wooden door and an iron one stand across the room before the chests; each leaf reaches west from its hinge.
+    back.push_back(piece(0x300, {-1, 0, 14.4f}, "BDOOR"));
+    back.push_back(piece(0x314, {1, 0, 14.4f}, "IRONDOOR"));
     back.push_back(piece(0x302, {-3.6f, 0, 14.2f}, "CRATE2"));
     back.push_back(piece(0x32d, {2.2f, 0, 15.8f}, "CRATE2D"));
     back.push_back(piece(0x347, {1.5f, 0, 13.2f}, "SHELF"));
