@@ -1,7 +1,7 @@
-// The building's workshop. The module opens the sliding doors and the gates as the hero comes to them and shuts them
-// behind him, keeps the level collision of each gate in step with it, runs the platform along its track with its walls
-// up while it carries the hero, opens the great door once the contraption burns and drops the panel once the siege
-// structure is down.
+// The building's workshop. The module links the store's swinging door to its sliding partner, opens the sliding doors
+// and the gates as the hero comes to them and shuts them behind him, keeps the level collision of each gate in step
+// with it, runs the platform along its track with its walls up while it carries the hero, opens the great door once the
+// contraption burns and drops the panel once the siege structure is down.
 #include "rooms/r106.h"
 
 #include "collision/level/collision_scroll.h"
@@ -11,6 +11,7 @@
 #include "player/pl00.h"
 #include "room_script.h"
 #include "roomobj/om_door2.h"
+#include "roomobj/scenery/swing_door.h"
 #include "roomobj/stage/fire.h"
 #include "roomobj/stage/gate.h"
 #include "roomobj/stage/pillar.h"
@@ -112,6 +113,9 @@ void workPlatform(cOl21& shuttle) {
 }  // namespace
 
 extern "C" void R106Init() {
+    if (cOm4f* swing = find<cOm4f>(kSwingDoorKey, OmId::SwingDoor)) {
+        swing->connectDoor(find<cOm5f>(kLinkedDoorKey, OmId::LinkedDoor));
+    }
     for (std::size_t i = 0; i < std::size(kSlideDoorKeys); ++i) {
         slideDoors[i] = find<cOmDoor2>(kSlideDoorKeys[i], i == 0 ? 0x40a : i == 1 ? 0x40d : 0x41d);
     }

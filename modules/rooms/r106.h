@@ -11,6 +11,10 @@ inline constexpr u16 kRoom = 0x106;
 
 // The sliding doors that open as the hero comes to them and shut behind him.
 inline constexpr const char* kSlideDoorKeys[] = {"WDOOR1", "WDOOR2", "WDOOR3"};
+// In the store, a swinging door that the hero opens at its prompt, and the sliding door linked to it, which rises as
+// it opens.
+inline constexpr const char* kSwingDoorKey = "WSWING";
+inline constexpr const char* kLinkedDoorKey = "WSWLINK";
 // The great door, which opens once the contraption burns.
 inline constexpr const char* kGreatDoorKey = "WGREAT";
 inline constexpr const char* kContraptionKey = "WFIRE";

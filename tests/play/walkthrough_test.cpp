@@ -737,9 +737,10 @@ TEST(Walkthrough, TheSlotRoomLoadEndsTheSameOnAnyNumberOfThreads) {
 
 // The ninth chapter goes as the second as far as the jar is thrown, then stays with the building's things: a coin
 // taken, the window pane and a crate broken, the platform that the module raises, the back room's iron door pushed open
-// and its wooden door broken, and the workshop's sliding door, which opens as he comes, into the hall of pillars.
+// and its wooden door broken, the workshop's swinging door opened at its prompt with the sliding door linked to it, and
+// its sliding door, which opens as he comes, into the hall of pillars.
 constexpr u32 kJarThrown = 2347;
-constexpr u32 kObjectsFrames = 4113;
+constexpr u32 kObjectsFrames = 4274;
 constexpr s32 kSmallCoin = 200;
 
 std::string objectsChapter() {
@@ -803,7 +804,25 @@ const Stop kObjectsStops[] = {
          ASSERT_EQ(Sys.currentRoom, workshop::kRoom);
          expectPlayPicture();
      }},
-    {4060, "sliding_door_open",
+    {4065, "swinging_door_open",
+     [] {
+         const cOm4f* door = placed<cOm4f>(workshop::kSwingDoorKey);
+         const cOm5f* linked = placed<cOm5f>(workshop::kLinkedDoorKey);
+         ASSERT_TRUE(door && linked);
+         EXPECT_EQ(door->doorOpen, 1);
+         EXPECT_TRUE(linked->isMove()) << "the linked door rises with it";
+     }},
+    {4105, "through_the_swinging_door",
+     [] {
+         const cOm4f* door = placed<cOm4f>(workshop::kSwingDoorKey);
+         const cOm5f* linked = placed<cOm5f>(workshop::kLinkedDoorKey);
+         ASSERT_TRUE(door && linked);
+         EXPECT_GT(Getplayer()->pos->x, door->pos->x + 0.5f);
+         EXPECT_TRUE(linked->isOpen());
+         EXPECT_NEAR(linked->pos->y, cOm5f::kOpenLength, 1e-3f);
+         expectPlayPicture();
+     }},
+    {4208, "sliding_door_open",
      [] {
          const cOmDoor2* door = placed<cOmDoor2>(workshop::kSlideDoorKeys[0]);
          ASSERT_NE(door, nullptr);

@@ -376,7 +376,7 @@ std::vector<Effect> buildingEffects() {
         {{4, 231, 278}, kScenery, 104, thump(70, 500, 0.45f) + Layers{{Sine, 55, 35, 0.45f, 0.6f}}},
         {{6, 10, 12, 15}, kScenery, 80, Layers{{Bell, 2300, 2250, 0.2f, 0.7f}} + crackle(6, 0.18f)},
         {{30, 32, 45, 220, 222, 223, 271, 279}, kScenery, 80, thump(170, 1500, 0.15f)},
-        {{31, 107, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
+        {{31, 107, 133, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
         {{221}, kScenery, 80, whoosh(300, 900, 0.3f) + crackle(6, 0.3f)},
     };
     std::vector<s16> taken;

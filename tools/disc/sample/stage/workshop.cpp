@@ -1,9 +1,10 @@
 // Room 0x106, the building's workshop, through the door in the west of the hall's south wall: a walled yard in three
-// parts. The store by the door holds props to break, glass cases and pots to lift; a wall of doors, hinged and
-// sliding, and a pane leads to the hall of pillars, with the two collapsing beams, a real pillar and a fake one and
-// the contraption. A second wall of doors, with the great door that the burning contraption opens, leads to the works:
-// the siege structure, the shuttle platform and four alcoves along the south wall behind a swinging leaf, a falling
-// panel, a pair of sliding gates and a raised bridge over a channel. The module works the doors, gates and platform.
+// parts. The store by the door holds props to break, glass cases, pots to lift and a swinging door with its linked
+// sliding door; a wall of doors, hinged and sliding, and a pane leads to the hall of pillars, with the two collapsing
+// beams, a real pillar and a fake one and the contraption. A second wall of doors, with the great door that the burning
+// contraption opens, leads to the works: the siege structure, the shuttle platform and four alcoves along the south
+// wall behind a swinging leaf, a falling panel, a pair of sliding gates and a raised bridge over a channel. The module
+// works the doors, gates and platform.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
@@ -161,6 +162,9 @@ std::vector<RoomObject> workshopObjects() {
         placed(0x41a, {10, 0, 20.5f}, "WLIFT2"),
         placed(0x41f, {12, 0, 20.5f}, "WLIFT3"),
         placed(0x42e, {14, 0, 20.5f}, "WLIFT4"),
+        // A swinging door with its prompt, and the sliding door that rises with it.
+        placed(0x34f, {2.5f, 0, 17.5f}, kSwingDoorKey, -kHalfPi),
+        placed(0x35f, {4.5f, 0, 17.5f}, kLinkedDoorKey, kHalfPi),
         // The store's wall. A hinged door's hinge is at its east edge.
         placed(0x420, {-11.75f, 0, kStoreWallZ}, ""),
         placed(0x423, {-6, 0, kStoreWallZ}, ""),
