@@ -23,9 +23,11 @@ inline constexpr const char* kFireKey = "WFIRE";
 inline constexpr const char* kCrusherKey = "WCRUSH";
 inline constexpr const char* kLedgeKey = "WLEDGE";
 inline constexpr const char* kSwitchKey = "WSWITCH";
+inline constexpr const char* kBeamsKey = "WBEAMS";
 inline constexpr u8 kTutorialPage = 1;
-inline constexpr cVec kPotPlace{8, 0, 1, 1};
-inline constexpr cVec kCrusherLow{-4, 0, 0, 0};  // the rectangle it hunts in
+inline constexpr cVec kPotPlace{4.5f, 0, -3.8f, 1};  // in the open, where blows reach it
+inline constexpr cVec kBeamsPlace{7, 0, 10.3f, 1};   // behind the gate, off the way to the yard
+inline constexpr cVec kCrusherLow{-4, 0, 0, 0};      // the rectangle it hunts in
 inline constexpr cVec kCrusherHigh{4, 0, 5, 0};
 inline constexpr cVec kLedgeTop{9, 2, 1, 1};
 
@@ -35,9 +37,14 @@ inline constexpr const char* kTopKey = "YTOP";
 inline constexpr const char* kStatueKey = "YSTATUE";
 inline constexpr const char* kMortarKey = "YMORTAR";
 inline constexpr const char* kCartKey = "YCART";
+inline constexpr const char* kShuttleKey = "YSHUTTLE";
 inline constexpr f32 kCartStop = 8;  // the module stops the cart once it is past this z
 inline constexpr cVec kArmPlace{0, 0, 9, 1};
 inline constexpr cVec kLiftTop{8, 5, 4, 1};
+// The shuttle platform runs along the yard's south-west, where it was placed, and back.
+inline constexpr cVec kShuttleStart{-9, 0, -5, 1};
+inline constexpr cVec kShuttleEnd{-4, 0, -5, 1};
+inline constexpr f32 kShuttleFrames = 150;
 inline constexpr u8 kLiftRiders[] = {0, 1};  // held-back bystanders
 inline constexpr std::array<cVec, 4> kTopCourse{{{-8, 0, -2, 1}, {-8, 0, 6, 1}, {-2, 0, 6, 1}, {-2, 0, -2, 1}}};
 

@@ -1,6 +1,7 @@
 // The works' yard. The module hangs two hands on the arm and shows their bar, sends the top round its course forth
-// and back, switches the statue and the mortar on, and queues the two held-back bystanders on the lift, which brings
-// them down once the hero comes near it.
+// and back, switches the statue and the mortar on, queues the two held-back bystanders on the lift, which brings
+// them down once the hero comes near it, and runs the shuttle platform along its track with its walls up while it
+// carries the hero.
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "object/model/model_format.h"
@@ -12,6 +13,7 @@
 #include "roomobj/scenery/lift.h"
 #include "roomobj/scenery/minor_props.h"
 #include "roomobj/scenery/top.h"
+#include "roomobj/stage/platform.h"
 #include "rooms/r200.h"
 #include "ui/cockpit/cockpit.h"
 
@@ -22,8 +24,10 @@ namespace {
 constexpr f32 kLiftCall2 = 64;  // within 8
 constexpr f32 kHandReach = 3.5f;
 constexpr f32 kHandDrop = 6;
+constexpr f32 kAboard2 = 2.89f;  // within 1.7 of the platform's middle
 
 ObjRef<cOm53> lift;
+ObjRef<cOl21> shuttle;
 bool liftCalled = false;
 std::array<cVec, kTopCourse.size()> topCourse{};
 
@@ -78,6 +82,11 @@ extern "C" void R202Init() {
     if (auto* mortar = find<cOmbd>(kMortarKey)) {
         mortar->omAttr.set(OmAttr::On);
     }
+    shuttle = find<cOl21>(kShuttleKey);
+    if (cOl21* platform = shuttle) {
+        platform->initMove(kShuttleStart, kShuttleEnd, kShuttleFrames);
+        platform->setCollisionActive(false);
+    }
     lift = find<cOm53>(kLiftKey);
     liftCalled = false;
     if (cOm53* carrier = lift) {
@@ -92,8 +101,13 @@ extern "C" void R202Move() {
     if (cOm5e* cart = find<cOm5e>(kCartKey); cart && cart->mode == cOm5e::Mode::Moving && cart->pos->z > kCartStop) {
         cart->setStop();
     }
-    cOm53* carrier = lift;
     const pl00* hero = Getplayer();
+    if (cOl21* platform = shuttle; platform && hero) {
+        const cVec gap = *hero->pos - *platform->pos;
+        const bool aboard = gap.x * gap.x + gap.z * gap.z < kAboard2;
+        platform->setCollisionActive(platform->action == cOl21::Action::Moving && aboard);
+    }
+    cOm53* carrier = lift;
     if (!carrier || !hero || liftCalled) {
         return;
     }

@@ -1,6 +1,7 @@
 // The works: a hall (0x200) behind the back lot, with the doors, the guarded gate, the treasure box, the reward pot,
-// the tutorial marker, the bonfire and the crusher, and behind its gate a yard (0x202) with the lift, the spinning top,
-// the fire-spitting statue, the arm and its hands, the mortar, the ambusher and the cloth curtain.
+// the tutorial marker, the bonfire, the crusher and, behind the gate, a collapsing beam; and behind its gate a yard
+// (0x202) with the lift, the spinning top, the fire-spitting statue, the arm and its hands, the mortar, the ambusher,
+// the cloth curtain and the shuttle platform.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/effect_writer.h"
 #include "disc/formats/event_writer.h"
@@ -149,6 +150,7 @@ std::vector<RoomObject> hallObjects() {
         {.objId = 0x3b0, .position = {-10, 0, -12}, .breakKey = kSwitchKey},
         {.objId = 0x356, .position = {10, 0, -10}},
         {.objId = 0x358, .position = {-10.5f, 0, -7}},
+        {.objId = 0x412, .position = kBeamsPlace, .breakKey = kBeamsKey},
     };
 }
 
@@ -164,6 +166,7 @@ std::vector<RoomObject> yardObjects() {
         {.objId = 0x3bf, .position = {-10, 0, -8}},
         {.objId = 0x3a6, .position = {10, 0, -10}},
         {.objId = 0x35e, .position = {-10, 0, 0}, .breakKey = kCartKey},
+        {.objId = 0x421, .position = kShuttleStart, .breakKey = kShuttleKey},
     };
 }
 
