@@ -14,6 +14,7 @@
 #include "platform/host/input_script.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/sanitizer.h"
+#include "player/heat.h"
 #include "player/pl00.h"
 #include "player/player_place.h"
 #include "render/camera/camera.h"
@@ -21,8 +22,16 @@
 #include "roomobj/om_door2.h"
 #include "roomobj/om_glass.h"
 #include "roomobj/om_scrfix.h"
+#include "roomobj/scenery/crusher.h"
+#include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/fire_spitter.h"
 #include "roomobj/scenery/guarded_gate.h"
+#include "roomobj/scenery/lift.h"
+#include "roomobj/scenery/reward_pot.h"
 #include "roomobj/scenery/swing_door.h"
+#include "roomobj/scenery/treasure_box.h"
+#include "roomobj/stage/beam.h"
+#include "roomobj/stage/platform.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
 #include "rooms/r102.h"
@@ -83,6 +92,7 @@ bool isTeal(int r, int g, int b) { return g > 2 * r && b > 2 * r && b > 50; }
 bool isGreen(int r, int g, int b) { return g > r + 20 && g > b + 30; }
 bool isFiery(int r, int g, int b) { return r > 200 && r > g && b < 110; }
 bool isDark(int r, int g, int b) { return r + g + b < 150; }
+bool isHitBurst(int r, int g, int b) { return r > 200 && g > 100 && b > 100 && g < r - 40 && b < r - 40; }
 // clang-format on
 
 f32 lifeBar() {
@@ -845,6 +855,159 @@ TEST(Walkthrough, TheBuildingsThingsPanesDoorsAndPlatform) {
 
 TEST(Walkthrough, TheObjectsChapterEndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(objectsChapter(), kObjectsFrames, workshop::kRoom, shrineSave(), expectHeroAlive);
+}
+
+// The tenth chapter goes as the sixth into the works hall, and from there by its gimmicks: the bonfire that burns
+// while he is near, the treasure box that takes his ticket and gives a prize, the crusher that comes down where he
+// stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
+// breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
+// that brings two bystanders down.
+constexpr u32 kInTheWorksHall = 6834;  // his first frame there in the sixth chapter
+constexpr u32 kGimmicksFrames = kInTheWorksHall + 3044;
+
+// The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
+// `kInTheWorksHall`.
+std::string shiftedBy(const std::string& input, u32 frames) {
+    std::istringstream lines(input);
+    std::string shifted;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') {
+            std::size_t end = 0;
+            const u32 frame = std::stoul(line, &end) + frames;
+            shifted += std::to_string(frame) + line.substr(end) + "\n";
+        }
+    }
+    return shifted;
+}
+
+std::string gimmicksChapter() {
+    return linesBefore(worksChapter(), kInTheWorksHall) +
+           shiftedBy(inputFile("walkthrough_gimmicks.input"), kInTheWorksHall);
+}
+
+// What a stop leaves for a later one.
+s32 heroVitalBefore = 0;
+f32 heatBefore = 0;
+f32 boardedX = 0;
+
+const pl00& hero() {
+    return *Getplayer();
+}
+
+f32 groundDistance(const cVec& a, const cVec& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+const Stop kGimmicksStops[] = {
+    {kInTheWorksHall + 212, "bonfire",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, works::kHall);
+         const cOmbb* fire = placed<cOmbb>(works::kFireKey);
+         ASSERT_NE(fire, nullptr);
+         EXPECT_TRUE(fire->ckFire()) << "lit as he comes near";
+         EXPECT_LT(groundDistance(*hero().pos, *fire->pos), 3);
+         EXPECT_GT(shareOf(isFiery, 0.8f, 0.4f, 1, 0.65f), 0.05f) << "its flames";
+     }},
+    {kInTheWorksHall + 421, "box_open",
+     [] {
+         const cOmea* box = placed<cOmea>(works::kBoxKey);
+         ASSERT_NE(box, nullptr);
+         EXPECT_EQ(box->mode, cOmea::Mode::Open);
+         EXPECT_EQ(CoreSave.getCasinoTicketNum(), 0) << "his ticket for it";
+     }},
+    {kInTheWorksHall + 554, "box_gave",
+     [] {
+         EXPECT_EQ(placed<cOmea>(works::kBoxKey)->mode, cOmea::Mode::Idle) << "its prize given, shut again";
+         heroVitalBefore = hero().vital;
+     }},
+    {kInTheWorksHall + 721, "crusher_down",
+     [] {
+         const cOm1f* crusher = placed<cOm1f>(works::kCrusherKey);
+         ASSERT_NE(crusher, nullptr);
+         EXPECT_EQ(crusher->action, cOm1f::ActiveAction::Attack);
+         EXPECT_EQ(crusher->headDown, 1);
+         const cVec& trolley = crusher->getPart(cOm1f::kTrolley)->worldMatrix[3];
+         EXPECT_GT(groundDistance(*hero().pos, trolley), cOm1f::kBlowBox.x) << "out from under it";
+         EXPECT_EQ(hero().vital, heroVitalBefore);
+     }},
+    {kInTheWorksHall + 1297, "pot_open",
+     [] {
+         const cOm51* pot = placed<cOm51>(works::kPotKey);
+         ASSERT_NE(pot, nullptr);
+         EXPECT_EQ(pot->potBroken, 1) << "beaten open";
+         EXPECT_EQ(pot->potState, base::toNumber(cOm51::PotState::Open));
+         heatBefore = g_HeatSys.heatGage;
+     }},
+    {kInTheWorksHall + 1388, "pot_close_up",
+     [] {
+         EXPECT_EQ(placed<cOm51>(works::kPotKey)->potState, base::toNumber(cOm51::PotState::Reward));
+         EXPECT_EQ(g_Sce->softEventNest, 1) << "the world holds still for the close-up";
+     }},
+    {kInTheWorksHall + 1453, "pot_paid",
+     [] {
+         const cOm51* pot = placed<cOm51>(works::kPotKey);
+         EXPECT_EQ(pot->potRewarded, 1);
+         EXPECT_EQ(pot->potState, base::toNumber(cOm51::PotState::Open));
+         EXPECT_EQ(g_Sce->softEventNest, 0);
+         EXPECT_GT(g_HeatSys.heatGage, heatBefore) << "his tension";
+     }},
+    {kInTheWorksHall + 2226, "gimmicks_gate",
+     [] {
+         EXPECT_EQ(placed<cOm5a>(works::kGateKey)->gateOpen, 1);
+         heroVitalBefore = hero().vital;
+     }},
+    {kInTheWorksHall + 2388, "beam_down",
+     [] {
+         const cStageBeams* beams = placed<cStageBeams>(works::kBeamsKey);
+         ASSERT_NE(beams, nullptr);
+         EXPECT_EQ(beams->mode, cStageBeams::Mode::Collapse);
+         EXPECT_LT(hero().vital, heroVitalBefore) << "it fell on him";
+         EXPECT_EQ(hero().dmgTake->attackKind, cStageBeams::kCrushKind);
+     }},
+    {kInTheWorksHall + 2652, "shuttle_boarded",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, works::kYard);
+         const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
+         ASSERT_NE(shuttle, nullptr);
+         EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
+         boardedX = hero().pos->x;
+     }},
+    {kInTheWorksHall + 2727, "shuttle_carries",
+     [] {
+         const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
+         EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
+         EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1) << "still on it";
+         EXPECT_GT(std::fabs(hero().pos->x - boardedX), 2) << "carried along its track";
+         expectPlayPicture(0.2f);
+         heroVitalBefore = hero().vital;
+     }},
+    {kInTheWorksHall + 3024, "statue_fire",
+     [] {
+         EXPECT_LT(hero().vital, heroVitalBefore);
+         EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";
+         EXPECT_GT(shareOf(isHitBurst, 0.3f, 0.3f, 0.6f, 0.65f), 0.03f) << "the burst of its hit on him";
+     }},
+    {kGimmicksFrames, "lift_down",
+     [] {
+         const cOm53* lift = placed<cOm53>(works::kLiftKey);
+         ASSERT_NE(lift, nullptr);
+         EXPECT_EQ(lift->action, cOm53::WorkAction::Ride);
+         EXPECT_EQ(lift->step, cOm53::RideStep::Bottom);
+         EXPECT_EQ(livingEnemies(), 2) << "the two bystanders it brought";
+         EXPECT_GT(hero().vital, 0);
+     }},
+};
+
+TEST(Walkthrough, TheWorksGimmicks) {
+    passEveryStop(gimmicksChapter(), kGimmicksStops, shrineSave());
+}
+
+TEST(Walkthrough, TheGimmicksChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(gimmicksChapter(), kGimmicksFrames, works::kYard, shrineSave(),
+                                   [](const auto& report) {
+                                       expectHeroAlive(report);
+                                       EXPECT_EQ(livingEnemiesIn(report), 2) << "the lift's two bystanders";
+                                   });
 }
 
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
