@@ -301,10 +301,11 @@ void cEm00::tackleGrab() {
     using enum ChargeStep;
     markAttacking();
     constexpr f32 kTurnFrames[] = {15, 20, 25, 30, 30};
-    if (step == WindUp || step == Run || step == Recover) {
+    // The wind-up, the run and the carry keep him powered up and unguarded from their first frame.
+    auto keepCharging = [this] {
         powerUpTimer = 2;
         guardCount = 0;
-    }
+    };
     switch (step.as<ChargeStep>()) {
         case StartWindUp:
             atkHitFlag = 0;
@@ -314,6 +315,7 @@ void cEm00::tackleGrab() {
             ++step;
             [[fallthrough]];
         case WindUp:
+            keepCharging();
             if (actWorkF0 > 0) {
                 turnToHero(kPi / 32);
                 actWorkF0 -= playSpeed;
@@ -328,6 +330,7 @@ void cEm00::tackleGrab() {
             ++step;
             [[fallthrough]];
         case Run: {
+            keepCharging();
             if (plAngleAbs < kPi / 6 && plDist2 > 16) {
                 turnToHero(chargeSteer(false));
             }
@@ -367,6 +370,7 @@ void cEm00::tackleGrab() {
             ++step;
             [[fallthrough]];
         case Recover:
+            keepCharging();
             mutekiTimer = 2;
             g_CollSolidManage.SetActive(this, false);
             if (advance()) {

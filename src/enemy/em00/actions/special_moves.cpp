@@ -227,10 +227,11 @@ void cEm00::spinStrike() {
     using enum Step4;
     specialFrame();
     ckAtkHit();
-    if (step == Play || step == Run || step == End) {
+    // The spin, its loops and its stop are armoured and follow the hero from their first frame.
+    auto spinning = [this] {
         emState.set(Em00State::HitThrough);
         followAlways(kPi / 32);
-    }
+    };
     switch (step.as<Step4>()) {
         case Start:
             playWords(2375, 3);
@@ -241,6 +242,7 @@ void cEm00::spinStrike() {
             ++step;
             [[fallthrough]];
         case Play:
+            spinning();
             if (advance()) {
                 step = StartRun;
             }
@@ -253,6 +255,7 @@ void cEm00::spinStrike() {
             [[fallthrough]];
         }
         case Run:
+            spinning();
             if ((advance() && --actWorkS0 <= 0) || heroHeldOrSorry()) {
                 step = StartEnd;
             }
@@ -263,6 +266,7 @@ void cEm00::spinStrike() {
             ++step;
             [[fallthrough]];
         default:
+            spinning();
             if (advance()) {
                 think2();
                 return;

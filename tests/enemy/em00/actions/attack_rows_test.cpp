@@ -393,4 +393,49 @@ TEST_F(AttackRows, TheCarriersSwingIsTheOnlyMotionHisStrikeStarts) {
     cHeap::destroy(&carried);
 }
 
+// The spin strike is armoured and the tackle keeps him powered up and unguarded in every frame of their steps, the
+// first frame of each as well, which the step before falls into.
+TEST_F(AttackRows, StepsHoldTheirArmourAndPowerFromTheirFirstFrame) {
+    struct Case {
+        const char* what;
+        s32 kind;
+        Em00Action action;
+        std::initializer_list<u32> motions;
+        std::initializer_list<u8> steps;  // those that hold it
+        bool (*holds)(const cEm00&);
+    };
+    const Case cases[] = {
+        {"the spin strike's armour",
+         0x252,
+         Em00Action::SpinStrike,
+         {2375, 2377, 2379},
+         {1, 3, 5},
+         [](const cEm00& e) { return e.emState.has(Em00State::HitThrough); }},
+        {"the tackle's power",
+         0x20b,
+         Em00Action::TackleGrab,
+         {1925, 1928, 603},
+         {1, 3},
+         [](const cEm00& e) { return e.powerUpTimer == 2 && e.guardCount == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEm00& enemy = enemyAt(c.kind, {0, 0, 20});
+        enemy.motionPack = package(c.motions, 3);
+        enemy.setAction(c.action);
+        int checked = 0;
+        for (int i = 0; i < 60 && enemy.isIn(c.action); ++i) {
+            enemy.powerUpTimer = 0;
+            enemy.guardCount = 3;
+            frame(enemy);
+            if (enemy.isIn(c.action) && std::ranges::count(c.steps, enemy.step.number()) != 0) {
+                ++checked;
+                EXPECT_TRUE(c.holds(enemy)) << "step " << int(enemy.step.number()) << ", frame " << i;
+            }
+        }
+        EXPECT_GT(checked, 3);
+        cHeap::destroy(&enemy);
+    }
+}
+
 }  // namespace
