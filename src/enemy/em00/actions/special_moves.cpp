@@ -329,11 +329,13 @@ void cEm00::postThrow() {
             if (!heroAlive() || g_EmManage.CkPlCatched()) {
                 break;
             }
-            if (plDist2 > 9 && plDist2 < 400 && shotWait <= 0 && plAngleAbs < kPi / 12) {
-                step = StartRun;
-            } else if (plDist2 < 25 && std::fabs(heroPos().y - pos->y) < 0.5f) {
+            // A hero who has come up to his level leaves him no post to throw from, whether he could throw or not.
+            if (plDist2 < 25 && std::fabs(heroPos().y - pos->y) < 0.5f) {
                 think2();
                 return;
+            }
+            if (plDist2 > 9 && plDist2 < 400 && shotWait <= 0 && plAngleAbs < kPi / 12) {
+                step = StartRun;
             }
             break;
         }

@@ -438,4 +438,33 @@ TEST_F(AttackRows, StepsHoldTheirArmourAndPowerFromTheirFirstFrame) {
     }
 }
 
+// The post thrower leaves his post once the hero has come within 5 on his level, even where he could throw at him.
+TEST_F(AttackRows, ThePostThrowerLeavesHisPostForAHeroComeUpToIt) {
+    struct Case {
+        const char* what;
+        cVec at;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"within 5 on his level", {0, 0, 4}, false},
+        {"within 5 but a level up", {0, 1, 4}, true},
+        {"beyond 5", {0, 0, 8}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cEm00& enemy = enemyAt(0x20f, c.at);
+        enemy.motionPack = package({830, 879}, 30);
+        enemy.rot.y = enemy.startAngle = kPi;  // facing the hero
+        enemy.shotWait = 0;
+        enemy.setAction(Em00Action::PostThrow);
+        frame(enemy);
+        frame(enemy);
+        EXPECT_EQ(enemy.isIn(Em00Action::PostThrow), c.stays);
+        if (c.stays) {
+            EXPECT_GE(enemy.step.number(), 2) << "he throws";
+        }
+        cHeap::destroy(&enemy);
+    }
+}
+
 }  // namespace
