@@ -467,4 +467,27 @@ TEST_F(AttackRows, ThePostThrowerLeavesHisPostForAHeroComeUpToIt) {
     }
 }
 
+// With no item to eat, 0x278's grab neither turns toward one nor reaches for one: from the run or the grab itself it
+// gives up and sulks.
+TEST_F(AttackRows, TheItemGrabWithoutAnItemGivesUp) {
+    for (const u8 entry : {0, 6}) {
+        SCOPED_TRACE(entry);
+        cEm00& enemy = enemyAt(0x278, {3, 0, 3});
+        started.clear();
+        enemy.setAction(Em00Action::EatItem, entry);
+        for (int i = 0; i < 10 && enemy.isIn(Em00Action::EatItem); ++i) {
+            frame(enemy);
+            if (enemy.isIn(Em00Action::EatItem)) {
+                EXPECT_FLOAT_EQ(enemy.rot.y, 0);
+            }
+        }
+        EXPECT_FALSE(enemy.isIn(Em00Action::EatItem));
+        EXPECT_EQ(std::ranges::count(started, 2079u, &MotionWords::motion), 0) << "no grab";
+        EXPECT_EQ(std::ranges::count(started, 2077u, &MotionWords::motion), 1) << "the give-up";
+        EXPECT_EQ(std::ranges::count(started, 2089u, &MotionWords::motion), 1) << "the sulk";
+        EXPECT_EQ(enemy.heldItem.get(), nullptr);
+        cHeap::destroy(&enemy);
+    }
+}
+
 }  // namespace
