@@ -49,7 +49,7 @@ const JumpRow& jumpRow(s32 kind) {
     return kOtherJumps;
 }
 
-constexpr u32 kBlendIdle = 10;
+constexpr u32 kBlend = 10;
 constexpr f32 kHeadingLimit = 0.523599f;
 constexpr f32 kJumpAngleLimit = 0.785398f;
 constexpr f32 kGravityPerDrop = 0.00735294f;
@@ -132,7 +132,7 @@ bool cEm00::groundSearch() {
 bool cEm00::blinkTo() {
     switch (step.number()) {
         case 0:
-            playWords(1786, 2);
+            playWords(1786, kBlend);
             playVoice(Em00Voice::Blink);
             ++step;
             [[fallthrough]];
@@ -155,7 +155,7 @@ bool cEm00::blinkTo() {
             actWorkF0 -= playSpeed;
             if (actWorkF0 <= 0) {
                 *pos = wallHitPos;
-                playWords(1788, 2);
+                playWords(1788, kBlend);
                 step = 3;
             }
             return false;
@@ -183,10 +183,11 @@ void cEm00::jumpToPoint() {
         return;
     }
     const JumpRow& row = jumpRow(kind);
+    // A placed jump flies and lands without the sequences of those motions; its start keeps its own.
     auto play = [&](u32 word) { playWords(placed ? MotionWords{word, 0} : MotionWords{word}, 3); };
     switch (step.as<JumpStep>()) {
         case Start:
-            play(row.start);
+            playWords(row.start, 3);
             ++step;
             [[fallthrough]];
         case Crouch:
@@ -369,9 +370,9 @@ void cEm00::perchWait() {
         case Start:
             if (kind == 0x265) {
                 setPassengerMotion(0);
-                playWords(3528, kBlendIdle);
+                playWords(3528, kBlend);
             } else {
-                playWords(kind == 0x26a ? 38u : em00MoveSet(kind).idle, kBlendIdle);
+                playWords(kind == 0x26a ? 38u : em00MoveSet(kind).idle, kBlend);
             }
             ++step;
             break;
@@ -439,7 +440,7 @@ void cEm00::perchWatch() {
     switch (step.as<JumpStep>()) {
         case Start: {
             constexpr f32 kWatch[] = {750, 600, 450, 450, 450};
-            playWords(1066, kBlendIdle);
+            playWords(1066, kBlend);
             actWorkF0 = kWatch[em00LevelIndex()];
             ++step;
             break;
@@ -590,7 +591,7 @@ void cEm00::posedLoop() {
     emState.set(Em00State::Reacting | Em00State::NoGround | Em00State::NoWalls);
     switch (step.as<JumpStep>()) {
         case JumpStep::Start:
-            playWords(253, kBlendIdle, kind == 0x215 ? 25.0f : 0.0f);
+            playWords(253, kBlend, kind == 0x215 ? 25.0f : 0.0f);
             emState.clear(Em00State::StartOrder);
             ++step;
             [[fallthrough]];

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/disc/file_names.h"
 #include "core/package.h"
@@ -370,6 +372,37 @@ TEST_F(NormalActions, AJumpToAPointFarBelowComesDown) {
     }
     EXPECT_FALSE(enemy.isIn(Em00Action::JumpToPoint));
     EXPECT_LT(highest, 4.0f);
+}
+
+std::vector<std::pair<u32, u32>> playedWords;
+
+void notePlayed(const cEm00&, const MotionWords& words) {
+    playedWords.emplace_back(words.motion, words.sequence);
+}
+
+// A jump of the route plays its three motions with their sequences; a placed one flies and lands without them.
+TEST_F(NormalActions, APlacedJumpFliesAndLandsWithoutTheSequences) {
+    using Words = std::vector<std::pair<u32, u32>>;
+    struct Case {
+        u8 subStep;
+        Words words;
+    };
+    for (const Case& c : {Case{0, Words{{61, 62}, {63, 64}, {67, 68}}}, Case{1, Words{{61, 62}, {63, 0}, {67, 0}}}}) {
+        cEm00& enemy = enemyAt(0x200, {0, 0, 3});
+        enemy.motionPack = package({61, 63, 67}, 20);
+        enemy.wallHitPos = {0, 1, 6};
+        enemy.setAction(Em00Action::JumpToPoint, 0, c.subStep);
+        playedWords.clear();
+        em00WordObserver = &notePlayed;
+        for (int i = 0; i < 300 && enemy.isIn(Em00Action::JumpToPoint); ++i) {
+            frame(enemy);
+        }
+        em00WordObserver = nullptr;
+        EXPECT_FALSE(enemy.isIn(Em00Action::JumpToPoint)) << int{c.subStep};
+        ASSERT_GE(playedWords.size(), 3u) << int{c.subStep};
+        EXPECT_EQ(Words(playedWords.begin(), playedWords.begin() + 3), c.words) << int{c.subStep};
+        cHeap::destroy(&enemy);
+    }
 }
 
 TEST_F(NormalActions, TheSummonerKeepsToItsRingAndFacesTheCentre) {
