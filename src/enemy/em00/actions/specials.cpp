@@ -101,8 +101,14 @@ void cEm00::lightFire() {
 
 void cEm00::settleLooks() {
     const bool hides = isIn(Em00Action::SandBurrow) || isIn(Em00Action::SandAmbush) || isIn(Em00Action::HiddenEntrance);
-    if (!hides && (hideReq || kageFlag.has(KageFlag::Off) || raderType == kNoRadar)) {
-        leaveSand();
+    if (hides) {
+        return;
+    }
+    hideReq = false;
+    kageFlag.clear(KageFlag::Off);
+    // Only the sand takes the radar mark away; a hidden entrance leaves the kind's own mark as it was.
+    if (raderType == kNoRadar) {
+        raderType = kEnemyRadar;
     }
 }
 

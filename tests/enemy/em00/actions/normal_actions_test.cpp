@@ -452,6 +452,19 @@ TEST_F(NormalActions, AnActionThatReplacesTheSandGivesBackTheLooks) {
     EXPECT_EQ(enemy.raderType, 3);
 }
 
+TEST_F(NormalActions, AnOrderThatCutsAHiddenEntranceShortShowsHimWithHisOwnRadarMark) {
+    cEm00& enemy = enemyAt(0x220, {0, 0, 5});
+    enemy.motionPack = package({2014}, 60);
+    enemy.raderType = 5;
+    enemy.setAction(Em00Action::HiddenEntrance);
+    frame(enemy);
+    ASSERT_TRUE(enemy.hideReq);
+    enemy.setGoto({0, 0, 9}, EM00_GOTO_TYPE::Walk, 1, 100);
+    frame(enemy);
+    EXPECT_FALSE(enemy.hideReq);
+    EXPECT_EQ(enemy.raderType, 5);
+}
+
 // A blow that lands while he is under the sand or still unseen brings him back at once, as the hiding's end would.
 TEST_F(NormalActions, AHitThatCutsTheHidingShortGivesBackTheLooks) {
     struct Case {
