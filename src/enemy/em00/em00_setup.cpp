@@ -273,18 +273,19 @@ bool cEm00::initEm(const SET_EM_DATA& order, cEmBase* parent) {
     vitalMax = vital = static_cast<s16>(std::min(hitPoints, 0x7fff));
     mutekiTimer = 5;
 
+    // The body exists before the first action, which may switch it off.
+    createBody();
     chooseFirstAction();
     playMotion(firstMotion(), {.flags = getMotFlag()});
     advanceMotionInPlace();
     calcPose();
 
-    // Partners, solid and hurt spheres.
+    // Partners and the manager's records.
     if (EmId::isPartner(kind)) {
         g_EmManage.SetPartnerSlot(this);
     }
     recordInManager();
     wallRadius = kind == EmId::BossC ? 2.5f : 0.4f;
-    createBody();
 
     // Markers and looks.
     raderType = row.radar;
