@@ -1,8 +1,9 @@
 // The main enemy's life from end to end where it can go wrong: a set-up on broken or out-of-range data, the copies of
-// the splitter and what he does with a part or a mode he lacks.
+// the splitter, the deaths with what they drop, count and summon, and the release of what he still holds.
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <set>
 
 #include "collision/body/solid_manage.h"
 #include "collision/damage/damage_unit.h"
@@ -12,7 +13,10 @@
 #include "enemy/em00/em00.h"
 #include "enemy/roster_body.h"
 #include "player/heat.h"
+#include "render/camera/cam_manager.h"
+#include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
+#include "roomobj/scenery/fused_bomb.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "support/fight_test.h"
@@ -345,6 +349,174 @@ TEST_F(Em00Lifecycle, ACopyWithoutALivingSourceDies) {
         EXPECT_EQ(CoreSave.getKillEmNum(CoreSave.getGameLevel()), kills + (state == Source::Dead ? 1 : 0))
             << "only the source counts";
     }
+}
+
+// Each way to die asks for the death item once, fades him out, counts him once and releases him; one of no placement
+// has no dead flag to stop a second count, and the blow-away counts where it starts and again where he goes.
+TEST_F(Em00Lifecycle, EachDeathDropsOnceFadesCountsOnceAndGoes) {
+    struct Case {
+        const char* path;
+        std::function<void(cEm00&)> kill;
+    };
+    const Case cases[] = {
+        {"collapse",
+         [](cEm00& enemy) {
+             enemy.vital = 1;
+             hit(enemy, 7, 50);
+             EXPECT_TRUE(enemy.isIn(DD::Collapse));
+         }},
+        {"blow-away",
+         [](cEm00& enemy) {
+             enemy.vital = 0;
+             enemy.setAction(DA::BlowAway);
+         }},
+        {"lying",
+         [](cEm00& enemy) {
+             enemy.vital = 0;
+             enemy.setAction(DD::CollapseLying);
+         }},
+    };
+    constexpr eObjId kItem = 0x3c3;
+    runInTask([] { g_DataManager.loadWait(kItem, RoomHeap, true); });  // at hand for a drop outside the tasks
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        g_EmManage.ReleaseEmAll();
+        play(4);
+        const s32 kills = CoreSave.getKillEmNum(CoreSave.getGameLevel());
+        std::set<const cObj*> before;
+        for (const cObj* object : objArray) {
+            before.insert(object);
+        }
+        const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 5}, 0, kNoSetNo);
+        ASSERT_TRUE(enemy);
+        enemy->dropItem = kItem;
+        c.kill(*enemy);
+        std::set<const cObj*> items;
+        bool faded = false;
+        bool dying = false;
+        ASSERT_TRUE(playUntil(
+            [&] {
+                for (const cObj* object : objArray) {
+                    if (dynamic_cast<const cOmItem*>(object) && !before.contains(object)) {
+                        items.insert(object);
+                    }
+                }
+                if (!enemy) {
+                    return true;
+                }
+                dying |= enemy->isIn(DD::Dying);
+                faded |= enemy->alpha() < 1;
+                return false;
+            },
+            900));
+        EXPECT_TRUE(dying);
+        EXPECT_TRUE(faded);
+        EXPECT_EQ(items.size(), 1u) << "the death item";
+        EXPECT_EQ(CoreSave.getKillEmNum(CoreSave.getGameLevel()), kills + 1);
+    }
+}
+
+// One with the right to summon brings a helper of the room's first helper kind on his death, in his place; one that a
+// room module marks for its event dies through the summoning death, under the parts camera, and summons too.
+TEST_F(Em00Lifecycle, ASummonersDeathEntersAHelperInHisPlace) {
+    struct Case {
+        const char* who;
+        void (cEm00::*mark)();
+        bool summons;
+        bool eventDeath;
+    };
+    const Case cases[] = {
+        {"plain", nullptr, false, false},
+        {"summoner", &cEm00::setDevilFlag, true, false},
+        {"room event", &cEm00::setDevilEventFlag, true, true},
+    };
+    runInTask([] { g_EmdManager.loadWait(0x220, RoomHeap, true); });  // the room's helper
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        g_EmManage.ReleaseEmAll();
+        play(4);
+        CamManager.reset();
+        const ObjRef<cEm00> enemy = place(0x201, 0x200, {2, 0, 5}, 0, kNoSetNo);
+        ASSERT_TRUE(enemy);
+        if (c.mark) {
+            (enemy.get()->*c.mark)();
+        }
+        enemy->vital = 1;
+        hit(*enemy, 7, 50);
+        ObjRef<cEm00> helper;
+        bool eventDeath = false;
+        bool partsCamera = false;
+        s32 helpers = 0;
+        // In a task, as the game's frame is, since a helper's entry may wait for the disc.
+        runInTask([&] {
+            playUntil(
+                [&] {
+                    if (!helper && (helper = another(0x220, enemy.get())) && enemy) {
+                        EXPECT_LT(std::hypot(helper->pos->x - enemy->pos->x, helper->pos->z - enemy->pos->z), 0.1f);
+                    }
+                    helpers = std::max<s32>(helpers, g_EmManage.activeCount - (enemy ? 1 : 0));
+                    if (enemy && enemy->isIn(DD::SummonDeath)) {
+                        eventDeath = true;
+                        partsCamera |= CamManager.camClass == CamClass::Parts;
+                    }
+                    return !enemy;
+                },
+                900);
+        });
+        EXPECT_FALSE(enemy) << "he goes";
+        EXPECT_EQ(static_cast<bool>(helper), c.summons);
+        EXPECT_EQ(helpers, c.summons ? 1 : 0);
+        EXPECT_EQ(eventDeath, c.eventDeath);
+        EXPECT_EQ(partsCamera, c.eventDeath);
+    }
+}
+
+// Released while he holds rocks and throwables, he breaks the rocks and drops the throwables as a death does; a
+// second release finds nothing left to let go.
+TEST_F(Em00Lifecycle, AReleaseBreaksHisRocksAndDropsHisThrowablesOnce) {
+    const ObjRef<cEm00> enemy = place(0x201, 0x200);
+    ASSERT_TRUE(enemy);
+    enemy->kind = 0x20f;  // a thrower
+    enemy->shotWait = 0;
+    runInTask([&] {
+        enemy->createThrowObj(0);
+        enemy->createThrowObj(1);
+    });
+    const ObjRef<cOm60> left = enemy->throwObj[0];
+    const ObjRef<cOm60> right = enemy->throwObj[1];
+    ASSERT_TRUE(left && right);
+    std::array<ObjRef<cOmWeapon>, 2> rocks;
+    for (u32 i = 0; i < rocks.size(); ++i) {
+        rocks[i] = weapon(0x3b8, *enemy->pos + cVec{0, 3, 0});
+        ASSERT_TRUE(rocks[i]);
+        enemy->rockObj[2 + 3 * i] = rocks[i].get();
+    }
+    const auto broken = [](const cOmWeapon* rock) {
+        return rock && rock->inAction(cOmWeapon::Mode::Live, cOmWeapon::Action::Broken);
+    };
+    ASSERT_FALSE(broken(rocks[0].get()) || broken(rocks[1].get()));
+
+    // Released, he stays in the object list for some frames more.
+    cEm00* const released = enemy.get();
+    g_EmManage.ReleaseEm(released);
+    for (const auto& rock : rocks) {
+        EXPECT_TRUE(broken(rock.get()));
+    }
+    EXPECT_TRUE(std::ranges::all_of(released->rockObj, [](const auto& slot) { return !slot; }));
+    for (const ObjRef<cOm60>& bomb : {left, right}) {
+        ASSERT_TRUE(bomb);
+        EXPECT_EQ(bomb->bombHolder, nullptr);
+    }
+    EXPECT_FALSE(released->throwObj[0] || released->throwObj[1]);
+
+    const cVec fall = left->bombVel;
+    const StateByte rockStep = rocks[0]->step;
+    released->Release();
+    EXPECT_NEAR(kelVu0Length(left->bombVel - fall), 0, 1e-6f) << "not dropped again";
+    EXPECT_EQ(rocks[0]->step, rockStep) << "not broken again";
+    play(4);
+    EXPECT_FALSE(enemy);
+    EXPECT_TRUE(left && right) << "the throwables outlive him";
 }
 
 }  // namespace
