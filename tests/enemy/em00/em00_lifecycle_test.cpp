@@ -12,6 +12,7 @@
 #include "core/objects/object_manager.h"
 #include "enemy/em00/em00.h"
 #include "enemy/roster_body.h"
+#include "object/math/steering.h"
 #include "player/heat.h"
 #include "render/camera/cam_manager.h"
 #include "roomobj/om_item.h"
@@ -256,22 +257,30 @@ TEST_F(Em00Lifecycle, AThrowFromAMissingPartStartsAtHisPosition) {
     }
 }
 
-// A room module may write any mode; one above the last runs no handler, and he stays as he was.
+// A room module may write any mode; one above the last runs no handler, and he stays as he was, where in the normal
+// mode the same turn would have turned him to the hero.
 TEST_F(Em00Lifecycle, AModeAboveTheLastRunsNoHandler) {
-    for (const u8 mode : {5, 6, 200}) {
+    for (const u8 mode : {0, 5, 6, 200}) {
         SCOPED_TRACE(int{mode});
         g_EmManage.ReleaseEmAll();
         play(1);
-        const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 6});
+        const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 4});
         ASSERT_TRUE(enemy);
-        enemy->setAction(Em00Action::WaitPlaced, 3, 1);
+        enemy->rot.y = Adjust_theta(VecHeading(*enemy->pos, *hero->pos) + kPi);  // his back to the hero
+        enemy->setAction(Em00Action::TurnAround, 0, 1);
         enemy->mode = mode;
         const cVec start = *enemy->pos;
-        play(30);
+        const f32 facing = enemy->rot.y;
+        play(60);
         ASSERT_TRUE(enemy);
         EXPECT_EQ(enemy->mode.number(), mode);
-        EXPECT_EQ(enemy->action.as<Em00Action>(), Em00Action::WaitPlaced);
-        EXPECT_EQ(enemy->step.number(), 3);
+        if (mode == 0) {
+            EXPECT_GT(std::fabs(Adjust_theta(enemy->rot.y - facing)), 1) << "the handler turns him";
+            continue;
+        }
+        EXPECT_FLOAT_EQ(enemy->rot.y, facing);
+        EXPECT_EQ(enemy->action.as<Em00Action>(), Em00Action::TurnAround);
+        EXPECT_EQ(enemy->step.number(), 0);
         EXPECT_EQ(enemy->subStep.number(), 1);
         EXPECT_NEAR(kelVu0Length(*enemy->pos - start), 0, 1e-3f);
     }
