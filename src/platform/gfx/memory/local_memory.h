@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/gfx/memory/swizzle.h"
+#include "platform/kernel/zero_pages.h"
 
 namespace platform::gfx {
 
@@ -95,7 +96,8 @@ public:
 private:
     static constexpr int kPageWords = 1 << (kPageShift - kWordShift);
 
-    alignas(64) std::array<u32, kPageCount * kPageWords> words_{};
+    // Reads as zero, and only the pages drawn or uploaded to take room: a snapshot holds the few that textures read.
+    platform::ZeroArray<u32> words_{kPageCount * kPageWords};
 };
 
 }  // namespace platform::gfx

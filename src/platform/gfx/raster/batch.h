@@ -35,7 +35,8 @@ struct alignas(64) Primitive {
 struct alignas(128) Batch {
     Target target;
     std::vector<DrawState> states;
-    std::array<Primitive, 4096> primitives;
+    // Written before they are read; the pages of those that no batch has needed yet take no room.
+    platform::ZeroArray<Primitive> primitives{4096};
     std::array<std::vector<u16>, kCoordinateLimit / kBandHeight> bands;  // indices of primitives, in order
 
     std::size_t count = 0;  // of primitives
