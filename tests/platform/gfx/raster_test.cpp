@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <functional>
 #include <random>
 
@@ -255,6 +258,22 @@ TEST(Display, ShowsTheSideThatWasDrawnAtItsSize) {
     const Picture shown = shownPicture();
     EXPECT_EQ(std::tuple(shown.width, shown.height, shown.shiftX), std::tuple(424, 512, 5));
     EXPECT_THAT(shown.pixels, testing::Each(0xff302010));
+}
+
+// Local memory and its snapshot are large; a run that draws to a few pages must not make the rest resident.
+TEST(LocalMemory, ReadsAsZeroAndTakesRoomOnlyForThePagesWritten) {
+    gfx::LocalMemory memory;
+    constexpr std::size_t kBytes = 4 << 20;
+    const long hostPage = sysconf(_SC_PAGESIZE);
+    const auto residentPages = [&] {
+        std::vector<unsigned char> resident(kBytes / hostPage);
+        EXPECT_EQ(mincore(memory.words(), kBytes, resident.data()), 0);
+        return std::ranges::count_if(resident, [](unsigned char page) { return page & 1; });
+    };
+    EXPECT_EQ(residentPages(), 0);
+    memory.words()[kBytes / sizeof(u32) / 2] = 7;
+    EXPECT_EQ(residentPages(), 1);
+    EXPECT_EQ(std::count(memory.words(), memory.words() + kBytes / sizeof(u32), 0u), kBytes / sizeof(u32) - 1);
 }
 
 TEST(LocalMemory, AnIndexedImageUploadedAs32BitReadsBack) {
