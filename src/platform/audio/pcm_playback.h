@@ -20,6 +20,9 @@ public:
 
     // Whole frames, with their channels interleaved.
     void append(std::span<const s16> samples);
+    // Makes room for `frames` frames in all at once, so that appending them never moves what is held: a stream's
+    // samples, moved while it grows, would be held twice for a moment.
+    void reserve(u64 frames) { samples_.reserve(frames * channels_); }
 
     // From now on `start` follows the frame before `end`. An empty range turns the loop off.
     void setLoop(u64 start, u64 end);

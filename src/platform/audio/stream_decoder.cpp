@@ -38,10 +38,14 @@ void StreamDecoder::Deleter::operator()(AVPacket* packet) const {
     av_packet_free(&packet);
 }
 
-std::unique_ptr<StreamDecoder> StreamDecoder::open(std::span<const u8> file) {
+std::unique_ptr<StreamDecoder> StreamDecoder::open(std::vector<u8>& file) {
     auto decoder = std::make_unique<StreamDecoder>();
-    decoder->file_.assign(file.begin(), file.end());
-    return decoder->readHeader() && decoder->openCodec() ? std::move(decoder) : nullptr;
+    decoder->file_.swap(file);
+    if (decoder->readHeader() && decoder->openCodec()) {
+        return decoder;
+    }
+    file.swap(decoder->file_);
+    return nullptr;
 }
 
 bool StreamDecoder::readHeader() {

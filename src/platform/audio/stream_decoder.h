@@ -22,8 +22,9 @@ struct StreamInfo {
 
 class StreamDecoder {
 public:
-    // Null when the file is no stream that can be played to its end.
-    static std::unique_ptr<StreamDecoder> open(std::span<const u8> file);
+    // Null when the file is no stream that can be played to its end. The decoder takes the bytes over and leaves
+    // `file` empty; when it fails, `file` is left as it was.
+    static std::unique_ptr<StreamDecoder> open(std::vector<u8>& file);
 
     const StreamInfo& info() const { return info_; }
 

@@ -71,7 +71,7 @@ void StreamPlayer::destroy(StreamPlayer* player) {
     removeFrom(singlePlayers, player);
 }
 
-void StreamPlayer::start(const StreamFile& file) {
+void StreamPlayer::start(StreamFile file) {
     stop();
     decoder_ = StreamDecoder::open(file.bytes);
     if (!decoder_) {
@@ -81,6 +81,7 @@ void StreamPlayer::start(const StreamFile& file) {
     }
     info_ = decoder_->info();
     playback_ = PcmPlayback(info_.rate, info_.channels);
+    playback_.reserve(info_.frames);
     status_ = StreamPlayerStatus::Preparing;
 }
 
@@ -161,9 +162,9 @@ void MultiTrackPlayer::destroy(MultiTrackPlayer* player) {
     removeFrom(multiPlayers, player);
 }
 
-void MultiTrackPlayer::start(const StreamFile& file) {
+void MultiTrackPlayer::start(StreamFile file) {
     stop();
-    std::vector<u8> bytes = file.bytes;
+    const Bytes bytes(file.bytes);
     const auto header = Bytes(bytes).read<StreamListHeader>();
     if (header.magic != StreamListHeader::kMultiTrackMagic || header.count == 0) {
         file.logUnplayable();

@@ -35,7 +35,7 @@ public:
     static void destroy(StreamPlayer* player);
 
     // The status is Preparing with `info` known, or Error, when this returns.
-    void start(const StreamFile& file);
+    void start(StreamFile file);
     void stop();
     void pause(bool paused) { paused_ = paused; }
     // Only a file with loop points loops.
@@ -88,7 +88,7 @@ public:
     static void destroy(MultiTrackPlayer* player);
 
     // Tracks beyond the player's own number are left out.
-    void start(const StreamFile& file);
+    void start(StreamFile file);
     void stop();
     void pause(bool paused);
 
