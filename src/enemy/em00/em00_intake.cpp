@@ -904,7 +904,9 @@ bool cEm00::ckAirRecover() {
     if (kind == 0x250 && Em00DemoRoom()) {
         return false;
     }
-    if (heroIsStrong() || isStun() || vitalBefore < 1 || guardBrokenTimer > 0 || inWindow(Em00Window::CounterHit)) {
+    // Unlike the other choosers it works in the air, but not for a body that lies on the ground.
+    if (heroIsStrong() || isStun() || vitalBefore < 1 || guardBrokenTimer > 0 || inWindow(Em00Window::CounterHit) ||
+        inWindow(Em00Window::Lying)) {
         return false;
     }
     bool recovers = false;
