@@ -356,7 +356,8 @@ Reaction normal(u8 action, u8 subStep = 0) {
 }
 constexpr Reaction kNone{.none = true};
 
-enum class Posture { Standing, Lying, Airborne, Guarding, HeldDown, Dead };
+// Countered: standing with the counter-hit window open.
+enum class Posture { Standing, Lying, Airborne, Guarding, HeldDown, Dead, Countered };
 
 bool in(s32 value, std::initializer_list<s32> values) {
     return std::ranges::find(values, value) != values.end();
@@ -402,7 +403,7 @@ struct Blow {
 };
 
 // The reactions the damage intake allows for a blow, written from its rules at game level 1, out of heat mode,
-// with no counter-hit window, no stun and no wall behind him.
+// with no stun and no wall behind him.
 std::vector<Reaction> expectedReactions(const Blow& b) {
     const eObjId k = b.kind;
     const s32 a = b.attack;
@@ -413,6 +414,7 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
     const bool lying = b.posture == Posture::Lying;
     const bool airborne = b.posture == Posture::Airborne;
     const bool on = b.choosers;
+    const bool counter = b.posture == Posture::Countered;
     bool alive = b.posture != Posture::Dead && a != 84;
     const std::vector<Reaction> coin = {damage(1, 1), damage(0, 1)};
 
@@ -621,8 +623,8 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
         }
         return {damage(3)};
     }
-    // Standing and alive: counter, dodge, sway and block, in that order.
-    if (on) {
+    // Standing and alive: counter, dodge, sway and block, in that order, none while the window is open.
+    if (on && !counter) {
         if (in(a, {23, 24, 27})) {
             return {normal(70)};
         }
@@ -640,6 +642,9 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
         }
     }
     if (in(a, {1, 6, 14, 16, 25, 26})) {
+        if (counter) {
+            return {damage(giant ? 1 : 3)};
+        }
         if (giant) {
             return {damage(in(a, {1, 14, 16}) ? 1 : 0)};
         }
@@ -655,6 +660,9 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
         if (k == 0x264 || k == 0x265) {
             return {damage(0)};
         }
+        if (counter) {
+            return {damage(8, 2)};
+        }
         return {damage(firm ? 1 : 8)};
     }
     if (in(a, {9, 48, 82})) {
@@ -664,13 +672,13 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
         if (k == 0x264 || k == 0x265) {
             return {damage(0)};
         }
-        if (on) {  // an air recovery from the ground
+        if (on && !counter) {  // an air recovery from the ground
             return {k == 0x260 ? normal(10) : damage(9)};
         }
         return {damage(8, 3)};
     }
     if (a == 12 || a == 15) {
-        return {damage(giant ? 1 : 3)};
+        return {damage(giant ? 1 : counter ? 4 : 3)};
     }
     if (a == 13) {
         return {damage(giant ? 1 : 4)};
@@ -679,7 +687,7 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
         if (giant) {
             return {damage(0)};
         }
-        if (heavy) {
+        if (heavy || counter) {
             return {(a == 17 || a == 22) ? damage(7, 1) : damage(7)};
         }
         return {a == 22 ? damage(2, 1) : a == 21 ? damage(2) : damage(1)};
@@ -691,13 +699,13 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
         if (giant) {
             return {damage(0)};
         }
-        return {damage(10)};
+        return {damage(10, counter && a == 20 ? 1 : 0)};
     }
     if (in(a, {23, 24, 27})) {
         if (giant) {
             return {damage(0)};
         }
-        if (heavy || !b.tough) {
+        if (heavy || !b.tough || counter) {
             return {a == 24 ? damage(7, 1) : damage(7)};
         }
         return {a == 24 ? damage(2, 1) : damage(2)};
@@ -726,11 +734,11 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
     if (heavy) {
         return {damage(8, 4)};
     }
-    return {damage(between(a, 2, 5) ? 1 : 0)};
+    return {damage(counter || between(a, 2, 5) ? 1 : 0)};
 }
 
 const char* postureName(Posture p) {
-    constexpr const char* kNames[] = {"standing", "lying", "airborne", "guarding", "held down", "dead"};
+    constexpr const char* kNames[] = {"standing", "lying", "airborne", "guarding", "held down", "dead", "countered"};
     return kNames[static_cast<int>(p)];
 }
 
@@ -742,8 +750,8 @@ TEST_F(EnemyCalls, EveryAttackKindGetsItsReactionInEveryPosture) {
     const s32 levelBefore = CoreSave.getGameLevel();
     CoreSave.setGameLevel(1);
     const eObjId kinds[] = {0x200, 0x204, 0x208, 0x20c, 0x20f, 0x220, 0x260, 0x264};
-    const Posture postures[] = {Posture::Standing, Posture::Lying,    Posture::Airborne,
-                                Posture::Guarding, Posture::HeldDown, Posture::Dead};
+    const Posture postures[] = {Posture::Standing, Posture::Lying, Posture::Airborne, Posture::Guarding,
+                                Posture::HeldDown, Posture::Dead,  Posture::Countered};
     const u32 drawsOn[16] = {};
     u32 drawsOff[16];
     std::ranges::fill(drawsOff, 0xfffffffdu);
@@ -788,6 +796,7 @@ TEST_F(EnemyCalls, EveryAttackKindGetsItsReactionInEveryPosture) {
                         case Posture::Guarding: enemy->emState.set(Em00State::Guarding); break;
                         case Posture::HeldDown: enemy->setAction(DA::Pinned, 1); break;
                         case Posture::Dead: enemy->vital = 1; break;
+                        case Posture::Countered: enemy->callTimer = 30; break;  // calling, he is open
                         case Posture::Standing: break;
                     }
                     const EmMode modeBefore = enemy->mode.as<EmMode>();
@@ -823,7 +832,7 @@ TEST_F(EnemyCalls, EveryAttackKindGetsItsReactionInEveryPosture) {
             }
         }
     }
-    EXPECT_EQ(checked, 8 * 6 * 2 * 85);
+    EXPECT_EQ(checked, 8 * 7 * 2 * 85);
     CoreSave.setGameLevel(levelBefore);
 }
 
