@@ -130,6 +130,10 @@ void StreamDecoder::decodeUpTo(u64 frames, PcmPlayback& playback) {
         }
         playback.append(std::span(samples).first(count * info_.channels));
     }
+    // Once `playback` holds every frame nothing is decoded again, and the file has done its work.
+    if (playback.framesAppended() >= info_.frames) {
+        file_ = {};
+    }
 }
 
 }  // namespace platform::audio

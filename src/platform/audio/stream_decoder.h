@@ -28,7 +28,8 @@ public:
 
     const StreamInfo& info() const { return info_; }
 
-    // Appends to `playback` until it holds `frames` frames or the whole stream.
+    // Appends to `playback` until it holds `frames` frames or the whole stream; once it holds the whole stream the
+    // decoder lets its copy of the file go.
     void decodeUpTo(u64 frames, PcmPlayback& playback);
 
 private:
