@@ -4,6 +4,7 @@
 #include <fstream>
 #include <future>
 
+#include "core/memory/heap.h"
 #include "core/objects/object_list.h"
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
@@ -39,12 +40,14 @@
 #include "rooms/r106.h"
 #include "rooms/r200.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_button.h"
 #include "scenario/room_table.h"
 #include "scenario/save/save_manager.h"
 #include "scenario/scenario.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
 #include "ui/layout/id_manager.h"
+#include "ui/subscreen/sub_scr.h"
 
 namespace {
 
@@ -1019,6 +1022,133 @@ TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
          .saveDir = folder / "saves"});
     EXPECT_EQ(loaded.report["room"], street::kRoom);
     EXPECT_EQ(loaded.report["hero"]["vital"], 100);
+}
+
+// The eleventh chapter: on the title, the extras and the option page, then the shrine's save loaded; in the street the
+// pause menu opened with START and each of its pages looked at, the skill shop at the green stall's counter, and the
+// command reel on R1, which starts the move that it shows.
+constexpr u32 kScreensFrames = 2800;
+
+std::string screensChapter() {
+    return inputFile("walkthrough_screens.input");
+}
+
+bool showing(eSubScrId id) {
+    return SubScr->state == cSubScr::State::Run && SubScr->curId == RequestOf(id);
+}
+
+bool pagesShut() {
+    return !Sys.eventFlags.has(EventFlag::SubScreenOpen) && SubScr->state == cSubScr::State::Idle;
+}
+
+// clang-format off
+bool isBlack(int r, int g, int b) { return r + g + b < 24; }
+bool isLettering(int r, int g, int b) { return r + g + b > 500 || isGold(r, g, b); }
+// clang-format on
+
+// The page is up and drawn: its lettering shows, and, but on a page that stands on black, so does its panel.
+void expectPage(eSubScrId page, bool onBlack = false) {
+    ASSERT_TRUE(showing(page)) << "page " << SubScr->curId << ", state " << base::toNumber(SubScr->state);
+    EXPECT_GT(shareOf(isLettering), 0.003f) << "its lettering";
+    if (!onBlack) {
+        EXPECT_LT(shareOf(isBlack), 0.2f);
+    }
+}
+
+// What the street held when the save was loaded, for the stops after the pages.
+u32 pagesHeapBefore = 0;
+s32 reelItemsBefore = 0;
+
+const Stop kScreensStops[] = {
+    {340, "extras", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Bonus)); }},
+    {560, "title_options", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::OptionT)); }},
+    {1150, "screens_loaded",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, street::kRoom);
+         EXPECT_TRUE(pagesShut());
+         expectPlayPicture();
+         pagesHeapBefore = SubScrHeap.usedBytes();
+         goldBefore = CoreSave.getGold();
+         reelItemsBefore = CoreSave.getKyrItemNum();
+     }},
+    {1220, "pause_menu",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Menu));
+         EXPECT_TRUE(Sys.eventFlags.has(EventFlag::SubScreenOpen));
+     }},
+    {1320, "technique_list",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Waza));
+         EXPECT_EQ(Getplayer()->mode, PlMode::SubScreen) << "posed for its preview";
+         EXPECT_GT(shareOf(isTeal, 0.7f, 0.3f, 0.95f, 0.7f), 0.03f) << "his coat in the preview";
+     }},
+    {1400, "back_on_the_menu",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Menu));
+         EXPECT_EQ(Getplayer()->mode, PlMode::Normal) << "out of the preview's pose";
+     }},
+    {1480, "reel_page", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::KyrReel)); }},
+    {1640, "pause_map",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Map));
+         EXPECT_TRUE(SubScr->cameFromMenu());
+     }},
+    {1800, "pause_options", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Option)); }},
+    {1950, "back_to_the_game",
+     [] {
+         EXPECT_TRUE(pagesShut());
+         EXPECT_EQ(SubScrHeap.usedBytes(), pagesHeapBefore) << "the pages give back what they took";
+         EXPECT_EQ(Getplayer()->mode, PlMode::Normal);
+         expectPlayPicture();
+     }},
+    {2188, "skill_counter",
+     [] {
+         EXPECT_LT(groundDistance(*Getplayer()->pos, street::kSkillShopCounter), 0.5f);
+         EXPECT_TRUE(pagesShut());
+     }},
+    {2260, "shop_entrance", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::ShopEntrance, true)); }},
+    {2350, "shop_main",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::ShopMain));
+         EXPECT_GT(CoreSave.getGold(), goldBefore) << "the keeper's welcome";
+     }},
+    {2460, "shop_skills",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::ShopMain));
+         EXPECT_EQ(SubScr->shopMain.mode(), cSubScrShopMain::Mode::Skills);
+     }},
+    {2650, "out_of_the_shop",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, street::kRoom);
+         EXPECT_TRUE(pagesShut());
+         EXPECT_EQ(SubScrHeap.usedBytes(), pagesHeapBefore);
+         expectPlayPicture();
+     }},
+    {2685, "reel_open",
+     [] {
+         const pl00& hero = *Getplayer();
+         ASSERT_TRUE(hero.actBtnUnit && hero.actBtnUnit->listOpened);
+         EXPECT_EQ(hero.actBtnUnit->listNum, 6) << "the six slotted commands";
+         EXPECT_GT(shareOf(isLettering, 0.6f, 0.15f, 1, 0.4f), 0.05f) << "the reel's rows";
+     }},
+    {2700, "reel_move", [] { EXPECT_TRUE(inReelMove(*Getplayer())); }},
+    {kScreensFrames, "screens_end",
+     [] {
+         const pl00& hero = *Getplayer();
+         ASSERT_EQ(Sys.currentRoom, street::kRoom);
+         EXPECT_TRUE(hero.isIn(PlAction::Stand));
+         EXPECT_EQ(hero.actBtnUnit, nullptr);
+         EXPECT_LT(CoreSave.getKyrItemNum(), reelItemsBefore) << "the reel's move took its item";
+         expectPlayPicture();
+     }},
+};
+
+TEST(Walkthrough, TheTitlesPagesThePauseMenuTheSkillShopAndTheReel) {
+    passEveryStop(screensChapter(), kScreensStops, shrineSave());
+}
+
+TEST(Walkthrough, TheScreensChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(screensChapter(), kScreensFrames, street::kRoom, shrineSave(), expectHeroAlive);
 }
 
 class InEveryRegion : public testing::TestWithParam<std::pair<std::string, std::string>> {};
