@@ -8,6 +8,7 @@
 #include "core/objects/object_list.h"
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
+#include "enemy/figure/emad.h"
 #include "game/game_report.h"
 #include "minigame/casino_work.h"
 #include "minigame/dog_race/dog_race_screens.h"
@@ -39,13 +40,16 @@
 #include "rooms/r105.h"
 #include "rooms/r106.h"
 #include "rooms/r200.h"
+#include "rooms/roster_cues.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/prompt/action_button.h"
+#include "scenario/prompt/action_types.h"
 #include "scenario/room_table.h"
 #include "scenario/save/save_manager.h"
 #include "scenario/scenario.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 #include "ui/layout/id_manager.h"
 #include "ui/subscreen/sub_scr.h"
 
@@ -1149,6 +1153,73 @@ TEST(Walkthrough, TheTitlesPagesThePauseMenuTheSkillShopAndTheReel) {
 
 TEST(Walkthrough, TheScreensChapterEndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads(screensChapter(), kScreensFrames, street::kRoom, shrineSave(), expectHeroAlive);
+}
+
+// The twelfth chapter: from the shrine's save down the street to the extra-game gate by the back lot's door, into the
+// extra game at its question, and back by the stone at the lawn's west end to where he stood, where the gate is gone.
+constexpr u32 kExtraGameFrames = 1450;
+
+std::string extraGameChapter() {
+    return inputFile("walkthrough_extra_game.input");
+}
+
+const cEmad* extraGate() {
+    return dynamic_cast<const cEmad*>(g_EmManage.GetEm(roster::kGate));
+}
+
+bool gatePromptShown() {
+    const cCockActButton& button = Cockpit->actButton;
+    return button.shown && button.label == 0x3011 + base::toNumber(eActType::ExtraGame);
+}
+
+// Where he stood before the gate, for his way back.
+cVec beforeTheGate{};
+
+const Stop kExtraGameStops[] = {
+    {700, "gate_loaded",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, street::kRoom);
+         ASSERT_NE(extraGate(), nullptr);
+         expectPlayPicture();
+     }},
+    {1068, "before_the_gate",
+     [] {
+         EXPECT_LT(groundDistance(*hero().pos, roster::kGatePlace), 2.1f);
+         EXPECT_TRUE(gatePromptShown());
+         beforeTheGate = *hero().pos;
+     }},
+    {1100, "gate_question", [] { EXPECT_GT(g_Sce->softEventNest, 0) << "it asks him in"; }},
+    {1190, "extra_game",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, roster::kExtraGameRoom);
+         EXPECT_TRUE(CoreSave.ckGameFlag(static_cast<ProgressFlag>(cEmad::roomBit(street::kRoom)))) << "once only";
+         expectPlayPicture();
+         EXPECT_GT(shareOf(isGreen, 0, 0.45f, 1, 0.55f), 0.3f) << "the hedge";
+     }},
+    {1320, "at_the_way_back",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, roster::kExtraGameRoom);
+         EXPECT_LT(groundDistance(*hero().pos, roster::kWayBackPlace), 1);
+     }},
+    {kExtraGameFrames, "back_from_the_extra_game",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, street::kRoom);
+         EXPECT_LT(groundDistance(*hero().pos, beforeTheGate), 0.1f) << "where he stood";
+         EXPECT_EQ(extraGate(), nullptr) << "the gate is gone for good";
+         expectPlayPicture();
+     }},
+};
+
+TEST(Walkthrough, TheExtraGameThroughTheStreetsGateAndBack) {
+    passEveryStop(extraGameChapter(), kExtraGameStops, shrineSave());
+}
+
+TEST(Walkthrough, TheExtraGameChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(extraGameChapter(), kExtraGameFrames, street::kRoom, shrineSave(),
+                                   [](const nlohmann::json& report) {
+                                       const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
+                                       EXPECT_LT(groundDistance(at, roster::kGatePlace), 2.1f);
+                                   });
 }
 
 class InEveryRegion : public testing::TestWithParam<std::pair<std::string, std::string>> {};
