@@ -47,6 +47,7 @@
 #include "scenario/room_table.h"
 #include "scenario/save/save_manager.h"
 #include "scenario/scenario.h"
+#include "sound/snd.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
@@ -1219,6 +1220,75 @@ TEST(Walkthrough, TheExtraGameChapterEndsTheSameOnAnyNumberOfThreads) {
                                    [](const nlohmann::json& report) {
                                        const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
                                        EXPECT_LT(groundDistance(at, roster::kGatePlace), 2.1f);
+                                   });
+}
+
+// The thirteenth chapter goes as the third into the casino hall, and from there to the jukebox: the street's album's
+// third track chosen, the night's album looked at, and the room given back as it was.
+constexpr u32 kInTheCasinoHall = 1100;  // the third chapter's stop there
+constexpr u32 kJukeboxFrames = 1530;
+constexpr cVec kJukeboxFront{7, 0, -10.2f};
+constexpr u8 kEmberMarch = 0x04;  // the street's album's third track
+
+std::string jukeboxChapter() {
+    return linesBefore(casinoChapter(), kInTheCasinoHall) + inputFile("walkthrough_jukebox.input");
+}
+
+bool jukeboxShows() {
+    return shows(eIdData::Jukebox);
+}
+
+// What the hall was before the jukebox, which it gives back.
+u32 hallBackground = 0;
+Flags<StopFlag> hallStops;
+Flags<HideFlag> hallHides;
+
+const Stop kJukeboxStops[] = {
+    {kInTheCasinoHall, "jukebox_hall",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+         expectPlayPicture();
+     }},
+    {1325, "at_the_jukebox",
+     [] {
+         EXPECT_LT(groundDistance(*hero().pos, kJukeboxFront), 0.5f);
+         EXPECT_FALSE(jukeboxShows());
+         hallBackground = Sys.bgColor;
+         hallStops = Sys.objFlags;
+         hallHides = Sys.objFlags2;
+     }},
+    {1360, "jukebox",
+     [] {
+         ASSERT_TRUE(jukeboxShows());
+         EXPECT_TRUE(Sys.objFlags.has(StopFlag::Lights));
+         EXPECT_GT(shareOf(isLettering), 0.003f) << "its lettering";
+         EXPECT_LT(shareOf(isBlack), 0.2f);
+     }},
+    {1420, "track_chosen",
+     [] {
+         EXPECT_TRUE(jukeboxShows());
+         EXPECT_TRUE(Snd.IsBgmReqPlay(kEmberMarch));
+     }},
+    {kJukeboxFrames, "jukebox_left",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+         EXPECT_FALSE(jukeboxShows());
+         EXPECT_EQ(Sys.bgColor, hallBackground);
+         EXPECT_EQ(Sys.objFlags.word(), hallStops.word());
+         EXPECT_EQ(Sys.objFlags2.word(), hallHides.word());
+         expectPlayPicture();
+     }},
+};
+
+TEST(Walkthrough, TheJukeboxInTheCasinoHall) {
+    passEveryStop(jukeboxChapter(), kJukeboxStops, shrineSave());
+}
+
+TEST(Walkthrough, TheJukeboxChapterEndsTheSameOnAnyNumberOfThreads) {
+    endTheSameOnAnyNumberOfThreads(jukeboxChapter(), kJukeboxFrames, kCasinoHall, shrineSave(),
+                                   [](const nlohmann::json& report) {
+                                       const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
+                                       EXPECT_LT(groundDistance(at, kJukeboxFront), 0.5f);
                                    });
 }
 
