@@ -1,9 +1,11 @@
 #include "support/fight_test.h"
 
 #include "collision/damage/damage_manage.h"
+#include "collision/damage/damage_unit.h"
 #include "collision/shape/collision_manager.h"
 #include "core/objects/object_manager.h"
 #include "core/task/task.h"
+#include "enemy/em00/em00.h"
 #include "enemy/placement.h"
 #include "object/model/pools.h"
 #include "player/heat.h"
@@ -93,4 +95,14 @@ cEmBase* FightTest::spawn(const SET_EM_DATA& order) {
     cEmBase* enemy = nullptr;
     runInTask([&] { enemy = g_EmManage.EntryEm(&order); });
     return enemy;
+}
+
+bool FightTest::hit(cEm00& enemy, s16 attack, s32 damage) {
+    enemy.swayType = enemy.dodgeType = enemy.blockType = enemy.counterType = enemy.airRecoverType = 0;
+    enemy.mutekiTimer = 0;
+    enemy.dmgTake->result.set(DamageResult::Hit);
+    enemy.dmgTake->attackKind = attack;
+    enemy.dmgTake->damage = damage;
+    enemy.dmgTake->partner = nullptr;
+    return enemy.ckDamage();
 }

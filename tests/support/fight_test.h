@@ -8,6 +8,7 @@
 #include "support/level.h"
 
 class cDamageGive;
+class cEm00;
 
 struct Input {
     Flags<PadButton> buttons;
@@ -30,6 +31,9 @@ protected:
     void strike(const cVec& point, s32 damage, s16 kind);
 
     cEmBase* spawn(const SET_EM_DATA& order);
+
+    // The main enemy's intake answers one blow of the hero at once, with his choosers quiet; true where it lands.
+    static bool hit(cEm00& enemy, s16 attack, s32 damage = 5);
 
     pl00* hero = nullptr;
 

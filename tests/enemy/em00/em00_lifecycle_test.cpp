@@ -43,17 +43,6 @@ protected:
             spawn({.kind = objId, .pos = at, .angle = kPi, .variant = kind, .pattern = wait, .setNo = setNo}));
     }
 
-    // The blow of the hero that the intake answers next, with the choosers quiet.
-    static void hit(cEm00& enemy, s16 attack, s32 damage) {
-        enemy.swayType = enemy.dodgeType = enemy.blockType = enemy.counterType = enemy.airRecoverType = 0;
-        enemy.mutekiTimer = 0;
-        enemy.dmgTake->result.set(DamageResult::Hit);
-        enemy.dmgTake->attackKind = attack;
-        enemy.dmgTake->damage = damage;
-        enemy.dmgTake->partner = nullptr;
-        enemy.ckDamage();
-    }
-
     cOmWeapon* weapon(eObjId id, const cVec& at) {
         cOmWeapon* made = nullptr;
         runInTask([&] { made = SpawnProp<cOmWeapon>(id, at); });

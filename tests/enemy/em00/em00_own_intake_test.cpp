@@ -21,16 +21,6 @@ protected:
         }
         return enemy;
     }
-
-    static bool hit(cEm00& enemy, s16 attack) {
-        enemy.swayType = enemy.dodgeType = enemy.blockType = enemy.counterType = enemy.airRecoverType = 0;
-        enemy.mutekiTimer = 0;
-        enemy.dmgTake->result.set(DamageResult::Hit);
-        enemy.dmgTake->attackKind = attack;
-        enemy.dmgTake->damage = 5;
-        enemy.dmgTake->partner = nullptr;
-        return enemy.ckDamage();
-    }
 };
 
 TEST_F(OwnIntake, EachKindAnswersABlowByItsOwnTable) {

@@ -37,17 +37,6 @@ protected:
                                            .setNo = setNo}));
     }
 
-    // The intake's answer to one blow of the hero, with his choosers quiet.
-    static bool hit(cEm00& enemy, s16 attack, s32 damage = 5) {
-        enemy.swayType = enemy.dodgeType = enemy.blockType = enemy.counterType = enemy.airRecoverType = 0;
-        enemy.mutekiTimer = 0;
-        enemy.dmgTake->result.set(DamageResult::Hit);
-        enemy.dmgTake->attackKind = attack;
-        enemy.dmgTake->damage = damage;
-        enemy.dmgTake->partner = nullptr;
-        return enemy.ckDamage();
-    }
-
     static s16 commonVital() { return kCommonVital[std::clamp<u32>(StageOf(Sys.currentRoom), 1, 8) - 1]; }
 };
 
