@@ -168,4 +168,116 @@ TEST_F(FightRows, TheWarpDrawsItsBearingOnlyForAHeroNearTheCentre) {
     }
 }
 
+// One kind of each motion group at level 3: its sway, its block, its dodge (the motion, the frame it starts at, the
+// invulnerability and the attack it carries, armed only inside the window of its sequence) with the counter that
+// follows, and the pose it ends an exchange with.
+TEST_F(FightRows, EachMotionGroupDefendsCountersAndTauntsByItsRows) {
+    struct Attack {
+        s32 power, type, kind;
+    };
+    struct Case {
+        s32 kind;
+        u32 sway, block;
+        u32 dodge;
+        f32 dodgeFrame, invulnerable;
+        Attack attack;
+        std::vector<u32> draws;  // the dodge's, then its counter's
+        A counter;
+        u32 tauntDraw, taunt;
+    };
+    constexpr Attack kPlain{20, 0, 55};
+    const Case cases[] = {
+        {0x200, 59, 239, 237, 2, 10, kPlain, {0, 0}, A::AttackCombo, 2, 245},
+        {0x200, 59, 239, 235, 2, 5, kPlain, {1, 1}, A::AttackSingle, 5, 251},
+        {0x204, 59, 239, 87, 3, 10, {30, 0, 62}, {0}, A::AttackCombo, 1, 173},
+        {0x205, 1385, 1530, 237, 2, 10, kPlain, {0}, A::AttackSingle, 0, 1534},
+        {0x20a, 539, 729, 237, 2, 10, kPlain, {0}, A::AttackSingle, 1, 739},
+        {0x20c, 1967, 2020, 237, 2, 10, kPlain, {0, 1}, A::AttackSingle, 1, 2022},
+        {0x20f, 834, 239, 237, 2, 10, kPlain, {0}, A::AttackSingle, 0, 997},
+        {0x213, 3015, 239, 237, 2, 10, kPlain, {0, 0}, A::AttackCombo, 1, 3051},
+        {0x21a, 1079, 1266, 237, 2, 10, kPlain, {0, 0}, A::AttackCombo, 1, 1274},
+        {0x223, 2907, 2993, 237, 2, 10, kPlain, {0}, A::AttackSingle, 0, 2894},
+        {0x242, 3455, 3498, 3492, 3, 10, kPlain, {0}, A::AttackCombo, 0, 3502},
+        {0x250, 1619, 1674, 1668, 0, 5, kPlain, {0}, A::AttackCombo, 2, 1680},
+        {0x260, 3102, 1674, 1668, 0, 5, kPlain, {1}, A::AttackSingle, 3, 3191},
+        {0x278, 2049, 729, 2097, 0, 5, kPlain, {}, A::AttackSingle, 3, 2087},
+        {0x256, 2421, 2796, 2738, 0, 10, {20, 3, 68}, {1}, A::AttackCombo, 1, 2753},
+    };
+    constexpr u32 kWindowFrom = 10, kWindowTo = 12;
+    const disc::Sequence window{.windows = {{kWindowFrom, kWindowTo, base::toNumber(Em00Window::HitA)}}};
+    CoreSave.setGameLevel(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind 0x" << std::hex << c.kind << std::dec << ", dodge " << c.dodge);
+        const Bytes pack = package({c.sway, c.block, c.dodge, c.taunt}, 30, window);
+
+        // The sway, not delayed: invulnerable at once. The sway of 0x256 takes a coin first (1: the plain one).
+        cEm00& swayer = enemyAt(c.kind, {0, 0, 1.5f});
+        swayer.motionPack = pack;
+        started.clear();
+        const u32 swayDraw[] = {1};
+        ScriptRandomDraws(swayDraw);
+        swayer.setAction(A::Sway);
+        frame(swayer);
+        EXPECT_EQ(ScriptedDrawsLeft(), c.kind == 0x256 ? 0u : 1u);
+        ScriptRandomDraws({});
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front().motion, c.sway);
+        EXPECT_EQ(swayer.mutekiTimer, 15);
+        cHeap::destroy(&swayer);
+
+        cEm00& blocker = enemyAt(c.kind, {0, 0, 1.5f});
+        blocker.motionPack = pack;
+        started.clear();
+        blocker.setAction(A::Block);
+        frame(blocker);
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front().motion, c.block);
+        EXPECT_TRUE(blocker.isIn(A::Block));
+        cHeap::destroy(&blocker);
+
+        // The dodge plays to its end, its attack armed only inside the window, then the counter comes.
+        cEm00& dodger = enemyAt(c.kind, {0, 0, 1.5f});
+        dodger.motionPack = pack;
+        started.clear();
+        ScriptRandomDraws(c.draws);
+        dodger.setAction(A::Dodge);
+        frame(dodger);
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front().motion, c.dodge);
+        EXPECT_EQ(dodger.mutekiTimer, c.invulnerable);
+        EXPECT_EQ(dodger.atkParamA.power, c.attack.power);
+        EXPECT_EQ(dodger.atkParamA.type, c.attack.type);
+        EXPECT_EQ(dodger.atkParamA.damageKind, c.attack.kind);
+        EXPECT_NEAR(dodger.motionFrame, c.dodgeFrame + 1, 1e-3) << "one frame on from its start";
+        int armedOutside = 0, armedInside = 0;
+        for (int i = 0; i < 40 && dodger.isIn(A::Dodge); ++i) {
+            frame(dodger);
+            const f32 at = dodger.motionFrame;
+            if (dodger.emState.has(Em00State::AttackArmed)) {
+                ++(at >= kWindowFrom && at <= kWindowTo + 1 ? armedInside : armedOutside);
+            }
+        }
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u) << "each draw of the rows, and no other";
+        ScriptRandomDraws({});
+        EXPECT_GT(armedInside, 0);
+        EXPECT_EQ(armedOutside, 0);
+        EXPECT_TRUE(dodger.isIn(c.counter)) << "action " << int(dodger.action.number());
+        cHeap::destroy(&dodger);
+
+        // The pose that ends an exchange he won.
+        cEm00& taunter = enemyAt(c.kind, {0, 0, 1.5f});
+        taunter.motionPack = pack;
+        started.clear();
+        const u32 tauntDraws[] = {c.tauntDraw};
+        ScriptRandomDraws(tauntDraws);
+        taunter.setAction(A::EndPose);
+        frame(taunter);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front().motion, c.taunt);
+        cHeap::destroy(&taunter);
+    }
+}
+
 }  // namespace
