@@ -8,6 +8,7 @@
 #include "enemy/em00/actions/normal_actions_fixture.h"
 #include "enemy/em00/em00.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/trigger/trigger_manager.h"
 
 namespace {
 
@@ -278,6 +279,59 @@ TEST_F(FightRows, EachMotionGroupDefendsCountersAndTauntsByItsRows) {
         EXPECT_EQ(started.front().motion, c.taunt);
         cHeap::destroy(&taunter);
     }
+}
+
+// A jump point is taken by an enemy that heads along his route toward it and faces within 45 degrees of its yaw; the
+// plain kinds look only in their own frame, the blinkers in every one. Room 0x100 has none taken, by any kind.
+TEST_F(FightRows, AJumpPointIsTakenEverywhereButInRoom0x100) {
+    struct Case {
+        const char* what;
+        u16 room;
+        s32 kind;
+        bool ownFrame;
+        f32 facing;
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"in the hall", 0x103, 0x200, true, 0, true},
+        {"in another room", 0x102, 0x200, true, 0.5f, true},
+        {"in room 0x100", 0x100, 0x200, true, 0, false},
+        {"a blinker in room 0x100", 0x100, 0x220, false, 0, false},
+        {"a blinker out of his frame elsewhere", 0x102, 0x220, false, 0, true},
+        {"a plain kind out of his frame", 0x102, 0x200, false, 0, false},
+        {"facing too far from the point's yaw", 0x102, 0x200, true, 0.9f, false},
+    };
+    const u16 room = Sys.currentRoom;
+    cSceAtUnit point;
+    point.AtInit(eSceAt_id::JumpPoint, {}, {}, eActType::None);
+    point.AreaSet({0, 0, 0}, 6, 4, eAreaType::Circle);
+    point.setData(TargetTriggerData{.x = 1, .y = 4.5f, .z = 6});
+    point.yaw = 0;
+    point.SetEnable();
+    g_SceAt.addUnitData(&point, 8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sys.currentRoom = c.room;
+        cEm00& enemy = enemyAt(c.kind, {0, 0, 0});
+        enemy.rot.y = c.facing;
+        enemy.prevPos = *enemy.pos;
+        enemy.pathPos = *enemy.pos + cVec{std::sin(c.facing), 0, std::cos(c.facing)} * 4;  // straight on
+        enemy.thinkSlot = Sys.frameCount + (c.ownFrame ? 0 : 1);
+        enemy.setAction(A::WalkToHero);
+        EXPECT_EQ(enemy.ckJumpPoint(), c.jumps);
+        EXPECT_EQ(enemy.isIn(A::JumpToPoint), c.jumps) << "action " << int(enemy.action.number());
+        if (c.jumps) {
+            EXPECT_EQ(enemy.step.number(), 0);
+            EXPECT_EQ(enemy.subStep.number(), 0);
+            EXPECT_NEAR(enemy.wallHitPos.x, 1, 1e-6);
+            EXPECT_NEAR(enemy.wallHitPos.y, 4.5f, 1e-6);
+            EXPECT_NEAR(enemy.wallHitPos.z, 6, 1e-6);
+            EXPECT_NEAR(enemy.wallHitAngle, 0, 1e-6);
+        }
+        cHeap::destroy(&enemy);
+    }
+    g_SceAt.delUnitData(&point);
+    Sys.currentRoom = room;
 }
 
 }  // namespace
