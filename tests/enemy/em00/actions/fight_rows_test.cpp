@@ -169,6 +169,54 @@ TEST_F(FightRows, TheWarpDrawsItsBearingOnlyForAHeroNearTheCentre) {
     }
 }
 
+// The ring's master warps when his warp wait is over and the hero stands more than 8 from the room's origin: from afar
+// a coin may send him circling instead; the warp sets the wait anew.
+TEST_F(FightRows, TheRingsMasterWarpsByHisRowOnceHisWaitIsOver) {
+    struct Case {
+        const char* what;
+        cVec hero;
+        f32 dist2;
+        s32 wait;
+        std::vector<u32> draws;  // the rider's 1 in 3 beyond 36, then the coin beyond 100
+        A action;
+    };
+    const Case cases[] = {
+        {"far off, the coin's one: circling", {0, 0, -10}, 200, 0, {1, 1}, A::RingCircle},
+        {"far off, the coin's nought: the warp", {0, 0, -10}, 200, 0, {1, 0}, A::RingWarp},
+        {"between 36 and 100: the warp without a coin", {9, 0, 0}, 50, 0, {1}, A::RingWarp},
+        {"near: the warp", {0, 0, 12}, 20, 0, {}, A::RingWarp},
+        {"the hero within 8 of the origin: no warp", {0, 0, 7}, 20, 0, {3, 4}, A::RingSpit},
+        {"the wait still running: no warp", {0, 0, -10}, 20, 1, {3, 4}, A::RingSpit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_EmManage.ReleaseEmAll();
+        hero->setPos(c.hero);
+        auto* enemy = dynamic_cast<cEm00*>(spawn({.kind = 0x201, .pos = {0, 0, 26}, .angle = kPi, .variant = 0x200}));
+        ASSERT_NE(enemy, nullptr);
+        enemy->kind = 0x26a;
+        enemy->plDist2 = c.dist2;
+        enemy->plTargetPos = *hero->pos;
+        enemy->plAngleAbs = enemy->plViewAngleAbs = 0;
+        enemy->emState.set(Em00State::MayAttack);
+        enemy->atkWait = enemy->gotoTimer = 0;
+        enemy->specialWait = c.wait;
+        enemy->specialTimer = 5400;  // no summons
+        enemy->mutekiTimer = 0;
+        enemy->setAction(A::RingIdle);
+        g_EmManage.slotWait = g_EmManage.groupWait = 0;
+        ScriptRandomDraws(c.draws);
+        EXPECT_TRUE(enemy->think());
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u) << "each draw of the row, and no other";
+        ScriptRandomDraws({});
+        EXPECT_TRUE(enemy->isIn(c.action)) << "action " << int(enemy->action.number());
+        if (c.action == A::RingWarp) {
+            EXPECT_EQ(enemy->specialWait, 600);
+        }
+    }
+    g_EmManage.ReleaseEmAll();
+}
+
 // One kind of each motion group at level 3: its sway, its block, its dodge (the motion, the frame it starts at, the
 // invulnerability and the attack it carries, armed only inside the window of its sequence) with the counter that
 // follows, and the pose it ends an exchange with.
