@@ -3,10 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/objects/object_manager.h"
 #include "core/random.h"
 #include "enemy/em00/actions/em00_fight.h"
 #include "enemy/em00/actions/normal_actions_fixture.h"
 #include "enemy/em00/em00.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/trigger/trigger_manager.h"
 
@@ -126,7 +129,8 @@ TEST_F(FightRows, TheFinisherPlaysTheKindsOwnRow) {
 }
 
 // The warp lands on the ring on the hero's side; only with the hero within 8 of the centre does a draw choose the
-// bearing (fRand1_1 x pi). Beyond 10 the long reappearance plays, else the short one.
+// bearing (fRand1_1 x pi). Beyond 10 the long reappearance plays, else the short one, and the riders are told which
+// (their step 2 for the long one, 4 for the short).
 TEST_F(FightRows, TheWarpDrawsItsBearingOnlyForAHeroNearTheCentre) {
     struct Case {
         const char* what;
@@ -150,6 +154,18 @@ TEST_F(FightRows, TheWarpDrawsItsBearingOnlyForAHeroNearTheCentre) {
         hero->setPos(c.hero);
         cEm00& enemy = enemyAt(0x26a, {0, 0, 26});
         enemy.rot.y = kPi;
+        // The riders go with their summoner.
+        cEm6b* shooter = nullptr;
+        cEm6c* twins[2] = {};
+        runInTask([&] {
+            shooter = dynamic_cast<cEm6b*>(CreateObj(0x26b));
+            twins[0] = dynamic_cast<cEm6c*>(CreateObj(0x26c));
+            twins[1] = dynamic_cast<cEm6c*>(CreateObj(0x26c));
+        });
+        ASSERT_TRUE(shooter && twins[0] && twins[1]);
+        enemy.rider6b = shooter;
+        enemy.rider6c[0] = twins[0];
+        enemy.rider6c[1] = twins[1];
         started.clear();
         const u32 draws[] = {c.draw};
         ScriptRandomDraws(draws);
@@ -165,6 +181,11 @@ TEST_F(FightRows, TheWarpDrawsItsBearingOnlyForAHeroNearTheCentre) {
         EXPECT_EQ(started.front().motion, c.motion);
         EXPECT_EQ(enemy.actWorkF0, c.pause);
         EXPECT_TRUE(enemy.notCombatant);
+        const u8 riderStep = c.motion == 3921 ? 2 : 4;
+        EXPECT_TRUE(shooter->action.number() == 7 && shooter->step.number() == riderStep);
+        for (const cEm6c* twin : twins) {
+            EXPECT_TRUE(twin->action.number() == 6 && twin->step.number() == riderStep);
+        }
         cHeap::destroy(&enemy);
     }
 }
