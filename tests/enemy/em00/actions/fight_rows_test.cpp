@@ -10,8 +10,11 @@
 #include "enemy/em00/em00.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "enemy/roster_body.h"
+#include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/trigger/trigger_manager.h"
+#include "support/program.h"
 
 namespace {
 
@@ -401,6 +404,74 @@ TEST_F(FightRows, AJumpPointIsTakenEverywhereButInRoom0x100) {
     }
     g_SceAt.delUnitData(&point);
     Sys.currentRoom = room;
+}
+
+// With the sample disc's weapons, which a held weapon needs.
+class ArmedFightRows : public FightRows {
+protected:
+    ArmedFightRows() {
+        disc::FileSet files = sampleFiles();
+        std::erase_if(files, [](const auto& file) {
+            return !file.first.starts_with("pl/pl0") && !file.first.starts_with("em/") &&
+                   !file.first.starts_with("om/om");
+        });
+        mountDisc(files);
+    }
+
+    cOmWeapon* weapon(eObjId id, const cVec& at) {
+        cOmWeapon* made = nullptr;
+        runInTask([&] { made = SpawnProp<cOmWeapon>(id, at); });
+        return made;
+    }
+};
+
+// A weapon in the hand takes over the rush, the repeat and the finisher of every kind: the rush's attack and the
+// finisher's sequence go by the weapon.
+TEST_F(ArmedFightRows, AHeldWeaponSwingsItsOwnRushRepeatAndFinisher) {
+    struct Case {
+        eObjId weapon;
+        s32 power, type, damageKind;
+        s16 sound;
+        u32 finisherSequence;
+    };
+    const Case cases[] = {
+        {0x361, 20, 19, 58, 273, 313}, {0x3b7, 20, 19, 58, 285, 313}, {0x363, 20, 19, 58, 285, 313},
+        {0x362, 20, 19, 58, 274, 314}, {0x368, 20, 19, 58, 273, 314}, {0x379, 20, 19, 56, 274, 314},
+        {0x380, 5, 19, 58, 234, 313},
+    };
+    for (const s32 kind : {0x200, 0x260}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind 0x" << std::hex << kind << ", weapon 0x" << c.weapon);
+            cEm00& enemy = enemyAt(kind, {0, 0, 1});
+            cOmWeapon* held = weapon(c.weapon, *enemy.pos);
+            ASSERT_NE(held, nullptr);
+            enemy.heldWeapon = held;
+            enemy.motionPack = package({304, 307, 312}, 60);
+            for (const u8 step : {2, 4, 6}) {
+                started.clear();
+                const u32 coins[] = {0, 0};
+                ScriptRandomDraws(coins);
+                enemy.setAction(A::AttackCombo, step);
+                frame(enemy);
+                ScriptRandomDraws({});
+                ASSERT_FALSE(started.empty()) << "step " << int(step);
+                const MotionWords expected = step == 2   ? MotionWords{304, 305}
+                                             : step == 4 ? MotionWords{307, 308}
+                                                         : MotionWords{312, c.finisherSequence};
+                EXPECT_EQ(started.front().motion, expected.motion) << "step " << int(step);
+                EXPECT_EQ(started.front().sequence, expected.sequence) << "step " << int(step);
+                if (step == 2) {
+                    EXPECT_EQ(enemy.atkParamA.power, c.power);
+                    EXPECT_EQ(enemy.atkParamA.type, c.type);
+                    EXPECT_EQ(enemy.atkParamA.damageKind, c.damageKind);
+                    EXPECT_EQ(enemy.atkParamA.seBlock, 0);
+                    EXPECT_EQ(enemy.atkParamA.seNo, c.sound);
+                }
+            }
+            enemy.heldWeapon = nullptr;
+            cHeap::destroy(&enemy);
+        }
+    }
 }
 
 }  // namespace
