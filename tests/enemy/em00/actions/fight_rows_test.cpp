@@ -353,6 +353,60 @@ TEST_F(FightRows, EachMotionGroupDefendsCountersAndTauntsByItsRows) {
     }
 }
 
+// The ragers' sway is a strike on a coin's nought: its sequence by the rage, its blow armed only inside its window.
+TEST_F(FightRows, TheRagersSwayStrikesOnlyInsideItsWindow) {
+    struct Case {
+        s32 kind;
+        bool rage;
+        MotionWords words;
+    };
+    const Case cases[] = {
+        {0x256, false, {2787, 2788}},
+        {0x256, true, {2787, 2789}},
+        {0x27e, false, {2787, 2789}},
+    };
+    constexpr f32 kWindowFrom = 8, kWindowTo = 10;
+    const disc::Sequence window{.windows = {{8, 10, base::toNumber(Em00Window::HitA)}}};
+    // The strike with both its sequences.
+    disc::PackageWriter writer;
+    for (u32 word = 1; word < 2787; ++word) {
+        writer.set(word, "NONE", {});
+    }
+    writer.set(2787, "MOT", disc::MotionWriter(24).move(disc::kRootPart, {{0, {}}}).build());
+    writer.set(2788, "SEQ", disc::writeSequence(window)).set(2789, "SEQ", disc::writeSequence(window));
+    const Bytes pack = loadBlob(writer.build());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind 0x" << std::hex << c.kind << (c.rage ? ", raging" : ""));
+        cEm00& enemy = enemyAt(c.kind, {0, 0, 1.5f});
+        enemy.motionPack = pack;
+        enemy.emState2.set(Em00State2::Rage, c.rage);
+        started.clear();
+        const u32 coin[] = {0};
+        ScriptRandomDraws(coin);
+        enemy.setAction(A::Sway);
+        frame(enemy);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0u);
+        ScriptRandomDraws({});
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front().motion, c.words.motion);
+        EXPECT_EQ(started.front().sequence, c.words.sequence);
+        EXPECT_EQ(enemy.atkParamA.power, 50);
+        EXPECT_EQ(enemy.atkParamA.damageKind, 55);
+        int armedInside = 0, armedOutside = 0;
+        for (int i = 0; i < 40 && enemy.isIn(A::Sway); ++i) {
+            frame(enemy);
+            const f32 at = enemy.motionFrame;
+            if (enemy.isIn(A::Sway) && enemy.emState.has(Em00State::AttackArmed)) {
+                ++(at >= kWindowFrom && at <= kWindowTo + 1 ? armedInside : armedOutside);
+            }
+        }
+        EXPECT_GT(armedInside, 0);
+        EXPECT_EQ(armedOutside, 0);
+        EXPECT_FALSE(enemy.isIn(A::Sway)) << "it ends";
+        cHeap::destroy(&enemy);
+    }
+}
+
 // A jump point is taken by an enemy that heads along his route toward it and faces within 45 degrees of its yaw; the
 // plain kinds look only in their own frame, the blinkers in every one. Room 0x100 has none taken, by any kind.
 TEST_F(FightRows, AJumpPointIsTakenEverywhereButInRoom0x100) {
