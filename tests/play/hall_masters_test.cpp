@@ -1,5 +1,6 @@
 // The sparring hall's masters and its drill over long runs, as a player meets them: the armoured hover's seven
-// points, every order of the drill mat, and what the screen shows of the blink, the hover and the ring.
+// points, the rider master's armoured form and its leap and hop, every order of the drill mat, and what the screen
+// shows of the blink, the hover and the ring.
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -83,6 +84,19 @@ platform::ControllerInput toward(const cVec& point) {
     return {.leftX = static_cast<s8>(120 * right), .leftY = static_cast<s8>(120 * forward)};
 }
 
+// Closes in on him and strikes.
+platform::ControllerInput fightsHim(const cEmBase* enemy, int frame) {
+    if (!enemy) {
+        return {};
+    }
+    const f32 distance = kelVu0MagnitudeXZ(*enemy->pos, *Sys.player->pos);
+    platform::ControllerInput input = distance > 2.5f ? toward(*enemy->pos) : platform::ControllerInput{};
+    if (distance < 2.8f && frame % 12 < 2) {
+        input.buttons = (frame / 12) % 4 == 3 ? Button::Triangle : Button::Square;
+    }
+    return input;
+}
+
 bool picturesWanted() {
     return std::getenv("VELNORI_PICTURES") != nullptr;
 }
@@ -139,6 +153,58 @@ TEST(HallMasters, TheArmouredHoverFliesToEachOfItsSevenPoints) {
             EXPECT_TRUE(steps.entered(act)) << static_cast<int>(base::toNumber(act)) << ";" << steps.told();
         }
         EXPECT_GT(highest, 4.5f) << "up in the air";
+    });
+}
+
+// The rider master, fought down to half his life, sets his passenger down and takes his armoured form. He sees and
+// measures from a point 14 ahead of him, so a hero who stands off about that far is where the form leaps at him.
+// The lone hop has no starter of its own; started as a room module would start it, it aims, hops, slides and hands
+// back.
+TEST(HallMasters, TheRiderMastersArmouredFormHopsAndLeaps) {
+    constexpr int kFrames = 4500;
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        game.enterRoom(kRoom, kStations[kRiderStation], 1.19f);
+        Steps steps;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            keepHeroStanding();
+            // Once he is armoured the hero stops striking and keeps 14.5 off.
+            const cEm00* rider = master(kRider);
+            if (rider && rider->emState2.has(Em00State2::ArmouredForm)) {
+                const bool near = kelVu0MagnitudeXZ(*rider->pos, *Sys.player->pos) < 14.5f;
+                WholeGame::hold(near ? toward(*Sys.player->pos * 2 - *rider->pos) : platform::ControllerInput{});
+            } else {
+                WholeGame::hold(fightsHim(rider, frame));
+            }
+            game.run(1);
+            steps.note(master(kRider));
+        }
+        WholeGame::hold({});
+        ASSERT_TRUE(master(kRider)) << steps.told();
+        EXPECT_EQ(master(kRider)->kind, 0x265);
+        EXPECT_TRUE(steps.entered(A::ArmorForm) || steps.entered(A::SetPassengerDown)) << steps.told();
+        for (const A act : {A::ArmoredStomp, A::ArmoredLeap}) {
+            EXPECT_TRUE(steps.entered(act)) << int{base::toNumber(act)} << ";" << steps.told();
+        }
+
+        // The lone hop, from his armoured form.
+        auto* rider = const_cast<cEm00*>(master(kRider));
+        ASSERT_TRUE(rider->emState2.has(Em00State2::ArmouredForm)) << steps.told();
+        rider->setAction(A::ArmoredHop);
+        const cVec from = *rider->pos;
+        Steps hop;
+        int frame = 0;
+        for (; frame < 300 && rider->isIn(A::ArmoredHop); ++frame) {
+            keepHeroStanding();
+            game.run(1);
+            hop.note(master(kRider));
+        }
+        // It aims on its first frame and is hopping by the end of it.
+        for (u8 step = 1; step <= 3; ++step) {
+            EXPECT_TRUE(hop.reached(A::ArmoredHop, step)) << int{step} << ";" << hop.told();
+        }
+        EXPECT_LT(frame, 300) << "the hop ends";
+        EXPECT_GT(kelVu0MagnitudeXZ(from, *rider->pos), 0.5f) << "and has moved him";
     });
 }
 
