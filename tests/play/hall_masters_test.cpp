@@ -97,6 +97,14 @@ platform::ControllerInput fightsHim(const cEmBase* enemy, int frame) {
     return input;
 }
 
+// Whether the camera, which looks over the hero, has the point ahead of it.
+bool cameraLooksAt(const cVec& point) {
+    const cVec& eye = pCamWork->position;
+    const cVec ahead = VecUnit(cVec{Sys.player->pos->x - eye.x, 0, Sys.player->pos->z - eye.z});
+    const cVec way = VecUnit(cVec{point.x - eye.x, 0, point.z - eye.z});
+    return ahead.x * way.x + ahead.z * way.z > 0.95f;
+}
+
 bool picturesWanted() {
     return std::getenv("VELNORI_PICTURES") != nullptr;
 }
@@ -118,7 +126,7 @@ TEST(HallMasters, TheArmouredHoverFliesToEachOfItsSevenPoints) {
         bool flying = false;
         bool pictured = !picturesWanted();
         f32 highest = 0;
-        int facing = 0;  // frames the hero has turned toward him, for the picture
+        int facing = 0;  // frames the hero has come toward him, for the picture
         for (int frame = 0; frame < kFrames; ++frame) {
             keepHeroStanding();
             game.run(1);
@@ -135,11 +143,16 @@ TEST(HallMasters, TheArmouredHoverFliesToEachOfItsSevenPoints) {
             if (flies) {
                 highest = std::max(highest, armoured->pos->y);
             }
-            const bool high = armoured && armoured->isIn(A::ArmorHover) && armoured->pos->y > 4.5f;
-            if (!pictured && high && facing < 20) {
-                WholeGame::hold(toward(*armoured->pos));
+            // For the picture he hovers high over the open floor south of the balcony, and the hero comes to stand
+            // some paces off, facing him.
+            const bool high =
+                armoured && armoured->isIn(A::ArmorHover) && armoured->pos->y > 4.5f && armoured->pos->z < -18;
+            if (!pictured && high && (facing < 30 || !cameraLooksAt(*armoured->pos))) {
+                if (kelVu0MagnitudeXZ(*armoured->pos, *Sys.player->pos) > 9 || !cameraLooksAt(*armoured->pos)) {
+                    WholeGame::hold(toward(*armoured->pos));
+                }
                 ++facing;
-            } else if (!pictured && high) {
+            } else if (!pictured && high && cameraLooksAt(*armoured->pos)) {
                 savePicture(game.photograph(), "armoured_hover");
                 pictured = true;
             }
@@ -303,23 +316,29 @@ TEST(HallMasters, TheBlinkerFadesOutAndBackIn) {
     });
 }
 
-// The ring master circles his ring, 26 round the middle of the hall; the screen shows him on it.
+// The ring master circles his ring, 26 round the middle of the hall, once he has glided onto it; the screen shows him
+// on it.
 TEST(HallMasters, TheRingMasterCirclesOnHisRing) {
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         game.enterRoom(kRoom, kStations[kRingStation], kPi);
         int circling = 0;
+        int inRow = 0;  // he glides onto the ring by a tenth of the way each frame
         bool pictured = !picturesWanted();
         for (int frame = 0; frame < 4000 && (circling < 60 || !pictured); ++frame) {
             keepHeroStanding();
             game.run(1);
             const cEm00* ring = master(kRingMaster);
             if (!ring || !ring->isIn(A::RingCircle)) {
+                inRow = 0;
+                continue;
+            }
+            if (++inRow < 45) {
                 continue;
             }
             ++circling;
             EXPECT_NEAR(std::sqrt(ring->pos->x * ring->pos->x + ring->pos->z * ring->pos->z), 26, 0.5f);
-            if (!pictured && circling > 20) {
+            if (!pictured && cameraLooksAt(*ring->pos)) {
                 savePicture(game.photograph(), "ring_circle");
                 pictured = true;
             }
