@@ -181,4 +181,113 @@ TEST_F(FightFaults, AnOrderOrGotoThatCutsAHidingShortGivesBackTheLooks) {
     }
 }
 
+// The catch lunge takes the hero only while its catch window is open and he stands in reach.
+TEST_F(FightFaults, TheLungeCatchesOnlyInItsWindow) {
+    CoreSave.setGameLevel(1);
+    constexpr int kWindowStart = 10, kWindowEnd = 14;
+    struct Case {
+        int inReachFrom, inReachUntil;  // frames of the lunge; outside them the hero stands well away
+        bool caught;
+    };
+    for (const Case& c : {Case{0, 60, true}, Case{0, kWindowStart - 2, false}, Case{kWindowEnd + 2, 60, false}}) {
+        hero->setPos({0, 0, 0});
+        hero->catchPartner = nullptr;
+        cEm00& enemy = enemyAt(0x20a, {0, 0, 1});
+        enemy.rot.y = kPi;
+        enemy.motionPack =
+            package({791}, 40, {.windows = {{kWindowStart, kWindowEnd, base::toNumber(Em00Window::HitA)}}});
+        enemy.setAction(Em00Action::CatchLunge);
+        int caughtAt = -1;
+        for (int i = 0; i < 60 && caughtAt < 0 && enemy.isIn(Em00Action::CatchLunge); ++i) {
+            const bool inReach = i >= c.inReachFrom && i < c.inReachUntil;
+            hero->setPos(inReach ? *enemy.pos + cVec{0, 0, -1} : *enemy.pos + cVec{0, 0, -6});
+            frame(enemy);
+            if (enemy.isIn(Em00Action::Hold76)) {
+                caughtAt = i;
+            }
+        }
+        EXPECT_EQ(caughtAt >= 0, c.caught) << c.inReachFrom;
+        EXPECT_EQ(hero->catchPartner.get() == &enemy, c.caught) << c.inReachFrom;
+        if (c.caught) {
+            EXPECT_GE(caughtAt, kWindowStart - 1);
+            EXPECT_LT(caughtAt, kWindowEnd);
+        } else {
+            EXPECT_FALSE(enemy.isIn(Em00Action::CatchLunge)) << "the lunge ends";
+        }
+        cHeap::destroy(&enemy);
+    }
+    hero->setPos({0, 0, 0});
+}
+
+// The leap grab lands behind the hero and takes him when its last motion ends, if he is still in reach.
+TEST_F(FightFaults, TheLeapGrabTakesTheHeroOnlyIfHeStaysInReach) {
+    for (bool heroSteps : {false, true}) {
+        hero->setPos({0, 0, 0});
+        hero->catchPartner = nullptr;
+        cEm00& enemy = enemyAt(0x205, {0, 0, 3});
+        enemy.rot.y = kPi;
+        enemy.motionPack = package({1037, 1039, 1041, 1043}, 12);
+        enemy.setAction(Em00Action::LeapGrab);
+        for (int i = 0; i < 120 && enemy.isIn(Em00Action::LeapGrab); ++i) {
+            if (heroSteps && enemy.step >= CaughtStep::Third) {
+                hero->setPos({6, 0, 6});
+            }
+            frame(enemy);
+        }
+        EXPECT_EQ(enemy.isIn(Em00Action::Hold100), !heroSteps);
+        EXPECT_EQ(hero->catchPartner.get() == &enemy, !heroSteps);
+        EXPECT_TRUE(finite(*enemy.pos));
+        cHeap::destroy(&enemy);
+    }
+    hero->setPos({0, 0, 0});
+}
+
+// Hold 86 asks for one of the four face buttons after a delay: that button before the decision frame breaks it and
+// the enemy takes the counter; anything else lets the hold go on into its second phase.
+TEST_F(FightFaults, TheTimedHoldBreaksOnlyOnItsButtonInTime) {
+    CoreSave.setGameLevel(1);  // the prompt comes after 57 frames
+    constexpr Key kFaceKeys[] = {Key::Circle, Key::Triangle, Key::Cross, Key::Square};
+    const disc::Sequence timing{
+        .windows = {{90, 92, base::toNumber(Em00Window::Cancel)}, {100, 102, base::toNumber(Em00Window::HitA)}}};
+    struct Case {
+        int pressAt;  // -1: never
+        bool rightButton;
+        bool escapes;
+    };
+    for (const Case& c : {Case{-1, true, false}, Case{70, false, false}, Case{30, true, false}, Case{95, true, false},
+                          Case{70, true, true}}) {
+        cEm00& enemy = enemyAt(0x279, {0, 0, 1});
+        enemy.motionPack = package({2118, 2120}, 120, timing);
+        hero->setCatchAct(&enemy, 14);
+        const StateByte heroStep = hero->step;
+        enemy.setAction(Em00Action::Hold86);
+        for (int i = 0; i < 200 && enemy.isIn(Em00Action::Hold86); ++i) {
+            frame(enemy);
+            const s32 asked = enemy.actWorkS2 & 3;
+            Sys.pad.key.keysPressed = {};
+            if (i == c.pressAt) {
+                Sys.pad.key.keysPressed.set(kFaceKeys[c.rightButton ? asked : (asked + 1) & 3]);
+            }
+            g_ActBtn.move();
+            g_ActBtn.reset();
+            if (enemy.step >= CaughtStep::Second) {
+                break;
+            }
+        }
+        Sys.pad.key.keysPressed = {};
+        const int row = c.pressAt * 2 + (c.rightButton ? 1 : 0);
+        EXPECT_EQ(enemy.step >= CaughtStep::Second, !c.escapes) << row;
+        EXPECT_EQ(hero->step != heroStep, !c.escapes) << row;
+        EXPECT_EQ(enemy.vital < 100, c.escapes) << row;  // the counter
+        EXPECT_EQ(enemy.mode == EmMode::Damage, c.escapes) << row;
+        if (!c.escapes) {
+            for (int i = 0; i < 200 && enemy.isIn(Em00Action::Hold86); ++i) {
+                frame(enemy);
+            }
+            EXPECT_TRUE(enemy.isIn(Em00Action::EndPose)) << row;
+        }
+        cHeap::destroy(&enemy);
+    }
+}
+
 }  // namespace
