@@ -242,51 +242,59 @@ TEST_F(FightFaults, TheLeapGrabTakesTheHeroOnlyIfHeStaysInReach) {
     hero->setPos({0, 0, 0});
 }
 
-// Hold 86 asks for one of the four face buttons after a delay: that button before the decision frame breaks it and
-// the enemy takes the counter; anything else lets the hold go on into its second phase.
-TEST_F(FightFaults, TheTimedHoldBreaksOnlyOnItsButtonInTime) {
+// Holds 85 and 86 ask for one of the four face buttons after a delay: that button before the decision frame breaks the
+// hold and the enemy takes the counter; anything else lets the hold go on into its second phase.
+TEST_F(FightFaults, TheTimedHoldsBreakOnlyOnTheirButtonInTime) {
     CoreSave.setGameLevel(1);  // the prompt comes after 57 frames
     constexpr Key kFaceKeys[] = {Key::Circle, Key::Triangle, Key::Cross, Key::Square};
     const disc::Sequence timing{
         .windows = {{90, 92, base::toNumber(Em00Window::Cancel)}, {100, 102, base::toNumber(Em00Window::HitA)}}};
+    struct Hold {
+        Em00Action action;
+        s32 kind;
+        u32 first, second, catchType;
+    };
     struct Case {
         int pressAt;  // -1: never
         bool rightButton;
         bool escapes;
     };
-    for (const Case& c : {Case{-1, true, false}, Case{70, false, false}, Case{30, true, false}, Case{95, true, false},
-                          Case{70, true, true}}) {
-        cEm00& enemy = enemyAt(0x279, {0, 0, 1});
-        enemy.motionPack = package({2118, 2120}, 120, timing);
-        hero->setCatchAct(&enemy, 14);
-        const StateByte heroStep = hero->step;
-        enemy.setAction(Em00Action::Hold86);
-        for (int i = 0; i < 200 && enemy.isIn(Em00Action::Hold86); ++i) {
-            frame(enemy);
-            const s32 asked = enemy.actWorkS2 & 3;
-            Sys.pad.key.keysPressed = {};
-            if (i == c.pressAt) {
-                Sys.pad.key.keysPressed.set(kFaceKeys[c.rightButton ? asked : (asked + 1) & 3]);
-            }
-            g_ActBtn.move();
-            g_ActBtn.reset();
-            if (enemy.step >= CaughtStep::Second) {
-                break;
-            }
-        }
-        Sys.pad.key.keysPressed = {};
-        const int row = c.pressAt * 2 + (c.rightButton ? 1 : 0);
-        EXPECT_EQ(enemy.step >= CaughtStep::Second, !c.escapes) << row;
-        EXPECT_EQ(hero->step != heroStep, !c.escapes) << row;
-        EXPECT_EQ(enemy.vital < 100, c.escapes) << row;  // the counter
-        EXPECT_EQ(enemy.mode == EmMode::Damage, c.escapes) << row;
-        if (!c.escapes) {
-            for (int i = 0; i < 200 && enemy.isIn(Em00Action::Hold86); ++i) {
+    for (const Hold& h :
+         {Hold{Em00Action::Hold85, 0x278, 2111, 2113, 13}, Hold{Em00Action::Hold86, 0x279, 2118, 2120, 14}}) {
+        for (const Case& c : {Case{-1, true, false}, Case{70, false, false}, Case{30, true, false},
+                              Case{95, true, false}, Case{70, true, true}}) {
+            cEm00& enemy = enemyAt(h.kind, {0, 0, 1});
+            enemy.motionPack = package({h.first, h.second}, 120, timing);
+            hero->setCatchAct(&enemy, h.catchType);
+            const StateByte heroStep = hero->step;
+            enemy.setAction(h.action);
+            for (int i = 0; i < 200 && enemy.isIn(h.action); ++i) {
                 frame(enemy);
+                const s32 asked = enemy.actWorkS2 & 3;
+                Sys.pad.key.keysPressed = {};
+                if (i == c.pressAt) {
+                    Sys.pad.key.keysPressed.set(kFaceKeys[c.rightButton ? asked : (asked + 1) & 3]);
+                }
+                g_ActBtn.move();
+                g_ActBtn.reset();
+                if (enemy.step >= CaughtStep::Second) {
+                    break;
+                }
             }
-            EXPECT_TRUE(enemy.isIn(Em00Action::EndPose)) << row;
+            Sys.pad.key.keysPressed = {};
+            const int row = base::toNumber(h.action) * 1000 + c.pressAt * 2 + (c.rightButton ? 1 : 0);
+            EXPECT_EQ(enemy.step >= CaughtStep::Second, !c.escapes) << row;
+            EXPECT_EQ(hero->step != heroStep, !c.escapes) << row;
+            EXPECT_EQ(enemy.vital < 100, c.escapes) << row;  // the counter
+            EXPECT_EQ(enemy.mode == EmMode::Damage, c.escapes) << row;
+            if (!c.escapes) {
+                for (int i = 0; i < 200 && enemy.isIn(h.action); ++i) {
+                    frame(enemy);
+                }
+                EXPECT_TRUE(enemy.isIn(Em00Action::EndPose)) << row;
+            }
+            cHeap::destroy(&enemy);
         }
-        cHeap::destroy(&enemy);
     }
 }
 
