@@ -69,6 +69,16 @@ TEST_F(FightFaults, ALevelFiveMoveWhoseThirdWordIsAMotionPlaysItsOwnSequenceAndH
             hits = enemy.inWindow(Em00Window::HitA);
         }
         EXPECT_TRUE(hits) << c.word;
+        if (c.word == 1399 && !c.thirdIsSequence) {
+            // Kind 0x205's single attack is that move: at level 5 it opens its hit window too.
+            enemy.setAction(Em00Action::AttackSingle);
+            bool opened = false;
+            for (int i = 0; i < 60 && enemy.isIn(Em00Action::AttackSingle); ++i) {
+                frame(enemy);
+                opened = opened || (enemy.isIn(Em00Action::AttackSingle) && enemy.inWindow(Em00Window::HitA));
+            }
+            EXPECT_TRUE(opened);
+        }
         cHeap::destroy(&enemy);
     }
 }
