@@ -3,6 +3,8 @@
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "disc/sample/rooms/places.h"
+#include "enemy/em_manage.h"
+#include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
 #include "player/pl00.h"
 #include "rooms/r000.h"
@@ -86,6 +88,76 @@ TEST(ArenaDesk, ListsTheBattlesAndJumpsToTheChosenOne) {
         EXPECT_TRUE(g_CasinoWork.flags.has(CasinoFlag::StatusSaved));
         game.run(100);
         savePicture(game.photograph(), "arena_ring");
+    });
+}
+
+// Chooses the row at the desk and waits until the ring plays.
+void chooseBattle(WholeGame& game, int row, RoomId ring) {
+    game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+    game.run(10);
+    game.tap(Button::Circle);
+    ASSERT_TRUE(game.runUntil(listShows, 60));
+    game.run(20);
+    for (int down = 0; down < row; ++down) {
+        game.tap(Button::Down);
+        game.run(3);
+    }
+    game.tap(Button::Circle);
+    ASSERT_TRUE(game.runUntilPlaying(ring));
+}
+
+std::vector<cEmBase*> foes() {
+    std::vector<cEmBase*> living;
+    for (cEmBase& enemy : g_EmManage.enemies()) {
+        if (enemy.objId >= 0x200 && enemy.objId <= 0x29f && enemy.vital > 0) {
+            living.push_back(&enemy);
+        }
+    }
+    return living;
+}
+
+f32 nearestFoe() {
+    f32 nearest = 1000;
+    for (const cEmBase* foe : foes()) {
+        nearest = std::min(nearest, kelVu0LengthAB(*foe->pos, *Getplayer()->pos));
+    }
+    return nearest;
+}
+
+// The first battle's three come at the hero once the opening is over; when they are down the prize is paid, the
+// record keeps the win, and the jump leads back to the desk.
+TEST(ArenaBattle, ItsFoesComeAndAWinPaysAndLeadsBackToTheHall) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        chooseBattle(game, 0, 0x40);
+        ASSERT_EQ(foes().size(), 3u);
+        const f32 apart = nearestFoe();
+        game.run(300);
+        EXPECT_LT(nearestFoe(), apart - 1) << "they come at him";
+        savePicture(game.photograph(), "arena_foes");
+
+        const s32 gold = CoreSave.getGold();
+        for (cEmBase* foe : foes()) {
+            foe->vital = 0;
+        }
+        ASSERT_TRUE(game.runUntilPlaying(casino_hall::kRoom));
+        EXPECT_TRUE(CoreSave.GetFightingRingClearFlag(1));
+        EXPECT_EQ(CoreSave.getGold(), gold + ColiseumBattleTable()[0].prize);
+        EXPECT_FALSE(CoreSave.ckArenaBattle());
+        EXPECT_LT(kelVu0LengthAB(*Getplayer()->pos, casino_hall::kDeskFront), 1) << "back at the desk";
+    });
+}
+
+// Fallen in the ring, the hero meets the game over, and the battle stays unwon.
+TEST(ArenaBattle, AHeroWhoFallsLosesTheBattle) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        chooseBattle(game, 1, 0x4f);
+        ASSERT_EQ(foes().size(), 4u) << "the second battle's four";
+        game.run(150);
+        Getplayer()->vital = 0;
+        ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
+        EXPECT_FALSE(CoreSave.GetFightingRingClearFlag(2));
     });
 }
 
