@@ -9,12 +9,15 @@
 #include "player/pl00.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
+#include "rooms/r006.h"
 #include "rooms/r102.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_types.h"
 #include "scenario/scenario.h"
 #include "sound/snd.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 #include "ui/layout/id_manager.h"
 
 namespace {
@@ -158,6 +161,53 @@ TEST(ArenaBattle, AHeroWhoFallsLosesTheBattle) {
         Getplayer()->vital = 0;
         ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
         EXPECT_FALSE(CoreSave.GetFightingRingClearFlag(2));
+    });
+}
+
+// Of the wall above his head, the share that is the door's wood rather than the wine-red plaster.
+f32 woodAboveHim(const Picture& picture) {
+    int wood = 0;
+    int all = 0;
+    for (int y = picture.height / 5; y < picture.height / 3; y += 4) {
+        for (int x = picture.width * 2 / 5; x < picture.width * 3 / 5; x += 4) {
+            const u32 pixel = picture.at(x, y);
+            const int r = pixel & 0xff;
+            const int g = pixel >> 8 & 0xff;
+            const int b = pixel >> 16 & 0xff;
+            wood += g > 100 && g > b + 20 && r > g;
+            ++all;
+        }
+    }
+    return static_cast<f32>(wood) / static_cast<f32>(all);
+}
+
+bool doorPromptShown() {
+    const cCockActButton& button = Cockpit->actButton;
+    return button.shown && button.label == 0x3011 + base::toNumber(eActType::Door);
+}
+
+// Walking up to each door of the east wall, the hero sees it drawn and gets its prompt, and it leads to its room.
+TEST(CasinoHall, TheCardAndSlotRoomsDoorsShowWhereTheyLeadFrom) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles(), true);
+        for (const auto& [door, room] :
+             {std::pair{disc::kHallToCardRoom, card_room::kRoom}, std::pair{disc::kHallToSlotRoom, slot_room::kRoom}}) {
+            SCOPED_TRACE(room);
+            game.enterRoom(casino_hall::kRoom, {door.pos.x - 5, 0, door.pos.z}, door.heading);
+            game.run(30);
+            WholeGame::hold({.leftY = platform::kFullTilt});
+            const bool prompted = game.runUntil(doorPromptShown, 90);
+            WholeGame::hold({});
+            ASSERT_TRUE(prompted);
+            EXPECT_LT(Getplayer()->pos->x, door.pos.x + 0.2f) << "before he reaches the wall";
+            game.run(30);
+            EXPECT_TRUE(doorPromptShown()) << "while he stands there";
+            const Picture picture = game.photograph();
+            savePicture(picture, "casino_east_door_" + std::to_string(room));
+            EXPECT_GT(woodAboveHim(picture), 0.5f) << "the door is drawn before him";
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntilPlaying(room));
+        }
     });
 }
 
