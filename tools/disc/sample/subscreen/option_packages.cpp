@@ -61,8 +61,9 @@ template <base::ScopedEnum Id, typename RowY>
 void addSettings(ElementSet& set, const Words& words, RowY rowY, Id settings, const std::array<Word, 3>& sounds) {
     using enum OptionSettingId;
     const auto id = [&](OptionSettingId setting, s32 steps = 0) { return Nth(SettingOf(settings, setting), steps); };
-    addValue(set, words, Word::On, rowY(1)).id(id(DisplayOn));
-    addValue(set, words, Word::Off, rowY(1)).id(id(DisplayOff));
+    // The option bit hides the gauges: set, they are off.
+    addValue(set, words, Word::Off, rowY(1)).id(id(OptionBitSet));
+    addValue(set, words, Word::On, rowY(1)).id(id(OptionBitClear));
     for (s32 work = 0; work < 3; ++work) {
         addValue(set, words, sounds[static_cast<std::size_t>(work)], rowY(2)).id(id(SoundModes, work));
     }
