@@ -72,6 +72,21 @@ TEST_F(SubScrPages, TheGaugesSettingReadsOnWhileTheGaugesShow) {
     EXPECT_NE(shownValue(page, {OptionBitSet, OptionBitClear}), on);
 }
 
+// The controls' page comes up behind its fade and goes back to the list on cancel.
+TEST_F(SubScrPages, TheControlsPageShowsAndGoesBack) {
+    cSubScrOption& page = SubScr->option;
+    open(eSubScrId::Option);
+    frame(Key::Decide);
+    frameUntil([&] { return page.step[0] == base::toNumber(cSubScrOption::Mode::Extra); });
+    for (int wait = 0; wait < 20; ++wait) {
+        frame({});
+    }
+    picture("options_controls");
+    frame(Key::Cancel);
+    frameUntil([&] { return page.step[0] == base::toNumber(cSubScrOption::Mode::List); });
+    EXPECT_EQ(page.request, RequestOf(eSubScrId::Option));
+}
+
 TEST_F(SubScrPages, LeavingTheGameAsksFirst) {
     cSubScrOption& page = SubScr->option;
     open(eSubScrId::Option);

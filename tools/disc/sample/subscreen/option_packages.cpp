@@ -33,11 +33,15 @@ enum class Word {
     Dodge,
     Act,
     Roulette,
-    Heat,
+    Tension,
+    TurnAround,
+    Taunt,
 };
-constexpr const char* kWords[] = {"CONTROLS", "ENEMY GAUGES", "SOUND", "VIBRATION", "LOAD",     "QUIT GAME", "DEFAULTS",
-                                  "BACK",     "ON",           "OFF",   "STEREO",    "MONO",     "SURROUND",  "OPTIONS",
-                                  "COMBO",    "HEAVY BLOW",   "DODGE", "ACTION",    "ROULETTE", "HEAT"};
+constexpr const char* kWords[] = {"CONTROLS",    "ENEMY GAUGES", "SOUND",    "VIBRATION", "LOAD",
+                                  "QUIT GAME",   "DEFAULTS",     "BACK",     "ON",        "OFF",
+                                  "STEREO",      "MONO",         "SURROUND", "OPTIONS",   "COMBO",
+                                  "HEAVY BLOW",  "DODGE",        "ACTION",   "ROULETTE",  "LET TENSION LOOSE",
+                                  "TURN AROUND", "TAUNT"};
 
 constexpr Word kMenuEntries[kOptionEntryCount] = {Word::Controls, Word::Gauges, Word::Sound,    Word::Vibration,
                                                   Word::Load,     Word::Quit,   Word::Defaults, Word::Back};
@@ -78,17 +82,19 @@ Blob extraPage(const Words& words) {
         ButtonIcon button;
         Word word;
     };
-    constexpr Control kControls[] = {{ButtonIcon::Square, Word::Combo}, {ButtonIcon::Triangle, Word::Heavy},
-                                     {ButtonIcon::Cross, Word::Dodge},  {ButtonIcon::Circle, Word::Act},
-                                     {ButtonIcon::R1, Word::Roulette},  {ButtonIcon::R2, Word::Heat}};
+    // As the README and the yard's lessons give them.
+    constexpr Control kControls[] = {
+        {ButtonIcon::Square, Word::Combo},     {ButtonIcon::Triangle, Word::Heavy}, {ButtonIcon::Cross, Word::Heavy},
+        {ButtonIcon::RightStick, Word::Dodge}, {ButtonIcon::Circle, Word::Act},     {ButtonIcon::R1, Word::Roulette},
+        {ButtonIcon::R2, Word::Tension},       {ButtonIcon::L1, Word::TurnAround},  {ButtonIcon::L2, Word::Taunt}};
     ElementSet set;
     addFullScreen(set, art::kSolid).color(tint(6, 8, 16)).z(0);
     addPlate(set, {kPlateEntry, words.slot}, 96, 60, 320, 330);
     addWord(set, words(Word::Controls), kScreenCentreX, 90, 160, 40).z(3);
     for (u32 row = 0; row < std::size(kControls); ++row) {
-        const f32 y = 150 + 40 * static_cast<f32>(row);
-        addButton(set, kControls[row].button, 160, y, 30).z(3);
-        addWord(set, words(kControls[row].word), 280, y, 160, 30).z(3);
+        const f32 y = 134 + 30 * static_cast<f32>(row);
+        addButton(set, kControls[row].button, 150, y, 26).z(3);
+        addWord(set, words(kControls[row].word), 285, y, 200, 25).z(3);
     }
     return set.build();
 }
@@ -159,7 +165,9 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
                                    {option_set::kTexts, packedTexts(optionTexts(title))}},
                           .textures = {{kPlateEntry, plateTexture()}}};
     for (u32 word = 0; word < std::size(kWords); ++word) {
-        package.textures[kFirstWord + word] = wordTexture(kWords[word], 128, 32);
+        // The controls' words are long: twice the width, so that they keep their letters' shape.
+        const int width = word >= static_cast<u32>(Word::Combo) ? 256 : 128;
+        package.textures[kFirstWord + word] = wordTexture(kWords[word], width, 32);
     }
     return writeLayoutPackage(package);
 }
