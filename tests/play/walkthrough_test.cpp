@@ -369,7 +369,8 @@ constexpr RoomId kCasinoHall = 0x000;
 constexpr RoomId kCardRoom = 0x006;
 constexpr RoomId kSlotRoom = 0x005;
 constexpr RoomId kArenaRing = 0x04f;
-constexpr u32 kCasinoFrames = 5148;
+constexpr u32 kInTheRing = 5148;
+constexpr u32 kCasinoFrames = 5300;
 constexpr s32 kCoinsPerSpin = 3;
 constexpr s32 kGoldPerCoin = 10;
 constexpr f32 kSlotRoomDark = 0.5f;  // its plum walls
@@ -456,12 +457,20 @@ const Stop kCasinoStops[] = {
          expectPlayPicture();
      }},
     {4988, "arena_list", [] { EXPECT_TRUE(shows(eIdData::Arena)); }},
-    {kCasinoFrames, "arena_ring",
+    {kInTheRing, "arena_ring",
      [] {
          ASSERT_EQ(Sys.currentRoom, kArenaRing);
          EXPECT_TRUE(CoreSave.ckArenaBattle());
          EXPECT_EQ(g_CasinoWork.battle.number, 2) << "the list's second row";
+         EXPECT_EQ(livingEnemies(), 4) << "the battle's four foes";
          EXPECT_LT(shareOf(isDark), 0.3f);
+     }},
+    {kCasinoFrames, "arena_foes",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kArenaRing);
+         EXPECT_EQ(livingEnemies(), 4);
+         EXPECT_LT(Getplayer()->vital, Getplayer()->vitalMax) << "they have come at him";
+         EXPECT_GT(Getplayer()->vital, 0);
      }},
 };
 
