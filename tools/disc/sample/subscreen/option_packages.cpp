@@ -53,11 +53,18 @@ struct Words {
     TextureRef operator()(Word word) const { return {kFirstWord + static_cast<u32>(word), slot}; }
 };
 
-constexpr f32 kEntryX = 130;
+constexpr f32 kEntryX = 142;
 constexpr f32 kValueX = 300;
+// The words' pictures, and every box that shows one, are eight times as wide as high: a word keeps its letters' shape.
+constexpr int kWordWidth = 256;
+constexpr int kWordHeight = 32;
+
+constexpr f32 wordWidth(f32 height) {
+    return height * kWordWidth / kWordHeight;
+}
 
 Element& addValue(ElementSet& set, const Words& words, Word word, f32 y) {
-    return addWord(set, words(word), kValueX, y, 112, 28).color(tint(200, 230, 255));
+    return addWord(set, words(word), kValueX, y, wordWidth(22), 22).color(tint(200, 230, 255));
 }
 
 // The settings' values on rows 1 to 3, the sound's in the page's order, and the description below.
@@ -90,11 +97,11 @@ Blob extraPage(const Words& words) {
     ElementSet set;
     addFullScreen(set, art::kSolid).color(tint(6, 8, 16)).z(0);
     addPlate(set, {kPlateEntry, words.slot}, 96, 60, 320, 330);
-    addWord(set, words(Word::Controls), kScreenCentreX, 90, 160, 40).z(3);
+    addWord(set, words(Word::Controls), kScreenCentreX, 90, wordWidth(36), 36).z(3);
     for (u32 row = 0; row < std::size(kControls); ++row) {
         const f32 y = 134 + 30 * static_cast<f32>(row);
         addButton(set, kControls[row].button, 150, y, 26).z(3);
-        addWord(set, words(kControls[row].word), 285, y, 200, 25).z(3);
+        addWord(set, words(kControls[row].word), 285, y, wordWidth(25), 25).z(3);
     }
     return set.build();
 }
@@ -119,7 +126,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
     ElementSet set;
     addBackdrop(set);
     addPlate(set, {kPlateEntry, file.slot}, 24, 66, 400, 306);
-    addWord(set, words(Word::Options), 120, 40, 140, 36).z(3);
+    addWord(set, words(Word::Options), 120, 40, wordWidth(34), 34).z(3);
 
     constexpr f32 kTitleRowY[kTitleOptionEntryCount] = {107, 142, 176, 209, 241, 276};
     const auto rowY = [&](std::size_t entry) { return title ? kTitleRowY[entry] : kOptionCursorY[entry]; };
@@ -127,11 +134,11 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
         using enum TitleOptionId;
         set.sprite(art::kArrow, 0, 0, 14, 14).id(Cursor).color(kGoldTint).z(4);
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
-            addWord(set, words(entries[entry]), kEntryX - 70, rowY(entry) - 13, 140, 26)
+            addWord(set, words(entries[entry]), kEntryX - wordWidth(21) / 2, rowY(entry) - 11, wordWidth(21), 21)
                 .id(Nth(Entries, static_cast<s32>(entry)))
                 .anchor(IdAnchor::TopLeft)
                 .color(tint(255, 255, 255));
-            addWord(set, words(entries[entry]), kEntryX - 70, rowY(entry) - 13, 140, 26)
+            addWord(set, words(entries[entry]), kEntryX - wordWidth(21) / 2, rowY(entry) - 11, wordWidth(21), 21)
                 .anchor(IdAnchor::TopLeft)
                 .color(tint(150, 150, 150))
                 .z(2);
@@ -145,7 +152,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
                 .id(Nth(Highlights, static_cast<s32>(entry)))
                 .color(kGoldTint)
                 .z(4);
-            addWord(set, words(entries[entry]), kEntryX, rowY(entry), 140, 26);
+            addWord(set, words(entries[entry]), kEntryX, rowY(entry), wordWidth(21), 21);
         }
         addSettings(set, words, rowY, Settings, {Word::Stereo, Word::Mono, Word::Surround});
 
@@ -165,9 +172,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
                                    {option_set::kTexts, packedTexts(optionTexts(title))}},
                           .textures = {{kPlateEntry, plateTexture()}}};
     for (u32 word = 0; word < std::size(kWords); ++word) {
-        // The controls' words are long: twice the width, so that they keep their letters' shape.
-        const int width = word >= static_cast<u32>(Word::Combo) ? 256 : 128;
-        package.textures[kFirstWord + word] = wordTexture(kWords[word], width, 32);
+        package.textures[kFirstWord + word] = wordTexture(kWords[word], kWordWidth, kWordHeight);
     }
     return writeLayoutPackage(package);
 }
