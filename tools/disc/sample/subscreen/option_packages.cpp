@@ -55,13 +55,6 @@ struct Words {
 
 constexpr f32 kEntryX = 142;
 constexpr f32 kValueX = 300;
-// The words' pictures, and every box that shows one, are eight times as wide as high: a word keeps its letters' shape.
-constexpr int kWordWidth = 256;
-constexpr int kWordHeight = 32;
-
-constexpr f32 wordWidth(f32 height) {
-    return height * kWordWidth / kWordHeight;
-}
 
 Element& addValue(ElementSet& set, const Words& words, Word word, f32 y) {
     return addWord(set, words(word), kValueX, y, wordWidth(22), 22).color(tint(200, 230, 255));
