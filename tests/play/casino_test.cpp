@@ -211,6 +211,19 @@ TEST(CasinoHall, TheCardAndSlotRoomsDoorsShowWhereTheyLeadFrom) {
     });
 }
 
+// Gold or white pixels within 10 of (x, y) on the 512 by 448 screen.
+int goldAround(const Picture& picture, f32 x, f32 y) {
+    int bright = 0;
+    for (int dy = -10; dy <= 10; dy += 2) {
+        for (int dx = -10; dx <= 10; dx += 2) {
+            const u32 pixel =
+                picture.at(base::toInt((x + dx) * picture.width / 512), base::toInt((y + dy) * picture.height / 448));
+            bright += (pixel & 0xff) > 180 && (pixel >> 8 & 0xff) > 140;
+        }
+    }
+    return bright;
+}
+
 bool jukeboxShows() {
     return IDSys->getLayoutAddr(eIdData::Jukebox, 1).size() > 0;
 }
@@ -244,6 +257,13 @@ TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
         game.run(15);
         EXPECT_TRUE(Snd.IsBgmReqPlay(0x04));
         savePicture(game.photograph(), "jukebox");
+        // With the cursor gone on, a mark beside the third title still says what plays.
+        game.tap(Button::Down);
+        game.run(3);
+        const Picture marked = game.photograph();
+        savePicture(marked, "jukebox_playing");
+        EXPECT_GT(goldAround(marked, 236, 153 + 2 * 40.2f), 8) << "at the playing track";
+        EXPECT_LT(goldAround(marked, 236, 153 + 4 * 40.2f), 3) << "at another";
 
         // R1 goes to the night's album, which the hall has unlocked too; cancel and decide leave.
         game.tap(Button::R1);
