@@ -1,5 +1,8 @@
 #include "support/whole_game.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/disc/file_names.h"
 #include "core/flow/resident_data.h"
 #include "disc/formats/collision_writer.h"
@@ -20,17 +23,30 @@
 
 namespace {
 
-// The parent shows what the child has written to standard error.
+const testing::TestResult& currentResult() {
+    return *testing::UnitTest::GetInstance()->current_test_info()->result();
+}
+
+// Writes what failed from that part on, where the parent shows it, and ends the process without unwinding: the
+// game's tasks are still asleep on their stacks.
+[[noreturn]] void exitWithResults(int firstPart) {
+    const testing::TestResult& result = currentResult();
+    bool failed = false;
+    for (int index = firstPart; index < result.total_part_count(); ++index) {
+        const testing::TestPartResult& part = result.GetTestPartResult(index);
+        std::cerr << part;
+        failed |= part.failed();
+    }
+    std::cerr.flush();
+    std::_Exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 [[noreturn]] void playAndExit(const std::function<void(WholeGame&)>& body) {
     {
         WholeGame game;
         body(game);
     }
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int index = 0; index < result.total_part_count(); ++index) {
-        std::cerr << result.GetTestPartResult(index);
-    }
-    std::_Exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+    exitWithResults(0);
 }
 
 }  // namespace
@@ -38,6 +54,20 @@ namespace {
 void playWholeGame(const std::function<void(WholeGame&)>& body) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(playAndExit(body), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+void playApart(const std::function<void()>& body) {
+    const int firstPart = currentResult().total_part_count();
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0) << "no copy of the process";
+    if (copy == 0) {
+        body();
+        exitWithResults(firstPart);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the copy failed, with status " << status;
 }
 
 void WholeGame::powerOn(const disc::FileSet& files, bool draw) {

@@ -60,6 +60,10 @@ private:
 
 void playWholeGame(const std::function<void(WholeGame&)>& body);
 
+// Inside `playWholeGame`: runs the body in a copy of this process, which goes on from the game as it stands, and waits
+// for it. What the copy fails is the test's; the game here is left as it was.
+void playApart(const std::function<void()>& body);
+
 // Whether the hero is in one of the command reel's moves.
 bool inReelMove(const pl00& hero);
 
