@@ -227,7 +227,7 @@ void follow(WholeGame& game, const Course& course, u32 frame) {
             }
             // A branch may stop where it leaves.
             const u32 nextPicture = std::min(stop.frame, branch != course.branches.end() ? branch->frame : stop.frame);
-            platform::gfx::setDrawing(nextPicture - frame <= kFramesDrawnBeforeAPicture);
+            game.framesPerPicture = nextPicture - frame <= kFramesDrawnBeforeAPicture ? 1 : 0;
             game.hold(script.at(frame));
             game.run(1);
         }
@@ -244,7 +244,7 @@ void passEveryStop(const Course& course, const std::filesystem::path& (*saves)()
         if (saves) {
             platform::settings().saveDir = saves();
         }
-        game.powerOn(sampleFiles());
+        game.powerOn(sampleFiles(), true);
         follow(game, course, 0);
     });
 }

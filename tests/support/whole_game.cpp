@@ -81,6 +81,7 @@ void WholeGame::powerOnWithArchive(const disc::Blob& archive, bool draw) {
         platform::settings().saveDir = folder_ / "saves";
     }
     platform::gfx::resetDevice({.threads = 1, .draw = draw});
+    drawn_ = draw;
     platform::startMixingClock();
     PowerOn();
 }
@@ -101,9 +102,13 @@ void WholeGame::enterRoom(RoomId room, const cVec& position, f32 yaw) {
 }
 
 void WholeGame::runFrame() {
+    const u32 every = framesPerPicture.value_or(drawn_ ? 1 : 0);
+    const bool pictured = every != 0 && Sys.frameCount % every == 0;
+    // The permanent textures come in the frames' chains.
     const bool loadsPermanentTextures =
         Game.state == cGame::State::SystemData || Game.state == cGame::State::StageClear;
-    platform::gfx::skipChains(!loadsPermanentTextures && Sys.frameCount % framesPerPicture != 0);
+    platform::gfx::skipChains(!pictured && !loadsPermanentTextures);
+    platform::gfx::setDrawing(drawn_ && pictured);
     RunFrame();
 }
 
@@ -127,9 +132,11 @@ bool WholeGame::runUntilPlaying(RoomId room) {
 }
 
 Picture WholeGame::photograph() {
-    platform::gfx::setDrawing(true);
+    const std::optional<u32> usual = std::exchange(framesPerPicture, 1);
+    const bool drawn = std::exchange(drawn_, true);
     run(3);
-    platform::gfx::setDrawing(false);
+    drawn_ = drawn;
+    framesPerPicture = usual;
     return shownPicture();
 }
 

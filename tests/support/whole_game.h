@@ -49,12 +49,14 @@ public:
     // Presses for one frame and lets go for one.
     void tap(Flags<Button> buttons);
 
-    // The graphics device takes nearly all of the time. It gets one frame in this many.
-    u32 framesPerPicture = 1;
+    // The graphics device takes nearly all of the time. It gets what is drawn in one frame in this many, 0 for none;
+    // unless this is set, every frame of a game that draws and none of one that does not. Textures are always uploaded.
+    std::optional<u32> framesPerPicture;
 
 private:
     void runFrame();
 
+    bool drawn_ = false;
     TempDir folder_;
 };
 
