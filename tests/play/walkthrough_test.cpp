@@ -202,7 +202,8 @@ struct Course {
     bool savesApart = false;  // it saves, into a copy of the saves that the chapter it leaves does not see
 };
 
-// The rasteriser takes nearly all of a drawn frame's time, and a stop looks only at the picture that it ends on.
+// The graphics device takes nearly all of a drawn frame's time, and a stop looks only at the picture that it ends on:
+// the frames before it are drawn, and no others, which gives every stop the picture that drawing them all gives.
 constexpr u32 kFramesDrawnBeforeAPicture = 3;
 
 // Plays the course on from `frame`, and at each stop saves the picture and runs the stop's checks. A branch goes on in
