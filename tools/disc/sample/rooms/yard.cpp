@@ -120,10 +120,17 @@ StageSet yardSet() {
     return set;
 }
 
+// A board is read from before its face: from where one stops on walking up to it, and still after the run-out.
+// Neighbours stay apart.
+constexpr f32 kReadFrom = 1.0f;
+constexpr f32 kReadReach = 1.35f;
+
 std::vector<TriggerRecord> boardTriggers() {
     std::vector<TriggerRecord> triggers;
     for (u16 number = 0; number < std::size(kBoards); ++number) {
-        const cArea area = roundArea(kBoards[number].pos, 1.4f);
+        const Stance& board = kBoards[number];
+        const cArea area =
+            roundArea(board.pos + cVec{std::sin(board.heading), 0, std::cos(board.heading)} * kReadFrom, kReadReach);
         triggers.push_back(number == kControlsBoard ? messageTrigger(number, area, kControls)
                                                     : promptTrigger(number, area, eActType::Tutorial));
     }
