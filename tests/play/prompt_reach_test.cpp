@@ -25,7 +25,8 @@ constexpr f32 kSouthward = kPi;
 constexpr f32 kNorthward = 0;
 
 constexpr Thing kThings[] = {
-    {"the yard's gate", 0x100, {0, 0, 11.4f}, kSouthward},
+    {"the yard's gate", 0x100, {0, 0, 9}, kSouthward},
+    {"the gate house's front beside the gate", 0x100, {1.1f, 0, 9}, kSouthward},
     {"the first board", 0x100, {9.9f, 0, -2}, -kHalfPi},
     {"the second board", 0x100, {9.9f, 0, 1}, -kHalfPi},
     {"the third board", 0x100, {9.9f, 0, 4}, -kHalfPi},
