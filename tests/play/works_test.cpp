@@ -121,6 +121,24 @@ TEST(WorksHall, ThePrizeTheCloseUpAndThePageShowAndTheHeroWalksAfterEach) {
     });
 }
 
+// The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
+// picture, and shows it again once the hero has it before him.
+TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(works::kHall, {0, 0, -10});
+        cOm51* const pot = find<cOm51>(works::kPotKey);
+        ASSERT_NE(pot, nullptr);
+        const auto standAt = [&](f32 z, f32 yaw) {
+            cScenario::moveObjPos(Sys.player, pot->pos->x, 0, pot->pos->z + z, yaw);
+            game.run(40);
+            return pot->emFlag.has(EmFlag::ClippedThisFrame);
+        };
+        EXPECT_TRUE(standAt(1.6f, 0)) << "with his back to it, the pot between him and the camera";
+        EXPECT_FALSE(standAt(-1.6f, 0)) << "facing it";
+    });
+}
+
 // The riders fire shot types 14 and 15 (the gunner) and 30 (the shooting rider): their bearers bring the effects.
 TEST(OwnersRoom, TheRidersShotsFindTheirEffects) {
     playWholeGame([](WholeGame& game) {
