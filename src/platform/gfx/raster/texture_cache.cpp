@@ -1,10 +1,13 @@
 #include "platform/gfx/raster/texture_cache.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::gfx {
 
 namespace {
+
+constexpr std::size_t kPageWords = std::size_t{1} << (kPageShift - kWordShift);
 
 bool sameAxis(const TextureAxis& a, const TextureAxis& b) {
     return a.mask == b.mask && a.low == b.low && a.high == b.high;
@@ -21,6 +24,33 @@ bool wrapsOntoItself(const TextureAxis& axis) {
     return true;
 }
 
+std::size_t pageCount(const PageSet& pages) {
+    std::size_t count = 0;
+    pages.forEach([&](int) { ++count; });
+    return count;
+}
+
+bool holds(const std::vector<u32>& raw, const LocalMemory& memory, const PageSet& pages) {
+    if (raw.size() != pageCount(pages) * kPageWords) {
+        return false;
+    }
+    const u32* at = raw.data();
+    bool same = true;
+    pages.forEach([&](int page) {
+        same = same && std::memcmp(at, memory.words() + page * kPageWords, kPageWords * sizeof(u32)) == 0;
+        at += kPageWords;
+    });
+    return same;
+}
+
+void copyPages(std::vector<u32>& raw, const LocalMemory& memory, const PageSet& pages) {
+    raw.clear();
+    pages.forEach([&](int page) {
+        const u32* words = memory.words() + page * kPageWords;
+        raw.insert(raw.end(), words, words + kPageWords);
+    });
+}
+
 }  // namespace
 
 // A texture that the frame itself draws into is read from a snapshot, which changes with each batch.
@@ -35,13 +65,9 @@ const u32* TextureCache::decodedFor(const Texture& texture, const LocalMemory& m
     if (!worthCopying(texture)) {
         return nullptr;
     }
-    Entry& entry = entryFor(texture);
+    Entry& entry = entryFor(texture, memory, texture.surface.pages(texture.extent()), changes);
     entry.lastUse = ++uses_;
-    // A texture that changes between each two uses, as a movie or a sprite that is sent with each drawing, would
-    // cost more to copy than its drawing saves.
-    if (entry.changes != changes) {
-        entry.changes = changes;
-        entry.texels.clear();
+    if (++entry.uses < kUsesBeforeCopy) {
         return nullptr;
     }
     if (entry.texels.empty()) {
@@ -51,24 +77,35 @@ const u32* TextureCache::decodedFor(const Texture& texture, const LocalMemory& m
     return entry.texels.data();
 }
 
-TextureCache::Entry& TextureCache::entryFor(const Texture& texture) {
+// The entry whose pages hold what memory holds now, or a new one.
+TextureCache::Entry& TextureCache::entryFor(const Texture& texture, const LocalMemory& memory, const PageSet& pages,
+                                            u64 changes) {
+    const bool indexed = gs::isIndexed(texture.surface.format);
     const auto same = [&](const Entry& entry) {
         return entry.surface == texture.surface && sameAxis(entry.u, texture.u) && sameAxis(entry.v, texture.v) &&
-               (!gs::isIndexed(texture.surface.format) || entry.palette == texture.palette);
+               (!indexed || entry.palette == *texture.palette);
     };
-    if (const auto found = std::ranges::find_if(entries_, same); found != entries_.end()) {
-        return *found;
+    for (Entry& entry : entries_) {
+        if (same(entry) && entry.changes == changes) {
+            return entry;
+        }
     }
-    if (entries_.size() < kEntries) {
-        entries_.emplace_back();
+    for (Entry& entry : entries_) {
+        if (same(entry) && holds(entry.raw, memory, pages)) {
+            entry.changes = changes;
+            return entry;
+        }
     }
     Entry& entry =
-        entries_.size() < kEntries ? entries_.back() : *std::ranges::min_element(entries_, {}, &Entry::lastUse);
-    entry = {.surface = texture.surface,
-             .u = texture.u,
-             .v = texture.v,
-             .palette = gs::isIndexed(texture.surface.format) ? texture.palette : nullptr,
-             .changes = ~u64{0}};
+        entries_.size() < kEntries ? entries_.emplace_back() : *std::ranges::min_element(entries_, {}, &Entry::lastUse);
+    entry.surface = texture.surface;
+    entry.u = texture.u;
+    entry.v = texture.v;
+    entry.palette = indexed ? *texture.palette : Palette{};
+    copyPages(entry.raw, memory, pages);
+    entry.changes = changes;
+    entry.uses = 0;
+    entry.texels.clear();
     return entry;
 }
 
