@@ -22,6 +22,7 @@
 #include "render/camera/camera.h"
 #include "roomobj/om_format.h"
 #include "rooms/r102.h"
+#include "rooms/r103.h"
 #include "scenario/door/room_jump.h"
 #include "scenario/scenario.h"
 #include "sound/snd.h"
@@ -100,6 +101,18 @@ const Room kKnownRooms[] = {
      .exits = Button::Start,
      .sights = {Attack, OtherRoom, SoftReset}},
 };
+
+// Where a room's module holds placements back until the hero steps there.
+std::vector<cVec> stationsOf(RoomId id) {
+    using namespace sparringHall;
+    if (id != kRoom) {
+        return {};
+    }
+    std::vector<cVec> stations(std::begin(kStations), std::end(kStations));
+    stations.push_back(kWaveDPlace);
+    stations.push_back(kDrillMatPlace);
+    return stations;
+}
 
 bool isKnown(RoomId id) {
     return std::ranges::find(kKnownRooms, id, &Room::id) != std::end(kKnownRooms);
@@ -351,6 +364,7 @@ private:
         player_.leavingMenus = Sys.eventFlags.has(EventFlag::SubScreenOpen) && framesWaited_ > kPatienceInMenus;
         player_.choosingWay = player_.leavingMenus && Sys.eventFlags.has(EventFlag::RoomJump) &&
                               SubScr->curId == RequestOf(eSubScrId::Map) && SubScr->state == cSubScr::State::Run;
+        visitStation();
         WholeGame::hold(player_.nextInput());
         game_.run(1);
 
@@ -365,6 +379,17 @@ private:
         if (framesAway_ > kFramesAway && isInControl() && Sys.resetHoldCount == 0) {
             bringBack();
         }
+    }
+
+    // Random play seldom finds a room's stations, so he is set on the next one now and then: what they call in then
+    // enters the spell too.
+    void visitStation() {
+        if (nextStation_ == stations_.size() || framesInRoom_ < nextVisit_ || !isInRoom() || !isInControl()) {
+            return;
+        }
+        const cVec& station = stations_[nextStation_++];
+        cScenario::moveObjPos(Sys.player, station.x, station.y, station.z, 0);
+        nextVisit_ += frames_ / static_cast<int>(stations_.size() + 1);
     }
 
     // An extra game ends only when he loses it, and that takes him back to the room he came from; a plain jump out of
@@ -447,6 +472,9 @@ private:
     const int frames_ = framesToPlay(room_);
     RandomPlayer player_{static_cast<u32>(GTEST_FLAG_GET(random_seed))};
     int framesInRoom_ = 0;
+    const std::vector<cVec> stations_ = stationsOf(room_.id);
+    std::size_t nextStation_ = 0;
+    int nextVisit_ = frames_ / static_cast<int>(stations_.size() + 1);
     int framesAway_ = 0;
     int framesWaited_ = 0;
     std::array<int, kHeaps.size()> framesSwollen_{};
