@@ -609,7 +609,7 @@ const Stop kWorksStops[] = {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture(0.2f);
      }},
-    {6934, "swinging_door_open",
+    {6934, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
