@@ -67,7 +67,7 @@ const u32* TextureCache::decodedFor(const Texture& texture, const LocalMemory& m
     }
     Entry& entry = entryFor(texture, memory, texture.surface.pages(texture.extent()), changes);
     entry.lastUse = ++uses_;
-    if (++entry.uses < kUsesBeforeCopy) {
+    if (++entry.uses < kUsesBeforeCopy || entry.lastUse - entry.firstUse < kUsesBeforeLasting) {
         return nullptr;
     }
     if (entry.texels.empty()) {
@@ -105,6 +105,7 @@ TextureCache::Entry& TextureCache::entryFor(const Texture& texture, const LocalM
     copyPages(entry.raw, memory, pages);
     entry.changes = changes;
     entry.uses = 0;
+    entry.firstUse = uses_ + 1;
     entry.texels.clear();
     return entry;
 }

@@ -22,6 +22,9 @@ private:
     // Uses of a texture before it is copied. One that is used only once or twice, as a movie's picture or that of the
     // frame before, would cost more to copy than its drawing saves.
     static constexpr int kUsesBeforeCopy = 3;
+    // Nor is one copied before the cache has served this many uses, of any texture, since it was met: a picture drawn
+    // anew in each frame, which a few batches then read, changes before its copy would pay.
+    static constexpr u64 kUsesBeforeLasting = 16;
 
     struct Entry {
         Surface surface;
@@ -31,6 +34,7 @@ private:
         std::vector<u32> raw;  // the words of the texture's pages
         u64 changes = 0;       // the count when `raw` was last found in memory
         int uses = 0;
+        u64 firstUse = 0;  // of all the cache's uses, the one that met what `raw` holds
         u64 lastUse = 0;
         std::vector<u32> texels;  // empty until the texture has been used kUsesBeforeCopy times
     };
