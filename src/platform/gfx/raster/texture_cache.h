@@ -18,6 +18,7 @@ public:
 
 private:
     static constexpr std::size_t kEntries = 96;
+    static constexpr int kVersionsOfAPlace = 8;     // entries that hold different contents of one place
     static constexpr int kLargestArea = 256 * 256;  // texels; a larger copy would not stay in the caches anyway
     // Uses of a texture before it is copied. One that is used only once or twice, as a movie's picture or that of the
     // frame before, would cost more to copy than its drawing saves.
@@ -41,6 +42,7 @@ private:
 
     static bool worthCopying(const Texture& texture);
     Entry& entryFor(const Texture& texture, const LocalMemory& memory, const PageSet& pages, u64 changes);
+    Entry& placeFor(const Surface& surface);
 
     std::vector<Entry> entries_;
     u64 uses_ = 0;
