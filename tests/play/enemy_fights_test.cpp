@@ -527,6 +527,45 @@ TEST(EnemyFights, TheSandPitsMenBurrowAndTheSinkingSpotSwallowsOne) {
     expectScenes(kScenes);
 }
 
+// Each blow lands once: the grace after a hit outlasts the blow's hit window. A swimmer that bursts out of the sand
+// under the hero, with its stage's strength, would otherwise take a fifth of his life twice over.
+TEST(EnemyFights, ABlowThatBurstsOutOfTheSandLandsOnce) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(sandPit::kRoom, {0, 0, 0});
+        pl00& hero = *Getplayer();
+        struct Blow {
+            const cEmBase* by;
+            u8 action;
+            u8 step;
+            int frame;
+        };
+        constexpr int kOneBlow = 10;  // frames: longer than any hit window
+        std::vector<Blow> blows;
+        s16 vital = hero.vital;
+        bool burst = false;
+        for (int frame = 0; frame < 600 && hero.vital > 0; ++frame) {
+            game.run(1);
+            for (const cEmBase& enemy : g_EmManage.enemies()) {
+                burst |= enemy.action.as<A>() == A::SandBurrow && enemy.step.number() == 5;
+            }
+            if (hero.vital < vital) {
+                const auto* by = dynamic_cast<const cEmBase*>(hero.dmgTake->partner.get());
+                blows.push_back(by ? Blow{by, by->action.number(), by->step.number(), frame} : Blow{.frame = frame});
+            }
+            vital = hero.vital;
+        }
+        ASSERT_TRUE(burst) << "nobody burst out of the sand";
+        ASSERT_FALSE(blows.empty()) << "the bursts hit nobody";
+        for (std::size_t i = 1; i < blows.size(); ++i) {
+            const Blow& last = blows[i - 1];
+            EXPECT_FALSE(blows[i].by && blows[i].by == last.by && blows[i].action == last.action &&
+                         blows[i].step == last.step && blows[i].frame - last.frame < kOneBlow)
+                << "one blow landed twice: action " << int{last.action} << " step " << int{last.step};
+        }
+    });
+}
+
 }  // namespace
 
 namespace {

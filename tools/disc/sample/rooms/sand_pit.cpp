@@ -23,6 +23,8 @@ constexpr f32 kMargin = 6;  // for the camera, when it is outside the walls
 
 constexpr f32 kDoorZ = -4.5f;
 constexpr Stance kFromYard{{-kHalfWidth + 2.5f, 0, kDoorZ}, kHalfPi};
+// Out of his waking reach of the door, so that he rises as the hero walks in, not where the hero arrives.
+constexpr cVec kLurkerPlace{-1, 0, -8};
 constexpr Stance kYardFromPit{kYardToSandPit.pos - cVec{1.2f, 0, 0}, -kHalfPi};
 
 StageSet pitSet() {
@@ -62,7 +64,7 @@ std::vector<Placement> swimmers() {
         {.objId = kTunnellerId, .kind = 0x226, .position = {6, 0, -1}, .angle = -kHalfPi, .setNo = kTunneller},
         {.objId = kBurrowerId,
          .kind = 0x20f,
-         .position = {-4, 0, -3},
+         .position = kLurkerPlace,
          .angle = -kHalfPi,
          .setNo = kLurker,
          .pattern = kSandAmbushWait},

@@ -15,6 +15,7 @@
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "enemy/enemy_ids.h"
+#include "object/model/model_format.h"
 #include "rooms/r104.h"
 #include "rooms/r200.h"
 
@@ -114,6 +115,12 @@ StageSet hallSet() {
     }
     addCrate(set, {{-10.5f, 0, 10.5f}, 0.2f});
     addBarrel(set, {10.5f, 0, -12});
+    // A shell about the pot that only the camera's sight meets: where it comes between the camera and the hero, the
+    // pot is taken out of the picture.
+    constexpr cVec kPotReach{0.85f, 2.5f, 0.85f};
+    set.collision.addBox({kPotPlace - cVec{kPotReach.x, 0, kPotReach.z}, kPotPlace + kPotReach},
+                         {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+                          .objects = {PackName(kPotKey)}});
     return set;
 }
 
