@@ -156,3 +156,23 @@ TEST(OwnersRoom, TheRidersShotsFindTheirEffects) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hands' bar shows only while the hero is near them, not from the yard's door.
+TEST(WorksYard, TheHandsBarShowsOnlyNearTheHands) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(works::kYard, {0, 0, -10});
+        game.run(30);
+        EXPECT_FALSE(Cockpit->middleBoss.isShown());
+        cScenario::moveObjPos(Sys.player, works::kArmPlace.x, 0, works::kArmPlace.z - 6, 0);
+        game.run(5);
+        EXPECT_TRUE(Cockpit->middleBoss.isShown());
+        cScenario::moveObjPos(Sys.player, 0, 0, -10, 0);
+        game.run(5);
+        EXPECT_FALSE(Cockpit->middleBoss.isShown());
+    });
+}
+
+}  // namespace

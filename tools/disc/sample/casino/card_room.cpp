@@ -101,7 +101,7 @@ void addCardRoom(SampleDisc& disc) {
     SampleRoom& hall = disc.room(casino_hall::kRoom);
     const u8 hallEntry = static_cast<u8>(hall.entries.size());
     hall.entries.push_back(kHallFromRoom);
-    hall.exits.push_back({.at = {{11.1f, 0, -4}, kPi / 2}, .room = kRoom, .arrival = kRoomFromHall});
+    hall.exits.push_back({.at = kHallToCardRoom, .room = kRoom, .arrival = kRoomFromHall});
     room.exits.front().entry = hallEntry;
 }
 

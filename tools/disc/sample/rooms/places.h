@@ -27,6 +27,11 @@ inline constexpr Stance kBackLotToHall{{-7, 0, 11}, 0};
 inline constexpr Stance kWorksYardToOwners{{11, 0, -4}, kHalfPi};
 inline constexpr Stance kWorksYardFromOwners{{9.8f, 0, -4}, -kHalfPi};
 
+// The casino hall's doors to the card room and the slot room, in its east wall, on the floor before them as one faces
+// them.
+inline constexpr Stance kHallToCardRoom{{11.1f, 0, -4}, kHalfPi};
+inline constexpr Stance kHallToSlotRoom{{11.1f, 0, 4}, kHalfPi};
+
 // The door of the casino hall's lobby around casino point 0 or 1, on the floor before it, as one faces it.
 Stance casinoLobbyDoor(std::size_t lobby);
 

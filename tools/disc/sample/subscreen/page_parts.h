@@ -27,6 +27,13 @@ Blob heroBackdropTexture();
 // The plate of every page, and a word in gold.
 Blob plateTexture();
 Blob wordTexture(std::string_view text, int width, int height);
+// A word's picture of this size, and every box that shows one at the width that this gives for its height, keep the
+// letters' shape.
+inline constexpr int kWordWidth = 256;
+inline constexpr int kWordHeight = 32;
+constexpr f32 wordWidth(f32 height) {
+    return height * kWordWidth / kWordHeight;
+}
 
 // What each roulette command does, as the reel editor and the shop tell it, from message `first` on.
 void addReelCommandTexts(MessageTexts& texts, u16 first);

@@ -29,7 +29,7 @@ constexpr f32 slotY(s32 row) {
 // The top row: nothing, a triangle, a frame and a ring; the special moves and the standard combo's frame.
 Blob iconTexture() {
     Canvas canvas(128, 128);
-    canvas.inked(grown(polygon({{48, 24}, {58, 8}, {38, 8}}), 3), kPaleGold);
+    canvas.inked(outline(polygon({{48, 5}, {59, 25}, {37, 25}}), 2.5f), kPaleGold);
     canvas.fill(outline(box(66, 3, 94, 29, 4), 2.5f), kGold);
     canvas.inked(outline(circle(112, 16, 10), 3), kPaleGold);
     return writeTim2(canvas);

@@ -34,6 +34,7 @@ enum Picture : u32 {
     kWordTension,
     kWordReel,
     kReelIcon,
+    kColon,
 };
 
 constexpr TextureRef picture(Picture entry) {
@@ -94,6 +95,7 @@ std::map<u32, Blob> pictures() {
         {kWordTension, word("TENSION", 128, 32, {255, 220, 150}, {240, 140, 40})},
         {kWordReel, word("REEL", 128, 32, kPaleGold, kGold)},
         {kReelIcon, reelIcon()},
+        {kColon, Canvas(16, 32).fill(circle(8, 10, 3), kWhite).fill(circle(8, 23, 3), kWhite)},
     };
     std::map<u32, Blob> textures{{kPanel, panelTexture()}};
     for (const auto& [entry, image] : all) {
@@ -128,11 +130,11 @@ Blob battleList() {
         set.sprite(picture(kLabels), 172, y, 47, 20).id(31 + r).z(3);
         set.number(2, 254, y, 12, 18).id(38 + r).z(3);
         set.number(1, 306, y, 12, 18).id(45 + 3 * r).z(3);
-        set.number(2, 334, y, 12, 18).id(46 + 3 * r).z(3);
-        set.sprite(art::kSolid, 319, y, 3, 10).id(47 + 3 * r).z(3);
+        set.number(2, 334, y, 12, 18).id(46 + 3 * r).with(IdFlag::LeadingZeros).z(3);
+        set.sprite(picture(kColon), 318, y, 6, 14).id(47 + 3 * r).z(3);
         set.number(5, 400, y, 12, 18).id(66 + r).z(3);
         addRound(set, art::kKey, 172, y, 22).id(73 + r).z(3);
-        set.text(320, y - 8, 0.7f, kWhiteText).id(104 + r).z(3);
+        set.text(320, y - 5, 0.7f, kWhiteText).id(104 + r).z(3);
     }
     // 80 to 96: the status panel along the bottom
     for (s32 icon = 0; icon < 6; ++icon) {
