@@ -562,24 +562,6 @@ const Stop kYardStops[] = {
      }},
 };
 
-// The fifth chapter goes as the fourth into the hall of figures, and on through its north door into the owners' room.
-constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kInTheFigureHall = 2019;
-constexpr u32 kOwnersFrames = 2270;
-
-std::string ownersChapter() {
-    return linesBefore(yardChapter(), kInTheFigureHall) + inputFile("walkthrough_owners.input");
-}
-
-const Stop kOwnersStops[] = {
-    {kOwnersFrames, "owners_room",
-     [] {
-         ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
-         expectPlayPicture();
-         EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
-     }},
-};
-
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
@@ -634,6 +616,25 @@ const Stop kWorksStops[] = {
          EXPECT_EQ(livingEnemies(), 2) << "the lift's two bystanders";
          EXPECT_GT(Getplayer()->vital, 0);
          EXPECT_LT(shareOf(isDark), 0.3f);
+     }},
+};
+
+// The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
+// through the yard's east door into the owners' room, the last of the story's rooms.
+constexpr RoomId kOwnersRoom = 0x201;
+constexpr u32 kAfterTheLift = 8003;
+constexpr u32 kOwnersFrames = 8300;
+
+std::string ownersChapter() {
+    return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
+}
+
+const Stop kOwnersStops[] = {
+    {kOwnersFrames, "owners_room",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
+         expectPlayPicture();
+         EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
      }},
 };
 
@@ -1227,7 +1228,8 @@ const Branch kFromTheBuilding[] = {{kJarThrown, kObjects}};
 const Course kBuildingCourse{buildingChapter, kBuildingStops, kFromTheBuilding};
 
 const Course kGimmicks{gimmicksChapter, kGimmicksStops};
-const Branch kFromTheWorks[] = {{kInTheWorksHall, kGimmicks}};
+const Course kOwners{ownersChapter, kOwnersStops};
+const Branch kFromTheWorks[] = {{kInTheWorksHall, kGimmicks}, {kAfterTheLift, kOwners}};
 const Course kWorks{worksChapter, kWorksStops, kFromTheWorks};
 
 const Course kJukebox{jukeboxChapter, kJukeboxStops};
@@ -1235,15 +1237,13 @@ const Course kSlotSave{slotSaveChapter, kSlotSaveStops, {}, true};
 const Branch kFromTheCasino[] = {{kInTheCasinoHall, kJukebox}, {kLeftTheMachine, kSlotSave}};
 const Course kCasino{casinoChapter, kCasinoStops, kFromTheCasino};
 
-const Course kOwners{ownersChapter, kOwnersStops};
-const Branch kFromTheYard[] = {{kInTheFigureHall, kOwners}};
-const Course kYard{yardChapter, kYardStops, kFromTheYard};
+const Course kYard{yardChapter, kYardStops};
 
 TEST(Walkthrough, TheBuildingTheBackLotAndTheSparringHallAndTheBuildingsThings) {
     passEveryStop(kBuildingCourse, shrineSave);
 }
 
-TEST(Walkthrough, TheWorksBeyondTheBackLotAndItsGimmicks) {
+TEST(Walkthrough, TheWorksBeyondTheBackLotItsGimmicksAndTheOwnersRoomBeyondThem) {
     passEveryStop(kWorks, shrineSave);
 }
 
@@ -1251,7 +1251,7 @@ TEST(Walkthrough, TheCasinoCardsSlotsRaceAndArenaTheJukeboxAndTheSlotRoomsShrine
     passEveryStop(kCasino, shrineSave);
 }
 
-TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotTheSandPitAndTheOwnersRoom) {
+TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotAndTheSandPit) {
     passEveryStop(kYard, shrineSave);
 }
 

@@ -52,23 +52,45 @@ StageSet pitSet() {
     return set;
 }
 
+// Only the lurker is there when the hero comes in; the room's module brings in the others one at a time.
 std::vector<Placement> swimmers() {
     constexpr eObjId kBurrowerId = 0x202;   // lists kind 0x20f
     constexpr eObjId kDiggerId = 0x20d;     // lists kind 0x210
     constexpr eObjId kTunnellerId = 0x21d;  // lists kind 0x226
     constexpr eObjId kStrollerId = 0x201;
     constexpr u8 kSandAmbushWait = 17;
+    constexpr Flags<EmSetFlag> kHeldBack = EmSetFlag::HeldBack;
     return {
-        {.objId = kBurrowerId, .kind = 0x20f, .position = {-2, 0, 2}, .angle = -kHalfPi, .setNo = kBurrower},
-        {.objId = kDiggerId, .kind = 0x210, .position = {3, 0, -4}, .angle = -kHalfPi, .setNo = kDigger},
-        {.objId = kTunnellerId, .kind = 0x226, .position = {6, 0, -1}, .angle = -kHalfPi, .setNo = kTunneller},
+        {.objId = kBurrowerId,
+         .kind = 0x20f,
+         .position = {-2, 0, 2},
+         .angle = -kHalfPi,
+         .setNo = kBurrower,
+         .flags = kHeldBack},
+        {.objId = kDiggerId,
+         .kind = 0x210,
+         .position = {3, 0, -4},
+         .angle = -kHalfPi,
+         .setNo = kDigger,
+         .flags = kHeldBack},
+        {.objId = kTunnellerId,
+         .kind = 0x226,
+         .position = {6, 0, -1},
+         .angle = -kHalfPi,
+         .setNo = kTunneller,
+         .flags = kHeldBack},
         {.objId = kBurrowerId,
          .kind = 0x20f,
          .position = kLurkerPlace,
          .angle = -kHalfPi,
          .setNo = kLurker,
          .pattern = kSandAmbushWait},
-        {.objId = kStrollerId, .kind = 0x200, .position = {3, 0, 8}, .angle = kPi, .setNo = kStroller},
+        {.objId = kStrollerId,
+         .kind = 0x200,
+         .position = {3, 0, 8},
+         .angle = kPi,
+         .setNo = kStroller,
+         .flags = kHeldBack},
     };
 }
 
