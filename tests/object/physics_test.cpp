@@ -151,8 +151,8 @@ TEST_F(Cloths, SagUnderTheirWeightAndGiveWayToBodies) {
         cloth.Relax(1 / 30.0f);
     }
     EXPECT_NEAR(cloth.node(1, 3).position.y, -1.5f - 6 * 0.25f * 9.8f / 226.7f, 1e-3f);
-    cloth.AddCapsuleContact({0.25f, -3, -0.1f}, 0.2f, 3);
-    cloth.ResolveContacts();
+    cloth.HitCapsule({0.25f, -3, -0.1f}, 0.2f, 3);
+    cloth.ApplyPush();
     EXPECT_NEAR(cloth.node(0, 3).position.z, 0.1f, 1e-3f);
     EXPECT_EQ(cloth.node(2, 3).position.z, 0);
 }
@@ -163,9 +163,9 @@ TEST_F(Cloths, StayFiniteAndAttachedThroughViolence) {
         for (u32 column = 0; column < 3; ++column) {
             cloth.node(column, 0).position = top + V1001 * (column * 0.5f);
         }
-        cloth.AddSphereContact(randomVec(2), 1);
-        cloth.AddCapsuleContact(randomVec(2), 0.5f, 2);
-        cloth.ResolveContacts();
+        cloth.HitSphere(randomVec(2), 1);
+        cloth.HitCapsule(randomVec(2), 0.5f, 2);
+        cloth.ApplyPush();
         cloth.AddWind({}, 5, randomVec(1), 10);
         cloth.Relax(1 / 30.0f);
         ASSERT_EQ(cloth.node(0, 0).position, top);

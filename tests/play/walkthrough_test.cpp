@@ -768,7 +768,7 @@ std::string objectsChapter() {
 void expectBreaking(const char* key, StateByte breakMode) {
     const cOmBase* piece = placed(key);
     ASSERT_NE(piece, nullptr) << key;
-    EXPECT_TRUE(piece->omStatus.has(OmStatus::Breaking)) << key;
+    EXPECT_TRUE(piece->omStatus.has(OmStatus::OM_ST_BREAKING)) << key;
     EXPECT_EQ(piece->mode, breakMode) << key;
 }
 

@@ -91,7 +91,7 @@ void Cloth::AddWind(const cVec& centre, f32 radius, const cVec& wind, f32 streng
     }
 }
 
-void Cloth::AddCapsuleContact(const cVec& base, f32 radius, f32 height) {
+void Cloth::HitCapsule(const cVec& base, f32 radius, f32 height) {
     for (const ClothSpring& spring : springs_) {
         if (!spring.collides) {
             continue;
@@ -106,7 +106,7 @@ void Cloth::AddCapsuleContact(const cVec& base, f32 radius, f32 height) {
     }
 }
 
-void Cloth::AddSphereContact(const cVec& centre, f32 radius) {
+void Cloth::HitSphere(const cVec& centre, f32 radius) {
     for (const ClothSpring& spring : springs_) {
         if (cVec entry;
             spring.collides && SegmentSphere(spring.a->position, spring.b->position, centre, radius, &entry)) {
@@ -123,7 +123,7 @@ void Cloth::pushOut(const ClothSpring& spring, const cVec& fromCentre, f32 radiu
     }
 }
 
-void Cloth::ResolveContacts() {
+void Cloth::ApplyPush() {
     for (const ClothPush& push : std::span(pushes_).first(pushCount_)) {
         push.node->position += push.offset;
     }

@@ -10,7 +10,7 @@ bool cOm57::Initialize() {
     if (!cClothHanging::Initialize()) {
         return false;
     }
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
     return true;
 }
 
