@@ -4,6 +4,7 @@
 
 #include <fnmatch.h>
 
+#include <gmock/gmock.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,6 +23,7 @@
 #include "render/camera/camera.h"
 #include "roomobj/om_format.h"
 #include "rooms/r102.h"
+#include "rooms/r103.h"
 #include "scenario/door/room_jump.h"
 #include "scenario/scenario.h"
 #include "sound/snd.h"
@@ -49,6 +51,10 @@ struct Room {
     std::vector<cVec> landmarks;
     Flags<Button> exits;  // pressed only in some spells, since they leave the room at once
     std::vector<Sight> sights;
+    int frames = 0;  // of play, when not the default
+    // Where he is put, one place after another through the first half, to call in what the room holds back. Every
+    // main enemy that the room places must then have come.
+    std::vector<cVec> calls;
 };
 
 void PrintTo(const Room& room, std::ostream* out) {
@@ -56,6 +62,13 @@ void PrintTo(const Room& room, std::ostream* out) {
 }
 
 using enum Sight;
+
+// The hall's stations of the waves and the masters.
+std::vector<cVec> hallStations() {
+    std::vector<cVec> stations(std::begin(sparringHall::kStations), std::end(sparringHall::kStations));
+    stations.push_back(sparringHall::kWaveDPlace);
+    return stations;
+}
 
 const Room kKnownRooms[] = {
     {.name = "Title",
@@ -99,6 +112,7 @@ const Room kKnownRooms[] = {
      .landmarks = {{3.6f, 0, -4}, {-3.6f, 0, 3}},
      .exits = Button::Start,
      .sights = {Attack, OtherRoom, SoftReset}},
+    {.name = "SparringHall", .id = sparringHall::kRoom, .frames = kFramesInOtherRoom, .calls = hallStations()},
 };
 
 bool isKnown(RoomId id) {
@@ -129,7 +143,10 @@ std::vector<Room> everyRoom() {
 
 int framesToPlay(const Room& room) {
     const char* wanted = std::getenv("VELNORI_RANDOM_FRAMES");
-    return wanted ? std::stoi(wanted) : isKnown(room.id) ? kFramesInKnownRoom : kFramesInOtherRoom;
+    if (wanted) {
+        return std::stoi(wanted);
+    }
+    return room.frames != 0 ? room.frames : isKnown(room.id) ? kFramesInKnownRoom : kFramesInOtherRoom;
 }
 
 // What the room's "EMS" and "OMS" chunks place, and where. Some come only when the hero is near.
@@ -209,6 +226,17 @@ class Coverage {
 public:
     void notePlaced(const Placements& placed) { placed_.insert(placed.ids.begin(), placed.ids.end()); }
 
+    // The main enemy's classes that were placed and never lived.
+    std::set<eObjId> mainEnemiesMissing() const {
+        std::set<eObjId> missing;
+        for (const eObjId id : placed_) {
+            if (id >= 0x200 && id < 0x280 && !entered_.contains(id)) {
+                missing.insert(id);
+            }
+        }
+        return missing;
+    }
+
     void noteFrame() {
         for (const cObj* object : objArray) {
             entered_.insert(object->objId);
@@ -284,6 +312,9 @@ public:
         }
         EXPECT_EQ(enterAfresh(), atFirst);
         coverage_.write(room_.id);
+        if (!room_.calls.empty()) {
+            EXPECT_THAT(coverage_.mainEnemiesMissing(), testing::IsEmpty()) << "placed, but never called in";
+        }
         // A shorter spell need not get everywhere.
         if (frames_ < kFramesInKnownRoom) {
             return;
@@ -361,10 +392,21 @@ private:
             << "the game is stuck: event flags " << std::hex << Sys.eventFlags.word() << ", sub-screen "
             << SubScr->curId << " in state " << base::toNumber(SubScr->state) << ", hero mode "
             << (hero() ? static_cast<int>(hero()->mode.number()) : -1) << std::dec;
+        callNext();
         // Not while he holds the reset chord: the reset would come first.
         if (framesAway_ > kFramesAway && isInControl() && Sys.resetHoldCount == 0) {
             bringBack();
         }
+    }
+
+    // Puts him on the room's next call, at even steps through the first half.
+    void callNext() {
+        const auto count = static_cast<int>(room_.calls.size());
+        if (nextCall_ >= count || framesInRoom_ < (nextCall_ + 1) * frames_ / (2 * (count + 1)) || !isInRoom() ||
+            !isInControl() || !Sys.player) {
+            return;
+        }
+        Sys.player->setPos(room_.calls[static_cast<std::size_t>(nextCall_++)]);
     }
 
     // An extra game ends only when he loses it, and that takes him back to the room he came from; a plain jump out of
@@ -449,6 +491,7 @@ private:
     int framesInRoom_ = 0;
     int framesAway_ = 0;
     int framesWaited_ = 0;
+    int nextCall_ = 0;
     std::array<int, kHeaps.size()> framesSwollen_{};
     int enemiesAtFirst_ = 0;
     u32 musicAtFirst_ = 0;
