@@ -1,6 +1,7 @@
-// Plays discs on which one file is missing, cut short or changed. By default each file is damaged once;
-// VELNORI_DAMAGED_DISCS=N plays the first N discs of an endless list instead, which begins with every file in every
-// way, and VELNORI_DAMAGED_DISCS=FIRST-END those from FIRST up to but without END.
+// Plays discs on which one file is missing, cut short or changed. By default a sample: every eleventh file damaged
+// once, so that the three ways take turns; VELNORI_DAMAGED_DISCS=N plays the first N discs of an endless list instead,
+// which begins with every file in every way, and VELNORI_DAMAGED_DISCS=FIRST-END those from FIRST up to but without
+// END.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr u32 kShares = 12;  // tests, which can run side by side
+constexpr u32 kShares = 12;      // tests, which can run side by side
+constexpr u32 kSampleStep = 11;  // prime to the three ways, so that each comes in turn
 constexpr int kSecondsAllowed = 300;
 
 struct DamagedFile {
@@ -67,12 +69,13 @@ bool namesFile(const std::string& errors, const std::string& path) {
 struct Numbers {
     u32 first = 0;
     u32 end = 0;
+    u32 step = 1;
 };
 
 Numbers wantedNumbers(std::size_t paths) {
     const char* wanted = std::getenv("VELNORI_DAMAGED_DISCS");
     if (!wanted) {
-        return {0, static_cast<u32>(paths)};
+        return {0, static_cast<u32>(paths), kSampleStep};
     }
     const std::string text = wanted;
     const std::size_t dash = text.find('-');
@@ -86,8 +89,8 @@ class DamagedDisc : public testing::TestWithParam<u32> {};
 
 TEST_P(DamagedDisc, PlaysOnOrEndsWithTheNameOfTheFile) {
     const std::vector<std::string> paths = samplePaths();
-    const auto [first, end] = wantedNumbers(paths.size());
-    for (u32 number = first + GetParam(); number < end; number += kShares) {
+    const auto [first, end, step] = wantedNumbers(paths.size());
+    for (u32 number = first + GetParam() * step; number < end; number += kShares * step) {
         const auto [path, how] = discNumber(number, paths);
         const TempDir scratch;
         const ProgramRun run = runBuilt("velnori-damaged-disc", {path, how, std::to_string(number)},

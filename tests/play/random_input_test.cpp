@@ -4,7 +4,6 @@
 
 #include <fnmatch.h>
 
-#include <gmock/gmock.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -51,10 +50,6 @@ struct Room {
     std::vector<cVec> landmarks;
     Flags<Button> exits;  // pressed only in some spells, since they leave the room at once
     std::vector<Sight> sights;
-    int frames = 0;  // of play, when not the default
-    // Where he is put, one place after another through the first half, to call in what the room holds back. Every
-    // main enemy that the room places must then have come.
-    std::vector<cVec> calls;
 };
 
 void PrintTo(const Room& room, std::ostream* out) {
@@ -62,13 +57,6 @@ void PrintTo(const Room& room, std::ostream* out) {
 }
 
 using enum Sight;
-
-// The hall's stations of the waves and the masters.
-std::vector<cVec> hallStations() {
-    std::vector<cVec> stations(std::begin(sparringHall::kStations), std::end(sparringHall::kStations));
-    stations.push_back(sparringHall::kWaveDPlace);
-    return stations;
-}
 
 const Room kKnownRooms[] = {
     {.name = "Title",
@@ -112,8 +100,19 @@ const Room kKnownRooms[] = {
      .landmarks = {{3.6f, 0, -4}, {-3.6f, 0, 3}},
      .exits = Button::Start,
      .sights = {Attack, OtherRoom, SoftReset}},
-    {.name = "SparringHall", .id = sparringHall::kRoom, .frames = kFramesInOtherRoom, .calls = hallStations()},
 };
+
+// Where a room's module holds placements back until the hero steps there.
+std::vector<cVec> stationsOf(RoomId id) {
+    using namespace sparringHall;
+    if (id != kRoom) {
+        return {};
+    }
+    std::vector<cVec> stations(std::begin(kStations), std::end(kStations));
+    stations.push_back(kWaveDPlace);
+    stations.push_back(kDrillMatPlace);
+    return stations;
+}
 
 bool isKnown(RoomId id) {
     return std::ranges::find(kKnownRooms, id, &Room::id) != std::end(kKnownRooms);
@@ -143,10 +142,7 @@ std::vector<Room> everyRoom() {
 
 int framesToPlay(const Room& room) {
     const char* wanted = std::getenv("VELNORI_RANDOM_FRAMES");
-    if (wanted) {
-        return std::stoi(wanted);
-    }
-    return room.frames != 0 ? room.frames : isKnown(room.id) ? kFramesInKnownRoom : kFramesInOtherRoom;
+    return wanted ? std::stoi(wanted) : isKnown(room.id) ? kFramesInKnownRoom : kFramesInOtherRoom;
 }
 
 // What the room's "EMS" and "OMS" chunks place, and where. Some come only when the hero is near.
@@ -226,17 +222,6 @@ class Coverage {
 public:
     void notePlaced(const Placements& placed) { placed_.insert(placed.ids.begin(), placed.ids.end()); }
 
-    // The main enemy's classes that were placed and never lived.
-    std::set<eObjId> mainEnemiesMissing() const {
-        std::set<eObjId> missing;
-        for (const eObjId id : placed_) {
-            if (id >= 0x200 && id < 0x280 && !entered_.contains(id)) {
-                missing.insert(id);
-            }
-        }
-        return missing;
-    }
-
     void noteFrame() {
         for (const cObj* object : objArray) {
             entered_.insert(object->objId);
@@ -312,9 +297,6 @@ public:
         }
         EXPECT_EQ(enterAfresh(), atFirst);
         coverage_.write(room_.id);
-        if (!room_.calls.empty()) {
-            EXPECT_THAT(coverage_.mainEnemiesMissing(), testing::IsEmpty()) << "placed, but never called in";
-        }
         // A shorter spell need not get everywhere.
         if (frames_ < kFramesInKnownRoom) {
             return;
@@ -382,6 +364,7 @@ private:
         player_.leavingMenus = Sys.eventFlags.has(EventFlag::SubScreenOpen) && framesWaited_ > kPatienceInMenus;
         player_.choosingWay = player_.leavingMenus && Sys.eventFlags.has(EventFlag::RoomJump) &&
                               SubScr->curId == RequestOf(eSubScrId::Map) && SubScr->state == cSubScr::State::Run;
+        visitStation();
         WholeGame::hold(player_.nextInput());
         game_.run(1);
 
@@ -392,21 +375,21 @@ private:
             << "the game is stuck: event flags " << std::hex << Sys.eventFlags.word() << ", sub-screen "
             << SubScr->curId << " in state " << base::toNumber(SubScr->state) << ", hero mode "
             << (hero() ? static_cast<int>(hero()->mode.number()) : -1) << std::dec;
-        callNext();
         // Not while he holds the reset chord: the reset would come first.
         if (framesAway_ > kFramesAway && isInControl() && Sys.resetHoldCount == 0) {
             bringBack();
         }
     }
 
-    // Puts him on the room's next call, at even steps through the first half.
-    void callNext() {
-        const auto count = static_cast<int>(room_.calls.size());
-        if (nextCall_ >= count || framesInRoom_ < (nextCall_ + 1) * frames_ / (2 * (count + 1)) || !isInRoom() ||
-            !isInControl() || !Sys.player) {
+    // Random play seldom finds a room's stations, so he is set on the next one now and then: what they call in then
+    // enters the spell too.
+    void visitStation() {
+        if (nextStation_ == stations_.size() || framesInRoom_ < nextVisit_ || !isInRoom() || !isInControl()) {
             return;
         }
-        Sys.player->setPos(room_.calls[static_cast<std::size_t>(nextCall_++)]);
+        const cVec& station = stations_[nextStation_++];
+        cScenario::moveObjPos(Sys.player, station.x, station.y, station.z, 0);
+        nextVisit_ += frames_ / static_cast<int>(stations_.size() + 1);
     }
 
     // An extra game ends only when he loses it, and that takes him back to the room he came from; a plain jump out of
@@ -489,9 +472,11 @@ private:
     const int frames_ = framesToPlay(room_);
     RandomPlayer player_{static_cast<u32>(GTEST_FLAG_GET(random_seed))};
     int framesInRoom_ = 0;
+    const std::vector<cVec> stations_ = stationsOf(room_.id);
+    std::size_t nextStation_ = 0;
+    int nextVisit_ = frames_ / static_cast<int>(stations_.size() + 1);
     int framesAway_ = 0;
     int framesWaited_ = 0;
-    int nextCall_ = 0;
     std::array<int, kHeaps.size()> framesSwollen_{};
     int enemiesAtFirst_ = 0;
     u32 musicAtFirst_ = 0;

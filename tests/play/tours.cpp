@@ -121,7 +121,7 @@ public:
     // The last of these frames is drawn.
     void look(int frames) {
         game.run(frames - 1);
-        const u32 usual = std::exchange(game.framesPerPicture, 1);
+        const std::optional<u32> usual = std::exchange(game.framesPerPicture, 1);
         game.run(1);
         game.framesPerPicture = usual;
     }

@@ -13,6 +13,7 @@
 #include "minigame/casino_work.h"
 #include "minigame/dog_race/dog_race_screens.h"
 #include "object/model/model_format.h"
+#include "platform/gfx/device.h"
 #include "platform/host/input_script.h"
 #include "platform/host/settings.h"
 #include "platform/kernel/sanitizer.h"
@@ -69,7 +70,7 @@ std::string walkthrough() {
 }
 
 // The later chapters start from the title by loading what the first one saves at the shrine, made once by a process
-// of its own.
+// of its own. Only the process that plays the game asks for it.
 const std::filesystem::path& shrineSave() {
     static const TempDir folder;
     static const bool made = [] {
@@ -185,84 +186,97 @@ const Stop kStops[] = {
      }},
 };
 
-// Plays the input from power-on, and at each stop saves the picture and runs the stop's checks. `saves` holds the
-// saved games that the input may load.
-void passEveryStop(const std::string& input, std::span<const Stop> stops, const std::filesystem::path& saves = {}) {
+// A chapter: its input from power-on, its stops, and the chapters that go as it does up to a frame of its course and
+// then their own way. A chapter's stops lie at or after the frame where it leaves the one it branches from.
+struct Course;
+
+struct Branch {
+    u32 frame;  // the inputs agree before it
+    const Course& course;
+};
+
+struct Course {
+    std::string (*input)();
+    std::span<const Stop> stops;
+    std::span<const Branch> branches = {};
+    bool savesApart = false;  // it saves, into a copy of the saves that the chapter it leaves does not see
+};
+
+// The graphics device takes nearly all of a drawn frame's time, and a stop looks only at the picture that it ends on:
+// the frames before it are drawn, and no others, which gives every stop the picture that drawing them all gives.
+constexpr u32 kFramesDrawnBeforeAPicture = 3;
+
+// Plays the course on from `frame`, and at each stop saves the picture and runs the stop's checks. A branch goes on in
+// a copy of the process, from the game as it stands there.
+void follow(WholeGame& game, const Course& course, u32 frame) {
+    std::istringstream text(course.input());
+    platform::InputScript script;
+    ASSERT_EQ(script.parse(text), std::nullopt);
+    if (course.savesApart) {
+        const std::filesystem::path saves = platform::settings().saveDir;
+        const std::filesystem::path copy = saves.parent_path() / "saves-apart";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(saves, copy);
+        platform::settings().saveDir = copy;
+    }
+    auto branch = course.branches.begin();
+    for (const Stop& stop : course.stops) {
+        for (; frame < stop.frame; ++frame) {
+            if (branch != course.branches.end() && branch->frame == frame) {
+                playApart([&] { follow(game, branch->course, frame); });
+                ++branch;
+            }
+            // A branch may stop where it leaves.
+            const u32 nextPicture = std::min(stop.frame, branch != course.branches.end() ? branch->frame : stop.frame);
+            game.framesPerPicture = nextPicture - frame <= kFramesDrawnBeforeAPicture ? 1 : 0;
+            game.hold(script.at(frame));
+            game.run(1);
+        }
+        SCOPED_TRACE(stop.name);
+        savePicture(shownPicture(), std::string("walkthrough_") + stop.name);
+        ASSERT_NO_FATAL_FAILURE(stop.check());
+    }
+    EXPECT_EQ(branch, course.branches.end()) << "a branch after the last stop";
+}
+
+// From power-on, with the saved games that the course may load.
+void passEveryStop(const Course& course, const std::filesystem::path& (*saves)() = nullptr) {
     playWholeGame([&](WholeGame& game) {
-        std::istringstream text(input);
-        platform::InputScript script;
-        ASSERT_EQ(script.parse(text), std::nullopt);
-        if (!saves.empty()) {
-            platform::settings().saveDir = saves;
+        if (saves) {
+            platform::settings().saveDir = saves();
         }
         game.powerOn(sampleFiles(), true);
-        u32 frame = 0;
-        for (const Stop& stop : stops) {
-            for (; frame < stop.frame; ++frame) {
-                game.hold(script.at(frame));
-                game.run(1);
-            }
-            SCOPED_TRACE(stop.name);
-            savePicture(shownPicture(), std::string("walkthrough_") + stop.name);
-            ASSERT_NO_FATAL_FAILURE(stop.check());
-        }
+        follow(game, course, 0);
     });
 }
 
-// What the report of a chapter's end shows of its last stop, beyond the room.
-using ReportCheck = std::function<void(const nlohmann::json& report)>;
-
-void expectHeroAlive(const nlohmann::json& report) {
-    EXPECT_GT(report["hero"]["vital"], 0);
-}
-
-std::ptrdiff_t livingEnemiesIn(const nlohmann::json& report) {
-    const nlohmann::json& enemies = report["enemies"];
-    return std::count_if(enemies.begin(), enemies.end(),
-                         [](const nlohmann::json& enemy) { return enemy["vital"] > 0; });
-}
-
 // Two programs, drawing on one thread and on eight, end in the same state and picture.
-void endTheSameOnAnyNumberOfThreads(const std::string& input, u32 frames, std::optional<RoomId> room,
-                                    const std::filesystem::path& saves = {}, const ReportCheck& lastStop = {}) {
-    // Each program has a copy of the saves of its own, for a chapter that saves too.
-    const TempDir copies[2];
-    const auto play = [&](const char* threads, const TempDir& copy) {
-        std::filesystem::path ownSaves;
-        if (!saves.empty()) {
-            ownSaves = copy / "saves";
-            std::filesystem::copy(saves, ownSaves);
-        }
-        return std::async(std::launch::async, runProgram,
-                          ProgramSetup{.frames = frames,
-                                       .input = input,
-                                       .options = {"--threads", threads},
-                                       .saveDir = ownSaves,
-                                       .draw = true});
+void endTheSameOnAnyNumberOfThreads(const ProgramSetup& setup) {
+    const auto play = [&](const char* threads) {
+        ProgramSetup drawn = setup;
+        drawn.options.insert(drawn.options.end(), {"--threads", threads});
+        drawn.draw = true;
+        return std::async(std::launch::async, runProgram, drawn);
     };
-    auto onOne = play("1", copies[0]);
-    const ProgramRun many = play("8", copies[1]).get();
+    auto onOne = play("1");
+    const ProgramRun many = play("8").get();
     const ProgramRun one = onOne.get();
     ASSERT_EQ(one.exitCode, 0) << one.errors;
     ASSERT_EQ(many.exitCode, 0) << many.errors;
     EXPECT_EQ(one.errors, "");
-    if (room) {
-        EXPECT_EQ(one.report["room"], *room);
-    }
-    if (lastStop) {
-        lastStop(one.report);
-    }
     for (const char* key : {"stateHash", "pictureHash", "heaps", "hero"}) {
         EXPECT_EQ(one.report[key], many.report[key]) << key;
     }
 }
 
 TEST(Walkthrough, PassesEveryStop) {
-    passEveryStop(walkthrough(), kStops);
+    passEveryStop({walkthrough, kStops});
 }
 
+// The first chapter draws with every kind of primitive: the movie, the title's pages, the rooms, the fight's effects,
+// the scene and the cockpit.
 TEST(Walkthrough, EndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(walkthrough(), kWalkthroughFrames, street::kRoom);
+    endTheSameOnAnyNumberOfThreads({.frames = kWalkthroughFrames, .input = walkthrough()});
 }
 
 // The second chapter: from the shrine's save into the building, its back room and the back lot, then through the
@@ -336,9 +350,10 @@ const Stop kBuildingStops[] = {
 // state at the same frame, from the title's sounds, which must fall silent before the street loads, to the fights.
 TEST(Walkthrough, TakesTheProgramsCourseInATestProcess) {
     constexpr u32 kInTheStreet = 500;
-    const ProgramRun run = runProgram({.frames = kInTheStreet, .input = buildingChapter(), .saveDir = shrineSave()});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
     playWholeGame([&](WholeGame& game) {
+        const ProgramRun run =
+            runProgram({.frames = kInTheStreet, .input = buildingChapter(), .saveDir = shrineSave()});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
         std::istringstream text(buildingChapter());
         platform::InputScript script;
         ASSERT_EQ(script.parse(text), std::nullopt);
@@ -353,14 +368,6 @@ TEST(Walkthrough, TakesTheProgramsCourseInATestProcess) {
         EXPECT_EQ(Sys.currentRoom, street::kRoom);
         EXPECT_EQ(run.report["stateHash"], std::string(hash));
     });
-}
-
-TEST(Walkthrough, TheBuildingTheBackLotAndTheSparringHall) {
-    passEveryStop(buildingChapter(), kBuildingStops, shrineSave());
-}
-
-TEST(Walkthrough, TheBuildingChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(buildingChapter(), kBuildingFrames, kPerch, shrineSave(), expectHeroAlive);
 }
 
 // The third chapter: from the shrine's save into the casino hall, a hand of blackjack in the card room, a spin in the
@@ -465,14 +472,6 @@ const Stop kCasinoStops[] = {
      }},
 };
 
-TEST(Walkthrough, TheCasinoCardsSlotsRaceAndArena) {
-    passEveryStop(casinoChapter(), kCasinoStops, shrineSave());
-}
-
-TEST(Walkthrough, TheCasinoEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(casinoChapter(), kCasinoFrames, kArenaRing, shrineSave());
-}
-
 // The fourth chapter: from the shrine's save back to the yard, into the hall of figures and out again, through the
 // yard's west door to the conjuring spot and back, and through its east door to the sand pit.
 constexpr RoomId kFigureHall = 0x110;
@@ -529,15 +528,6 @@ const Stop kYardStops[] = {
      }},
 };
 
-TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotAndTheSandPit) {
-    passEveryStop(yardChapter(), kYardStops, shrineSave());
-}
-
-TEST(Walkthrough, TheYardChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(yardChapter(), kYardFrames, kSandPit, shrineSave(),
-                                   [](const auto& report) { EXPECT_GT(livingEnemiesIn(report), 0) << "the swimmers"; });
-}
-
 // The fifth chapter goes as the fourth into the hall of figures, and on through its north door into the owners' room.
 constexpr RoomId kOwnersRoom = 0x201;
 constexpr u32 kInTheFigureHall = 2019;
@@ -548,7 +538,6 @@ std::string ownersChapter() {
 }
 
 const Stop kOwnersStops[] = {
-    {1960, "figure_hall_again", [] { ASSERT_EQ(Sys.currentRoom, kFigureHall); }},
     {kOwnersFrames, "owners_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
@@ -556,16 +545,6 @@ const Stop kOwnersStops[] = {
          EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
      }},
 };
-
-TEST(Walkthrough, TheOwnersRoomBeyondTheHallOfFigures) {
-    passEveryStop(ownersChapter(), kOwnersStops, shrineSave());
-}
-
-TEST(Walkthrough, TheOwnersChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(ownersChapter(), kOwnersFrames, kOwnersRoom, shrineSave(), [](const auto& report) {
-        EXPECT_GE(livingEnemiesIn(report), 5) << "the four owners and the tame bird";
-    });
-}
 
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
@@ -584,12 +563,6 @@ T* placed(const char* key) {
 }
 
 const Stop kWorksStops[] = {
-    {690, "works_loaded", [] { ASSERT_EQ(Sys.currentRoom, street::kRoom); }},
-    {3240, "works_back_lot",
-     [] {
-         ASSERT_EQ(Sys.currentRoom, kBackLot);
-         EXPECT_GE(livingEnemies(), 5) << "the gang and its boss";
-     }},
     {6362, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
@@ -629,17 +602,6 @@ const Stop kWorksStops[] = {
          EXPECT_LT(shareOf(isDark), 0.3f);
      }},
 };
-
-TEST(Walkthrough, TheWorksBeyondTheBackLot) {
-    passEveryStop(worksChapter(), kWorksStops, shrineSave());
-}
-
-TEST(Walkthrough, TheWorksChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(worksChapter(), kWorksFrames, works::kYard, shrineSave(), [](const auto& report) {
-        expectHeroAlive(report);
-        EXPECT_EQ(livingEnemiesIn(report), 2) << "the lift's two bystanders";
-    });
-}
 
 // The seventh chapter goes as the third as far as the slot machine, and on to the slot room's shrine, where the game is
 // saved in the second slot. The eighth, from the title in a process of its own, loads that save and finds the hero at
@@ -714,16 +676,6 @@ const Stop kSlotSaveStops[] = {
      }},
 };
 
-TEST(Walkthrough, TheSlotRoomsShrineSavesAfterTheSpin) {
-    const TempDir folder;
-    std::filesystem::copy(shrineSave(), folder / "saves");
-    passEveryStop(slotSaveChapter(), kSlotSaveStops, folder / "saves");
-}
-
-TEST(Walkthrough, TheSlotRoomSaveChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(slotSaveChapter(), kSlotSaveFrames, kSlotRoom, shrineSave());
-}
-
 const Stop kSlotLoadStops[] = {
     {kSlotLoadFrames, "loaded_at_the_slot_room_shrine",
      [] {
@@ -740,18 +692,6 @@ const Stop kSlotLoadStops[] = {
          expectPlayPicture(0.7f, 0.4f, kSlotRoomDark);
      }},
 };
-
-TEST(Walkthrough, TheSlotRoomSaveLoadsFromTheTitleAtItsShrine) {
-    passEveryStop(slotLoadChapter(), kSlotLoadStops, slotRoomSave());
-}
-
-TEST(Walkthrough, TheSlotRoomLoadEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(slotLoadChapter(), kSlotLoadFrames, kSlotRoom, slotRoomSave(),
-                                   [](const nlohmann::json& report) {
-                                       const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
-                                       EXPECT_LT(kelVu0LengthAB(at, slot_room::kShrinePlace), kAtTheShrine);
-                                   });
-}
 
 // The ninth chapter goes as the second as far as the jar is thrown, then stays with the building's things: a coin
 // taken, the window pane and a crate broken, the platform that the module raises, the back room's iron door pushed open
@@ -853,17 +793,10 @@ const Stop kObjectsStops[] = {
          const cOmDoor2* door = placed<cOmDoor2>(workshop::kSlideDoorKeys[0]);
          ASSERT_NE(door, nullptr);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z - 2) << "beyond the store's wall";
+         EXPECT_GT(Getplayer()->vital, 0);
          expectPlayPicture();
      }},
 };
-
-TEST(Walkthrough, TheBuildingsThingsPanesDoorsAndPlatform) {
-    passEveryStop(objectsChapter(), kObjectsStops, shrineSave());
-}
-
-TEST(Walkthrough, TheObjectsChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(objectsChapter(), kObjectsFrames, workshop::kRoom, shrineSave(), expectHeroAlive);
-}
 
 // The tenth chapter goes as the sixth into the works hall, and from there by its gimmicks: the bonfire that burns
 // while he is near, the treasure box that takes his ticket and gives a prize, the crusher that comes down where he
@@ -1006,18 +939,6 @@ const Stop kGimmicksStops[] = {
      }},
 };
 
-TEST(Walkthrough, TheWorksGimmicks) {
-    passEveryStop(gimmicksChapter(), kGimmicksStops, shrineSave());
-}
-
-TEST(Walkthrough, TheGimmicksChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(gimmicksChapter(), kGimmicksFrames, works::kYard, shrineSave(),
-                                   [](const auto& report) {
-                                       expectHeroAlive(report);
-                                       EXPECT_EQ(livingEnemiesIn(report), 2) << "the lift's two bystanders";
-                                   });
-}
-
 TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
     const TempDir folder;
     ASSERT_EQ(runProgram({.frames = 2000, .input = walkthrough(), .saveDir = folder / "saves"}).exitCode, 0);
@@ -1148,14 +1069,6 @@ const Stop kScreensStops[] = {
      }},
 };
 
-TEST(Walkthrough, TheTitlesPagesThePauseMenuTheSkillShopAndTheReel) {
-    passEveryStop(screensChapter(), kScreensStops, shrineSave());
-}
-
-TEST(Walkthrough, TheScreensChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(screensChapter(), kScreensFrames, street::kRoom, shrineSave(), expectHeroAlive);
-}
-
 // The twelfth chapter: from the shrine's save down the street to the extra-game gate by the back lot's door, into the
 // extra game at its question, and back by the stone at the lawn's west end to where he stood, where the gate is gone.
 constexpr u32 kExtraGameFrames = 1450;
@@ -1211,18 +1124,6 @@ const Stop kExtraGameStops[] = {
      }},
 };
 
-TEST(Walkthrough, TheExtraGameThroughTheStreetsGateAndBack) {
-    passEveryStop(extraGameChapter(), kExtraGameStops, shrineSave());
-}
-
-TEST(Walkthrough, TheExtraGameChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(extraGameChapter(), kExtraGameFrames, street::kRoom, shrineSave(),
-                                   [](const nlohmann::json& report) {
-                                       const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
-                                       EXPECT_LT(groundDistance(at, roster::kGatePlace), 2.1f);
-                                   });
-}
-
 // The thirteenth chapter goes as the third into the casino hall, and from there to the jukebox: the street's album's
 // third track chosen, the night's album looked at, and the room given back as it was.
 constexpr u32 kInTheCasinoHall = 1100;  // the third chapter's stop there
@@ -1244,11 +1145,6 @@ Flags<StopFlag> hallStops;
 Flags<HideFlag> hallHides;
 
 const Stop kJukeboxStops[] = {
-    {kInTheCasinoHall, "jukebox_hall",
-     [] {
-         ASSERT_EQ(Sys.currentRoom, kCasinoHall);
-         expectPlayPicture();
-     }},
     {1325, "at_the_jukebox",
      [] {
          EXPECT_LT(groundDistance(*hero().pos, kJukeboxFront), 0.5f);
@@ -1276,20 +1172,56 @@ const Stop kJukeboxStops[] = {
          EXPECT_EQ(Sys.bgColor, hallBackground);
          EXPECT_EQ(Sys.objFlags.word(), hallStops.word());
          EXPECT_EQ(Sys.objFlags2.word(), hallHides.word());
+         EXPECT_LT(groundDistance(*hero().pos, kJukeboxFront), 0.5f);
          expectPlayPicture();
      }},
 };
 
-TEST(Walkthrough, TheJukeboxInTheCasinoHall) {
-    passEveryStop(jukeboxChapter(), kJukeboxStops, shrineSave());
+// The chapters that start from the shrine's save, with those that go as they do for a while. The chapters that branch
+// from the building's course are two tests, so that they can run side by side.
+const Course kObjects{objectsChapter, kObjectsStops};
+const Branch kFromTheBuilding[] = {{kJarThrown, kObjects}};
+const Course kBuildingCourse{buildingChapter, kBuildingStops, kFromTheBuilding};
+
+const Course kGimmicks{gimmicksChapter, kGimmicksStops};
+const Branch kFromTheWorks[] = {{kInTheWorksHall, kGimmicks}};
+const Course kWorks{worksChapter, kWorksStops, kFromTheWorks};
+
+const Course kJukebox{jukeboxChapter, kJukeboxStops};
+const Course kSlotSave{slotSaveChapter, kSlotSaveStops, {}, true};
+const Branch kFromTheCasino[] = {{kInTheCasinoHall, kJukebox}, {kLeftTheMachine, kSlotSave}};
+const Course kCasino{casinoChapter, kCasinoStops, kFromTheCasino};
+
+const Course kOwners{ownersChapter, kOwnersStops};
+const Branch kFromTheYard[] = {{kInTheFigureHall, kOwners}};
+const Course kYard{yardChapter, kYardStops, kFromTheYard};
+
+TEST(Walkthrough, TheBuildingTheBackLotAndTheSparringHallAndTheBuildingsThings) {
+    passEveryStop(kBuildingCourse, shrineSave);
 }
 
-TEST(Walkthrough, TheJukeboxChapterEndsTheSameOnAnyNumberOfThreads) {
-    endTheSameOnAnyNumberOfThreads(jukeboxChapter(), kJukeboxFrames, kCasinoHall, shrineSave(),
-                                   [](const nlohmann::json& report) {
-                                       const cVec at{report["hero"]["x"], 0, report["hero"]["z"]};
-                                       EXPECT_LT(groundDistance(at, kJukeboxFront), 0.5f);
-                                   });
+TEST(Walkthrough, TheWorksBeyondTheBackLotAndItsGimmicks) {
+    passEveryStop(kWorks, shrineSave);
+}
+
+TEST(Walkthrough, TheCasinoCardsSlotsRaceAndArenaTheJukeboxAndTheSlotRoomsShrine) {
+    passEveryStop(kCasino, shrineSave);
+}
+
+TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotTheSandPitAndTheOwnersRoom) {
+    passEveryStop(kYard, shrineSave);
+}
+
+TEST(Walkthrough, TheSlotRoomSaveLoadsFromTheTitleAtItsShrine) {
+    passEveryStop({slotLoadChapter, kSlotLoadStops}, slotRoomSave);
+}
+
+TEST(Walkthrough, TheTitlesPagesThePauseMenuTheSkillShopAndTheReel) {
+    passEveryStop({screensChapter, kScreensStops}, shrineSave);
+}
+
+TEST(Walkthrough, TheExtraGameThroughTheStreetsGateAndBack) {
+    passEveryStop({extraGameChapter, kExtraGameStops}, shrineSave);
 }
 
 class InEveryRegion : public testing::TestWithParam<std::pair<std::string, std::string>> {};

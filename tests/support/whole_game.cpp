@@ -1,5 +1,8 @@
 #include "support/whole_game.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/disc/file_names.h"
 #include "core/flow/resident_data.h"
 #include "disc/formats/collision_writer.h"
@@ -20,17 +23,30 @@
 
 namespace {
 
-// The parent shows what the child has written to standard error.
+const testing::TestResult& currentResult() {
+    return *testing::UnitTest::GetInstance()->current_test_info()->result();
+}
+
+// Writes what failed from that part on, where the parent shows it, and ends the process without unwinding: the
+// game's tasks are still asleep on their stacks.
+[[noreturn]] void exitWithResults(int firstPart) {
+    const testing::TestResult& result = currentResult();
+    bool failed = false;
+    for (int index = firstPart; index < result.total_part_count(); ++index) {
+        const testing::TestPartResult& part = result.GetTestPartResult(index);
+        std::cerr << part;
+        failed |= part.failed();
+    }
+    std::cerr.flush();
+    std::_Exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 [[noreturn]] void playAndExit(const std::function<void(WholeGame&)>& body) {
     {
         WholeGame game;
         body(game);
     }
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int index = 0; index < result.total_part_count(); ++index) {
-        std::cerr << result.GetTestPartResult(index);
-    }
-    std::_Exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+    exitWithResults(0);
 }
 
 }  // namespace
@@ -38,6 +54,20 @@ namespace {
 void playWholeGame(const std::function<void(WholeGame&)>& body) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(playAndExit(body), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+void playApart(const std::function<void()>& body) {
+    const int firstPart = currentResult().total_part_count();
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0) << "no copy of the process";
+    if (copy == 0) {
+        body();
+        exitWithResults(firstPart);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the copy failed, with status " << status;
 }
 
 void WholeGame::powerOn(const disc::FileSet& files, bool draw) {
@@ -51,6 +81,7 @@ void WholeGame::powerOnWithArchive(const disc::Blob& archive, bool draw) {
         platform::settings().saveDir = folder_ / "saves";
     }
     platform::gfx::resetDevice({.threads = 1, .draw = draw});
+    drawn_ = draw;
     platform::startMixingClock();
     PowerOn();
 }
@@ -71,9 +102,13 @@ void WholeGame::enterRoom(RoomId room, const cVec& position, f32 yaw) {
 }
 
 void WholeGame::runFrame() {
+    const u32 every = framesPerPicture.value_or(drawn_ ? 1 : 0);
+    const bool pictured = every != 0 && Sys.frameCount % every == 0;
+    // The permanent textures come in the frames' chains.
     const bool loadsPermanentTextures =
         Game.state == cGame::State::SystemData || Game.state == cGame::State::StageClear;
-    platform::gfx::skipChains(!loadsPermanentTextures && Sys.frameCount % framesPerPicture != 0);
+    platform::gfx::skipChains(!pictured && !loadsPermanentTextures);
+    platform::gfx::setDrawing(drawn_ && pictured);
     RunFrame();
 }
 
@@ -97,9 +132,11 @@ bool WholeGame::runUntilPlaying(RoomId room) {
 }
 
 Picture WholeGame::photograph() {
-    platform::gfx::setDrawing(true);
+    const std::optional<u32> usual = std::exchange(framesPerPicture, 1);
+    const bool drawn = std::exchange(drawn_, true);
     run(3);
-    platform::gfx::setDrawing(false);
+    drawn_ = drawn;
+    framesPerPicture = usual;
     return shownPicture();
 }
 

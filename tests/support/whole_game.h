@@ -49,16 +49,22 @@ public:
     // Presses for one frame and lets go for one.
     void tap(Flags<Button> buttons);
 
-    // The graphics device takes nearly all of the time. It gets one frame in this many.
-    u32 framesPerPicture = 1;
+    // The graphics device takes nearly all of the time. It gets what is drawn in one frame in this many, 0 for none;
+    // unless this is set, every frame of a game that draws and none of one that does not. Textures are always uploaded.
+    std::optional<u32> framesPerPicture;
 
 private:
     void runFrame();
 
+    bool drawn_ = false;
     TempDir folder_;
 };
 
 void playWholeGame(const std::function<void(WholeGame&)>& body);
+
+// Inside `playWholeGame`: runs the body in a copy of this process, which goes on from the game as it stands, and waits
+// for it. What the copy fails is the test's; the game here is left as it was.
+void playApart(const std::function<void()>& body);
 
 // Whether the hero is in one of the command reel's moves.
 bool inReelMove(const pl00& hero);

@@ -37,9 +37,6 @@ void endChain(Machine& device) {
 }
 
 void sendChain(BusAddress address, auto feedLink) {
-    if (chainsSkipped) {
-        return;
-    }
     const CallTimer timer;
     Machine& device = machine();
     DmaChain chain(address, device.faults);
@@ -81,6 +78,9 @@ void setDrawing(bool draw) {
 }
 
 void sendVif1Chain(BusAddress address) {
+    if (chainsSkipped) {
+        return;
+    }
     sendChain(address, [](Machine& device, const auto& link) {
         device.vif.feed(link.codes);
         device.vif.feed({reinterpret_cast<const u32*>(link.data.data()), link.data.size_bytes() / sizeof(u32)});

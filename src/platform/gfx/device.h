@@ -34,7 +34,9 @@ void setDrawing(bool draw);
 void sendVif1Chain(BusAddress address);
 void sendGifChain(BusAddress address);
 
-// While this is on, those two return at once. Long unattended runs use it to pay for only some of their frames.
+// While this is on, the VIF1 channel, which carries what is drawn, returns at once; uploads through the GIF channel go
+// on, so that the textures are in place for a frame that is drawn later. Long unattended runs use it to pay for only
+// some of their frames.
 void skipChains(bool skip);
 
 // Hands GIF data, from any memory, straight to the GIF.
