@@ -67,7 +67,7 @@ const u32* TextureCache::decodedFor(const Texture& texture, const LocalMemory& m
     }
     Entry& entry = entryFor(texture, memory, texture.surface.pages(texture.extent()), changes);
     entry.lastUse = ++uses_;
-    if (++entry.uses < kUsesBeforeCopy) {
+    if (++entry.uses < kUsesBeforeCopy || entry.lastUse - entry.firstUse < kUsesBeforeLasting) {
         return nullptr;
     }
     if (entry.texels.empty()) {
@@ -75,6 +75,24 @@ const u32* TextureCache::decodedFor(const Texture& texture, const LocalMemory& m
         decode(texture, memory, entry.texels.data());
     }
     return entry.texels.data();
+}
+
+// The entry to reuse for new contents of this place: the least recently used of its own once it has its share of them,
+// so that a place drawn anew in every frame neither crowds out the other textures nor is searched through at length.
+TextureCache::Entry& TextureCache::placeFor(const Surface& surface) {
+    Entry* oldest = nullptr;
+    int versions = 0;
+    for (Entry& entry : entries_) {
+        if (entry.surface == surface) {
+            ++versions;
+            oldest = !oldest || entry.lastUse < oldest->lastUse ? &entry : oldest;
+        }
+    }
+    if (versions >= kVersionsOfAPlace) {
+        return *oldest;
+    }
+    return entries_.size() < kEntries ? entries_.emplace_back()
+                                      : *std::ranges::min_element(entries_, {}, &Entry::lastUse);
 }
 
 // The entry whose pages hold what memory holds now, or a new one.
@@ -96,8 +114,7 @@ TextureCache::Entry& TextureCache::entryFor(const Texture& texture, const LocalM
             return entry;
         }
     }
-    Entry& entry =
-        entries_.size() < kEntries ? entries_.emplace_back() : *std::ranges::min_element(entries_, {}, &Entry::lastUse);
+    Entry& entry = placeFor(texture.surface);
     entry.surface = texture.surface;
     entry.u = texture.u;
     entry.v = texture.v;
@@ -105,6 +122,7 @@ TextureCache::Entry& TextureCache::entryFor(const Texture& texture, const LocalM
     copyPages(entry.raw, memory, pages);
     entry.changes = changes;
     entry.uses = 0;
+    entry.firstUse = uses_ + 1;
     entry.texels.clear();
     return entry;
 }

@@ -18,10 +18,14 @@ public:
 
 private:
     static constexpr std::size_t kEntries = 96;
+    static constexpr int kVersionsOfAPlace = 8;     // entries that hold different contents of one place
     static constexpr int kLargestArea = 256 * 256;  // texels; a larger copy would not stay in the caches anyway
     // Uses of a texture before it is copied. One that is used only once or twice, as a movie's picture or that of the
     // frame before, would cost more to copy than its drawing saves.
     static constexpr int kUsesBeforeCopy = 3;
+    // Nor is one copied before the cache has served this many uses, of any texture, since it was met: a picture drawn
+    // anew in each frame, which a few batches then read, changes before its copy would pay.
+    static constexpr u64 kUsesBeforeLasting = 16;
 
     struct Entry {
         Surface surface;
@@ -31,12 +35,14 @@ private:
         std::vector<u32> raw;  // the words of the texture's pages
         u64 changes = 0;       // the count when `raw` was last found in memory
         int uses = 0;
+        u64 firstUse = 0;  // of all the cache's uses, the one that met what `raw` holds
         u64 lastUse = 0;
         std::vector<u32> texels;  // empty until the texture has been used kUsesBeforeCopy times
     };
 
     static bool worthCopying(const Texture& texture);
     Entry& entryFor(const Texture& texture, const LocalMemory& memory, const PageSet& pages, u64 changes);
+    Entry& placeFor(const Surface& surface);
 
     std::vector<Entry> entries_;
     u64 uses_ = 0;

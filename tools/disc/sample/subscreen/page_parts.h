@@ -22,6 +22,10 @@ Element& addCentredLine(ElementSet& set, f32 x, f32 y, f32 scale, u8 colorCode);
 // A lettered picture, drawn in the page's texture `word`.
 Element& addWord(ElementSet& set, TextureRef word, f32 x, f32 y, f32 width, f32 height);
 
+// The damage of each hit of a technique that the hero shows: a golden number whose right edge lies at (x, y), with the
+// word `label` over it.
+Blob hitPopupSet(f32 x, f32 y, TextureRef label);
+
 // What the pages that show the hero draw behind him.
 Blob heroBackdropTexture();
 // The plate of every page, and a word in gold.
