@@ -37,7 +37,7 @@ void startRun() {
     } else {
         lift.initMove3_y(moved, -1, {}, kGravity, -kLiftRise, kBounce);
     }
-    moved->omAttr.set(OmAttr::AlwaysCalc);
+    moved->omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ public:
     bool isNormalAct6() const { return isIn(PlAction::Dodge); }
     bool isNormalAct17() const { return isIn(PlAction::Pummel); }
     bool ckStandAct() const { return isIn(PlAction::Stand) || isIn(PlAction::Taunt); }
+    bool isNormalAct0or10() const { return ckStandAct(); }  // the camera's name
     bool ckProvokeAct() const { return isIn(PlAction::Evade); }
     bool ckBusy() const { return plFlag.has(PlFlag::Busy); }
     bool CkSubScreen() const { return mode == PlMode::Normal && action <= PlAction::BackWalk; }
@@ -98,6 +99,9 @@ public:
     bool ckPowerUpTime() const { return powerUpTimer != 0; }
     bool ckThrowing() const { return plFlag.has(PlFlag::Throwing); }
     bool ckLowPose() const;
+    // The camera's names of the two.
+    bool ckStatusFlag20() const { return ckThrowing(); }
+    bool ckStatusFlag21() const { return ckLowPose(); }
     bool ckEventPose() const { return plFlag.has(PlFlag::EventPose); }
     bool ckMotionCam() const { return plFlag.has(PlFlag::MotionCam); }
 

@@ -91,7 +91,7 @@ bool cOmBase::Initialize() {
     }
     setRotationOrder(RotOrder::XYZ);
     objFlag2.set(ObjFlag2::LinearDistanceFade | ObjFlag2::OwnLights | ObjFlag2::TextureExchange);
-    omAttr.set(OmAttr::KeepMoving);
+    omAttr.set(OmAttr::OM_AT_KEEP_MOVING);
     motionEffectNo = -1;
     motionEffectErase = eEspEraseMode::Both;
     playSpeed = 1;
@@ -110,12 +110,12 @@ void cOmBase::move() {
 void cOmBase::setPos(const cVec& position) {
     prevPos.setXYZ(position);
     pos->setXYZ(position);
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
 }
 
 void cOmBase::setRot(const cVec& angles) {
     rot.setXYZ(angles);
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
 }
 
 bool cOmBase::setOmParam(const OMS_RECORD* record) {
@@ -144,14 +144,14 @@ bool cOmBase::moveCheck() {
 }
 
 void cOmBase::moveCommon() {
-    if (omStatus.has(OmStatus::Breaking) && !omAttr.has(OmAttr::KeepOnBreak) &&
+    if (omStatus.has(OmStatus::OM_ST_BREAKING) && !omAttr.has(OmAttr::OM_AT_KEEP_ON_BREAK) &&
         !Sys.eventFlags.has(EventFlag::EnemyAiOff)) {
-        omAttr.clear(OmAttr::KeepMoving);
+        omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
     }
     ScrollTexture(1);
-    if (omAttr.has(OmAttr::Recalc | OmAttr::AlwaysCalc) || *pos != prevPos || rot != oldRot) {
+    if (omAttr.has(OmAttr::OM_AT_RECALC | OmAttr::OM_AT_ALWAYS_CALC) || *pos != prevPos || rot != oldRot) {
         calcParts();
-        omAttr.clear(OmAttr::Recalc);
+        omAttr.clear(OmAttr::OM_AT_RECALC);
     }
     prevPos.setXYZ(*pos);
     oldRot.setXYZ(rot);
@@ -176,11 +176,11 @@ void cOmBase::classifyHit(const cDamageTake& take) {
 }
 
 bool cOmBase::checkDamage(cDamageTake* take) {
-    if (omAttr.has(OmAttr::NoDamage) || !take || !take->isHit()) {
+    if (omAttr.has(OmAttr::OM_AT_NO_DAMAGE) || !take || !take->isHit()) {
         return false;
     }
     classifyHit(*take);
-    if (omAttr.has(OmAttr::StrongOnly) && !omHitClass.has(OmHitClass::Special | OmHitClass::HeroStrong)) {
+    if (omAttr.has(OmAttr::OM_AT_STRONG_ONLY) && !omHitClass.has(OmHitClass::Special | OmHitClass::HeroStrong)) {
         return false;
     }
     const s32 damage = g_HeatSys.heatMode ? take->damage * 2 : take->damage;
@@ -199,15 +199,15 @@ void cOmBase::setScrSollEnable(bool enable) {
 }
 
 void cOmBase::releaseCollision() {
-    if (!omAttr.has(OmAttr::KeepOnBreak) && !Sys.eventFlags.has(EventFlag::EnemyAiOff)) {
-        omAttr.clear(OmAttr::KeepMoving);
+    if (!omAttr.has(OmAttr::OM_AT_KEEP_ON_BREAK) && !Sys.eventFlags.has(EventFlag::EnemyAiOff)) {
+        omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
     }
     g_RoomSave.setOmBreak(placementKey);
     setScrSollEnable(false);
     g_CollSolidManage.ReleaseUnit(this);
     itemDrop();
-    omStatus.set(OmStatus::Dead);
-    omStatus.clear(OmStatus::Carry);
+    omStatus.set(OmStatus::OM_ST_DEAD);
+    omStatus.clear(OmStatus::OM_ST_CARRY);
 }
 
 void cOmBase::dieCommon() {
@@ -215,7 +215,7 @@ void cOmBase::dieCommon() {
 }
 
 bool cOmBase::canItemDrop() const {
-    if (omStatus.has(OmStatus::Dead) || dropItem == kDropNothing) {
+    if (omStatus.has(OmStatus::OM_ST_DEAD) || dropItem == kDropNothing) {
         return false;
     }
     return dropItem != kNoObjId || dropsByDefault(objId);
@@ -226,23 +226,23 @@ bool cOmBase::dropsByDefault(eObjId id) {
 }
 
 void cOmBase::itemDrop() {
-    if (omStatus.has(OmStatus::Dropped)) {
+    if (omStatus.has(OmStatus::OM_ST_DROPPED)) {
         return;
     }
-    omStatus.set(OmStatus::Dropped);
+    omStatus.set(OmStatus::OM_ST_DROPPED);
     if (canItemDrop()) {
         g_EmManage.CreateItem(*pos, static_cast<eObjId>(dropItem), DropSource::Object);
     }
 }
 
 bool cOmBase::canLockOn() const {
-    if (omStatus.has(OmStatus::Dead) || omAttr.has(OmAttr::NoLockOn)) {
+    if (omStatus.has(OmStatus::OM_ST_DEAD) || omAttr.has(OmAttr::OM_AT_NO_LOCKON)) {
         return false;
     }
     if (canItemDrop() && !inSpans(kLockByAttr, objId)) {
         return true;
     }
-    return omAttr.has(OmAttr::Lockable);
+    return omAttr.has(OmAttr::OM_AT_LOCKABLE);
 }
 
 void cOmBase::setTexChange(u32 index) {
@@ -283,7 +283,7 @@ void cOmBase::setMeshAlphaFromLayer(u32 layer, f32 alpha) {
 
 void cOmBase::setActBtn(f32 range) {
     cGameObj* hero = Getplayer();
-    if (omStatus.has(OmStatus::Dead) || !hero) {
+    if (omStatus.has(OmStatus::OM_ST_DEAD) || !hero) {
         return;
     }
     const cVec& heroPos = *hero->getPos();

@@ -13,12 +13,12 @@ class cDamageTake;
 
 // cOmBase::omStatus
 enum class OmStatus : u32 {
-    Breaking = 0x1,  // destruction has begun
-    Dead = 0x2,      // broken and out of the collision: no damage, lock-on, drop or prompt
-    NoTarget = 0x4,  // held by someone
-    Carry = 0x8,     // the hero may lift it
-    Dropped = 0x10,  // its one drop is done
-    SetItem = 0x20,  // an item that the room data placed
+    OM_ST_BREAKING = 0x1,   // destruction has begun
+    OM_ST_DEAD = 0x2,       // broken and out of the collision: no damage, lock-on, drop or prompt
+    NoTarget = 0x4,         // held by someone
+    OM_ST_CARRY = 0x8,      // the hero may lift it
+    OM_ST_DROPPED = 0x10,   // its one drop is done
+    OM_ST_SET_ITEM = 0x20,  // an item that the room data placed
 };
 
 // cOmBase::omHitClass: what the hits of this frame were.
@@ -31,19 +31,19 @@ enum class OmHitClass : u32 {
 // cOmBase::omAttr
 enum class OmAttr : u32 {
     On = 0x1,  // a gimmick's switch, which its room module works
-    NoDamage = 0x2,
-    Door = 0x4,  // hidden while its solid covers the hero
-    AlwaysCalc = 0x8,
-    Recalc = 0x10,
-    EventBreakEffect = 0x20,  // a door's break effect belongs to the event that is running
-    KeepMoving = 0x40,        // events do not suspend it
-    AlwaysVisible = 0x80,     // target searches see it through walls
-    Lockable = 0x100,
-    KeepOnBreak = 0x200,  // keeps `KeepMoving` while it breaks
+    OM_AT_NO_DAMAGE = 0x2,
+    OM_AT_DOOR = 0x4,  // hidden while its solid covers the hero
+    OM_AT_ALWAYS_CALC = 0x8,
+    OM_AT_RECALC = 0x10,
+    EventBreakEffect = 0x20,   // a door's break effect belongs to the event that is running
+    OM_AT_KEEP_MOVING = 0x40,  // events do not suspend it
+    AlwaysVisible = 0x80,      // target searches see it through walls
+    OM_AT_LOCKABLE = 0x100,
+    OM_AT_KEEP_ON_BREAK = 0x200,  // keeps `OM_AT_KEEP_MOVING` while it breaks
     WideTarget = 0x400,
-    StrongOnly = 0x800,   // only hits of class `Special` or `HeroStrong` count
-    Searchable = 0x1000,  // and never on a boss bar
-    NoLockOn = 0x2000,
+    OM_AT_STRONG_ONLY = 0x800,  // only hits of class `Special` or `HeroStrong` count
+    Searchable = 0x1000,        // and never on a boss bar
+    OM_AT_NO_LOCKON = 0x2000,
 };
 
 class cOmBase : public cGameObj {
@@ -81,7 +81,7 @@ public:
     void releaseCollision();
     void dieCommon();
 
-    bool canCarry() const { return omStatus.has(OmStatus::Carry); }
+    bool canCarry() const { return omStatus.has(OmStatus::OM_ST_CARRY); }
     bool canLockOn() const;
     bool canItemDrop() const;
     void itemDrop();
@@ -109,7 +109,7 @@ public:
 
     Flags<OmStatus> omStatus;
     Flags<OmHitClass> omHitClass;
-    Flags<OmAttr> omAttr = OmAttr::Recalc;
+    Flags<OmAttr> omAttr = OmAttr::OM_AT_RECALC;
     cVec hitVec = V0001;                  // the direction of the last hit times its damage, at most 60
     cVec oldRot = V0001;                  // at the end of the last move
     const OMS_RECORD* omParam = nullptr;  // the object's own copy; null when the room data did not place it

@@ -46,7 +46,7 @@ bool cOmDoor::Initialize() {
     setMeshDispFromLayer(0, true);
     setMeshDispFromLayer(64, false);
     HoldPieceParts(*this, 1, pieceCount, true);
-    omAttr.set(OmAttr::Door);
+    omAttr.set(OmAttr::OM_AT_DOOR);
     if (dmgTake) {
         dmgTake->flags.set(DamageFlag::ThroughWalls);
     }
@@ -67,11 +67,11 @@ void cOmDoor::releaseObjCollision() {
 }
 
 void cOmDoor::setBreak() {
-    if (omStatus.has(OmStatus::Dead)) {
+    if (omStatus.has(OmStatus::OM_ST_DEAD)) {
         return;
     }
     hitVec.setXYZ(*pos - prevPos);
-    omStatus.set(OmStatus::Breaking);
+    omStatus.set(OmStatus::OM_ST_BREAKING);
     setAction(Mode::Break, BreakTail::Start);
 }
 
@@ -79,7 +79,7 @@ void cOmDoor::move() {
     if (!moveCheck()) {
         return;
     }
-    if (!omStatus.has(OmStatus::Dead)) {
+    if (!omStatus.has(OmStatus::OM_ST_DEAD)) {
         readContacts();
     }
     switch (mode.as<Mode>()) {
@@ -173,7 +173,7 @@ void cOmDoor::takeDamage() {
         setAction(Mode::HitPause, 0);
         return;
     }
-    omStatus.set(OmStatus::Breaking);
+    omStatus.set(OmStatus::OM_ST_BREAKING);
     setAction(Mode::Break, BreakTail::Start);
 }
 

@@ -19,7 +19,7 @@ cOmDoor2::~cOmDoor2() {
 }
 
 bool cOmDoor2::Initialize() {
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     return true;
 }
 

@@ -28,8 +28,8 @@ bool cOmGlass::Initialize() {
 }
 
 void cOmGlass::setBreak() {
-    if (!omStatus.has(OmStatus::Dead)) {
-        omStatus.set(OmStatus::Breaking);
+    if (!omStatus.has(OmStatus::OM_ST_DEAD)) {
+        omStatus.set(OmStatus::OM_ST_BREAKING);
         setAction(Mode::Break, BreakTail::Start);
     }
 }
@@ -46,7 +46,7 @@ void cOmGlass::move() {
         case Mode::Wait:
             // Any hit that counts shatters it, whatever its vital.
             if (checkDamage(dmgTake)) {
-                omStatus.set(OmStatus::Breaking);
+                omStatus.set(OmStatus::OM_ST_BREAKING);
                 setAction(Mode::Break, BreakTail::Start);
             }
             break;

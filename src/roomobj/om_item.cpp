@@ -211,7 +211,7 @@ bool cOmItem::Initialize() {
         scale = {2, 2, 2, 1};
     } else if (isChest(objId)) {
         scale = {1.5f, 1.5f, 1.5f, 1};
-        omAttr.set(OmAttr::AlwaysCalc);
+        omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
         promptAct = base::toNumber(eActType::Open);
     } else if (objId == kFuse && !explosionGive) {
         explosionGive = g_DmgManage.CreateDamageGive(DMG_KIND::All, this);
@@ -224,8 +224,8 @@ bool cOmItem::Initialize() {
         raderType = 1;
     }
     itemFlags = (itemFlags & ItemFlag::FixedPos) | ItemFlag::CheckSight;
-    omAttr.clear(OmAttr::KeepMoving);
-    if (!omStatus.has(OmStatus::SetItem) && saveSlot == 0) {
+    omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
+    if (!omStatus.has(OmStatus::OM_ST_SET_ITEM) && saveSlot == 0) {
         const u8 flagByte = itemFlags.word();
         saveSlot = CoreSave.entrySaveItem(objId, pos, &rot, dropItem, &flagByte);
     }
@@ -242,7 +242,7 @@ void cOmItem::remember() {
 
 void cOmItem::setPos(const cVec& position) {
     cOmBase::setPos(position);
-    if (saveSlot != 0 && !omStatus.has(OmStatus::SetItem)) {
+    if (saveSlot != 0 && !omStatus.has(OmStatus::OM_ST_SET_ITEM)) {
         const u8 flagByte = itemFlags.word();
         CoreSave.updateSaveItem(saveSlot, pos, &rot, dropItem, &flagByte);
         remember();
@@ -286,7 +286,7 @@ bool cOmItem::ckGetEnable() const {
 }
 
 void cOmItem::forget() {
-    if (omStatus.has(OmStatus::SetItem)) {
+    if (omStatus.has(OmStatus::OM_ST_SET_ITEM)) {
         g_RoomSave.setOmBreak(placementKey);
     } else if (saveSlot != 0) {
         CoreSave.deleteSaveItem(saveSlot);
@@ -334,7 +334,7 @@ void cOmItem::move() {
     if (!hidden) {
         calcCamFade();
     }
-    if (saveSlot != 0 && !omStatus.has(OmStatus::SetItem) &&
+    if (saveSlot != 0 && !omStatus.has(OmStatus::OM_ST_SET_ITEM) &&
         (savedContent != dropItem || savedFlags != itemFlags || savedPos != *pos || savedYaw != rot.y)) {
         const u8 flagByte = itemFlags.word();
         CoreSave.updateSaveItem(saveSlot, pos, &rot, dropItem, &flagByte);

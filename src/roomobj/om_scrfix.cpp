@@ -48,14 +48,14 @@ void cOmScrfix::setRot(const cVec& angles) {
 }
 
 void cOmScrfix::bringPiecesAlong() {
-    if (!omStatus.has(OmStatus::Dead)) {
+    if (!omStatus.has(OmStatus::OM_ST_DEAD)) {
         RecalcPieceParts(*this, 1, pieceCount);
     }
 }
 
 void cOmScrfix::setBreak() {
-    if (!omStatus.has(OmStatus::Dead)) {
-        omStatus.set(OmStatus::Breaking);
+    if (!omStatus.has(OmStatus::OM_ST_DEAD)) {
+        omStatus.set(OmStatus::OM_ST_BREAKING);
         setAction(Mode::Break, BreakTail::Start);
     }
 }
@@ -109,7 +109,7 @@ void cOmScrfix::waiting() {
         setAction(Mode::Hit, HitAction::Start);
         return;
     }
-    omStatus.set(OmStatus::Breaking);
+    omStatus.set(OmStatus::OM_ST_BREAKING);
     setAction(Mode::Break, BreakTail::Start);
 }
 

@@ -83,7 +83,7 @@ void cOmSetParam::place(const OMS_RECORD& record) {
     }
     const cVec position = vecOf(record.pos);
     if (object->isItemId()) {
-        object->omStatus.set(OmStatus::SetItem);
+        object->omStatus.set(OmStatus::OM_ST_SET_ITEM);
     }
     // Other classes have ids in the item band too.
     if (auto* item = dynamic_cast<cOmItem*>(object)) {

@@ -37,7 +37,7 @@ const CarryRow kCarryOffsets[] = {
 }  // namespace
 
 cOmThrow::cOmThrow() {
-    omStatus.set(OmStatus::Carry);
+    omStatus.set(OmStatus::OM_ST_CARRY);
 }
 
 cOmThrow::~cOmThrow() {
@@ -46,7 +46,7 @@ cOmThrow::~cOmThrow() {
 
 bool cOmThrow::Initialize() {
     setAction(0, Action::Carried);
-    omAttr.clear(OmAttr::KeepMoving);
+    omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
     return true;
 }
 

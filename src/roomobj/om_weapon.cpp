@@ -153,7 +153,7 @@ bool cOmWeapon::Initialize() {
         case WeaponStart::Dropping: scale = {1.3f, 1.3f, 1.3f, 1}; break;
         case WeaponStart::Floor: setAction(Mode::Live, Action::Free, FreeStep::Lie); break;
     }
-    omAttr.set(OmAttr::KeepMoving, row().start == WeaponStart::Slide);
+    omAttr.set(OmAttr::OM_AT_KEEP_MOVING, row().start == WeaponStart::Slide);
     splashed = 0;
     shell = nullptr;
     if (isLauncherWithShell(objId)) {

@@ -51,7 +51,7 @@ void cScenario::moveObjPos(cGameObj* object, f32 x, f32 y, f32 z, f32 yaw) {
 }
 
 bool cScenario::isOmBreak(cOmBase* object) {
-    return !object || g_RoomSave.isOmBreak(object->placementKey) || object->omStatus.has(OmStatus::Dead);
+    return !object || g_RoomSave.isOmBreak(object->placementKey) || object->omStatus.has(OmStatus::OM_ST_DEAD);
 }
 
 bool cScenario::isOmBreak(const char* name) {
@@ -85,7 +85,7 @@ void cScenario::setOmSuspend(bool suspend) {
             continue;
         }
         const auto* roomObject = dynamic_cast<cOmBase*>(object);  // an event's puppet may have such an id too
-        if (!suspend || !roomObject || !roomObject->omAttr.has(OmAttr::KeepMoving)) {
+        if (!suspend || !roomObject || !roomObject->omAttr.has(OmAttr::OM_AT_KEEP_MOVING)) {
             object->objFlag.set(ObjFlag::Suspended, suspend);
         }
     }

@@ -339,6 +339,45 @@ TEST_F(SlotMachineTest, TheSecondMachineStopsItsReelsASecondApartAndPlacesItsWin
     }
 }
 
+// A small win pays the drawn symbol, though a chance line of another small symbol is found first; a chance line in a
+// game that drew none pays its own symbol.
+TEST_F(SlotMachineTest, TheSecondMachinesSmallWinPaysTheDrawnSymbol) {
+    struct Case {
+        const char* name;
+        P drawn;
+        s32 paid;
+    };
+    const Case cases[] = {
+        {"drawn GRUSK under a chance line of VARDU", Grusk, kPayouts[Grusk]},
+        {"no small symbol drawn", None, kPayouts[Vardu]},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Slot2 machine;
+        bind(machine, {1000000, 1000000, 1000000, 1000000});
+        betAndSpin(machine, 3);
+        ASSERT_TRUE(runUntil(machine, [&] { return machine.state == Slot2::Dispatch; }));
+        // The strips are rewritten where the reels stand: the upper and centre rows, found first, show VARDU, the
+        // lower row GRUSK.
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            const s32 at = std::min(static_cast<s32>(machine.reels[reel].CurrentAngle() / (360.0f / 21)), 20);
+            strips[reel][static_cast<std::size_t>((at + 1) % 21)] = Vardu;
+            strips[reel][static_cast<std::size_t>(at)] = Vardu;
+            strips[reel][static_cast<std::size_t>((at + 20) % 21)] = Grusk;
+            machine.reels[reel].SetStrip(scrolls[reel], strips[reel].data(), 21);
+            machine.reels[reel].UpdateRows();
+        }
+        ASSERT_EQ(slot::findWin(slot::ReelRows{machine.reels[0].rows, machine.reels[1].rows, machine.reels[2].rows}, 3,
+                                std::array<P, 4>{Vardu, Tolmera, Grusk, LittleZako})
+                      .triple,
+                  1);
+        machine.winSymbol = each.drawn;
+        const s32 before = gold();
+        ASSERT_TRUE(runUntil(machine, [&] { return machine.state == Slot2::Betting; }));
+        EXPECT_EQ(gold() - before, each.paid / 10 * 10);  // counted up in tens
+    }
+}
+
 TEST_F(SlotMachineTest, TheSecondMachineWithoutAWinNeverShowsALineOfThree) {
     Slot2 machine;
     bind(machine, {1000000, 1000000, 1000000, 1000000});

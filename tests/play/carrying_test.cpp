@@ -102,7 +102,8 @@ TEST(CarryingInTheYard, FromPowerOnANewGameCarriesThrowsAndPlaysAReelMove) {
         ASSERT_GT(items, 0) << "a new game owns reel items";
         const Picture before = game.photograph();
         game.tap(Button::R1);
-        ASSERT_TRUE(game.runUntil([&] { return hero.actBtnUnit && hero.actBtnUnit->listOpened; }, 120));
+        ASSERT_TRUE(game.runUntil(
+            [&] { return hero.actBtnUnit && hero.actBtnUnit->listState == cActionButtonUnit::kListOpened; }, 120));
         game.run(10);
         EXPECT_GT(changedPixels(before, game.photograph()), 100) << "the roulette shows";
         rollIntoReelMove(game, hero);

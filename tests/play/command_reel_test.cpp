@@ -17,7 +17,8 @@ TEST(CommandReel, OpensOnR1AndTheRouletteChoiceStartsItsMove) {
         ASSERT_GT(items, 0);
 
         game.tap(Button::R1);
-        ASSERT_TRUE(game.runUntil([&] { return hero.actBtnUnit && hero.actBtnUnit->listOpened; }, 120));
+        ASSERT_TRUE(game.runUntil(
+            [&] { return hero.actBtnUnit && hero.actBtnUnit->listState == cActionButtonUnit::kListOpened; }, 120));
         EXPECT_TRUE(hero.isIn(PlAction::Reel));
         game.run(10);
         EXPECT_EQ(hero.actBtnUnit->listNum, 6) << "the six slotted commands";

@@ -743,7 +743,7 @@ std::string objectsChapter() {
 void expectBreaking(const char* key, StateByte breakMode) {
     const cOmBase* piece = placed(key);
     ASSERT_NE(piece, nullptr) << key;
-    EXPECT_TRUE(piece->omStatus.has(OmStatus::Breaking)) << key;
+    EXPECT_TRUE(piece->omStatus.has(OmStatus::OM_ST_BREAKING)) << key;
     EXPECT_EQ(piece->mode, breakMode) << key;
 }
 
@@ -1097,7 +1097,7 @@ const Stop kScreensStops[] = {
     {2685, "reel_open",
      [] {
          const pl00& hero = *Getplayer();
-         ASSERT_TRUE(hero.actBtnUnit && hero.actBtnUnit->listOpened);
+         ASSERT_TRUE(hero.actBtnUnit && hero.actBtnUnit->listState == cActionButtonUnit::kListOpened);
          EXPECT_EQ(hero.actBtnUnit->listNum, 6) << "the six slotted commands";
          EXPECT_GT(shareOf(isLettering, 0.6f, 0.15f, 1, 0.4f), 0.05f) << "the reel's rows";
      }},

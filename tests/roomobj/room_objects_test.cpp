@@ -128,9 +128,9 @@ TEST_F(RoomObjects, PlacementsOfEveryVersionBuildWhatTheyName) {
         EXPECT_EQ(box->drawDistance, c.drawDistance);
         EXPECT_EQ(findId(0x321)->drawDistance, 1000);
         EXPECT_EQ(box->placementKey != 0, c.keyed);
-        EXPECT_TRUE(findId(0x3c5)->omStatus.has(OmStatus::SetItem));
+        EXPECT_TRUE(findId(0x3c5)->omStatus.has(OmStatus::OM_ST_SET_ITEM));
         EXPECT_TRUE(static_cast<cOmItem*>(findId(0x3c5))->itemFlags.has(ItemFlag::FixedPos));
-        EXPECT_FALSE(findId(0x3bc)->omStatus.has(OmStatus::SetItem));
+        EXPECT_FALSE(findId(0x3bc)->omStatus.has(OmStatus::OM_ST_SET_ITEM));
         EXPECT_NE(findId(0x352), nullptr);
     }
 }
@@ -174,17 +174,17 @@ TEST(RoomObjectRules, WhoDropsAndWhoCanBeLockedOn) {
     const Case cases[] = {
         {0x325, kNoObjId, false, {}, true, true},
         {0x326, kNoObjId, false, {}, false, false},
-        {0x326, kNoObjId, false, OmAttr::Lockable, false, true},
+        {0x326, kNoObjId, false, OmAttr::OM_AT_LOCKABLE, false, true},
         {0x326, 0x3c1, false, {}, true, true},
         {0x325, cOmBase::kDropNothing, false, {}, false, false},
-        {0x325, kNoObjId, true, OmAttr::Lockable, false, false},
-        {0x325, kNoObjId, false, OmAttr::NoLockOn, true, false},
+        {0x325, kNoObjId, true, OmAttr::OM_AT_LOCKABLE, false, false},
+        {0x325, kNoObjId, false, OmAttr::OM_AT_NO_LOCKON, true, false},
         {0x3da, 0x905, false, {}, true, false},  // a chest locks on by its attribute only
     };
     for (const Case& c : cases) {
         Prop prop(c.id);
         prop.dropItem = c.drop;
-        prop.omStatus.set(OmStatus::Dead, c.dead);
+        prop.omStatus.set(OmStatus::OM_ST_DEAD, c.dead);
         prop.omAttr.set(c.attr);
         EXPECT_EQ(prop.canItemDrop(), c.drops) << std::hex << c.id;
         EXPECT_EQ(prop.canLockOn(), c.locks) << std::hex << c.id;
@@ -232,7 +232,7 @@ protected:
 };
 
 TEST_F(DamageRules, StrongOnlyTakesTheHerosHeavierBlowsAndSpecialKinds) {
-    prop.omAttr.set(OmAttr::StrongOnly);
+    prop.omAttr.set(OmAttr::OM_AT_STRONG_ONLY);
     struct Case {
         s32 damage;
         s16 kind;
@@ -267,7 +267,7 @@ TEST_F(DamageRules, TensionDoublesAndHealingStopsAtTheMaximum) {
     EXPECT_TRUE(take(-500, 1, &hero));
     EXPECT_EQ(prop.vital, 100);
 
-    prop.omAttr.set(OmAttr::NoDamage);
+    prop.omAttr.set(OmAttr::OM_AT_NO_DAMAGE);
     EXPECT_FALSE(take(10, 1, &hero));
     EXPECT_FALSE(prop.checkDamage(nullptr));
 }
@@ -355,7 +355,7 @@ TEST_F(RoomObjects, ADoorOpensOnTheFifthPushAwayFromThePusherAndClosesBehindHim)
     const ObjRef<cOmDoor> alive(door);
     door->setBreak();
     play(20);
-    EXPECT_TRUE(door->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(door->omStatus.has(OmStatus::OM_ST_DEAD));
     EXPECT_EQ(door->collBox, nullptr);
     EXPECT_EQ(door->action, BreakTail::Pieces);
     play(12);
@@ -440,7 +440,7 @@ TEST_F(RoomObjects, APaneShattersOnAnyHitAndFixedSceneryOnItsThirdHit) {
     const ObjRef<cOmGlass> paneAlive(pane);
     hitOnce(pane->dmgTake, 1);
     pane->move();
-    EXPECT_TRUE(pane->omStatus.has(OmStatus::Breaking));
+    EXPECT_TRUE(pane->omStatus.has(OmStatus::OM_ST_BREAKING));
     EXPECT_TRUE(playUntil([&] { return !paneAlive; }, 60));
 
     TestFixture* fixture = buildChild<TestFixture>(*this, packOf(0x361), 0x315, {-2, 0, 5});
@@ -449,7 +449,7 @@ TEST_F(RoomObjects, APaneShattersOnAnyHitAndFixedSceneryOnItsThirdHit) {
     for (int blow = 1; blow <= 3; ++blow) {
         hitOnce(fixture->dmgTake, 1);
         fixture->move();
-        EXPECT_EQ(fixture->omStatus.has(OmStatus::Breaking), blow == 3) << blow;
+        EXPECT_EQ(fixture->omStatus.has(OmStatus::OM_ST_BREAKING), blow == 3) << blow;
         for (int frame = 0; frame < 4; ++frame) {
             fixture->move();
         }

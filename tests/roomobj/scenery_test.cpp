@@ -84,7 +84,7 @@ protected:
     int hitsToBreak(cOmBase& object, s32 damage, int limit) {
         for (int blows = 1; blows <= limit; ++blows) {
             hit(*object.pos, damage);
-            if (object.omStatus.has(OmStatus::Breaking)) {
+            if (object.omStatus.has(OmStatus::OM_ST_BREAKING)) {
                 return blows;
             }
         }
@@ -113,7 +113,7 @@ struct Expected {
 std::vector<Expected> everyMember() {
     std::vector<Expected> all;
     for (const ThinRow& row : kThinRows) {
-        const bool unbreakable = row.attr.has(OmAttr::NoDamage);
+        const bool unbreakable = row.attr.has(OmAttr::OM_AT_NO_DAMAGE);
         const int hits = unbreakable ? 0 : row.base == SceneryBase::Glass ? 1 : (row.vital + 9) / 10;
         all.push_back({row.id, hits, row.pieces});
     }
@@ -135,7 +135,7 @@ TEST_F(NumberedScenery, EachMemberBreaksAfterItsVitalBurstsAndGoes) {
             play(3);
             continue;
         }
-        EXPECT_TRUE(object->omStatus.has(OmStatus::Dead)) << "its collision went at once";
+        EXPECT_TRUE(object->omStatus.has(OmStatus::OM_ST_DEAD)) << "its collision went at once";
         play(1);
         if (each.pieces > 2 && object->partsCount > 1) {
             const std::vector<cVec> start = piecePlaces(*object);
@@ -155,7 +155,7 @@ TEST_F(NumberedScenery, AThrownJarBurstsWhereItLandsAlongItsFlight) {
     EXPECT_TRUE(jar->omStatus.has(OmStatus::NoTarget)) << "a carried jar takes no hits";
     jar->SetThrow({0, 0, 0.3f});
     const cVec start = *jar->pos;
-    ASSERT_TRUE(playUntil([&] { return jar->omStatus.has(OmStatus::Breaking); }, 200)) << "it lands and breaks";
+    ASSERT_TRUE(playUntil([&] { return jar->omStatus.has(OmStatus::OM_ST_BREAKING); }, 200)) << "it lands and breaks";
     EXPECT_GT(jar->pos->z, start.z + 1.0f) << "it flew forward first";
     EXPECT_GT(std::abs(jar->hitVec.x) + std::abs(jar->hitVec.z), 0.0f)
         << "the pieces burst with the last frame's travel";
@@ -167,7 +167,7 @@ TEST_F(NumberedScenery, AHitThatLeavesVitalOnlyStartsTheReaction) {
     ASSERT_NE(pot, nullptr);
     hit(*pot->pos, 20);
     EXPECT_EQ(pot->vital, 30);
-    EXPECT_FALSE(pot->omStatus.has(OmStatus::Breaking));
+    EXPECT_FALSE(pot->omStatus.has(OmStatus::OM_ST_BREAKING));
     EXPECT_EQ(hitsToBreak(*pot, 20, 3), 2);
 }
 
@@ -178,14 +178,14 @@ TEST_F(NumberedScenery, TheExplosiveWobblesUnderHitsAndOnlyABreakSetsItOff) {
         hit(*barrel->pos, 10);
     }
     play(10);
-    EXPECT_FALSE(barrel->omStatus.has(OmStatus::Breaking));
+    EXPECT_FALSE(barrel->omStatus.has(OmStatus::OM_ST_BREAKING));
     EXPECT_EQ(barrel->mode, BreakableState::Mode::Wait);
     EXPECT_EQ(barrel->rot.x, 0);
 
     const s16 before = hero->vital;
     barrel->setBreak();
     play(3);
-    EXPECT_TRUE(barrel->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(barrel->omStatus.has(OmStatus::OM_ST_DEAD));
     EXPECT_LT(hero->vital, before) << "the blast reaches the hero 1.5 away";
 }
 
@@ -194,7 +194,7 @@ TEST_F(NumberedScenery, TheUnplacedMembersBreakWithoutPiecesOrGoOnlyWhenSent) {
     ASSERT_NE(big, nullptr);
     const ObjRef<cOmBase> bigAlive(big);
     EXPECT_EQ(hitsToBreak(*big, 10, 3), 1);
-    EXPECT_TRUE(big->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(big->omStatus.has(OmStatus::OM_ST_DEAD));
     EXPECT_TRUE(playUntil([&] { return !bigAlive; }, 90)) << "gone after the fade";
 
     auto* const stand = buildOnJarModel<cOm21>(0x321);
@@ -257,10 +257,10 @@ TEST_F(NumberedScenery, TheCrateMakesOneItemAtItsFirstBreakAndGoesAtItsSecond) {
     hit(*crate->pos, 10);
     EXPECT_EQ(crate->stage, 1);
     EXPECT_EQ(crate->mode, cOm2d::Mode::Wait);
-    EXPECT_FALSE(crate->omStatus.has(OmStatus::Dead));
+    EXPECT_FALSE(crate->omStatus.has(OmStatus::OM_ST_DEAD));
     EXPECT_EQ(g_EmManage.dropLuck, 0) << "the enemy manager was asked for an item of its choice";
     hit(*crate->pos, 10);
-    EXPECT_TRUE(crate->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(crate->omStatus.has(OmStatus::OM_ST_DEAD));
     EXPECT_TRUE(playUntil([&] { return !alive; }, 90));
 }
 

@@ -136,7 +136,7 @@ TEST_F(StageTest, BrokenPostBringsTheBeamDownOnWhoeverStandsUnder) {
     hit({-3.5f, 1.0f, 0}, 1);
     EXPECT_EQ(beams->mode, cStageBeams::Mode::Collapse);
     play(1);
-    EXPECT_TRUE(beams->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(beams->omStatus.has(OmStatus::OM_ST_DEAD));
     int frames = 0;
     while (!beams->isReleased() && frames < 120) {
         play(1);
@@ -289,7 +289,7 @@ TEST_F(StageTest, LiftablePropBreaksOnAHitAndFadesAfterItsPiecesFly) {
     EXPECT_LT(prop->alpha(), 1);
     EXPECT_GT(prop->alpha(), 0);
     ASSERT_TRUE(playUntil([&] { return prop->isReleased(); }, 20));
-    EXPECT_TRUE(prop->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(prop->omStatus.has(OmStatus::OM_ST_DEAD));
 }
 
 TEST_F(StageTest, EveryThinRowSetsUpItsNumbers) {
@@ -308,8 +308,8 @@ TEST_F(StageTest, EveryThinRowSetsUpItsNumbers) {
             EXPECT_EQ(prop->dmgGive->attackKind, kBlastKind);
             EXPECT_EQ(prop->dmgGive->damage, 0);
         }
-        EXPECT_EQ(prop->omAttr.has(OmAttr::StrongOnly), row.strongOnly);
-        EXPECT_EQ(prop->omAttr.has(OmAttr::NoDamage), row.noDamage);
+        EXPECT_EQ(prop->omAttr.has(OmAttr::OM_AT_STRONG_ONLY), row.strongOnly);
+        EXPECT_EQ(prop->omAttr.has(OmAttr::OM_AT_NO_DAMAGE), row.noDamage);
         EXPECT_EQ(prop->dmgTake->flags.has(DamageFlag::ThroughWalls), row.throughWalls);
         ReleaseObj(prop);
     }
@@ -332,7 +332,7 @@ TEST_F(StageTest, EveryThinRowSetsUpItsNumbers) {
         auto* door = dynamic_cast<cOmDoor*>(place<cOmBase>(row.id, {0, 0, 6}));
         ASSERT_NE(door, nullptr);
         EXPECT_EQ(door->pieceCount, 1);
-        EXPECT_TRUE(door->omAttr.has(OmAttr::NoDamage));
+        EXPECT_TRUE(door->omAttr.has(OmAttr::OM_AT_NO_DAMAGE));
         EXPECT_EQ(door->dmgTake != nullptr, row.take.kind != TakeShape::Kind::None);
         ReleaseObj(door);
     }
@@ -361,7 +361,7 @@ TEST_F(StageTest, PropsBreakAsTheirRowsSay) {
     EXPECT_EQ(charge->mode, cOmScrfix::Mode::Wait);
     charge->setBreak();
     play(2);
-    EXPECT_TRUE(charge->omStatus.has(OmStatus::Dead));
+    EXPECT_TRUE(charge->omStatus.has(OmStatus::OM_ST_DEAD));
     const ObjRef<cOmBase> crateLeft(crate), chargeLeft(charge);
     ASSERT_TRUE(playUntil([&] { return !crateLeft && !chargeLeft; }, 80));
 }

@@ -318,7 +318,7 @@ TEST_F(WorksGimmicks, TheGateTakesHitsOnlyWhileItsFaceShowsAndOpensAtZero) {
     ASSERT_TRUE(playUntil([&] { return gate->isOpen(); }, 200));
     EXPECT_NEAR(gate->pos->y, rest.y + cOm5a::kOpenLength, 0.01f) << "type 0 opens upward";
     EXPECT_EQ(gate->getPart(cOm5a::kJawLeft)->rot.z, -cOm5a::kWingLimit);
-    EXPECT_FALSE(gate->omAttr.has(OmAttr::Lockable));
+    EXPECT_FALSE(gate->omAttr.has(OmAttr::OM_AT_LOCKABLE));
 
     EXPECT_EQ(gate->setClose(), 1);
     ASSERT_TRUE(playUntil([&] { return !gate->isOpen() && !gate->isActive(); }, 300));
@@ -341,7 +341,7 @@ TEST_F(WorksGimmicks, TheGateFixesAndChangesItsWayOfOpening) {
     EXPECT_EQ(gate->pos->y, rest - cOm5a::kOpenLength) << "an open gate moves to the new side at once";
     gate->setCloseFix();
     EXPECT_EQ(gate->pos->y, rest);
-    EXPECT_TRUE(gate->omAttr.has(OmAttr::Lockable));
+    EXPECT_TRUE(gate->omAttr.has(OmAttr::OM_AT_LOCKABLE));
 }
 
 // ---- The bomb

@@ -99,11 +99,11 @@ TEST(Workshop, TheHeroBreaksThePaneAndThePropsOfTheHallWithHisCombo) {
             Getplayer()->rot.y = std::atan2(at.x - row.stand.x, at.z - row.stand.z);
             game.run(40);
             const Picture before = game.photograph();
-            for (int blow = 0; blow < 12 && !target->omStatus.has(OmStatus::Breaking); ++blow) {
+            for (int blow = 0; blow < 12 && !target->omStatus.has(OmStatus::OM_ST_BREAKING); ++blow) {
                 game.tap(Button::Square);
                 game.run(6);
             }
-            ASSERT_TRUE(target->omStatus.has(OmStatus::Breaking));
+            ASSERT_TRUE(target->omStatus.has(OmStatus::OM_ST_BREAKING));
             game.run(6);
             const Picture flying = game.photograph();
             ASSERT_TRUE(game.runUntil([&] { return !alive; }, 120));

@@ -293,6 +293,17 @@ TEST(CustomIdWork, RunsLinearAndSineTracks) {
     EXPECT_EQ(work.color, 0x10203040u);
     control.ResetScaleAnim();
     EXPECT_THAT(watch(&cIDWork::scaleY, 1), ElementsAre(2));
+
+    // The position move is started by writing its fields; it moves only the axes it names, and stops at its end.
+    work.localY = 7;
+    control.localMove = CustomIDWork::LocalTrack::Running | CustomIDWork::LocalTrack::MovesX;
+    control.localFromX = 0;
+    control.localToX = 10;
+    control.localToY = 99;
+    control.localFrames = 2;
+    EXPECT_THAT(watch(&cIDWork::localX, 3), ElementsAre(5, 10, 10));
+    EXPECT_EQ(work.localY, 7);
+    EXPECT_FALSE(control.localMove.has(CustomIDWork::LocalTrack::Running));
 }
 
 }  // namespace

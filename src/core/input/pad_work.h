@@ -7,25 +7,33 @@
 #include <array>
 
 #include "base/flags.h"
+#include "platform/pad/controller.h"
 
-// The button words of a port record: the controller's buttons, then the directions in which a stick is pushed far.
+namespace pad_work_detail {
+constexpr u32 word(platform::Button button) {
+    return base::toNumber(button);
+}
+}  // namespace pad_work_detail
+
+// The button words of a port record: the controller's buttons, with the controller's bits, then the directions in
+// which a stick is pushed far.
 enum class PadButton : u32 {
-    L2 = 0x0001,
-    R2 = 0x0002,
-    L1 = 0x0004,
-    R1 = 0x0008,
-    Triangle = 0x0010,
-    Circle = 0x0020,
-    Cross = 0x0040,
-    Square = 0x0080,
-    Select = 0x0100,
-    L3 = 0x0200,
-    R3 = 0x0400,
-    Start = 0x0800,
-    Up = 0x1000,
-    Right = 0x2000,
-    Down = 0x4000,
-    Left = 0x8000,
+    L2 = pad_work_detail::word(platform::Button::L2),
+    R2 = pad_work_detail::word(platform::Button::R2),
+    L1 = pad_work_detail::word(platform::Button::L1),
+    R1 = pad_work_detail::word(platform::Button::R1),
+    Triangle = pad_work_detail::word(platform::Button::Triangle),
+    Circle = pad_work_detail::word(platform::Button::Circle),
+    Cross = pad_work_detail::word(platform::Button::Cross),
+    Square = pad_work_detail::word(platform::Button::Square),
+    Select = pad_work_detail::word(platform::Button::Select),
+    L3 = pad_work_detail::word(platform::Button::L3),
+    R3 = pad_work_detail::word(platform::Button::R3),
+    Start = pad_work_detail::word(platform::Button::Start),
+    Up = pad_work_detail::word(platform::Button::Up),
+    Right = pad_work_detail::word(platform::Button::Right),
+    Down = pad_work_detail::word(platform::Button::Down),
+    Left = pad_work_detail::word(platform::Button::Left),
     RightStickUp = 0x10000,
     RightStickDown = 0x20000,
     RightStickLeft = 0x40000,

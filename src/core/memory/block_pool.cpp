@@ -18,32 +18,32 @@ void cBlockPool::init(void* buffer, u32 blockSize, u32 count, u32 alignment) {
     const std::size_t stride = calcSize(blockSize, 1, alignment);
     for (u32 index = blockCount_; index-- > 0;) {
         u8* block = static_cast<u8*>(buffer) + index * stride;
-        push(freeHead_, new (linkOf(block)) Link);
+        push(freeHead, new (linkOf(block)) Link);
         platform::poison(block, blockSize_);
     }
 }
 
 void* cBlockPool::alloc() {
-    Link* link = freeHead_;
+    Link* link = freeHead;
     if (!link || Sys.debug.has(TestFlag::AllocationLock)) {
         return nullptr;
     }
-    unlink(freeHead_, link);
-    push(usedHead_, link);
+    unlink(freeHead, link);
+    push(usedHead, link);
     platform::unpoison(blockOf(link), blockSize_);
     return blockOf(link);
 }
 
 void cBlockPool::free(void* block) {
     if (block) {
-        unlink(usedHead_, linkOf(block));
-        push(freeHead_, linkOf(block));
+        unlink(usedHead, linkOf(block));
+        push(freeHead, linkOf(block));
         platform::poison(block, blockSize_);
     }
 }
 
 void* cBlockPool::next(void* block) const {
-    Link* link = block ? linkOf(block)->next : usedHead_;
+    Link* link = block ? linkOf(block)->next : usedHead;
     return link ? blockOf(link) : nullptr;
 }
 

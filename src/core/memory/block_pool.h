@@ -39,6 +39,6 @@ private:
     void* buffer_ = nullptr;
     u32 blockSize_ = 0;  // rounded up so that the link is aligned
     u32 blockCount_ = 0;
-    Link* freeHead_ = nullptr;
-    Link* usedHead_ = nullptr;
+    Link* freeHead = nullptr;
+    Link* usedHead = nullptr;
 };

@@ -393,6 +393,7 @@ public:
     void setHitSpark();
     void updateHitEffect();
     s32 moveKnockBack();
+    bool againstLiveWall() const;  // room 0x409's wall, once the room has made it live
     bool ckHeadGear() const;
     void dropHeadGear();
     void updateHeadGear();

@@ -27,6 +27,16 @@ constexpr f32 kNeckLimit = base::radians(60);
 constexpr f32 kNeckRate = 0.19634955f;
 constexpr f32 kTintStep = 0.1f;
 constexpr s32 kGunPart = 37;
+
+// Room 0x409's live stretch of wall: once the room's progress flag is up, a body knocked into it within the ring
+// round the centre takes a heavy blow and falls back from it.
+constexpr RoomId kLiveWallRoom = 0x409;
+constexpr u32 kLiveWallFlag = 40;  // the progress flag that the room raises
+constexpr cVec kLiveWallCentre{-33, -17, -4};
+constexpr f32 kLiveWallNear = 7.5f;
+constexpr f32 kLiveWallFar = 12;
+constexpr s32 kLiveWallDamage = 100;
+constexpr eEffId kLiveWallEffect = 0x57;
 constexpr f32 kGunLimit = base::radians(45);
 constexpr f32 kGunRate = base::radians(3);  // a frame
 
@@ -639,9 +649,27 @@ s32 cEm00::moveKnockBack() {
         Snd.SeCall(eSeBlk::Room, 263, *this);
         return 2;
     }
+    if (againstLiveWall()) {
+        addDamage(kLiveWallDamage, nullptr, false, false);
+        rot.y = Adjust_theta(kelVu0Atan2(normal.x, normal.z) + kPi);
+        SetEffectPos(kEnemyEffects, kLiveWallEffect, nullptr, *pos);
+        Snd.SeCall(eSeBlk::Room, 210, pos);
+        Snd.SeCall(eSeBlk::Room, 211, pos);
+        mutekiTimer = 15;
+        setAction(Em00DamageAction::KnockDown, 0, 2);
+        return 1;
+    }
     addDamage(10, nullptr, false, false);
     setAction(Em00DamageAction::KnockFlat, 2, turn >= kHalfPi ? 0 : 1);
     return 1;
+}
+
+bool cEm00::againstLiveWall() const {
+    if (Sys.currentRoom != kLiveWallRoom || !CoreSave.ckProgressFlag(kLiveWallFlag)) {
+        return false;
+    }
+    const f32 distance = kelVu0Length(*pos - kLiveWallCentre);
+    return distance >= kLiveWallNear && distance <= kLiveWallFar;
 }
 
 bool cEm00::ckHeadGear() const {

@@ -392,8 +392,7 @@ void BlackJack::deal() {
                     laySlide(*slot, kDealerRow[place], place);
                 }
             }
-            timer = kStepFrames;
-            subStep = 1;
+            stepOn(subStep, timer, 1, kStepFrames);
             return;
         }
         case 1:
@@ -407,8 +406,7 @@ void BlackJack::deal() {
             screen.SlideHitButton(0);
             screen.SlideStandButton(0);
             screen.SlideDoubleButton(0);
-            timer = kStepFrames;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kStepFrames);
             return;
         case 2: {
             if (waiting(timer)) {
@@ -419,8 +417,7 @@ void BlackJack::deal() {
             const bool canDouble = gold() >= bet;
             set(DoubleAllowed, canDouble);
             screen.SlideDoubleButton(canDouble ? 2 : 4);
-            timer = kStepFrames;
-            subStep = 3;
+            stepOn(subStep, timer, 3, kStepFrames);
             return;
         }
         case 3:
@@ -428,8 +425,7 @@ void BlackJack::deal() {
                 return;
             }
             showCard(playerHand[playerCount]);
-            timer = kStepFrames;
-            subStep = 4;
+            stepOn(subStep, timer, 4, kStepFrames);
             return;
         case 4:
         case 6:
@@ -447,16 +443,14 @@ void BlackJack::deal() {
             }
             ++dealerCount;
             showCard(playerHand[playerCount]);
-            timer = kStepFrames;
-            subStep = 6;
+            stepOn(subStep, timer, 6, kStepFrames);
             return;
         case 7:
             if (!slideIn(dealerHand[dealerCount], kDealerRow[dealerCount], timer)) {
                 return;
             }
             ++dealerCount;
-            timer = kStepFrames;
-            subStep = 8;
+            stepOn(subStep, timer, 8, kStepFrames);
             return;
         default:
             if (waiting(timer)) {
@@ -541,17 +535,13 @@ void BlackJack::doubleButton() {
 // The first three sub-steps of a hit and of a double; true once the card lies on the table.
 bool BlackJack::dealPlayerCard() {
     switch (subStep) {
-        case 0:
-            timer = kStepFrames;
-            subStep = 1;
-            return false;
+        case 0: stepOn(subStep, timer, 1, kStepFrames); return false;
         case 1:
             if (waiting(timer)) {
                 return false;
             }
             showCard(playerHand[playerCount]);
-            timer = kStepFrames;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kStepFrames);
             return false;
         default:
             if (!slideIn(playerHand[playerCount], kPlayerRow[playerCount], timer)) {
@@ -587,15 +577,8 @@ void BlackJack::doubleDown() {
 
 void BlackJack::dealerTurn() {
     switch (subStep) {
-        case 0:
-            timer = kStepFrames;
-            subStep = 1;
-            return;
-        case 1:
-            if (!waiting(timer)) {
-                subStep = 2;
-            }
-            return;
+        case 0: stepOn(subStep, timer, 1, kStepFrames); return;
+        case 1: stepOnAfterWait(subStep, timer, 2); return;
         case 2:
             if (Slot* hidden = dealerHand[1]) {
                 hidden->TurnUp(true);
@@ -617,8 +600,7 @@ void BlackJack::dealerTurn() {
                 next->TurnUp(false);
             }
             showCard(dealerHand[dealerCount]);
-            timer = kStepFrames;
-            subStep = 5;
+            stepOn(subStep, timer, 5, kStepFrames);
             return;
         default:
             if (slideIn(dealerHand[dealerCount], kDealerRow[dealerCount], timer)) {
@@ -631,10 +613,7 @@ void BlackJack::dealerTurn() {
 
 void BlackJack::revealDealer() {
     switch (subStep) {
-        case 0:
-            timer = kStepFrames;
-            subStep = 1;
-            return;
+        case 0: stepOn(subStep, timer, 1, kStepFrames); return;
         case 1:
             if (waiting(timer)) {
                 return;
@@ -685,8 +664,7 @@ void BlackJack::paidResult() {
             if (!tie) {
                 payout = static_cast<s32>(static_cast<f32>(bet) * rate);
             }
-            timer = kStepFrames;
-            subStep = 1;
+            stepOn(subStep, timer, 1, kStepFrames);
             return;
         }
         case 1:
@@ -699,8 +677,7 @@ void BlackJack::paidResult() {
             screen.SetBetPanelGroup(true);
             screen.SetGoldPanelGroup(true);
             screen.SetPayoutGlow(1);
-            timer = kShortWait;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kShortWait);
             return;
         case 2:
             if (waiting(timer)) {
@@ -722,13 +699,11 @@ void BlackJack::paidResult() {
                 case Tie: screen.SlideTieBanner(4); break;
                 default: screen.SlideWinBanner(4); break;
             }
-            timer = kShortWait;
-            subStep = 3;
+            stepOn(subStep, timer, 3, kShortWait);
             return;
         case 3:
             if (!waiting(timer)) {
-                timer = kResultWait;
-                subStep = 4;
+                stepOn(subStep, timer, 4, kResultWait);
             }
             return;
         case 4:
@@ -742,8 +717,7 @@ void BlackJack::paidResult() {
             if (countOut(timer, pressed(kConfirm | kCancel))) {
                 shown = 0;
                 screen.SetBetNumber(0);
-                timer = kShortWait;
-                subStep = 6;
+                stepOn(subStep, timer, 6, kShortWait);
             } else if (shown > 0) {
                 shown -= kCountOutStep;
                 screen.SetBetNumber(shown);
@@ -761,16 +735,14 @@ void BlackJack::paidResult() {
                 case Tie: screen.SlideTieBanner(3); break;
                 default: screen.SlideWinBanner(3); break;
             }
-            timer = kShortWait;
-            subStep = 7;
+            stepOn(subStep, timer, 7, kShortWait);
             return;
         case 7:
             if (waiting(timer)) {
                 return;
             }
             screen.SetPayoutGlow(2);
-            timer = kShortWait;
-            subStep = 8;
+            stepOn(subStep, timer, 8, kShortWait);
             return;
         default:
             if (!waiting(timer)) {
@@ -782,18 +754,14 @@ void BlackJack::paidResult() {
 
 void BlackJack::loss() {
     switch (subStep) {
-        case 0:
-            timer = kStepFrames;
-            subStep = 1;
-            return;
+        case 0: stepOn(subStep, timer, 1, kStepFrames); return;
         case 1:
             if (waiting(timer)) {
                 return;
             }
             screen.SetBetNumber(0);
             screen.SetPayoutGlow(1);
-            timer = kShortWait;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kShortWait);
             return;
         case 2: {
             if (waiting(timer)) {
@@ -810,14 +778,12 @@ void BlackJack::loss() {
                                                                             : CardResult::Points);
             }
             screen.SlideLoseBanner(4);
-            timer = kShortWait;
-            subStep = 3;
+            stepOn(subStep, timer, 3, kShortWait);
             return;
         }
         case 3:
             if (!waiting(timer)) {
-                timer = kResultWait;
-                subStep = 4;
+                stepOn(subStep, timer, 4, kResultWait);
             }
             return;
         case 4:
@@ -827,22 +793,16 @@ void BlackJack::loss() {
             screen.SetPlayerResult(CardResult::None);
             screen.SetDealerResult(CardResult::None);
             screen.SlideLoseBanner(3);
-            timer = kShortWait;
-            subStep = 5;
+            stepOn(subStep, timer, 5, kShortWait);
             return;
         case 5:
             if (waiting(timer)) {
                 return;
             }
             screen.SetPayoutGlow(2);
-            timer = kStepFrames;
-            subStep = 6;
+            stepOn(subStep, timer, 6, kStepFrames);
             return;
-        case 6:
-            if (!waiting(timer)) {
-                subStep = 7;
-            }
-            return;
+        case 6: stepOnAfterWait(subStep, timer, 7); return;
         default: enter(EndOfGame); return;
     }
 }
@@ -856,8 +816,7 @@ void BlackJack::endOfGame() {
         if (playerHand[0]) {
             cardSe(playerHand[0]->card.get(), kSeCardLaid);
         }
-        timer = kStepFrames;
-        subStep = 1;
+        stepOn(subStep, timer, 1, kStepFrames);
     }
     switch (subStep) {
         case 1: {
@@ -878,8 +837,7 @@ void BlackJack::endOfGame() {
             screen.SlideHitButton(3);
             screen.SlideStandButton(3);
             screen.SlideDoubleButton(3);
-            timer = kShortWait;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kShortWait);
             return;
         }
         case 2:
@@ -890,14 +848,9 @@ void BlackJack::endOfGame() {
             screen.SlideMaxBetButton(2);
             screen.SlideDealButton(2);
             screen.SlideQuitButton(2);
-            timer = kShortWait;
-            subStep = 3;
+            stepOn(subStep, timer, 3, kShortWait);
             return;
-        case 3:
-            if (!waiting(timer)) {
-                subStep = 4;
-            }
-            return;
+        case 3: stepOnAfterWait(subStep, timer, 4); return;
         default: enter(Reset); return;
     }
 }

@@ -2,6 +2,8 @@
 // slides, the table camera and the gold count-out.
 #pragma once
 
+#include <type_traits>
+
 #include "core/input/pad_work.h"
 #include "minigame/cards/trump_slot.h"
 
@@ -45,6 +47,21 @@ inline bool waiting(s32& timer) {
     }
     --timer;
     return true;
+}
+
+// A table's next sub-step, after a wait of `frames`.
+template <typename SubStep>
+void stepOn(SubStep& subStep, s32& timer, std::type_identity_t<SubStep> next, s32 frames) {
+    timer = frames;
+    subStep = next;
+}
+
+// Takes the next sub-step once the running wait is over.
+template <typename SubStep>
+void stepOnAfterWait(SubStep& subStep, s32& timer, std::type_identity_t<SubStep> next) {
+    if (!waiting(timer)) {
+        subStep = next;
+    }
 }
 
 // Where a card slid over `frames` stands with `timer` frames to go; exactly `to` at 0.

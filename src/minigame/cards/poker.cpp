@@ -435,8 +435,7 @@ void Poker::deal() {
             hand[0]->show(true);
             cardSe(hand[0]->card.get(), kSeCardLaid);
         }
-        timer = kMoveFrames;
-        subStep = 2;
+        stepOn(subStep, timer, 2, kMoveFrames);
         return;
     }
     if (subStep <= 6) {
@@ -552,8 +551,7 @@ void Poker::draw() {
             if (hand[0]) {
                 cardSe(hand[0]->card.get(), kSeCardLaid);
             }
-            timer = kLeaveFrames;
-            subStep = 1;
+            stepOn(subStep, timer, 1, kLeaveFrames);
             return;
         case 1:
             if (leaveLeft(kHandSize, true)) {
@@ -620,8 +618,7 @@ void Poker::winHand() {
     switch (subStep) {
         case 0:
             win = kPayout[static_cast<std::size_t>(handRank)] * bet;
-            timer = 60;
-            subStep = 1;
+            stepOn(subStep, timer, 1, 60);
             return;
         case 1:
             if (waiting(timer)) {
@@ -629,18 +626,10 @@ void Poker::winHand() {
             }
             screen.SetWinNumber(win);
             screen.SlideHandName(handRank, 2);
-            timer = 20;
-            subStep = 2;
+            stepOn(subStep, timer, 2, 20);
             return;
-        case 2:
-            if (!waiting(timer)) {
-                subStep = 3;
-            }
-            return;
-        case 3:
-            timer = 30;
-            subStep = 4;
-            return;
+        case 2: stepOnAfterWait(subStep, timer, 3); return;
+        case 3: stepOn(subStep, timer, 4, 30); return;
         case 4:
             if (waiting(timer)) {
                 return;
@@ -659,8 +648,7 @@ void Poker::winHand() {
             screen.SetPrompt(false);
             screen.BobPromptCursor(false);
             screen.SlideHandName(handRank, 3);
-            timer = 20;
-            subStep = 6;
+            stepOn(subStep, timer, 6, 20);
             return;
         case 6:
             if (!waiting(timer)) {
@@ -689,25 +677,20 @@ void Poker::winHand() {
 
 void Poker::lossHand() {
     switch (subStep) {
-        case 0:
-            timer = 60;
-            subStep = 1;
-            return;
+        case 0: stepOn(subStep, timer, 1, 60); return;
         case 1:
             if (waiting(timer)) {
                 return;
             }
             screen.SlideDoubleBanner(1, 4);
-            timer = 120;
-            subStep = 2;
+            stepOn(subStep, timer, 2, 120);
             return;
         case 2:
             if (!pressed(kConfirm | kCancel) && waiting(timer)) {
                 return;
             }
             screen.SlideDoubleBanner(1, 3);
-            timer = 30;
-            subStep = 3;
+            stepOn(subStep, timer, 3, 30);
             return;
         default:
             if (!waiting(timer)) {
@@ -722,16 +705,14 @@ void Poker::endOfGame() {
     switch (subStep) {
         case 0:
             screen.HighlightPayRow(kNoHighlight);
-            timer = 1;
-            subStep = 1;
+            stepOn(subStep, timer, 1, 1);
             return;
         case 1:
             if (waiting(timer)) {
                 return;
             }
             cardSeAll(kSeCardTurns, kHandSize);
-            timer = kLeaveFrames;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kLeaveFrames);
             return;
         case 2:
             if (leaveLeft(kHandSize, false)) {
@@ -753,8 +734,7 @@ void Poker::endOfGame() {
             screen.SetMaxBetButton(2);
             screen.SetDealButton(2);
             screen.SetQuitButton(2);
-            timer = 30;
-            subStep = 4;
+            stepOn(subStep, timer, 4, 30);
             return;
         default:
             if (!waiting(timer)) {

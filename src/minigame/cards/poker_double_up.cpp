@@ -37,8 +37,7 @@ void Poker::doubleStart() {
     switch (subStep) {
         case 0:
             doubleWins = 0;
-            timer = kWait;
-            subStep = 1;
+            stepOn(subStep, timer, 1, kWait);
             return;
         case 1:
             if (waiting(timer)) {
@@ -51,8 +50,7 @@ void Poker::doubleStart() {
             screen.SlideQuitButton(3);
             screen.SlideTopPanel(3);
             screen.SlideBetPanel(3);
-            timer = kWait;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kWait);
             return;
         default:
             if (waiting(timer)) {
@@ -79,8 +77,7 @@ void Poker::dealerCard() {
             if (dealer) {
                 ResetDeck();
             }
-            timer = kWait;
-            subStep = 1;
+            stepOn(subStep, timer, 1, kWait);
             return;
         case 1:
             if (waiting(timer)) {
@@ -100,13 +97,11 @@ void Poker::dealerCard() {
             if (dealer) {
                 screen.SetDrawLayer(kOneLayer);
             }
-            timer = kMoveFrames;
-            subStep = 3;
+            stepOn(subStep, timer, 3, kMoveFrames);
             return;
         case 3:
             if (moveCard(hand[place], kDeckPoint, dealer ? kDealerPoint : kPlayerPoint, kMoveFrames)) {
-                timer = kWait;
-                subStep = 4;
+                stepOn(subStep, timer, 4, kWait);
             }
             return;
         case 4:
@@ -243,8 +238,7 @@ void Poker::wonCall() {
     switch (subStep) {
         case 0:
             ++doubleWins;
-            timer = kWait;
-            subStep = 1;
+            stepOn(subStep, timer, 1, kWait);
             return;
         case 1:
             if (waiting(timer)) {
@@ -253,8 +247,7 @@ void Poker::wonCall() {
             Snd.SetBgmState(eBgmState::Third);
             screen.SlideDoubleBanner(Won, 4);
             counter = bet / kCountOutStep;
-            timer = kWait;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kWait);
             return;
         case 2:
             if (waiting(timer)) {
@@ -265,8 +258,7 @@ void Poker::wonCall() {
                 counter = 0;
                 screen.SetStakeNumber(bet);
                 if (doubleWins < kForcedPayoutWins) {
-                    timer = kWait;
-                    subStep = 3;
+                    stepOn(subStep, timer, 3, kWait);
                 } else {
                     win = bet;
                     counter = bet / kCountOutStep;
@@ -284,11 +276,7 @@ void Poker::wonCall() {
                 subStep = 4;
             }
             return;
-        case 4:
-            if (!waiting(timer)) {
-                subStep = 5;
-            }
-            return;
+        case 4: stepOnAfterWait(subStep, timer, 5); return;
         case 5: takeAnswer(Won, 8, 6); return;
         case 6:
         case 7: playOn(6); return;
@@ -303,18 +291,14 @@ void Poker::wonCall() {
 
 void Poker::lostCall() {
     switch (subStep) {
-        case 0:
-            timer = kWait;
-            subStep = 1;
-            return;
+        case 0: stepOn(subStep, timer, 1, kWait); return;
         case 1:
             if (waiting(timer)) {
                 return;
             }
             Snd.BgmEventStart(kLossJingle, 0, 0);
             screen.SlideDoubleBanner(Lost, 4);
-            timer = kWait;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kWait);
             return;
         default:
             if (waiting(timer)) {
@@ -330,17 +314,13 @@ void Poker::lostCall() {
 
 void Poker::tieCall() {
     switch (subStep) {
-        case 0:
-            timer = kWait;
-            subStep = 1;
-            return;
+        case 0: stepOn(subStep, timer, 1, kWait); return;
         case 1:
             if (waiting(timer)) {
                 return;
             }
             screen.SlideDoubleBanner(Tied, 4);
-            timer = kWait;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kWait);
             return;
         case 2:
             if (!waiting(timer)) {
@@ -348,11 +328,7 @@ void Poker::tieCall() {
                 subStep = 3;
             }
             return;
-        case 3:
-            if (!waiting(timer)) {
-                subStep = 4;
-            }
-            return;
+        case 3: stepOnAfterWait(subStep, timer, 4); return;
         case 4: takeAnswer(Tied, 7, 5); return;
         case 5:
         case 6: playOn(5); return;
@@ -369,16 +345,14 @@ void Poker::doubleEnd() {
     switch (subStep) {
         case 0:
             Snd.SetBgmState(eBgmState::Normal);
-            timer = kWait;
-            subStep = 1;
+            stepOn(subStep, timer, 1, kWait);
             return;
         case 1:
             if (waiting(timer)) {
                 return;
             }
             cardSeAll(kSeCardLaid, kBothPlaces);
-            timer = kLeaveFrames;
-            subStep = 2;
+            stepOn(subStep, timer, 2, kLeaveFrames);
             return;
         case 2:
             if (!leaveLeft(kBothPlaces, false)) {
@@ -388,8 +362,7 @@ void Poker::doubleEnd() {
             screen.SlideHighButton(3);
             screen.SlideLowButton(3);
             screen.SlideStakePanel(3);
-            timer = 20;
-            subStep = 3;
+            stepOn(subStep, timer, 3, 20);
             return;
         case 3:
             if (waiting(timer)) {
@@ -410,8 +383,7 @@ void Poker::doubleEnd() {
             screen.SetMaxBetButton(2);
             screen.SetDealButton(2);
             screen.SetQuitButton(2);
-            timer = kWait;
-            subStep = 4;
+            stepOn(subStep, timer, 4, kWait);
             return;
         default:
             if (!waiting(timer)) {

@@ -229,10 +229,15 @@ void Slot2::barWin() {
     SlotSteps::payoutWin(*this, P::Bar);
 }
 
-// A chance line of a small symbol pays that symbol's payout, whatever was drawn.
+// A small win pays the drawn symbol's payout, even where a chance line of another small symbol came first. A chance
+// line in a game that drew no small symbol pays its own symbol's.
 void Slot2::smallWin() {
-    const ReelRows rows = SlotSteps::rows(*this);
-    SlotSteps::payoutWin(*this, lineSymbol(rows, findWin(rows, betCount, kTriples).line));
+    if (step == 0) {
+        const ReelRows rows = SlotSteps::rows(*this);
+        const bool drawnSmall = winSymbol >= P::Vardu && winSymbol <= P::LittleZako;
+        smallPaid = drawnSmall ? winSymbol : lineSymbol(rows, findWin(rows, betCount, kTriples).line);
+    }
+    SlotSteps::payoutWin(*this, smallPaid);
 }
 
 void Slot2::showPayout(s32 symbol) {

@@ -68,6 +68,7 @@ public:
     u16 lineBlink = 0;
     eSndId spinSe = 0;
     eSndId payoutSe = 0;
+    SlotReelBase::ePattId smallPaid = SlotReelBase::None;  // the symbol that a small win pays, fixed as it starts
     SlotScreen screen;
     s16 debugPick = 0;
 

@@ -65,6 +65,10 @@ public:
     void HitCapsule(const cVec& base, f32 radius, f32 height);
     void HitSphere(const cVec& centre, f32 radius);
     void ApplyPush();
+    // The same three, under the names that the room objects' cloths call them by.
+    void AddCapsuleContact(const cVec& base, f32 radius, f32 height) { HitCapsule(base, radius, height); }
+    void AddSphereContact(const cVec& centre, f32 radius) { HitSphere(centre, radius); }
+    void ResolveContacts() { ApplyPush(); }
 
     ClothNode& node(u32 column, u32 row) { return nodes_[row * columns_ + column]; }
 

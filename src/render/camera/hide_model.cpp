@@ -81,7 +81,7 @@ bool isDoor(const cGameObj& object) {
     const ObjKind kind = KindOf(object.objId);
     const auto* const roomObject = dynamic_cast<const cOmBase*>(&object);
     return (kind == ObjKind::RoomObject || kind == ObjKind::StageObject) && roomObject &&
-           roomObject->omAttr.has(OmAttr::Door);
+           roomObject->omAttr.has(OmAttr::OM_AT_DOOR);
 }
 
 void hideDoorsOn(const cSegment& segment) {

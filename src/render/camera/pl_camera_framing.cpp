@@ -74,7 +74,8 @@ bool hasSecondEnemyNear(const pl00& hero) {
 // With an enemy in sight the camera looks past the hero's shoulder, unless he is on the move.
 f32 shoulderYaw(const pl00& hero) {
     constexpr f32 kPastShoulder = 0.21f;
-    const bool facesEnemy = hero.ckStandAct() || hero.isNormalAct3() || hero.isNormalAct6() || hero.ckDamageMode();
+    const bool facesEnemy =
+        hero.isNormalAct0or10() || hero.isNormalAct3() || hero.isNormalAct6() || hero.ckDamageMode();
     return hero.idleVariant && facesEnemy ? kPastShoulder : 0;
 }
 
@@ -106,11 +107,11 @@ void cPlCamera::updateFraming(const pl00& hero) {
 void cPlCamera::choosePreset(const pl00& hero) {
     if (const cGameObj* const lockOn = lockOnOf(hero)) {
         chooseFightPreset(hero, *lockOn);
-        if (hero.ckLowPose()) {
+        if (hero.ckStatusFlag21()) {
             hold(HeroLow, 0);  // held for no frame, so the normal framing takes over
         }
     }
-    if (hero.ckThrowing()) {
+    if (hero.ckStatusFlag20()) {
         hold(Throwing, kHoldFrames);
     }
     if (hero.ckStatusFlag24()) {

@@ -33,8 +33,8 @@ constexpr eEffId kBreakEffect = 17;  // core
 constexpr f32 kActRange = 3.0f;
 constexpr f32 kLockOnDrop = 2;
 constexpr f32 kLockOnAboveHero = 0.5f;
-constexpr Flags<OmAttr> kHandAttrs =
-    OmAttr::Searchable | OmAttr::WideTarget | OmAttr::Lockable | OmAttr::AlwaysVisible | OmAttr::AlwaysCalc;
+constexpr Flags<OmAttr> kHandAttrs = OmAttr::Searchable | OmAttr::WideTarget | OmAttr::OM_AT_LOCKABLE |
+                                     OmAttr::AlwaysVisible | OmAttr::OM_AT_ALWAYS_CALC;
 
 }  // namespace
 
@@ -93,7 +93,7 @@ bool cOm59::Initialize() {
     vital = kVital;
     vitalMax = kVital;
     objFlag.set(ObjFlag::NeverClipped);
-    omAttr.clear(OmAttr::KeepMoving);
+    omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
     omAttr.set(kHandAttrs);
     HoldPieceParts(*this, kFirstPiece, kPieceEnd, false);
     setAction(Mode::Alive, Action::Settle);
@@ -197,7 +197,7 @@ void cOm59::followParent() {
 void cOm59::modeAlive() {
     if (checkDamage(handTake)) {
         if (vital <= 0) {
-            omStatus.set(OmStatus::Breaking);
+            omStatus.set(OmStatus::OM_ST_BREAKING);
             setAction(Mode::Break, 0);
             return;
         }
@@ -406,7 +406,7 @@ bool cOm5c::Initialize() {
     }
     armFlags = 0;
     objFlag.set(ObjFlag::NeverClipped);
-    omAttr.clear(OmAttr::KeepMoving);
+    omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
     return true;
 }
 

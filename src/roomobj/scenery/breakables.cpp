@@ -64,7 +64,7 @@ void BreakableState::wait(cOmBase& self) {
         self.setAction(Mode::Hit, 0);
         return;
     }
-    self.omStatus.set(OmStatus::Breaking);
+    self.omStatus.set(OmStatus::OM_ST_BREAKING);
     self.setAction(Mode::Break, 0);
 }
 
@@ -121,7 +121,7 @@ void BreakableState::burst(cOmBase& self) {
 }
 
 void LiftBreakable(cOmThrow& self, BreakableState& state) {
-    self.omStatus.clear(OmStatus::Carry);
+    self.omStatus.clear(OmStatus::OM_ST_CARRY);
     self.omStatus.set(OmStatus::NoTarget);
     if (state.dmgTake) {
         state.dmgTake->SetDamageCollActive(false);
@@ -188,7 +188,7 @@ void cOm10::runMode() {
 }
 
 void cOm10::fadeNearCamera() {
-    if (!omStatus.has(OmStatus::Dead)) {
+    if (!omStatus.has(OmStatus::OM_ST_DEAD)) {
         calcCamFade();
     }
 }

@@ -144,14 +144,14 @@ public:
 
     // Nothing once it is dead. A thrown one bursts along its last frame's flight.
     void setBreak() override {
-        if (this->omStatus.has(OmStatus::Dead)) {
+        if (this->omStatus.has(OmStatus::OM_ST_DEAD)) {
             return;
         }
         if constexpr (kLiftable) {
             this->hitVec.setXYZ(*this->pos - this->prevPos);
             this->omStatus.clear(OmStatus::NoTarget);
         }
-        this->omStatus.set(OmStatus::Breaking);
+        this->omStatus.set(OmStatus::OM_ST_BREAKING);
         this->setAction(Mode::Break, 0);
     }
 

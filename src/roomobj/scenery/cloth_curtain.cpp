@@ -10,7 +10,7 @@ bool cOm57::Initialize() {
     if (!cClothHanging::Initialize()) {
         return false;
     }
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
     return true;
 }
 
@@ -45,10 +45,10 @@ void cOm57::pushAside() {
         }
         const ObjKind kind = KindOf(body->objId);
         if (kind == ObjKind::Player || kind == ObjKind::Enemy) {
-            cloth.HitCapsule(at, kBodyRadius, kBodyHeight);
+            cloth.AddCapsuleContact(at, kBodyRadius, kBodyHeight);
         } else if ((kind == ObjKind::RoomObject || kind == ObjKind::StageObject) && !dynamic_cast<cOm57*>(body)) {
-            cloth.HitSphere(at, 0);
+            cloth.AddSphereContact(at, 0);
         }
     }
-    cloth.ApplyPush();
+    cloth.ResolveContacts();
 }

@@ -70,8 +70,8 @@ bool cOm1f::Initialize() {
     vitalMax = kVital;
     setMeshDispFromLayer(kWreckLayer, false);
     HoldPieceParts(*this, kFirstPiece, kPieceEnd, true);
-    omAttr.clear(OmAttr::KeepMoving);
-    omAttr.set(OmAttr::AlwaysCalc | OmAttr::Lockable | OmAttr::AlwaysVisible | OmAttr::Searchable);
+    omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC | OmAttr::OM_AT_LOCKABLE | OmAttr::AlwaysVisible | OmAttr::Searchable);
     objFlag.set(ObjFlag::NeverClipped);
     changeSetType(Hunting);
     if (const Bytes block = PackageEntry(motionPack, kEffectEntry)) {
@@ -271,7 +271,7 @@ void cOm1f::checkDamage() {
 }
 
 void cOm1f::destroy() {
-    omStatus.set(OmStatus::Breaking);
+    omStatus.set(OmStatus::OM_ST_BREAKING);
     setAction(Mode::Destroyed, DestroyedAction::Start);
 }
 

@@ -202,7 +202,7 @@ void cOmb5::switchNozzles(bool on) {
 void cOmb5::modeWork() {
     if (checkDamage(spitTake)) {
         if (vital <= 0) {
-            omStatus.set(OmStatus::Breaking);
+            omStatus.set(OmStatus::OM_ST_BREAKING);
             setAction(Mode::Break, 0);
             return;
         }

@@ -63,8 +63,8 @@ bool cOm60::Initialize() {
     }
     bombFuseSe = {};
     bombLit = 0;
-    omAttr.clear(OmAttr::KeepMoving);
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     return true;
 }
 
@@ -179,7 +179,7 @@ void cOm60::modeFlight() {
     Adjust_theta_vec(rot);
     fall(last);
     bounceOffWalls(last);
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
     g_EmManage.SetPlSurroundSide(*pos);
     g_EmManage.SetDangerPos(*pos, kAlertKind);
     if (bombFuse <= 0) {

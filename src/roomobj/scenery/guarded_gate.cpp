@@ -74,7 +74,7 @@ bool cOm5a::Initialize() {
     gateGive->damage = kJawDamage;
     gateGive->SetDamageCollActive(false);
     gateBox = g_CollScr.AddBox(this, &worldMatrix, kBlockRaise, {}, kBlockSize, BoxFacesOf());
-    omAttr.set(OmAttr::AlwaysCalc | OmAttr::AlwaysVisible | OmAttr::Lockable);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC | OmAttr::AlwaysVisible | OmAttr::OM_AT_LOCKABLE);
     gateOpenLength = kOpenLength;
     setFaceOpen();
     gateOpenType = omParam && omParam->variant == 1 ? Down : Up;
@@ -100,7 +100,7 @@ void cOm5a::setOpenFix() {
         return;
     }
     setPos(*pos + cVec{0, gateOpenLength * openDirection(), 0});
-    omAttr.clear(OmAttr::Lockable);
+    omAttr.clear(OmAttr::OM_AT_LOCKABLE);
     gateOpen = 1;
     setAction(Mode::Still, 0);
 }
@@ -110,7 +110,7 @@ void cOm5a::setCloseFix() {
         return;
     }
     setPos(*pos - cVec{0, gateOpenLength * openDirection(), 0});
-    omAttr.set(OmAttr::Lockable);
+    omAttr.set(OmAttr::OM_AT_LOCKABLE);
     gateOpen = 0;
     setAction(Mode::Guard, 0);
 }
@@ -177,13 +177,13 @@ void cOm5a::setJaws(f32 angle) {
     if (right) {
         right->rot.y = angle;
     }
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
 }
 
 void cOm5a::setWings(f32 left, f32 right) {
     getPart(kJawLeft)->rot.z = left;
     getPart(kJawRight)->rot.z = right;
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
 }
 
 void cOm5a::modeGuard() {
@@ -369,7 +369,7 @@ void cOm5a::modeOpen() {
             gateMoving = 1;
             gateSub.initMove1_pos(this, -1, kSlideFrames, {0, gateOpenLength * openDirection(), 0}, kEase, 0.0f);
             gateSub.setVibration(0, 5, 0.0f, 1.0f, 2.0f);
-            omAttr.clear(OmAttr::Lockable);
+            omAttr.clear(OmAttr::OM_AT_LOCKABLE);
             setJaws(0);
             gateTimer = kOpenDelay;
             gateSwing = kFirstSwing;
@@ -420,7 +420,7 @@ void cOm5a::modeClose() {
             } else {
                 gateSub.initMove3_y(this, -1, {}, kFall, -gateOpenLength, kEase);
             }
-            omAttr.set(OmAttr::Lockable);
+            omAttr.set(OmAttr::OM_AT_LOCKABLE);
             setJaws(0);
             Snd.SeCall(eSeBlk::Room, kCloseSe, *this);
             action = CloseAction::Slide;

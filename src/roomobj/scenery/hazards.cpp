@@ -82,7 +82,7 @@ bool cOm50::Initialize() {
     setMeshDispFromLayer(0, true);
     setMeshDispFromLayer(kBrokenLayer, false);
     objFlag.set(ObjFlag::NeverClipped);
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     // The motion places the parts in the world.
     setPos(ZeroVec);
     setRot(ZeroVec);
@@ -101,7 +101,7 @@ void cOm50::move() {
 
 void cOm50::modePlay() {
     if (checkDamage(hazardTake) && vital <= 0) {
-        omStatus.set(OmStatus::Breaking);
+        omStatus.set(OmStatus::OM_ST_BREAKING);
         setAction(Mode::Break, 0);
         return;
     }
@@ -195,7 +195,8 @@ bool cOm5d::Initialize() {
     }
     setMeshDispFromLayer(kBrokenLayer, false);
     HoldPieceParts(*this, kFirstPiece, kPieceEnd, true);
-    omAttr.set(OmAttr::NoLockOn | OmAttr::Searchable | OmAttr::Lockable | OmAttr::AlwaysVisible | OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_NO_LOCKON | OmAttr::Searchable | OmAttr::OM_AT_LOCKABLE | OmAttr::AlwaysVisible |
+               OmAttr::OM_AT_ALWAYS_CALC);
     if (cParts* const head = getPart(1)) {
         ambushHeadY = head->localPos->y;
         head->localPos->y -= kHeadSink;
@@ -300,7 +301,7 @@ void cOm5d::rise() {
     SetEffect(eEffDataType::Core, 74, this);
     objFlag.clear(ObjFlag::Hidden);
     ambushTimer = kRisenWait;
-    omAttr.clear(OmAttr::NoLockOn);
+    omAttr.clear(OmAttr::OM_AT_NO_LOCKON);
     if (const pl00* const hero = Getplayer()) {
         setRot({rot.x, Adjust_theta(rot.y + Turn_dest(*pos, rot.y, *hero->pos, kPi)), rot.z});
     }
@@ -325,7 +326,7 @@ void cOm5d::sink() {
     }
     ambushTake->SetDamageCollActive(false);
     objFlag.set(ObjFlag::Hidden);
-    omAttr.set(OmAttr::NoLockOn);
+    omAttr.set(OmAttr::OM_AT_NO_LOCKON);
     stopSe();
     setAction(Mode::Work, WorkAction::Hidden, HiddenStep::Watch);
 }
@@ -340,7 +341,7 @@ void cOm5d::takeHits() {
         return;
     }
     if (vital <= 0) {
-        omStatus.set(OmStatus::Breaking);
+        omStatus.set(OmStatus::OM_ST_BREAKING);
         setAction(Mode::Break, 0);
         return;
     }
@@ -364,7 +365,7 @@ void cOm5d::showVital() {
     const f32 left = base::divide(static_cast<f32>(vital), static_cast<f32>(vitalMax));
     if (cParts* const head = getPart(1)) {
         head->localPos->y = ambushHeadY - kHeadSink * left;
-        omAttr.set(OmAttr::Recalc);
+        omAttr.set(OmAttr::OM_AT_RECALC);
     }
     const f32 c = 0.5f + 0.5f * left;
     setMeshColorFromLayer(0, 1, c, c);

@@ -35,7 +35,7 @@ bool cOm53::Initialize() {
     liftRiseWait = kDefaultRiseWait;
     liftDownY = 0;
     liftDoorPhase = base::toNumber(DoorPhase::Closed);
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     return true;
 }
 
@@ -105,7 +105,7 @@ void cOm53::ride() {
         }
         case RideStep::Sink:
             pos->y -= kSinkStep;
-            omAttr.set(OmAttr::Recalc);
+            omAttr.set(OmAttr::OM_AT_RECALC);
             if (pos->y <= liftDownY) {
                 step = RideStep::Deliver;
             }
@@ -127,7 +127,7 @@ void cOm53::ride() {
             break;
         case RideStep::Rise:
             pos->y += kRiseStep;
-            omAttr.set(OmAttr::Recalc);
+            omAttr.set(OmAttr::OM_AT_RECALC);
             if (pos->y >= liftTopY) {
                 pos->y = liftTopY;
                 emFlag.set(EmFlag::Clipped);
@@ -210,5 +210,5 @@ void cOm53::moveDoors() {
             }
             break;
     }
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
 }

@@ -170,7 +170,7 @@ void cOmb0::modeWork() {
         part->rot.y = kTurnedAngle;
         action = WorkAction::Turned;
     }
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
 }
 
 // ---- cOm81

@@ -27,7 +27,7 @@ bool cOm71::Initialize() {
     if (!cOmBase::Initialize()) {
         return false;
     }
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     g_CollSolidManage.CreateUnit(this, cCollisionSolidManageUnit::ePRIORITY::Light, kSolidShare);
     g_CollSolidManage.CreateSphere(this, worldMatrix, kSolidOffset, kSolidRadius);
     setAction(Mode::Start, 0);

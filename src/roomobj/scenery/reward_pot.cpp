@@ -54,7 +54,7 @@ void cOm51::move() {
     }
     runGimmickHandler<cOm51>(*this, mode, kModes);
     stateWork();
-    if (!omStatus.has(OmStatus::Dead)) {
+    if (!omStatus.has(OmStatus::OM_ST_DEAD)) {
         calcCamFade();
     }
     moveCommon();

@@ -151,7 +151,7 @@ void cOmStructure::waiting() {
         legLeft = static_cast<s16>(legLeft - take->damage);
         if (legLeft < 0) {
             brokenLeg = static_cast<s8>(leg);
-            omStatus.set(OmStatus::Breaking);
+            omStatus.set(OmStatus::OM_ST_BREAKING);
             setAction(Mode::Collapse, CollapseAction::Start);
             return;
         }
@@ -285,7 +285,7 @@ void cOm2d::move() {
                 if (vital > 0) {
                     setAction(Mode::Hit, 0);
                 } else {
-                    omStatus.set(OmStatus::Breaking);
+                    omStatus.set(OmStatus::OM_ST_BREAKING);
                     setAction(Mode::Break, BreakAction::Start);
                 }
             }
@@ -310,7 +310,7 @@ void cOm2d::breaking() {
                 stage = 1;
                 vital = vitalMax;
                 // It stands again, in its broken outer look, for the next hit.
-                omStatus.clear(OmStatus::Breaking);
+                omStatus.clear(OmStatus::OM_ST_BREAKING);
                 setAction(Mode::Wait, 0);
                 return;
             }

@@ -53,7 +53,7 @@ bool cOm54::Initialize() {
     if (!cOmDoor::Initialize()) {
         return false;
     }
-    omAttr.set(OmAttr::NoDamage);
+    omAttr.set(OmAttr::OM_AT_NO_DAMAGE);
     return true;
 }
 
@@ -85,7 +85,7 @@ bool cOm4f::Initialize() {
     setOpenCloseRot(kOpenRot, kCloseRot);
     doorLock = 0;
     doorMoving = 0;
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     // Shut, without the test for an open leaf.
     setLeaf(doorCloseRot);
     doorOpen = 0;
@@ -167,7 +167,7 @@ void cOm4f::setOpenCloseRot(float open, float close) {
 void cOm4f::setLeaf(f32 angle) {
     if (cParts* const leaf = getPart(kLeaf)) {
         leaf->rot = {angle, 0, 0, leaf->rot.w};
-        omAttr.set(OmAttr::Recalc);
+        omAttr.set(OmAttr::OM_AT_RECALC);
     }
 }
 

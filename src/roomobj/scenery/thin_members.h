@@ -115,11 +115,11 @@ inline constexpr ThinRow kThinRows[] = {
     {.id = 0x349, .name = "cOm49", .shapes = {cylinder(2.2f, 0.8f)}, .noSightTest = true, .vital = 50, .pieces = 9,
      .hitEffect = 1, .breakEffect = 2, .hitSe = 45, .breakSe = 46,
      .give = {.shape = sphere(1.5f, {0, 3.0f, 0}), .attackKind = 82, .amount = 20},
-     .attr = OmAttr::Lockable | OmAttr::AlwaysVisible},
+     .attr = OmAttr::OM_AT_LOCKABLE | OmAttr::AlwaysVisible},
 
     thin::glass(0x30e, "cOm0e", box({0.9064f, 2.0f, 0.2f}, {0, -1.0f, 0})),
     thin::glass(0x324, "cOm24", box({2.0f, 1.2f, 0.2f}, {0, -0.6f, 0})),  // the base size; the placement may choose
-    thin::glass(0x326, "cOm26", box({2.0f, 2.0f, 0.4f}, {0, -1.0f, 0}), OmAttr::KeepOnBreak),
+    thin::glass(0x326, "cOm26", box({2.0f, 2.0f, 0.4f}, {0, -1.0f, 0}), OmAttr::OM_AT_KEEP_ON_BREAK),
     thin::glass(0x330, "cOm30", box({0.84f, 1.356f, 0.84f}, {0, -0.678f, 0})),
     thin::glass(0x334, "cOm34", box({1.0f, 1.36f, 0.2f}, {0, -0.68f, 0})),
     thin::glass(0x335, "cOm35", box({1.6f, 1.5f, 0.2f}, {0, -0.75f, 0})),
@@ -127,7 +127,7 @@ inline constexpr ThinRow kThinRows[] = {
     thin::hinged(0x300, "cOm00", 1.5f, 2.4f, 7),
     thin::hinged(0x30f, "cOm0f", 1.5f, 2.4f, 7),
     thin::hinged(0x313, "cOm13", 1.449f, 2.4318f, 7),
-    thin::hinged(0x314, "cOm14", 1.45f, 3.0f, 1, OmAttr::NoDamage),
+    thin::hinged(0x314, "cOm14", 1.45f, 3.0f, 1, OmAttr::OM_AT_NO_DAMAGE),
     thin::hinged(0x331, "cOm31", 1.5f, 2.4f, 7),
     thin::hinged(0x333, "cOm33", 1.5f, 3.1f, 7),
 };

@@ -100,7 +100,7 @@ bool cOmb3::Initialize() {
     topGiveA = blade(*this, DMG_KIND::Enemy, kHeroSideKind);
     topGiveB = blade(*this, DMG_KIND::Player, kEnemySideKind);
     topBoard = g_CollScr.AddBox(this, &worldMatrix, {0, kHeight / 2, 0}, {}, kBoard, BoxFacesOf());
-    omAttr.set(OmAttr::Lockable | OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_LOCKABLE | OmAttr::OM_AT_ALWAYS_CALC);
     setMeshDispFromLayer(0, true);
     setMeshDispFromLayer(kGlowLayer, true);
     setMeshDispFromLayer(kBrokenLayer, false);
@@ -178,7 +178,7 @@ void cOmb3::spin(f32 step) {
     }
     if (cParts* const body = getPart(kBody)) {
         body->rot.y = Adjust_theta(body->rot.y + topSpin * step);
-        omAttr.set(OmAttr::Recalc);
+        omAttr.set(OmAttr::OM_AT_RECALC);
     }
 }
 
@@ -216,7 +216,7 @@ void cOmb3::standOnFloor() {
     cVec ground;
     if (ChkCollScrGround(*this, kFloorSearch, &ground) && ground.y != pos->y) {
         pos->y = ground.y;
-        omAttr.set(OmAttr::Recalc);
+        omAttr.set(OmAttr::OM_AT_RECALC);
     }
 }
 
@@ -318,7 +318,7 @@ void cOmb3::modeRun() {
             break;
         }
     }
-    omAttr.set(OmAttr::Recalc);
+    omAttr.set(OmAttr::OM_AT_RECALC);
     if (mode == Mode::Run) {
         drive(step);
     }

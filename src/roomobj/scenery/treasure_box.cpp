@@ -57,7 +57,7 @@ bool cOmea::Initialize() {
     if (!cOmBase::Initialize()) {
         return false;
     }
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     return true;
 }
 
@@ -191,7 +191,7 @@ void cOmea::show() {
     const bool reel = isReel(boxPrize);
     auto* const shown = static_cast<cOmBase*>(CreateObj(reel ? OmId::ShowReel : OmId::ShowSkill));
     if (shown && shown->Initialize()) {
-        shown->omAttr.clear(OmAttr::KeepMoving);
+        shown->omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
         shown->setPos(*getPos());
         shown->setRot(reel ? kReelTurn : kSkillTurn);
         boxShow = shown;
@@ -280,7 +280,7 @@ bool cOme9::Initialize() {
     }
     setMeshDispFromLayer(0, true);
     setMeshDispFromLayer(64, false);
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     effectsRegistered_ = EspSys.effDataRegist(kEffects, PackageWord(motionPack, kEffectWord));
     return true;
 }
@@ -318,7 +318,7 @@ void cOme9::modeSwell() {
             --swellTimer;
             break;
         case SwellAction::Break:
-            omStatus.set(OmStatus::Breaking);
+            omStatus.set(OmStatus::OM_ST_BREAKING);
             setAction(Mode::Burst, 0);
             break;
     }

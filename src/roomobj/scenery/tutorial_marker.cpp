@@ -31,7 +31,7 @@ bool cOmeb::Initialize() {
     if (!cOmBase::Initialize()) {
         return false;
     }
-    omAttr.clear(OmAttr::KeepMoving);
+    omAttr.clear(OmAttr::OM_AT_KEEP_MOVING);
     return true;
 }
 

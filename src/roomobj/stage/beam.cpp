@@ -78,7 +78,7 @@ void cStageBeams::standing() {
         if (postVital[post] < 0) {
             brokenPost = post;
             setAction(Mode::Collapse, 0);
-            omStatus.set(OmStatus::Breaking);
+            omStatus.set(OmStatus::OM_ST_BREAKING);
         } else {
             setAction(Mode::Shaken, 0);
         }

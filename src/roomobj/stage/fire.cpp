@@ -48,7 +48,7 @@ bool cOl2b::Initialize() {
     }
     fire = 0;
     moving = 0;
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     objFlag.set(ObjFlag::NeverClipped);
     pose = Pose::Close;
     setOpenFix();
@@ -170,7 +170,7 @@ bool cOl2c::Initialize() {
     vital = vitalMax = kStartVital;
     collBox = AddObjBox(*this, {0, 1.75f, 0}, {2.0f, 3.5f, 1.6f}, BoxFacesOf());
     shakeTimer = 0;
-    omAttr.set(OmAttr::AlwaysCalc | OmAttr::AlwaysVisible | OmAttr::Lockable);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC | OmAttr::AlwaysVisible | OmAttr::OM_AT_LOCKABLE);
     emFlag.set(EmFlag::HideBeforeCamera);
     fireStarted = fireBurning = 0;
     return true;
@@ -248,7 +248,7 @@ void cOl2c::smashed() {
     switch (step.number()) {
         case 0:
             stepTimer = kSmashWait;
-            omAttr.clear(OmAttr::Lockable);
+            omAttr.clear(OmAttr::OM_AT_LOCKABLE);
             fireStarted = 1;
             step = 1;
             break;

@@ -92,7 +92,7 @@ bool cOl22::Initialize() {
         return false;
     }
     request = 0;
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     objFlag.set(ObjFlag::NeverClipped);
     return true;
 }
@@ -326,7 +326,7 @@ bool cOl1b::Initialize() {
     dmgTake =
         CreateShapedTake(*this, DMG_KIND::Object, PartMatrix(*this, kLeafPart), TakeSphere(1.0f, {0, 0, 2.28f}), true);
     closing = 0;
-    omAttr.set(OmAttr::AlwaysCalc);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC);
     vital = vitalMax = kStartVital;
     objFlag.set(ObjFlag::NeverClipped);
     setLeafAngle(kOpenAngle);

@@ -76,7 +76,7 @@ void cStageLiftable::waiting() {
         return;
     }
     setAction(Mode::Break, 0);
-    omStatus.set(OmStatus::Breaking);
+    omStatus.set(OmStatus::OM_ST_BREAKING);
 }
 
 void cStageLiftable::hitReaction() {
@@ -131,17 +131,17 @@ void cStageLiftable::launchPieces() {
 }
 
 void cStageLiftable::setBreak() {
-    if (omStatus.has(OmStatus::Dead)) {
+    if (omStatus.has(OmStatus::OM_ST_DEAD)) {
         return;
     }
     hitVec = *getPos() - prevPos;
     setAction(Mode::Break, 0);
-    omStatus.set(OmStatus::Breaking);
+    omStatus.set(OmStatus::OM_ST_BREAKING);
     omStatus.clear(OmStatus::NoTarget);
 }
 
 void cStageLiftable::onLift() {
-    omStatus.clear(OmStatus::Carry);
+    omStatus.clear(OmStatus::OM_ST_CARRY);
     omStatus.set(OmStatus::NoTarget);
     if (dmgTake) {
         dmgTake->SetDamageCollActive(false);

@@ -69,12 +69,12 @@ bool cOl0e::Initialize() {
     HoldGroup(*this, kBaseSplinters);
     HoldGroup(*this, kTopSplinters);
     fake = 0;
-    omAttr.set(OmAttr::AlwaysVisible | OmAttr::WideTarget | OmAttr::Lockable);
+    omAttr.set(OmAttr::AlwaysVisible | OmAttr::WideTarget | OmAttr::OM_AT_LOCKABLE);
     return true;
 }
 
 bool cOl0e::setFake(bool makeFake) {
-    if (omStatus.has(OmStatus::Dead)) {
+    if (omStatus.has(OmStatus::OM_ST_DEAD)) {
         return true;
     }
     fake = makeFake;
@@ -84,7 +84,7 @@ bool cOl0e::setFake(bool makeFake) {
     if (collBox) {
         collBox->setActive(!makeFake);
     }
-    omAttr.set(OmAttr::Lockable, !makeFake);
+    omAttr.set(OmAttr::OM_AT_LOCKABLE, !makeFake);
     setAction(makeFake ? Mode::Fake : Mode::Stand, 0);
     SetFadeAlpha(*this, 1);
     return false;
@@ -111,7 +111,7 @@ void cOl0e::standing() {
         pillarVital = static_cast<s16>(pillarVital - dmgTake->damage);
         if (pillarVital < 0) {
             setAction(Mode::Break, 0);
-            omStatus.set(OmStatus::Breaking);
+            omStatus.set(OmStatus::OM_ST_BREAKING);
             brokenStage = 0;
         } else {
             shakeBase = getPos()->y;

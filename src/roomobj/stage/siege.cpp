@@ -154,7 +154,8 @@ bool cOl40::Initialize() {
     }
     collBox = AddObjBox(*this, {0, 10.0f, 0}, {2.2f, 20.0f, 5.0f}, kSeeThroughFaces);
     objFlag.set(ObjFlag::NeverClipped);
-    omAttr.set(OmAttr::AlwaysCalc | OmAttr::Lockable | OmAttr::AlwaysVisible | OmAttr::WideTarget | OmAttr::Searchable);
+    omAttr.set(OmAttr::OM_AT_ALWAYS_CALC | OmAttr::OM_AT_LOCKABLE | OmAttr::AlwaysVisible | OmAttr::WideTarget |
+               OmAttr::Searchable);
     KageInit(&shadow, kSiegeShadow);
     kageFlag.set(KageFlag::PartShadowAtAnyDistance);
     vital = vitalMax = kBodyVital;

@@ -41,8 +41,8 @@ bool cStageProp::Initialize() {
     pieceCount = static_cast<s8>(row_.pieces);
     vital = vitalMax = 1;
     hideFromCamera(*this, row_.modelHiding);
-    omAttr.set(OmAttr::StrongOnly, row_.strongOnly);
-    omAttr.set(OmAttr::NoDamage, row_.noDamage);
+    omAttr.set(OmAttr::OM_AT_STRONG_ONLY, row_.strongOnly);
+    omAttr.set(OmAttr::OM_AT_NO_DAMAGE, row_.noDamage);
     cOmScrfix::Initialize();
     if (row_.effect == PropRow::Effect::Own) {
         effects_.regist(*this, row_.ownData);
@@ -119,6 +119,6 @@ bool cStageHingedDoor::Initialize() {
     setObjCollision();
     pieceCount = 1;
     cOmDoor::Initialize();
-    omAttr.set(OmAttr::NoDamage);
+    omAttr.set(OmAttr::OM_AT_NO_DAMAGE);
     return true;
 }

@@ -102,13 +102,13 @@ void accept(const cActionButtonUnit& unit) {
 }  // namespace
 
 void cActionButtonUnit::setOk() {
-    if (listOpened) {
+    if (listState == kListOpened) {
         Cockpit->roulette.requestStop();
     }
 }
 
 void cActionButtonUnit::setExit() {
-    if (listOpened) {
+    if (listState == kListOpened) {
         Cockpit->roulette.requestClose();
     }
     releaseUnit();
@@ -132,10 +132,13 @@ cActionButtonUnit* cActionButton::setCommandList(eScePriority priority, const cM
     unit->listMatrix = &placement;
     unit->listNum = static_cast<u8>(std::min(count, kMaxCommands));
     for (u32 i = 0; i < unit->listNum; ++i) {
-        listCommand_[i] = list[i].caption;
-        listValue_[i] = static_cast<s16>(list[i].command);
-        listFlag_[i] = list[i].disabled;
+        commands_[i] = list[i].caption;
+        values_[i] = static_cast<s16>(list[i].command);
+        flags_[i] = list[i].disabled;
     }
+    unit->listCommand = commands_.data();
+    unit->listValue = values_.data();
+    unit->listFlag = flags_.data();
     return unit;
 }
 
@@ -195,7 +198,7 @@ void cActionButton::moveCommandList(cActionButtonUnit& unit) {
     cCockRoulette& roulette = Cockpit->roulette;
     const s32 chosen = roulette.getResult();
     if (chosen >= 0) {
-        if (unit.listOpened) {
+        if (unit.listState == cActionButtonUnit::kListOpened) {
             roulette.requestClose();
         }
         unit.result = chosen;
@@ -203,12 +206,12 @@ void cActionButton::moveCommandList(cActionButtonUnit& unit) {
         unit.resultReady = true;
         return;
     }
-    if (!unit.listOpened && chosen == cCockRoulette::kIdle) {
-        roulette.set(listCommand_.data(), listValue_.data(), listFlag_.data(), unit.listNum, unit.listReqNo);
+    if (unit.listState == cActionButtonUnit::kListClosed && chosen == cCockRoulette::kIdle) {
+        roulette.set(unit.listCommand, unit.listValue, unit.listFlag, unit.listNum, unit.listReqNo);
         unit.countdown = kOpenFrames;
-        unit.listOpened = true;
+        unit.listState = cActionButtonUnit::kListOpened;
     }
-    if (unit.listOpened) {
+    if (unit.listState == cActionButtonUnit::kListOpened) {
         unit.listReqNo = static_cast<u16>(roulette.currentIndex() + 1);
     }
 }

@@ -36,7 +36,14 @@ public:
     u16 listReqNo = 0;
     s16 countdown = 0;
     u8 listNum = 0;
-    bool listOpened = false;
+    u8 listState = kListClosed;
+    // The three parallel arrays of the command list, which the prompts share.
+    const Bytes* listCommand = nullptr;
+    const s16* listValue = nullptr;
+    const u8* listFlag = nullptr;
+
+    static constexpr u8 kListClosed = 0;
+    static constexpr u8 kListOpened = 1;  // by this unit
 
 private:
     friend class cActionButton;
@@ -73,9 +80,9 @@ private:
     u64 nextSerial_ = 0;
 
     // Only one command list is held at a time.
-    std::array<Bytes, kMaxCommands> listCommand_{};
-    std::array<s16, kMaxCommands> listValue_{};
-    std::array<u8, kMaxCommands> listFlag_{};
+    std::array<Bytes, kMaxCommands> commands_{};
+    std::array<s16, kMaxCommands> values_{};
+    std::array<u8, kMaxCommands> flags_{};
 };
 
 extern cActionButton g_ActBtn;

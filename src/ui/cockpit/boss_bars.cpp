@@ -44,7 +44,7 @@ bool isDead(const cGameObj* object) {
         return enemy->checkDeadFlag();
     }
     if (const auto* roomObject = dynamic_cast<const cOmBase*>(object)) {
-        return roomObject->omStatus.has(OmStatus::Dead);
+        return roomObject->omStatus.has(OmStatus::OM_ST_DEAD);
     }
     return !object;
 }

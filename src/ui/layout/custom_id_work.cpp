@@ -4,42 +4,44 @@
 
 namespace {
 
-using Ramp = CustomIDWork::Ramp;
+using Track = CustomIDWork::Track;
+using OffsetTrack = CustomIDWork::OffsetTrack;
+using LocalTrack = CustomIDWork::LocalTrack;
 
 constexpr u16 kHalfTurn = 180;
+constexpr Flags<Track> kLinear = Track::Running | Track::Linear;
+constexpr Flags<Track> kSine = Track::Running | Track::Sine;
 
-Ramp linear(u16 frames) {
-    return {.kind = Ramp::Kind::Linear, .frames = std::max<u16>(frames, 1)};
+// One frame of a linear track: the progress from 0 to 1, and false on its last frame, when it stops.
+bool linearStep(u16 frames, u16& count, f32& t) {
+    ++count;
+    t = count >= frames ? 1.0f : static_cast<f32>(count) / frames;
+    return count < frames;
 }
 
-Ramp sine(u16 degreesPerFrame) {
-    return {.kind = Ramp::Kind::Sine, .frames = degreesPerFrame};
+// One frame of a sine track: an endless half wave at `degreesPerFrame`.
+f32 sineStep(u16 degreesPerFrame, u16& phase) {
+    phase += degreesPerFrame;
+    phase -= phase >= kHalfTurn ? kHalfTurn : 0;
+    return kelVu0Sin(base::radians(phase));
 }
 
-void run(CustomIDWork::Move& move, f32& x, f32& y) {
-    if (const auto t = move.ramp.advance()) {
-        x = move.movesX ? base::lerp(move.from.x, move.to.x, *t) : x;
-        y = move.movesY ? base::lerp(move.from.y, move.to.y, *t) : y;
+// Runs a colour or scale track; the progress, or nothing when it is off.
+std::optional<f32> stepTrack(Flags<Track>& track, u16 frames, u16& count) {
+    if (!track.has(Track::Running)) {
+        return std::nullopt;
     }
+    if (track.has(Track::Sine)) {
+        return sineStep(frames, count);
+    }
+    f32 t = 0;
+    if (!linearStep(frames, count, t)) {
+        track = {};
+    }
+    return t;
 }
 
 }  // namespace
-
-std::optional<f32> Ramp::advance() {
-    if (kind == Kind::Off) {
-        return std::nullopt;
-    }
-    if (kind == Kind::Sine) {
-        count += frames;
-        count -= count >= kHalfTurn ? kHalfTurn : 0;
-        return kelVu0Sin(base::radians(count));
-    }
-    if (++count >= frames) {
-        kind = Kind::Off;
-        return 1.0f;
-    }
-    return static_cast<f32>(count) / frames;
-}
 
 void CustomIDWork::Initialize(cIDWork* element) {
     if (!element) {
@@ -57,12 +59,49 @@ void CustomIDWork::Main() {
     if (!work) {
         return;
     }
-    run(localMove, work->localX, work->localY);
-    run(offsetMove, work->offsetX, work->offsetY);
-    if (const auto t = colorAnim.advance()) {
+    if (localMove.has(LocalTrack::Running)) {
+        f32 t = 0;
+        const bool goesOn = linearStep(localFrames, localCount, t);
+        if (localMove.has(LocalTrack::MovesX)) {
+            work->localX = base::lerp(localFromX, localToX, t);
+        }
+        if (localMove.has(LocalTrack::MovesY)) {
+            work->localY = base::lerp(localFromY, localToY, t);
+        }
+        if (!goesOn) {
+            localMove = {};
+        }
+    }
+    if (offsetMove.has(OffsetTrack::Running)) {
+        if (offsetMove.has(OffsetTrack::LinearX | OffsetTrack::LinearY)) {
+            f32 t = 0;
+            const bool goesOn = linearStep(offsetFrames, offsetCount, t);
+            if (offsetMove.has(OffsetTrack::LinearX)) {
+                work->offsetX = base::lerp(offsetFromX, offsetToX, t);
+            }
+            if (offsetMove.has(OffsetTrack::LinearY)) {
+                work->offsetY = base::lerp(offsetFromY, offsetToY, t);
+            }
+            if (!goesOn) {
+                offsetMove = {};
+            }
+        } else if (offsetMove.has(OffsetTrack::SineX | OffsetTrack::SineY)) {
+            const f32 wave = sineStep(offsetFrames, offsetCount);
+            if (offsetMove.has(OffsetTrack::SineX)) {
+                work->offsetX = wave * offsetAmpX;
+            }
+            if (offsetMove.has(OffsetTrack::SineY)) {
+                work->offsetY = wave * offsetAmpY;
+            }
+        }
+    }
+    if (const auto t = stepTrack(colorAnim, colorFrames, colorCount)) {
         work->color = BlendColors(colorFrom, colorTo, *t);
     }
-    run(scaleAnim, work->scaleX, work->scaleY);
+    if (const auto t = stepTrack(scaleAnim, scaleFrames, scaleCount)) {
+        work->scaleX = base::lerp(scaleFromX, scaleToX, *t);
+        work->scaleY = base::lerp(scaleFromY, scaleToY, *t);
+    }
 }
 
 void CustomIDWork::setFlag(IdFlag flag, bool on) {
@@ -107,42 +146,70 @@ void CustomIDWork::SetUV(f32 left, f32 top, f32 right, f32 bottom) {
     }
 }
 
-void CustomIDWork::place(f32 cIDWork::*coordinate, s32 value, Move& move) {
+void CustomIDWork::SetLocalPosX(s32 x) {
     if (work) {
-        work->*coordinate = static_cast<f32>(value);
-        move.ramp = {};
+        work->localX = static_cast<f32>(x);
+        localMove = {};
     }
 }
 
-void CustomIDWork::startOffset(Ramp ramp, bool alongX, s32 from, s32 to) {
+void CustomIDWork::SetLocalPosY(s32 y) {
     if (work) {
-        const auto start = static_cast<f32>(from);
-        const auto end = static_cast<f32>(to);
-        offsetMove = {.ramp = ramp, .movesX = alongX, .movesY = !alongX, .from = {start, start}, .to = {end, end}};
+        work->localY = static_cast<f32>(y);
+        localMove = {};
     }
+}
+
+void CustomIDWork::SetOffsetPosX(s32 x) {
+    if (work) {
+        work->offsetX = static_cast<f32>(x);
+        offsetMove = {};
+    }
+}
+
+void CustomIDWork::SetOffsetPosY(s32 y) {
+    if (work) {
+        work->offsetY = static_cast<f32>(y);
+        offsetMove = {};
+    }
+}
+
+// A linear offset of no frames lands at once, as the other tracks' do.
+void CustomIDWork::startOffset(Flags<OffsetTrack> track, f32 from, f32 to, u16 frames) {
+    if (!work) {
+        return;
+    }
+    offsetMove = track | OffsetTrack::Running;
+    offsetFromX = offsetFromY = from;
+    offsetToX = offsetToY = to;
+    offsetAmpX = offsetAmpY = to;
+    offsetFrames = track.has(OffsetTrack::LinearX | OffsetTrack::LinearY) ? std::max<u16>(frames, 1) : frames;
+    offsetCount = 0;
 }
 
 void CustomIDWork::SetMoveOffsetPosX(s32 from, s32 to, u16 frames) {
-    startOffset(linear(frames), true, from, to);
+    startOffset(OffsetTrack::LinearX, static_cast<f32>(from), static_cast<f32>(to), frames);
 }
 
 void CustomIDWork::SetMoveOffsetPosXSin(s32 amplitude, u16 degreesPerFrame) {
-    startOffset(sine(degreesPerFrame), true, 0, amplitude);
+    startOffset(OffsetTrack::SineX, 0, static_cast<f32>(amplitude), degreesPerFrame);
 }
 
 void CustomIDWork::SetMoveOffsetPosY(s32 from, s32 to, u16 frames) {
-    startOffset(linear(frames), false, from, to);
+    startOffset(OffsetTrack::LinearY, static_cast<f32>(from), static_cast<f32>(to), frames);
 }
 
 void CustomIDWork::SetMoveOffsetPosYSin(s32 amplitude, u16 degreesPerFrame) {
-    startOffset(sine(degreesPerFrame), false, 0, amplitude);
+    startOffset(OffsetTrack::SineY, 0, static_cast<f32>(amplitude), degreesPerFrame);
 }
 
-void CustomIDWork::startColor(Ramp ramp, COL from, COL to) {
+void CustomIDWork::startColor(Flags<Track> track, COL from, COL to, u16 frames) {
     if (work) {
-        colorAnim = ramp;
+        colorAnim = track;
         colorFrom = from;
         colorTo = to;
+        colorFrames = std::max<u16>(frames, 1);
+        colorCount = 0;
     }
 }
 
@@ -153,11 +220,11 @@ void CustomIDWork::SetColorAnimNormal(COL to, u16 frames) {
 }
 
 void CustomIDWork::SetColorAnimNormal(COL from, COL to, u16 frames) {
-    startColor(linear(frames), from, to);
+    startColor(kLinear, from, to, frames);
 }
 
 void CustomIDWork::SetColorAnimSin(COL from, COL to, u16 degreesPerFrame) {
-    startColor(sine(std::max<u16>(degreesPerFrame, 1)), from, to);
+    startColor(kSine, from, to, degreesPerFrame);
 }
 
 void CustomIDWork::ResetColorAnim() {
@@ -167,24 +234,30 @@ void CustomIDWork::ResetColorAnim() {
     }
 }
 
-void CustomIDWork::startScale(Ramp ramp, IdPoint from, IdPoint to) {
+void CustomIDWork::startScale(Flags<Track> track, f32 fromX, f32 toX, f32 fromY, f32 toY, u16 frames) {
     if (work) {
-        scaleAnim = {.ramp = ramp, .movesX = true, .movesY = true, .from = from, .to = to};
+        scaleAnim = track;
+        scaleFromX = fromX;
+        scaleToX = toX;
+        scaleFromY = fromY;
+        scaleToY = toY;
+        scaleFrames = std::max<u16>(frames, 1);
+        scaleCount = 0;
     }
 }
 
 void CustomIDWork::SetScaleAnimNormal(f32 from, f32 to, u16 frames) {
-    startScale(linear(frames), {from, from}, {to, to});
+    startScale(kLinear, from, to, from, to, frames);
 }
 
 void CustomIDWork::SetScaleAnimFrom(f32 from, f32 to, u16 frames) {
     if (work) {
-        startScale(linear(frames), {from, work->scaleY}, {to, work->scaleY});
+        startScale(kLinear, from, to, work->scaleY, work->scaleY, frames);
     }
 }
 
 void CustomIDWork::SetScaleAnimSin(f32 from, f32 to, u16 degreesPerFrame) {
-    startScale(sine(std::max<u16>(degreesPerFrame, 1)), {from, from}, {to, to});
+    startScale(kSine, from, to, from, to, degreesPerFrame);
 }
 
 void CustomIDWork::ResetScaleAnim() {

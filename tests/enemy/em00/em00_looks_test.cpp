@@ -2,9 +2,12 @@
 // the final boss growing faint before the camera.
 #include "core/objects/object_manager.h"
 #include "core/package.h"
+#include "core/sys.h"
 #include "enemy/em00/em00.h"
+#include "object/math/steering.h"
 #include "object/parts.h"
 #include "render/camera/camera.h"
+#include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
 #include "support/level.h"
 #include "support/test_figure.h"
@@ -128,6 +131,54 @@ TEST_F(EnemyLooks, AKnockBackStopsAtWallsButNotAtLowOnes) {
         EXPECT_EQ(result, kind.word() == 0 ? 1 : 0);
         EXPECT_EQ(enemy->isIn(Em00DamageAction::KnockFlat), result == 1);
     }
+}
+
+// Room 0x409's wall, once the room's progress flag is up, throws back with a heavy blow a body knocked into it
+// between 7.5 and 12 units from its centre; anywhere else it is an ordinary wall.
+TEST_F(EnemyLooks, RoomLiveWallThrowsBackOnlyWithinItsRingOnceLive) {
+    struct Case {
+        const char* what;
+        RoomId room;
+        bool live;
+        f32 fromCentre;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {"live, in the ring", 0x409, true, 9, true}, {"live, at the ring's edge", 0x409, true, 11.5f, true},
+        {"not yet live", 0x409, false, 9, false},    {"live, too near the centre", 0x409, true, 6, false},
+        {"live, too far", 0x409, true, 13, false},   {"another room", 0x408, true, 9, false},
+    };
+    const RoomId roomBefore = Sys.currentRoom;
+    constexpr f32 kFloor = -17;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cVec at{-33 + c.fromCentre, kFloor, -4};
+        disc::LevelCollision level;
+        level.addRoom({{-60, kFloor, -30}, {0, kFloor + 8, 30}});
+        level.addWall({at.x + 2, kFloor, at.z + 0.8f}, {at.x - 2, kFloor, at.z + 0.8f}, 3, {});
+        loadLevel(level);
+        Sys.currentRoom = c.room;
+        CoreSave.setProgressFlag(40, c.live);
+        cEm00* enemy = place(0x200, at);
+        enemy->rot.y = kPi;  // his back to the wall
+        enemy->vital = enemy->vitalMax = 150;
+        enemy->mutekiTimer = 0;
+        enemy->setPos(at + cVec{0, 0, 0.2f});
+        enemy->prevPos = at;
+        EXPECT_EQ(enemy->moveKnockBack(), 1);
+        if (c.thrown) {
+            EXPECT_EQ(enemy->vital, 50);
+            EXPECT_TRUE(enemy->isIn(Em00DamageAction::KnockDown));
+            EXPECT_EQ(enemy->subStep.number(), 2);
+            EXPECT_FLOAT_EQ(enemy->mutekiTimer, 15);
+            EXPECT_NEAR(std::fabs(Diff_theta(enemy->rot.y, 0)), 0, 0.01f);  // he faces the wall
+        } else {
+            EXPECT_EQ(enemy->vital, 140);
+            EXPECT_TRUE(enemy->isIn(Em00DamageAction::KnockFlat));
+        }
+    }
+    CoreSave.setProgressFlag(40, false);
+    Sys.currentRoom = roomBefore;
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "core/random.h"
 #include "enemy/em00/em00.h"
 #include "enemy/rider/em63.h"
+#include "enemy/rider/em66.h"
 #include "object/math/steering.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/trigger/trigger_manager.h"
 #include "support/fight_test.h"
+#include "support/level.h"
 
 namespace {
 
@@ -176,28 +178,71 @@ TEST_F(Reactions, ALaunchedGiantFlinchesStandingAndRecovers) {
     EXPECT_TRUE(playUntil([&] { return !enemy->isIn(DA::Launch); }, 300));
 }
 
-// The gunner of 0x264 falls with him, forward when the blow came from behind, and is swept up with him.
-TEST_F(Reactions, TheGunnerFallsAndIsSweptUpWithTheGiant) {
-    for (const bool fromBehind : {false, true}) {
-        SCOPED_TRACE(fromBehind ? "from behind" : "from the front");
-        const ObjRef<cEm00> enemy = place(EmId::BossB);
-        ASSERT_TRUE(enemy && enemy->rider63);
-        const f32 facing = enemy->rot.y;
-        const f32 heading = Adjust_theta(facing + (fromBehind ? kPi : 0));
-        enemy->turnTarget = *enemy->pos + cVec{std::sin(heading) * 3, 0, std::cos(heading) * 3};
-        enemy->hasTurnTarget = true;
-        enemy->setAction(DA::KnockDown);
-        play(1);
-        EXPECT_EQ(enemy->rider63->action, 5);
-        EXPECT_EQ(enemy->rider63->subStep.number(), fromBehind ? 1 : 0);
-        // Falling forward, he faces away from the blow.
-        EXPECT_NEAR(std::fabs(Diff_theta(enemy->rot.y, heading)), fromBehind ? kPi : 0, 0.01f);
+// The riders of the giants fall with them: 0x264's gunner and 0x265's passenger play their back variant when the
+// blow came from behind, as their giant turns and falls forward, and both are swept up with him by a blow-away.
+TEST_F(Reactions, TheRidersFallAndAreSweptUpWithTheirGiant) {
+    const auto rider = [](const cEm00& giant) -> const cEmRider* {
+        return giant.rider63 ? static_cast<const cEmRider*>(giant.rider63) : giant.rider66;
+    };
+    for (const eObjId kind : {EmId::BossB, EmId::BossC}) {
+        for (const bool fromBehind : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::hex << kind << (fromBehind ? " from behind" : " from the front"));
+            const ObjRef<cEm00> enemy = place(kind);
+            ASSERT_TRUE(enemy && rider(*enemy));
+            const f32 facing = enemy->rot.y;
+            const f32 heading = Adjust_theta(facing + (fromBehind ? kPi : 0));
+            enemy->turnTarget = *enemy->pos + cVec{std::sin(heading) * 3, 0, std::cos(heading) * 3};
+            enemy->hasTurnTarget = true;
+            enemy->setAction(DA::KnockDown);
+            play(1);
+            if (const cEm63* gunner = enemy->rider63) {
+                EXPECT_EQ(gunner->action, 5);
+                EXPECT_EQ(gunner->subStep.number(), fromBehind ? 1 : 0);
+            } else {
+                EXPECT_EQ(enemy->rider66->motionType, fromBehind ? 0x29 : 0x28);
+            }
+            // Falling forward, he faces away from the blow.
+            EXPECT_NEAR(std::fabs(Diff_theta(enemy->rot.y, heading)), fromBehind ? kPi : 0, 0.01f);
+        }
+        for (const u8 subStep : {0, 1}) {
+            const ObjRef<cEm00> enemy = place(kind);
+            ASSERT_TRUE(enemy && rider(*enemy));
+            enemy->emState2.clear(Em00State2::ArmouredForm);
+            enemy->setAction(DA::BlowAway, 0, subStep);
+            play(1);
+            if (const cEm63* gunner = enemy->rider63) {
+                EXPECT_EQ(gunner->action, 9);
+            } else {
+                EXPECT_EQ(enemy->rider66->motionType, enemy->subStep == 1 ? 0x30 : 0x31);
+            }
+        }
     }
-    const ObjRef<cEm00> enemy = place(EmId::BossB);
-    ASSERT_TRUE(enemy && enemy->rider63);
-    enemy->setAction(DA::BlowAway);
-    play(1);
-    EXPECT_EQ(enemy->rider63->action, 9);
+}
+
+// A body thrown flat flies over a low wall, a ledge or a barrier, which the level's wall test lets pass while he is in
+// the air; a full wall stops him.
+TEST_F(Reactions, AThrownBodyFliesOverLowWallsButNotFullOnes) {
+    constexpr f32 kWallZ = 5.2f;
+    for (const Flags<SurfaceKind> kind :
+         {Flags<SurfaceKind>{}, Flags<SurfaceKind>{SurfaceKind::Vaultable}, Flags<SurfaceKind>{SurfaceKind::Ledge},
+          Flags<SurfaceKind>{SurfaceKind::Barrier}}) {
+        SCOPED_TRACE(kind.word());
+        disc::LevelCollision level;
+        level.addRoom({{-12, 0, -12}, {12, 8, 12}});
+        level.addWall({-3, 0, kWallZ}, {3, 0, kWallZ}, 1.2f, {.kind = kind});
+        loadLevel(level);
+        const ObjRef<cEm00> enemy = place(0x200, {0, 0, 6});
+        ASSERT_TRUE(enemy);
+        enemy->vital = enemy->vitalMax = 50;
+        enemy->setAction(DA::KnockFlat, 0, 1);  // forward, toward the wall
+        play(8);
+        ASSERT_TRUE(enemy);
+        if (kind.word() == 0) {
+            EXPECT_GT(enemy->pos->z, kWallZ);
+        } else {
+            EXPECT_LT(enemy->pos->z, kWallZ);
+        }
+    }
 }
 
 // A knock-back faces against the blow's own direction, which a spread blow or a kick turns away from the line to

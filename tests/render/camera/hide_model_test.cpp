@@ -81,7 +81,7 @@ TEST_F(ModelHiding, APillarBetweenCameraAndHeroHidesAndReturns) {
 TEST_F(ModelHiding, DoorsHideByTheirSolidAndMarkedObjectsByTheirBox) {
     loadLevel(level);
     Prop door({0, 1, -1}), crate({0, 1, -2}), marked({0, 1, -3});
-    door.omAttr.set(OmAttr::Door);
+    door.omAttr.set(OmAttr::OM_AT_DOOR);
     marked.emFlag.set(EmFlag::HideBeforeCamera);
     for (Prop* prop : {&door, &crate, &marked}) {
         prop->box.setMinMax(-1, 1, -1, 1, -0.1f, 0.1f);

@@ -591,9 +591,7 @@ void cEm00::gunAttack() {
     switch (step.as<GunStep>()) {
         case StartDraw:
             playWords(3017, 10);
-            if (gun) {
-                em00WeaponCall(gun, Em00WeaponCall::State7_2);
-            }
+            em00WeaponCall(gun, Em00WeaponCall::State7_2);
             ++step;
             [[fallthrough]];
         case Draw:
@@ -605,14 +603,10 @@ void cEm00::gunAttack() {
             subStep = irand() & 1;
             if (subStep == 1) {
                 playMove(3029, 3);
-                if (gun) {
-                    em00WeaponCall(gun, Em00WeaponCall::State7_10, five);
-                }
+                em00WeaponCall(gun, Em00WeaponCall::State7_10, five);
             } else {
                 playWords({3027, 3028}, 3);
-                if (gun) {
-                    em00WeaponCall(gun, Em00WeaponCall::State7_6);
-                }
+                em00WeaponCall(gun, Em00WeaponCall::State7_6);
             }
             ++step;
             [[fallthrough]];
@@ -629,24 +623,18 @@ void cEm00::gunAttack() {
             break;
         case StartHolster:
             playWords(3019, 3);
-            if (gun) {
-                em00WeaponCall(gun, Em00WeaponCall::State7_4);
-            }
+            em00WeaponCall(gun, Em00WeaponCall::State7_4);
             ++step;
             [[fallthrough]];
         case Holster:
             if (advance()) {
                 think2();
-                if (gun) {
-                    em00WeaponCall(gun, Em00WeaponCall::State7);
-                }
+                em00WeaponCall(gun, Em00WeaponCall::State7);
             }
             break;
         case StartTaunt:
             playWords(3047, 3);
-            if (gun) {
-                em00WeaponCall(gun, Em00WeaponCall::State7_8);
-            }
+            em00WeaponCall(gun, Em00WeaponCall::State7_8);
             actWork2 = 0;
             ++step;
             [[fallthrough]];
@@ -661,9 +649,7 @@ void cEm00::gunAttack() {
             break;
         case StartQuick:
             playWords(3024, 10);
-            if (gun) {
-                em00WeaponCall(gun, Em00WeaponCall::State7_24);
-            }
+            em00WeaponCall(gun, Em00WeaponCall::State7_24);
             ++step;
             [[fallthrough]];
         case Quick:

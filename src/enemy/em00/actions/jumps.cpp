@@ -65,6 +65,24 @@ cVec hoverPoint(s32 index) {
     return {kHoverPoints[index][0], 0, kHoverPoints[index][1]};
 }
 
+// The end of a crouched wait: a pause of 60 frames (by the play speed); true once it is over.
+bool pauseOver(cEm00& enemy) {
+    if (enemy.step == JumpStep::StartJump) {
+        enemy.actWorkF0 = 60;
+        ++enemy.step;
+        return false;
+    }
+    enemy.actWorkF0 -= enemy.playSpeed;
+    return enemy.actWorkF0 <= 0;
+}
+
+// Over the edge at `from`, facing `angle`.
+void vaultOverFrom(cEm00& enemy, const cVec& from, f32 angle) {
+    enemy.wallHitPos = from;
+    enemy.wallHitAngle = angle;
+    enemy.setAction(Em00Action::VaultOver);
+}
+
 }  // namespace
 
 // ---- The route checks
@@ -342,9 +360,7 @@ void cEm00::waitThenVault() {
         default:
             advance();
             if (emState.has(Em00State::StartOrder) || noOneElseLeft()) {
-                wallHitPos = *pos;
-                wallHitAngle = rot.y;
-                setAction(Em00Action::VaultOver);
+                vaultOverFrom(*this, *pos, rot.y);
             }
             break;
     }
@@ -389,16 +405,9 @@ void cEm00::perchWait() {
             }
             break;
         }
-        case StartJump:
-            actWorkF0 = 60;
-            ++step;
-            break;
         default:
-            actWorkF0 -= playSpeed;
-            if (actWorkF0 <= 0) {
-                wallHitPos = *pos;
-                wallHitAngle = rot.y;
-                setAction(Em00Action::VaultOver);
+            if (pauseOver(*this)) {
+                vaultOverFrom(*this, *pos, rot.y);
             }
             break;
     }
@@ -455,17 +464,10 @@ void cEm00::perchWatch() {
             }
             break;
         }
-        case StartJump:
-            actWorkF0 = 60;
-            ++step;
-            break;
         default:
-            actWorkF0 -= playSpeed;
-            if (actWorkF0 <= 0) {
+            if (pauseOver(*this)) {
                 pairTimer = 300;
-                wallHitPos = kPerch;
-                wallHitAngle = 0;
-                setAction(Em00Action::VaultOver);
+                vaultOverFrom(*this, kPerch, 0);
             }
             break;
     }

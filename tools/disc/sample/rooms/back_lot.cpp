@@ -82,6 +82,10 @@ StageSet lotSet() {
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
     set.piece({{kBackLotToHall.pos.x, 0, kNorth}, kPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
+    // A pier closes the corner where the west wall stops short of the south wall.
+    constexpr cVec kPierLow{-kHalfWidth - 0.6f, 0, kSouth - 0.6f};
+    constexpr cVec kPierHigh{-kHalfWidth + 0.2f, 3, kSouth + 1.4f};
+    set.piece().block(Brick, kPierLow, kPierHigh).solid(kPierLow, kPierHigh);
     addHouse(set, {{0, 0, kSouth - 0.5f}}, {.width = 10, .storeys = 2, .walls = Brick});
     // A wall to be slammed into, and a low step.
     set.piece().block(Masonry, {-6, 0, 2}, {-2, 2.5f, 2.6f}).solid({-6, 0, 2}, {-2, 2.5f, 2.6f});
