@@ -168,12 +168,14 @@ void addFurnishing(StageSet& set) {
 }
 
 void addHall(StageSet& set) {
+    // Far enough before their walls that across the hall the walls' red does not show through them in stripes.
+    constexpr f32 kDoorOffWall = 0.06f;
     set.ground({Planks, {0.9f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kHallHeight, kWine);
-    set.piece().picture(Door, {0.8f, 0, kHallHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    set.piece().picture(Door, {0.8f, 0, kHallHigh.z - kDoorOffWall}, {-1.6f, 0, 0}, {0, 2.4f, 0});
     // The card room's and the slot room's doors in the east wall, where their triggers are.
     for (const Stance& door : {kHallToCardRoom, kHallToSlotRoom}) {
-        set.piece().picture(Door, {kHallHigh.x - 0.02f, 0, door.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
+        set.piece().picture(Door, {kHallHigh.x - kDoorOffWall, 0, door.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
     }
 
     // The arena desk, with a gilded board above it.
