@@ -10,6 +10,7 @@
 namespace {
 
 constexpr u32 kFrames = 1800;
+constexpr u32 kRoomFrames = 600;
 
 std::string fightScript() {
     std::ostringstream text;
@@ -38,5 +39,24 @@ void Brawl(benchmark::State& state) {
     state.counters["kills"] = run.report["kills"].get<double>();
 }
 BENCHMARK(Brawl)->Arg(4)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// One room's frame, drawn on one thread while the hero fights: the room of the riders' owners, the busiest to draw.
+void RoomFrame(benchmark::State& state) {
+    ProgramRun run;
+    for (auto _ : state) {
+        run = runProgram({.frames = kRoomFrames,
+                          .input = fightScript(),
+                          .options = {"--room", "201", "--threads", "1"},
+                          .draw = true});
+    }
+    if (run.exitCode != 0) {
+        state.SkipWithError(run.errors.c_str());
+        return;
+    }
+    for (const char* figure : {"median", "p99"}) {
+        state.counters[std::string("frameMs ") + figure] = run.report["frameMs"][figure].get<double>();
+    }
+}
+BENCHMARK(RoomFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

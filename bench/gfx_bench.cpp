@@ -110,6 +110,125 @@ void ReferenceFrame(benchmark::State& state) {
 }
 BENCHMARK(ReferenceFrame)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// One stage of the fill at a time: each scene adds one stage's work to the one before, so the difference between two
+// runs is that stage's cost. 20,000 triangles with 8-pixel legs at random places, drawn on one thread.
+enum class FillStage { Coverage, Interpolation, Texture, TestsAndWrites };
+
+class StageScene {
+public:
+    // Each begins with the reference's clear, so that the depth test starts afresh.
+    explicit StageScene(FillStage stage, gs::Format format = gs::Format::Ct32) {
+        const gs::XyOffset corner = gs::centredOffset(kWidth, kHeight);
+        packet_.putGif(gs::Test{}, gs::Prim{.shape = gs::Shape::Sprite}, gs::Rgbaq{}, gs::Xyz2{corner.x, corner.y},
+                       gs::Xyz2{corner.x + kWidth * gs::kSubpixels, corner.y + kHeight * gs::kSubpixels});
+        const bool textured = stage >= FillStage::Texture;
+        const bool tested = stage >= FillStage::TestsAndWrites;
+        const bool indexed = format == gs::Format::T8;
+        packet_.putGif(gs::Tex0{.block = indexed ? kIndexedBlock : kTextureBlock,
+                                .bufferWidth = kTextureSize / gs::kWidthUnit,
+                                .format = format,
+                                .widthLog2 = kTextureLog2,
+                                .heightLog2 = kTextureLog2,
+                                .useAlpha = true,
+                                .clutBlock = kPaletteBlock},
+                       gs::kBilinear, gs::kBlendMix, tested ? gs::Test{.depth = gs::DepthTest::Greater} : gs::Test{},
+                       gs::Zbuf{.page = 0xf8, .readOnly = !tested});
+        const gs::Prim prim{.shape = gs::Shape::Triangle,
+                            .gouraud = stage >= FillStage::Interpolation,
+                            .textured = textured,
+                            .blended = tested};
+        packet_.beginGif({.prim = prim, .registerCount = 3, .registers = gif::kVertexRegisters});
+        for (int i = 0; i < kStageTriangles; ++i) {
+            putTriangle(static_cast<f32>(i) / kStageTriangles);
+        }
+        packet_.endGif();
+        packet_.putGif(gs::Zbuf{.page = 0xf8});
+    }
+
+    std::span<const Quad> packet() const { return packet_.written(); }
+
+    // The reference's texture, and an 8-bit one with its palette.
+    static void uploadTextures() {
+        ReferenceScene().uploadTexture();
+        std::vector<u8> indices(kTextureSize * kTextureSize);
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            indices[i] = static_cast<u8>(i * 37 ^ i >> 8);
+        }
+        gfx::uploadImage(
+            {kIndexedBlock, kTextureSize / gs::kWidthUnit, gs::Format::T8, 0, 0, kTextureSize, kTextureSize}, indices);
+        std::vector<u8> colors(16 * 16 * 4);
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            colors[i] = static_cast<u8>(i * 91) >> (i % 4 == 3);
+        }
+        gfx::uploadImage({kPaletteBlock, 1, gs::Format::Ct32, 0, 0, 16, 16}, colors);
+    }
+
+private:
+    static constexpr int kIndexedBlock = 0x2c00;
+    static constexpr int kPaletteBlock = 0x2e00;
+    static constexpr int kStageTriangles = 20000;
+    static constexpr f32 kStageLeg = 8;
+
+    // Each is nearer than those before, so that every pixel passes the depth test. The texture is turned and scaled
+    // against the screen, as on most meshes, so its texels are fetched one by one.
+    void putTriangle(f32 z) {
+        std::uniform_real_distribution<f32> unit(0, 1);
+        const f32 x = unit(random_) * (kWidth - kStageLeg), y = unit(random_) * (kHeight - kStageLeg);
+        putVertex(x, y, z), putVertex(x + kStageLeg, y, z), putVertex(x, y + kStageLeg, z);
+    }
+
+    void putVertex(f32 x, f32 y, f32 z) {
+        const gs::XyOffset corner = gs::centredOffset(kWidth, kHeight);
+        const auto fixed = [](f32 value, gs::Number origin) {
+            return static_cast<u32>(value * gs::kSubpixels + origin);
+        };
+        const auto shade = [&] { return static_cast<u32>(random_() & 0x7f); };
+        const f32 s = (0.8f * x + 0.5f * y) / kTextureSize, t = (0.8f * y - 0.5f * x) / kTextureSize;
+        packet_.put(std::bit_cast<Quad>(std::array{s, t, 1.0f, 0.0f}));
+        packet_.put(std::bit_cast<Quad>(std::array{shade(), shade(), shade(), u32{0x40}}));
+        packet_.put(std::bit_cast<Quad>(std::array{fixed(x, corner.x), fixed(y, corner.y), fixed(z * 0xffff, 0), 0u}));
+    }
+
+    std::mt19937 random_{2};
+    std::vector<Quad> memory_ = std::vector<Quad>(10 * kStageTriangles);
+    gs::PacketWriter packet_{memory_};
+};
+
+void runStage(benchmark::State& state, FillStage stage, gs::Format format = gs::Format::Ct32) {
+    StageScene scene(stage, format);
+    resetGraphics(0, 1);
+    StageScene::uploadTextures();
+    for (auto _ : state) {
+        gfx::sendGifPacket(scene.packet());
+        gfx::waitForDrawing();
+    }
+}
+
+// Flat, untextured and written as it is: finding the covered pixels.
+void FillCoverage(benchmark::State& state) {
+    runStage(state, FillStage::Coverage);
+}
+// Gouraud-shaded: the colours' planes.
+void FillInterpolation(benchmark::State& state) {
+    runStage(state, FillStage::Interpolation);
+}
+// Bilinear texels, modulated: texture coordinates, four scattered taps, the filter. The argument is the format.
+void FillTexture(benchmark::State& state) {
+    runStage(state, FillStage::Texture, static_cast<gs::Format>(state.range(0)));
+}
+// The depth test, the depth write and the blend.
+void FillTestsAndWrites(benchmark::State& state) {
+    runStage(state, FillStage::TestsAndWrites);
+}
+BENCHMARK(FillCoverage)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FillInterpolation)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FillTexture)
+    ->Arg(base::toNumber(gs::Format::Ct32))
+    ->Arg(base::toNumber(gs::Format::T8))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FillTestsAndWrites)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // Depth fog and blur, glow and sepia: 30 passes. The argument is the number of threads.
 void FilteredFrame(benchmark::State& state) {
     resetGameState();

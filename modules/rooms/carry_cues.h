@@ -29,9 +29,10 @@ inline constexpr f32 kPyramidFrames = 150;
 inline constexpr u16 kHandOver = 5;
 inline constexpr cVec kHandOverPlace{-4.5f, 0, 4.5f};
 inline constexpr u16 kErrand = 6;
-inline constexpr cVec kErrandPlace{4.5f, 0, 4.5f};
 inline constexpr u8 kErrandRunner = 0;  // set number
 inline constexpr cVec kErrandRunnerHome{6, 0, -6};
+// Where he is asked: before him, as he waits facing the court.
+inline constexpr cVec kErrandPlace{4.9f, 0, -6};
 inline constexpr cVec kSwitchPlace{-5.5f, 0, -5.5f};
 
 }  // namespace carry

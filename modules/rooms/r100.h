@@ -6,7 +6,8 @@
 namespace yard {
 
 // The boards with the lessons are numbered like their tutorial pages.
-enum Trigger : u16 { kLessonCount = 4, kControlsBoard = kLessonCount };
+// The gate into town places its own prompt, which reaches the hero before the gate house.
+enum Trigger : u16 { kLessonCount = 4, kControlsBoard = kLessonCount, kGate };
 enum Text : u16 { kWelcome, kControls };
 
 }  // namespace yard

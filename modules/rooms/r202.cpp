@@ -1,7 +1,7 @@
-// The works' yard. The module hangs two hands on the arm and shows their bar, sends the top round its course forth
-// and back, switches the statue and the mortar on, queues the two held-back bystanders on the lift, which brings
-// them down once the hero comes near it, and runs the shuttle platform along its track with its walls up while it
-// carries the hero.
+// The works' yard. The module hangs two hands on the arm and shows their bar while the hero is near them, sends the top
+// round its course forth and back, switches the statue and the mortar on, queues the two held-back bystanders on the
+// lift, which brings them down once the hero comes near it, and runs the shuttle platform along its track with its
+// walls up while it carries the hero.
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "object/model/model_format.h"
@@ -25,6 +25,7 @@ constexpr f32 kLiftCall2 = 64;  // within 8
 constexpr f32 kHandReach = 3.5f;
 constexpr f32 kHandDrop = 6;
 constexpr f32 kAboard2 = 2.89f;  // within 1.7 of the platform's middle
+constexpr f32 kNearHands2 = 81;  // within 9 of the arm
 
 ObjRef<cOm53> lift;
 ObjRef<cOl21> shuttle;
@@ -68,6 +69,7 @@ extern "C" void R203PreInit() {}
 extern "C" void R202Init() {
     if (Cockpit) {
         Cockpit->middleBoss.roomInit();
+        Cockpit->middleBoss.shown = false;  // until he comes near the hands
     }
     hangHands();
     if (auto* top = find<cOmb3>(kTopKey)) {
@@ -98,10 +100,14 @@ extern "C" void R202Init() {
 }
 
 extern "C" void R202Move() {
+    const pl00* hero = Getplayer();
+    if (Cockpit) {
+        const cVec gap = hero ? *hero->pos - kArmPlace : cVec{};
+        Cockpit->middleBoss.shown = hero && gap.x * gap.x + gap.z * gap.z < kNearHands2;
+    }
     if (cOm5e* cart = find<cOm5e>(kCartKey); cart && cart->mode == cOm5e::Mode::Moving && cart->pos->z > kCartStop) {
         cart->setStop();
     }
-    const pl00* hero = Getplayer();
     if (cOl21* platform = shuttle; platform && hero) {
         const cVec gap = *hero->pos - *platform->pos;
         const bool aboard = gap.x * gap.x + gap.z * gap.z < kAboard2;

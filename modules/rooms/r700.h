@@ -22,4 +22,8 @@ enum Member : u8 {
     kMemberCount,
 };
 
+// They come one at a time: the lurker is there from the start, and each of the others rises once the one before him
+// is down.
+inline constexpr u8 kOneByOne[] = {kLurker, kBurrower, kDigger, kTunneller, kStroller};
+
 }  // namespace sandPit

@@ -158,6 +158,33 @@ TEST_F(BlackJackTest, BetsStopAtTheLimitAndAtTheGold) {
     EXPECT_TRUE(table.flag & BlackJack::Left);
 }
 
+// A purse under 100 pays no step: both bet buttons refuse, say so for a while, and take nothing.
+TEST_F(BlackJackTest, ABetThatThePurseCannotPayIsRefusedWithANotice) {
+    open(BlackJack::Type500, 50);
+    const auto noticeShown = [&] {
+        return !table.screen.panel[bj_element::NoGoldNotice].work->flags.has(IdFlag::DisplayOff);
+    };
+    EXPECT_FALSE(noticeShown());
+    for (const bool maxBet : {false, true}) {
+        SCOPED_TRACE(maxBet);
+        if (maxBet) {
+            press(Key::Right);
+        }
+        const s32 state = table.state;
+        press(Key::Decide);
+        EXPECT_EQ(table.bet, 0);
+        EXPECT_EQ(gold(), 50);
+        EXPECT_EQ(table.state, state) << "the cursor stays";
+        EXPECT_TRUE(noticeShown());
+        if (!maxBet) {
+            press({}, 10);
+            picture("blackjack_no_gold");
+        }
+        press({}, 70);
+        EXPECT_FALSE(noticeShown()) << "it goes after a while";
+    }
+}
+
 TEST_F(BlackJackTest, AMaxBetGameStartsTheNextOnTheMaxBetButton) {
     open(BlackJack::Type300, 1000);
     press(Key::Right);

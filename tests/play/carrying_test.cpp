@@ -154,8 +154,9 @@ TEST(ErrandInTheCourt, TheBystanderPressesTheSwitchAndComesBackToCatchTheHero) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(carry::kSpotRoom, {0, 0, -6});
+        // Walked up to the man, facing him.
         const cVec spot = carry::kErrandPlace;
-        cScenario::moveObjPos(Sys.player, spot.x, spot.y, spot.z, 0);
+        cScenario::moveObjPos(Sys.player, spot.x, spot.y, spot.z, VecHeading(spot, carry::kErrandRunnerHome));
         game.run(40);
         game.tap(Button::Circle);
         const cEmBase* runner = g_EmManage.GetEm(carry::kErrandRunner);

@@ -3,16 +3,21 @@
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "disc/sample/rooms/places.h"
+#include "enemy/em_manage.h"
+#include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
 #include "player/pl00.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
+#include "rooms/r006.h"
 #include "rooms/r102.h"
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_types.h"
 #include "scenario/scenario.h"
 #include "sound/snd.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 #include "ui/layout/id_manager.h"
 
 namespace {
@@ -89,6 +94,136 @@ TEST(ArenaDesk, ListsTheBattlesAndJumpsToTheChosenOne) {
     });
 }
 
+// Chooses the row at the desk and waits until the ring plays.
+void chooseBattle(WholeGame& game, int row, RoomId ring) {
+    game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+    game.run(10);
+    game.tap(Button::Circle);
+    ASSERT_TRUE(game.runUntil(listShows, 60));
+    game.run(20);
+    for (int down = 0; down < row; ++down) {
+        game.tap(Button::Down);
+        game.run(3);
+    }
+    game.tap(Button::Circle);
+    ASSERT_TRUE(game.runUntilPlaying(ring));
+}
+
+std::vector<cEmBase*> foes() {
+    std::vector<cEmBase*> living;
+    for (cEmBase& enemy : g_EmManage.enemies()) {
+        if (enemy.objId >= 0x200 && enemy.objId <= 0x29f && enemy.vital > 0) {
+            living.push_back(&enemy);
+        }
+    }
+    return living;
+}
+
+f32 nearestFoe() {
+    f32 nearest = 1000;
+    for (const cEmBase* foe : foes()) {
+        nearest = std::min(nearest, kelVu0LengthAB(*foe->pos, *Getplayer()->pos));
+    }
+    return nearest;
+}
+
+// The first battle's three come at the hero once the opening is over; when they are down the prize is paid, the
+// record keeps the win, and the jump leads back to the desk.
+TEST(ArenaBattle, ItsFoesComeAndAWinPaysAndLeadsBackToTheHall) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        chooseBattle(game, 0, 0x40);
+        ASSERT_EQ(foes().size(), 3u);
+        const f32 apart = nearestFoe();
+        game.run(300);
+        EXPECT_LT(nearestFoe(), apart - 1) << "they come at him";
+        savePicture(game.photograph(), "arena_foes");
+
+        const s32 gold = CoreSave.getGold();
+        for (cEmBase* foe : foes()) {
+            foe->vital = 0;
+        }
+        ASSERT_TRUE(game.runUntilPlaying(casino_hall::kRoom));
+        EXPECT_TRUE(CoreSave.GetFightingRingClearFlag(1));
+        EXPECT_EQ(CoreSave.getGold(), gold + ColiseumBattleTable()[0].prize);
+        EXPECT_FALSE(CoreSave.ckArenaBattle());
+        EXPECT_LT(kelVu0LengthAB(*Getplayer()->pos, casino_hall::kDeskFront), 1) << "back at the desk";
+    });
+}
+
+// Fallen in the ring, the hero meets the game over, and the battle stays unwon.
+TEST(ArenaBattle, AHeroWhoFallsLosesTheBattle) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        chooseBattle(game, 1, 0x4f);
+        ASSERT_EQ(foes().size(), 4u) << "the second battle's four";
+        game.run(150);
+        Getplayer()->vital = 0;
+        ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
+        EXPECT_FALSE(CoreSave.GetFightingRingClearFlag(2));
+    });
+}
+
+// Of the wall above his head, the share that is the door's wood rather than the wine-red plaster.
+f32 woodAboveHim(const Picture& picture) {
+    int wood = 0;
+    int all = 0;
+    for (int y = picture.height / 5; y < picture.height / 3; y += 4) {
+        for (int x = picture.width * 2 / 5; x < picture.width * 3 / 5; x += 4) {
+            const u32 pixel = picture.at(x, y);
+            const int r = pixel & 0xff;
+            const int g = pixel >> 8 & 0xff;
+            const int b = pixel >> 16 & 0xff;
+            wood += g > 100 && g > b + 20 && r > g;
+            ++all;
+        }
+    }
+    return static_cast<f32>(wood) / static_cast<f32>(all);
+}
+
+bool doorPromptShown() {
+    const cCockActButton& button = Cockpit->actButton;
+    return button.shown && button.label == 0x3011 + base::toNumber(eActType::Door);
+}
+
+// Walking up to each door of the east wall, the hero sees it drawn and gets its prompt, and it leads to its room.
+TEST(CasinoHall, TheCardAndSlotRoomsDoorsShowWhereTheyLeadFrom) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles(), true);
+        for (const auto& [door, room] :
+             {std::pair{disc::kHallToCardRoom, card_room::kRoom}, std::pair{disc::kHallToSlotRoom, slot_room::kRoom}}) {
+            SCOPED_TRACE(room);
+            game.enterRoom(casino_hall::kRoom, {door.pos.x - 5, 0, door.pos.z}, door.heading);
+            game.run(30);
+            WholeGame::hold({.leftY = platform::kFullTilt});
+            const bool prompted = game.runUntil(doorPromptShown, 90);
+            WholeGame::hold({});
+            ASSERT_TRUE(prompted);
+            EXPECT_LT(Getplayer()->pos->x, door.pos.x + 0.2f) << "before he reaches the wall";
+            game.run(30);
+            EXPECT_TRUE(doorPromptShown()) << "while he stands there";
+            const Picture picture = game.photograph();
+            savePicture(picture, "casino_east_door_" + std::to_string(room));
+            EXPECT_GT(woodAboveHim(picture), 0.5f) << "the door is drawn before him";
+            game.tap(Button::Circle);
+            ASSERT_TRUE(game.runUntilPlaying(room));
+        }
+    });
+}
+
+// Gold or white pixels within 10 of (x, y) on the 512 by 448 screen.
+int goldAround(const Picture& picture, f32 x, f32 y) {
+    int bright = 0;
+    for (int dy = -10; dy <= 10; dy += 2) {
+        for (int dx = -10; dx <= 10; dx += 2) {
+            const u32 pixel =
+                picture.at(base::toInt((x + dx) * picture.width / 512), base::toInt((y + dy) * picture.height / 448));
+            bright += (pixel & 0xff) > 180 && (pixel >> 8 & 0xff) > 140;
+        }
+    }
+    return bright;
+}
+
 bool jukeboxShows() {
     return IDSys->getLayoutAddr(eIdData::Jukebox, 1).size() > 0;
 }
@@ -122,6 +257,13 @@ TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
         game.run(15);
         EXPECT_TRUE(Snd.IsBgmReqPlay(0x04));
         savePicture(game.photograph(), "jukebox");
+        // With the cursor gone on, a mark beside the third title still says what plays.
+        game.tap(Button::Down);
+        game.run(3);
+        const Picture marked = game.photograph();
+        savePicture(marked, "jukebox_playing");
+        EXPECT_GT(goldAround(marked, 236, 153 + 2 * 40.2f), 8) << "at the playing track";
+        EXPECT_LT(goldAround(marked, 236, 153 + 4 * 40.2f), 3) << "at another";
 
         // R1 goes to the night's album, which the hall has unlocked too; cancel and decide leave.
         game.tap(Button::R1);

@@ -10,6 +10,8 @@
 #include "core/objects/player_place.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/em_wrap.h"
+#include "enemy/placement.h"
 #include "enemy/rider/em63.h"
 #include "platform/host/settings.h"
 #include "player/heat.h"
@@ -502,29 +504,82 @@ TEST(EnemyFights, ThePerchsLeaderWatchesHisMenFromAbove) {
     });
 }
 
-// The sand pit's men dive under the sand and come up by the hero; one who strays into the sinking spot goes down.
-TEST(EnemyFights, TheSandPitsMenBurrowAndTheSinkingSpotSwallowsOne) {
+// The sand pit's men come one at a time: the lurker waits under the sand from the start, and each of the others rises
+// once the one before him is down. They dive under the sand and come up by the hero; the last, who strays into the
+// sinking spot, goes down.
+TEST(EnemyFights, TheSandPitsMenComeOneByOneBurrowAndTheSinkingSpotSwallowsTheLast) {
     using namespace sandPit;
-    const Scene kScenes[] = {
-        {"burrowers",
-         kRoom,
-         {0, 0, 0},
-         0,
-         0,
-         400,
-         {{kBurrower, {A::SandBurrow}},
-          {kDigger, {A::SandBurrow, A::AttackSingle}},
-          {kTunneller, {A::SandBurrow, A::AttackSingle}},
-          {kLurker, {A::SandAmbush}}}},
-        {"sinking spot",
-         kRoom,
-         kSinkingCentre + cVec{4, 0, 0},
-         -kHalfPi,
-         0,
-         400,
-         {{kStroller, {A::RunToHero, A::SinkInSand, Act::death(2)}}}},
+    const std::vector<Act> kShows[kMemberCount] = {
+        {A::SandBurrow},
+        {A::SandBurrow, A::AttackSingle},
+        {A::SandBurrow, A::AttackSingle},
+        {A::SandAmbush},
+        {A::RunToHero, A::SinkInSand, Act::death(2)},
     };
-    expectScenes(kScenes);
+    playWholeGame([&](WholeGame& game) {
+        bootUnharmed(game);
+        game.enterRoom(kRoom, {0, 0, 0});
+        for (std::size_t turn = 0; turn < std::size(kOneByOne); ++turn) {
+            const u8 member = kOneByOne[turn];
+            SCOPED_TRACE(int{member});
+            if (turn > 0) {
+                cEmWrap(kOneByOne[turn - 1]).setDead();
+            }
+            if (member == kStroller) {
+                *Getplayer()->pos = kSinkingCentre + cVec{4, 0, 0};  // he runs to the hero across the spot
+            }
+            FightLog log;
+            watch(game, log, 400);
+            for (const Act& act : kShows[member]) {
+                EXPECT_TRUE(log.entered(member, act)) << act << " missing; " << log.told(member);
+            }
+            for (std::size_t later = turn + 1; later < std::size(kOneByOne); ++later) {
+                EXPECT_FALSE(g_EmManage.GetEm(kOneByOne[later])) << int{kOneByOne[later]} << " came too soon";
+            }
+        }
+    });
+}
+
+// Each blow lands once: the grace after a hit outlasts the blow's hit window. A swimmer that bursts out of the sand
+// under the hero, with its stage's strength, would otherwise take a fifth of his life twice over.
+TEST(EnemyFights, ABlowThatBurstsOutOfTheSandLandsOnce) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(sandPit::kRoom, {0, 0, 0});
+        for (const u8 swimmer : {sandPit::kBurrower, sandPit::kDigger, sandPit::kTunneller}) {
+            g_EmSet.setEm(swimmer);
+        }
+        pl00& hero = *Getplayer();
+        struct Blow {
+            const cEmBase* by;
+            u8 action;
+            u8 step;
+            int frame;
+        };
+        constexpr int kOneBlow = 10;  // frames: longer than any hit window
+        std::vector<Blow> blows;
+        s16 vital = hero.vital;
+        bool burst = false;
+        for (int frame = 0; frame < 600 && hero.vital > 0; ++frame) {
+            game.run(1);
+            for (const cEmBase& enemy : g_EmManage.enemies()) {
+                burst |= enemy.action.as<A>() == A::SandBurrow && enemy.step.number() == 5;
+            }
+            if (hero.vital < vital) {
+                const auto* by = dynamic_cast<const cEmBase*>(hero.dmgTake->partner.get());
+                blows.push_back(by ? Blow{by, by->action.number(), by->step.number(), frame} : Blow{.frame = frame});
+            }
+            vital = hero.vital;
+        }
+        ASSERT_TRUE(burst) << "nobody burst out of the sand";
+        ASSERT_FALSE(blows.empty()) << "the bursts hit nobody";
+        for (std::size_t i = 1; i < blows.size(); ++i) {
+            const Blow& last = blows[i - 1];
+            EXPECT_FALSE(blows[i].by && blows[i].by == last.by && blows[i].action == last.action &&
+                         blows[i].step == last.step && blows[i].frame - last.frame < kOneBlow)
+                << "one blow landed twice: action " << int{last.action} << " step " << int{last.step};
+        }
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The ways into the sub-screens from the street and the title, in the whole program on the sample disc: the skill
-// shop's counter, the side gate that stops at the map, and the title's pages.
+// shop's counter, the side gate that stops at the map, and the title's pages; and the way up the street from the yard.
 #include "core/memory/heap.h"
+#include "core/objects/player_place.h"
 #include "play/random_player.h"
 #include "player/pl00.h"
 #include "render/camera/cam_manager.h"
@@ -23,6 +24,20 @@ bool showing(eSubScrId id) {
 
 void standAt(const cVec& at, f32 heading) {
     cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, heading);
+}
+
+// One who comes through the yard's gate and runs straight on glances off the champion, who stands in the street to
+// be fought, rather than pushing him up the street before him.
+TEST(StreetPages, RunningUpTheStreetFromTheGateNobodyHoldsHimUp) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(street::kRoom, {0, 0, -19});
+        game.run(30);
+        WholeGame::hold({.leftY = 127});
+        game.run(90);
+        WholeGame::hold({});
+        EXPECT_GT(Getplayer()->pos->z, -7) << "a free run covers 13 units in those frames";
+    });
 }
 
 TEST(StreetPages, TheGreenStallOpensTheSkillShopsEntrance) {

@@ -10,6 +10,7 @@
 #include "enemy/em_manage.h"
 #include "enemy/figure/emad.h"
 #include "game/game_report.h"
+#include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
 #include "minigame/dog_race/dog_race_screens.h"
 #include "object/model/model_format.h"
@@ -420,12 +421,15 @@ TEST(Walkthrough, TakesTheProgramsCourseInATestProcess) {
 }
 
 // The third chapter: from the shrine's save into the casino hall, a hand of blackjack in the card room, a spin in the
-// slot room, a dog race at the hall's window, and a battle chosen at the arena desk, which starts in its ring.
+// slot room, a dog race at the hall's window, and a battle chosen at the arena desk, fought in its ring and won: a foe
+// goes down, then the last, the prize is paid and the record of battles marks it, and the hero is back in the hall.
 constexpr RoomId kCasinoHall = 0x000;
 constexpr RoomId kCardRoom = 0x006;
 constexpr RoomId kSlotRoom = 0x005;
 constexpr RoomId kArenaRing = 0x04f;
-constexpr u32 kCasinoFrames = 5148;
+constexpr u32 kInTheRing = 5148;
+constexpr u16 kArenaBattle = 2;
+constexpr u32 kCasinoFrames = 6800;
 constexpr s32 kCoinsPerSpin = 3;
 constexpr s32 kGoldPerCoin = 10;
 constexpr f32 kSlotRoomDark = 0.5f;  // its plum walls
@@ -512,12 +516,42 @@ const Stop kCasinoStops[] = {
          expectPlayPicture();
      }},
     {4988, "arena_list", [] { EXPECT_TRUE(shows(eIdData::Arena)); }},
-    {kCasinoFrames, "arena_ring",
+    {kInTheRing, "arena_ring",
      [] {
          ASSERT_EQ(Sys.currentRoom, kArenaRing);
          EXPECT_TRUE(CoreSave.ckArenaBattle());
-         EXPECT_EQ(g_CasinoWork.battle.number, 2) << "the list's second row";
+         EXPECT_EQ(g_CasinoWork.battle.number, kArenaBattle) << "the list's second row";
+         EXPECT_EQ(livingEnemies(), 4) << "the battle's four foes";
+         goldBefore = CoreSave.getGold();
          EXPECT_LT(shareOf(isDark), 0.3f);
+     }},
+    {5300, "arena_foes",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kArenaRing);
+         EXPECT_EQ(livingEnemies(), 4);
+         EXPECT_LT(Getplayer()->vital, Getplayer()->vitalMax) << "they have come at him";
+         EXPECT_GT(Getplayer()->vital, 0);
+     }},
+    {5520, "arena_foe_down",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kArenaRing);
+         EXPECT_EQ(livingEnemies(), 3);
+         EXPECT_FALSE(CoreSave.GetFightingRingClearFlag(kArenaBattle));
+     }},
+    {6560, "arena_won",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kArenaRing);
+         EXPECT_EQ(livingEnemies(), 0);
+         EXPECT_GT(Getplayer()->vital, 0);
+         EXPECT_TRUE(CoreSave.GetFightingRingClearFlag(kArenaBattle)) << "the record of battles";
+         EXPECT_GE(CoreSave.getGold(), goldBefore + ColiseumBattleTable()[kArenaBattle - 1].prize) << "the prize";
+     }},
+    {kCasinoFrames, "arena_left",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+         EXPECT_FALSE(CoreSave.ckArenaBattle());
+         EXPECT_EQ(Getplayer()->vital, Getplayer()->vitalMax) << "his own status again";
+         expectPlayPicture();
      }},
 };
 
@@ -577,24 +611,6 @@ const Stop kYardStops[] = {
      }},
 };
 
-// The fifth chapter goes as the fourth into the hall of figures, and on through its north door into the owners' room.
-constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kInTheFigureHall = 2019;
-constexpr u32 kOwnersFrames = 2270;
-
-std::string ownersChapter() {
-    return linesBefore(yardChapter(), kInTheFigureHall) + inputFile("walkthrough_owners.input");
-}
-
-const Stop kOwnersStops[] = {
-    {kOwnersFrames, "owners_room",
-     [] {
-         ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
-         expectPlayPicture();
-         EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
-     }},
-};
-
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
@@ -624,7 +640,7 @@ const Stop kWorksStops[] = {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture(0.2f);
      }},
-    {6934, "swinging_door_open",
+    {6934, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
@@ -649,6 +665,25 @@ const Stop kWorksStops[] = {
          EXPECT_EQ(livingEnemies(), 2) << "the lift's two bystanders";
          EXPECT_GT(Getplayer()->vital, 0);
          EXPECT_LT(shareOf(isDark), 0.3f);
+     }},
+};
+
+// The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
+// through the yard's east door into the owners' room, the last of the story's rooms.
+constexpr RoomId kOwnersRoom = 0x201;
+constexpr u32 kAfterTheLift = 8003;
+constexpr u32 kOwnersFrames = 8300;
+
+std::string ownersChapter() {
+    return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
+}
+
+const Stop kOwnersStops[] = {
+    {kOwnersFrames, "owners_room",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
+         expectPlayPicture();
+         EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
      }},
 };
 
@@ -1068,7 +1103,16 @@ const Stop kScreensStops[] = {
          ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Map));
          EXPECT_TRUE(SubScr->cameFromMenu());
      }},
-    {1800, "pause_options", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Option)); }},
+    {1800, "pause_options",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Option));
+         EXPECT_FALSE(CoreSave.ckOptionFlag()) << "a new game shows the enemies' gauges";
+     }},
+    {1816, "gauges_off",
+     [] {
+         ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::Option));
+         EXPECT_TRUE(CoreSave.ckOptionFlag());
+     }},
     {1950, "back_to_the_game",
      [] {
          EXPECT_TRUE(pagesShut());
@@ -1233,7 +1277,8 @@ const Branch kFromTheBuilding[] = {{kJarThrown, kObjects}};
 const Course kBuildingCourse{buildingChapter, kBuildingStops, kFromTheBuilding};
 
 const Course kGimmicks{gimmicksChapter, kGimmicksStops};
-const Branch kFromTheWorks[] = {{kInTheWorksHall, kGimmicks}};
+const Course kOwners{ownersChapter, kOwnersStops};
+const Branch kFromTheWorks[] = {{kInTheWorksHall, kGimmicks}, {kAfterTheLift, kOwners}};
 const Course kWorks{worksChapter, kWorksStops, kFromTheWorks};
 
 const Course kJukebox{jukeboxChapter, kJukeboxStops};
@@ -1241,15 +1286,13 @@ const Course kSlotSave{slotSaveChapter, kSlotSaveStops, {}, true};
 const Branch kFromTheCasino[] = {{kInTheCasinoHall, kJukebox}, {kLeftTheMachine, kSlotSave}};
 const Course kCasino{casinoChapter, kCasinoStops, kFromTheCasino};
 
-const Course kOwners{ownersChapter, kOwnersStops};
-const Branch kFromTheYard[] = {{kInTheFigureHall, kOwners}};
-const Course kYard{yardChapter, kYardStops, kFromTheYard};
+const Course kYard{yardChapter, kYardStops};
 
 TEST(Walkthrough, TheBuildingTheBackLotAndTheSparringHallAndTheBuildingsThings) {
     passEveryStop(kBuildingCourse, shrineSave);
 }
 
-TEST(Walkthrough, TheWorksBeyondTheBackLotAndItsGimmicks) {
+TEST(Walkthrough, TheWorksBeyondTheBackLotItsGimmicksAndTheOwnersRoomBeyondThem) {
     passEveryStop(kWorks, shrineSave);
 }
 
@@ -1257,7 +1300,7 @@ TEST(Walkthrough, TheCasinoCardsSlotsRaceAndArenaTheJukeboxAndTheSlotRoomsShrine
     passEveryStop(kCasino, shrineSave);
 }
 
-TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotTheSandPitAndTheOwnersRoom) {
+TEST(Walkthrough, TheYardTheHallOfFiguresTheConjuringSpotAndTheSandPit) {
     passEveryStop(kYard, shrineSave);
 }
 

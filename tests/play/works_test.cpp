@@ -121,6 +121,24 @@ TEST(WorksHall, ThePrizeTheCloseUpAndThePageShowAndTheHeroWalksAfterEach) {
     });
 }
 
+// The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
+// picture, and shows it again once the hero has it before him.
+TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(works::kHall, {0, 0, -10});
+        cOm51* const pot = find<cOm51>(works::kPotKey);
+        ASSERT_NE(pot, nullptr);
+        const auto standAt = [&](f32 z, f32 yaw) {
+            cScenario::moveObjPos(Sys.player, pot->pos->x, 0, pot->pos->z + z, yaw);
+            game.run(40);
+            return pot->emFlag.has(EmFlag::ClippedThisFrame);
+        };
+        EXPECT_TRUE(standAt(1.6f, 0)) << "with his back to it, the pot between him and the camera";
+        EXPECT_FALSE(standAt(-1.6f, 0)) << "facing it";
+    });
+}
+
 // The riders fire shot types 14 and 15 (the gunner) and 30 (the shooting rider): their bearers bring the effects.
 TEST(OwnersRoom, TheRidersShotsFindTheirEffects) {
     playWholeGame([](WholeGame& game) {
@@ -134,6 +152,26 @@ TEST(OwnersRoom, TheRidersShotsFindTheirEffects) {
                     << type << ": " << base::toNumber(effect.type) << " " << effect.id;
             }
         }
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The hands' bar shows only while the hero is near them, not from the yard's door.
+TEST(WorksYard, TheHandsBarShowsOnlyNearTheHands) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(works::kYard, {0, 0, -10});
+        game.run(30);
+        EXPECT_FALSE(Cockpit->middleBoss.isShown());
+        cScenario::moveObjPos(Sys.player, works::kArmPlace.x, 0, works::kArmPlace.z - 6, 0);
+        game.run(5);
+        EXPECT_TRUE(Cockpit->middleBoss.isShown());
+        cScenario::moveObjPos(Sys.player, 0, 0, -10, 0);
+        game.run(5);
+        EXPECT_FALSE(Cockpit->middleBoss.isShown());
     });
 }
 

@@ -263,8 +263,11 @@ void BlackJack::betButton() {
     if (betButtonStep(kLook, MaxBetButton, bet > 0 ? DealButton : MaxBetButton) || !pressed(kConfirm)) {
         return;
     }
-    BetSteps::addStep(*this);
-    menuSe(kSeConfirm);
+    if (BetSteps::addStep(*this) || bet >= maxBet) {
+        menuSe(kSeConfirm);
+    } else {
+        refuseBet();
+    }
 }
 
 void BlackJack::maxBetButton() {
@@ -274,8 +277,16 @@ void BlackJack::maxBetButton() {
     }
     if (BetSteps::fillToMax(*this)) {
         enter(DealButton);
+        menuSe(kSeConfirm);
+    } else {
+        refuseBet();
     }
-    menuSe(kSeConfirm);
+}
+
+// The purse cannot pay a step: the refusal is heard and said, and nothing moves.
+void BlackJack::refuseBet() {
+    screen.ShowNoGoldNotice();
+    menuSe(kSeCancel);
 }
 
 void BlackJack::dealButton() {

@@ -95,6 +95,7 @@ private:
     s32 dealerTotal() const { return Total(dealerHand, dealerCount); }
     void addBet();
     void giveBetBack();
+    void refuseBet();
 
     // How one of the two bet buttons is lit and blinks.
     struct ButtonLook {

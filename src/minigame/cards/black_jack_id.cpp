@@ -51,7 +51,16 @@ void BlackJackId::SetDefaultDisp() {
 }
 
 void BlackJackId::Move() {
+    if (noticeTimer > 0 && --noticeTimer == 0) {
+        panel.show(NoGoldNotice, false);
+    }
     panel.move();
+}
+
+void BlackJackId::ShowNoGoldNotice() {
+    constexpr s32 kNoticeFrames = 60;
+    panel.show(NoGoldNotice, true);
+    noticeTimer = kNoticeFrames;
 }
 
 void BlackJackId::Trans() {

@@ -11,6 +11,7 @@ inline constexpr s32 StandHighlight = 5, StandFace = 6, HitHighlight = 7, HitFac
 inline constexpr s32 MaxBetHighlight = 9, MaxBetFace = 10, BetHighlight = 11, BetFace = 12;
 inline constexpr s32 DealHighlight = 13, DealFace = 14, DealBase = 15;
 inline constexpr s32 DoubleHighlight = 16, DoubleFace = 17, DoubleBase = 18;
+inline constexpr s32 NoGoldNotice = 19;  // says that the purse cannot pay a bet
 inline constexpr s32 WinBanner = 20, LoseBanner = 21, TieBanner = 22, NaturalBanner = 23, FiveCardBanner = 24;
 inline constexpr s32 StaticPart = 25;
 inline constexpr s32 DealerPointsLabel = 26, DealerPoints = 27, PlayerPointsLabel = 28, PlayerPoints = 29;
@@ -75,11 +76,14 @@ public:
     void SetPlayerResult(CardResult kind);
     void SetDealerResult(CardResult kind);
     void SetPayoutGlow(s32 mode);
+    // Shows the notice for a while; `Move` takes it away.
+    void ShowNoGoldNotice();
     void SetBetPanelGroup(bool on) { setPanelGroup(bj_element::BetPanel, on); }
     void SetGoldPanelGroup(bool on) { setPanelGroup(bj_element::GoldPanel, on); }
 
     u32 spare = 0;
     LayoutPanel<bj_element::Count> panel;
+    s32 noticeTimer = 0;
 
 private:
     void setButton(s32 highlight, s32 face, s32 base, s32 mode);

@@ -20,6 +20,8 @@ constexpr s32 kTitleBase = 0x2000;  // + the request number: the screen's own te
 constexpr s32 kColumnSize = 6;
 constexpr f32 kFirstMarkY = 153;
 constexpr f32 kMarkStep = 40.2f;
+constexpr s32 kLeftPlayingX = 236;  // at the right end of each column's plates
+constexpr s32 kRightPlayingX = 468;
 constexpr s32 kStartDelay = 10;
 constexpr f32 kMusicFade = 20;
 
@@ -30,6 +32,7 @@ enum Item : s32 {
     kLeftMark = 8,
     kRightMark = 9,
     kExitMark = 10,
+    kPlayingMark = 14,  // beside the title of the track that plays
     kPlate = 16,
     kHighlight = 28,
     kTitle = 48,
@@ -298,4 +301,21 @@ void JukeBox::showAll() {
     screen[right ? kRightMark : kLeftMark].SetLocalPosY(
         base::toInt(kFirstMarkY + kMarkStep * static_cast<f32>(cursor % kColumnSize)));
     screen.show(kExitMark, !onTracks);
+    showPlaying(count);
+}
+
+// The mark stands at the playing track's plate while the shown album holds it.
+void JukeBox::showPlaying(s32 count) {
+    s32 playing = -1;
+    for (s32 k = 0; k < count; ++k) {
+        if (track != kNoTrack && trackAt(k) == track) {
+            playing = k;
+        }
+    }
+    screen.show(kPlayingMark, playing >= 0);
+    if (playing >= 0) {
+        screen[kPlayingMark].SetLocalPosX(playing < kColumnSize ? kLeftPlayingX : kRightPlayingX);
+        screen[kPlayingMark].SetLocalPosY(
+            base::toInt(kFirstMarkY + kMarkStep * static_cast<f32>(playing % kColumnSize)));
+    }
 }

@@ -37,6 +37,7 @@ public:
     void close();
     s32 trackCount() const;
     s32 trackAt(s32 index) const;
+    void showPlaying(s32 count);
 
 private:
     void opening();

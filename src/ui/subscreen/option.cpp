@@ -265,7 +265,7 @@ void cSubScrOption::showSettings(u16 description) {
     const auto work = [&](Setting setting, s32 steps = 0) -> cIDWork& {
         return *getIDWork(page_->settings + base::toNumber(setting) + steps);
     };
-    work(CoreSave.ckOptionFlag() ? Setting::DisplayOn : Setting::DisplayOff).show();
+    work(CoreSave.ckOptionFlag() ? Setting::OptionBitSet : Setting::OptionBitClear).show();
     work(Setting::SoundModes, page_->soundWork[base::toNumber(SdeSystemOutModeGet()) % 3]).show();
     work(g_ps2.vibrationEnabled ? Setting::VibrationOn : Setting::VibrationOff).show();
     for (const Setting text : {Setting::Description, Setting::DescriptionShadow}) {

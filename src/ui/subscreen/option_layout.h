@@ -23,8 +23,8 @@ inline constexpr u16 kLeaveQuestion = 0x2008;
 
 // The settings' values and the description, in this order on both pages from the page's `Settings` element.
 enum class OptionSettingId : s8 {
-    DisplayOn = 0,
-    DisplayOff = 1,
+    OptionBitSet = 0,  // the enemies' gauges hidden
+    OptionBitClear = 1,
     SoundModes = 2,  // three, in the page's own order
     VibrationOn = 5,
     VibrationOff = 6,

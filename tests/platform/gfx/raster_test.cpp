@@ -29,7 +29,8 @@ std::span<u8> bytesOf(std::vector<u32>& words) {
 // frames are each other's textures and colour tables, and their own.
 class RandomScene {
 public:
-    explicit RandomScene(u32 seed) : random_(seed) {
+    // With `fewTextures`, draws come back to the same few textures, most of which change in between.
+    explicit RandomScene(u32 seed, bool fewTextures = false) : fewTextures_(fewTextures), random_(seed) {
         std::ranges::generate(raster_.memory, [&] { return chance(8) ? 0 : word(); });
         before = picture();
         for (int step = 0; step < 250; ++step) {
@@ -64,7 +65,12 @@ private:
         return {kFormats[below(7)], clut_};
     }
     // The frames, or the page that is only ever a texture.
-    int textureBlock() { return chance(2) ? frameBlock() : kTexturePage * gs::kBlocksPerPage; }
+    int textureBlock() {
+        if (fewTextures_) {
+            return (chance(2) ? kPages[below(2)] : kTexturePage) * gs::kBlocksPerPage;
+        }
+        return chance(2) ? frameBlock() : kTexturePage * gs::kBlocksPerPage;
+    }
     template <typename Enum>
     Enum oneOf(int count) {
         return static_cast<Enum>(below(count));
@@ -125,23 +131,32 @@ private:
         }
         frame_.keepMask = chance(4) ? word() : 0;
         const int texture = textureBlock();
-        const auto [format, clut] = indexing();
+        const auto [format, clut] =
+            fewTextures_ && chance(2) ? std::pair{chance(2) ? Format::T8 : Format::Ct16, clut_} : indexing();
         const int left = below(30), top = below(30);
-        return {
-            .prim = {static_cast<gs::Shape>(1 + below(6)), chance(2), !chance(4), chance(3), chance(2), chance(2),
-                     oneOf<gs::Context>(2)},
-            .tex0 = {texture + (chance(2) ? below(32) : 0), 2, format, below(8), below(8), chance(2),
-                     oneOf<gs::TexFunction>(4), clut},
-            .tex1 = chance(2) ? gs::kBilinear : gs::kNearest,
-            .clamp = {oneOf<gs::Wrap>(3), oneOf<gs::Wrap>(3), below(20), 20 + below(100), below(20), 20 + below(100)},
-            .texA = {below(256), chance(2), below(256)},
-            .fogCol = {word() & 0xffffff},
-            .alpha = {oneOf<BlendColor>(3), oneOf<BlendColor>(3), oneOf<gs::BlendFactor>(3), oneOf<BlendColor>(3),
-                      below(256)},
-            .test = {oneOf<gs::AlphaTest>(16), below(256), oneOf<gs::AlphaFail>(4), oneOf<gs::DepthTest>(8)},
-            .frame = frame_,
-            .zbuf = {.page = kDepthPage, .readOnly = chance(3)},
-            .scissor = {left, kWidth - 1 - below(30), top, kHeight - 1 - below(30)}};
+        const gs::Tex0 tex0{texture + (chance(2) ? below(32) : 0),
+                            2,
+                            format,
+                            below(8),
+                            below(8),
+                            chance(2),
+                            oneOf<gs::TexFunction>(4),
+                            clut};
+        const gs::Clamp clamp{oneOf<gs::Wrap>(3), oneOf<gs::Wrap>(3), below(20),
+                              20 + below(100),    below(20),          20 + below(100)};
+        return {.prim = {static_cast<gs::Shape>(1 + below(6)), chance(2), !chance(4), chance(3), chance(2), chance(2),
+                         oneOf<gs::Context>(2)},
+                .tex0 = fewTextures_ ? gs::Tex0{texture, 2, format, 6, 5, tex0.useAlpha, tex0.function, clut} : tex0,
+                .tex1 = chance(2) ? gs::kBilinear : gs::kNearest,
+                .clamp = fewTextures_ ? gs::Clamp{} : clamp,
+                .texA = {below(256), chance(2), below(256)},
+                .fogCol = {word() & 0xffffff},
+                .alpha = {oneOf<BlendColor>(3), oneOf<BlendColor>(3), oneOf<gs::BlendFactor>(3), oneOf<BlendColor>(3),
+                          below(256)},
+                .test = {oneOf<gs::AlphaTest>(16), below(256), oneOf<gs::AlphaFail>(4), oneOf<gs::DepthTest>(8)},
+                .frame = frame_,
+                .zbuf = {.page = kDepthPage, .readOnly = chance(3)},
+                .scissor = {left, kWidth - 1 - below(30), top, kHeight - 1 - below(30)}};
     }
 
     reference::Vertex randomVertex(bool uv, int reach, int snap) {
@@ -182,6 +197,7 @@ private:
         packet_.endGif();
     }
 
+    bool fewTextures_ = false;
     std::mt19937_64 random_;
     int clut_ = 0;
     gfx::ImageArea lastArea_;
@@ -192,21 +208,32 @@ private:
     gs::PacketWriter packet_{memory_};
 };
 
+void expectAgreement(RandomScene&& scene, u32 seed) {
+    for (const gfx::Simd simd : {gfx::Simd::Portable, gfx::Simd::Avx2}) {
+        for (const int threads : {1, 4}) {
+            gfx::resetDevice({.threads = threads, .simd = simd});
+            gfx::uploadImage(kAllMemory, bytesOf(scene.before));
+            gfx::sendGifPacket(scene.packet());
+            std::vector<u32> drawn(scene.after.size());
+            gfx::downloadImage(kAllMemory, bytesOf(drawn));
+            const auto [differs, _] = std::ranges::mismatch(drawn, scene.after);
+            ASSERT_EQ(differs - drawn.begin(), std::ssize(drawn))
+                << "seed " << seed << ", SIMD level " << int(simd) << ", " << threads << " threads";
+        }
+    }
+}
+
 TEST(Raster, AgreesWithThePlainReferenceOnEveryPath) {
     for (u32 seed = 0; seed < 4; ++seed) {
-        RandomScene scene(seed);
-        for (const gfx::Simd simd : {gfx::Simd::Portable, gfx::Simd::Avx2}) {
-            for (const int threads : {1, 4}) {
-                gfx::resetDevice({.threads = threads, .simd = simd});
-                gfx::uploadImage(kAllMemory, bytesOf(scene.before));
-                gfx::sendGifPacket(scene.packet());
-                std::vector<u32> drawn(scene.after.size());
-                gfx::downloadImage(kAllMemory, bytesOf(drawn));
-                const auto [differs, _] = std::ranges::mismatch(drawn, scene.after);
-                ASSERT_EQ(differs - drawn.begin(), std::ssize(drawn))
-                    << "seed " << seed << ", SIMD level " << int(simd) << ", " << threads << " threads";
-            }
-        }
+        expectAgreement(RandomScene(seed), seed);
+    }
+}
+
+// A texture met again unchanged is read from a plain copy; every upload, colour table and drawing in between must
+// show through it.
+TEST(Raster, AgreesWithThePlainReferenceWhileTexturesComeBackChanged) {
+    for (u32 seed = 0; seed < 8; ++seed) {
+        expectAgreement(RandomScene(seed, true), seed);
     }
 }
 

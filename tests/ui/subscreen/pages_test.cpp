@@ -45,6 +45,48 @@ TEST_F(SubScrPages, OptionsChangeEachSettingAndDefaultsPutThemBack) {
     EXPECT_TRUE(g_ps2.vibrationEnabled);
 }
 
+// The word shown beside a setting: the texture of whichever of its value works is shown.
+std::pair<eIdData, u8> shownValue(const cSubScrOption& page, std::initializer_list<OptionSettingId> works) {
+    for (const OptionSettingId id : works) {
+        const cIDWork& work = *page.getIDWork(base::toNumber(OptionId::Settings) + base::toNumber(id));
+        if (work.shown()) {
+            return {work.texRow, work.texNo};
+        }
+    }
+    return {};
+}
+
+// The enemies' gauges show while the option bit is clear, as in a new game, and the page says so with the word that
+// it gives the vibration when that is on.
+TEST_F(SubScrPages, TheGaugesSettingReadsOnWhileTheGaugesShow) {
+    using enum OptionSettingId;
+    cSubScrOption& page = SubScr->option;
+    ASSERT_FALSE(CoreSave.ckOptionFlag());
+    ASSERT_TRUE(g_ps2.vibrationEnabled);
+    open(eSubScrId::Option);
+    const auto on = shownValue(page, {VibrationOn, VibrationOff});
+    EXPECT_EQ(shownValue(page, {OptionBitSet, OptionBitClear}), on);
+    frame(Key::Down);
+    frame(Key::Right);
+    ASSERT_TRUE(CoreSave.ckOptionFlag());
+    EXPECT_NE(shownValue(page, {OptionBitSet, OptionBitClear}), on);
+}
+
+// The controls' page comes up behind its fade and goes back to the list on cancel.
+TEST_F(SubScrPages, TheControlsPageShowsAndGoesBack) {
+    cSubScrOption& page = SubScr->option;
+    open(eSubScrId::Option);
+    frame(Key::Decide);
+    frameUntil([&] { return page.step[0] == base::toNumber(cSubScrOption::Mode::Extra); });
+    for (int wait = 0; wait < 20; ++wait) {
+        frame({});
+    }
+    picture("options_controls");
+    frame(Key::Cancel);
+    frameUntil([&] { return page.step[0] == base::toNumber(cSubScrOption::Mode::List); });
+    EXPECT_EQ(page.request, RequestOf(eSubScrId::Option));
+}
+
 TEST_F(SubScrPages, LeavingTheGameAsksFirst) {
     cSubScrOption& page = SubScr->option;
     open(eSubScrId::Option);

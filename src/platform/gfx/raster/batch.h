@@ -65,9 +65,14 @@ struct alignas(128) Batch {
 // Draws one band of a batch.
 using BandKernel = void (*)(const Batch& batch, int band, LocalMemory& memory, const LocalMemory& snapshot);
 
+// Writes a texture's decoded copy: Texture::decoded.
+using TexelDecoder = void (*)(const Texture& texture, const LocalMemory& memory, u32* texels);
+
 void drawBandPortable(const Batch& batch, int band, LocalMemory& memory, const LocalMemory& snapshot);
+void decodeTexelsPortable(const Texture& texture, const LocalMemory& memory, u32* texels);
 #ifdef __x86_64__
 void drawBandAvx2(const Batch& batch, int band, LocalMemory& memory, const LocalMemory& snapshot);
+void decodeTexelsAvx2(const Texture& texture, const LocalMemory& memory, u32* texels);
 #endif
 
 }  // namespace platform::gfx

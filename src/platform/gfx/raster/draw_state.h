@@ -49,6 +49,8 @@ struct Texture {
     gs::TexA texA;
     std::shared_ptr<const Palette> palette;
     bool fromSnapshot = false;  // it overlaps the target, so a copy is read
+    // Or null: the colours of the texels of the extent, row after row, as read before the alpha is added.
+    const u32* decoded = nullptr;
 
     Rect extent() const { return {u.low, v.low, u.high + 1, v.high + 1}; }
 };

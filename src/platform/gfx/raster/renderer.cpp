@@ -22,13 +22,30 @@ int threadCount(const Settings& settings) {
     return settings.draw ? std::clamp(wanted, 1, kMostThreads) : 1;
 }
 
-BandKernel kernelFor([[maybe_unused]] Simd simd) {
+bool usesAvx2([[maybe_unused]] Simd simd) {
 #ifdef __x86_64__
-    if (simd == Simd::Avx2 && bestSimd() == Simd::Avx2) {
+    return simd == Simd::Avx2 && bestSimd() == Simd::Avx2;
+#else
+    return false;
+#endif
+}
+
+BandKernel kernelFor(Simd simd) {
+#ifdef __x86_64__
+    if (usesAvx2(simd)) {
         return drawBandAvx2;
     }
 #endif
     return drawBandPortable;
+}
+
+TexelDecoder decoderFor(Simd simd) {
+#ifdef __x86_64__
+    if (usesAvx2(simd)) {
+        return decodeTexelsAvx2;
+    }
+#endif
+    return decodeTexelsPortable;
 }
 
 // Writes past the cache. The workers' caches still hold the batch that lay here before, and taking each line back from
@@ -119,6 +136,7 @@ Simd bestSimd() {
 
 Renderer::Renderer(const Settings& settings)
     : kernel_(kernelFor(settings.simd)),
+      decoder_(decoderFor(settings.simd)),
       enabled_(settings.draw),
       workers_(
           threadCount(settings) - 1,
@@ -238,12 +256,27 @@ void Renderer::submit() {
 void Renderer::beginDrawing(Batch& batch) {
     writeUploads(batch);
     snapshot_.copyPages(memory_, batch.snapshot);
+    decodeTextures(batch);
+    noteChanges(batch.written());
+}
+
+void Renderer::decodeTextures(Batch& batch) {
+    for (DrawState& state : batch.states) {
+        if (state.textured) {
+            u64 changes = 0;
+            state.texture.surface.pages(state.texture.extent()).forEach([&](int page) {
+                changes += changes_[page].load(std::memory_order_relaxed);
+            });
+            state.texture.decoded = textures_.decodedFor(state.texture, memory_, changes, decoder_);
+        }
+    }
 }
 
 void Renderer::writeUploads(Batch& batch) {
     for (auto& [upload, bytes] : batch.uploads) {
         upload.feed(memory_, bytes);
     }
+    noteChanges(batch.uploaded);
 }
 
 void Renderer::drawBands(const Batch& batch, int first, int step) {
@@ -310,11 +343,16 @@ LocalMemory& Renderer::memoryToWrite(const PageSet& pages) {
         finishQueued(usedBy);
     }
     noteWrites(pages);
+    noteChanges(pages);
     return memory_;
 }
 
 void Renderer::noteWrites(const PageSet& pages) {
     pages.forEach([this](int page) { ++writes_[page]; });
+}
+
+void Renderer::noteChanges(const PageSet& pages) {
+    pages.forEach([this](int page) { changes_[page].fetch_add(1, std::memory_order_relaxed); });
 }
 
 u64 Renderer::writesTo(const PageSet& pages) const {

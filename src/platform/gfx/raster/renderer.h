@@ -9,6 +9,7 @@
 #include "platform/gfx/device.h"
 #include "platform/gfx/memory/upload.h"
 #include "platform/gfx/raster/batch.h"
+#include "platform/gfx/raster/texture_cache.h"
 #include "platform/gfx/raster/workers.h"
 
 namespace platform::gfx {
@@ -67,17 +68,24 @@ private:
     void beginDrawing(Batch& batch);
     void writeUploads(Batch& batch);
     void noteWrites(const PageSet& pages);
+    void noteChanges(const PageSet& pages);
+    void decodeTextures(Batch& batch);
     void drawBands(const Batch& batch, int first, int step);
 
     LocalMemory memory_;
     LocalMemory snapshot_;
     BandKernel kernel_ = nullptr;
+    TexelDecoder decoder_ = nullptr;
     bool enabled_ = true;
 
     DrawState state_;
     bool stateEntered_ = false;  // it is the last state of the open batch
 
     std::array<u64, kPageCount> writes_{};  // by page
+    // By page, a count of the writes that have been made, or are being made by the batch being drawn. Unlike writes_,
+    // it leaves out those of batches still queued; batches begin on any thread, hence the atomics.
+    std::array<std::atomic<u32>, kPageCount> changes_{};
+    TextureCache textures_;  // used only as a batch begins
     std::vector<KnownUpload> known_ = std::vector<KnownUpload>(kKnownUploads);
     std::array<Batch, kBatches> batches_;
     Batch* open_ = &batches_[0];

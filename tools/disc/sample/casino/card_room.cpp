@@ -40,10 +40,14 @@ void addTable(StageSet& set, const cVec& at) {
     set.lamp(at + cVec{0, 3.4f, 0}, {1, 0.9f, 0.7f}, 8);
 }
 
+// Where a player stands at a table: along its near side, or at its corners, and a step back from it.
+constexpr cVec kPlayerSide{0, 0, 1.6f};
+constexpr f32 kTableReach = 1.5f;
+
 std::vector<TriggerRecord> triggers() {
     return {
-        promptTrigger(kBlackJackTable, roundArea(kBlackJackAt + cVec{0, 0, 1.1f}, 0.9f), eActType::Check),
-        promptTrigger(kPokerTable, roundArea(kPokerAt + cVec{0, 0, 1.1f}, 0.9f), eActType::Check),
+        promptTrigger(kBlackJackTable, roundArea(kBlackJackAt + kPlayerSide, kTableReach), eActType::Check),
+        promptTrigger(kPokerTable, roundArea(kPokerAt + kPlayerSide, kTableReach), eActType::Check),
     };
 }
 
@@ -97,7 +101,7 @@ void addCardRoom(SampleDisc& disc) {
     SampleRoom& hall = disc.room(casino_hall::kRoom);
     const u8 hallEntry = static_cast<u8>(hall.entries.size());
     hall.entries.push_back(kHallFromRoom);
-    hall.exits.push_back({.at = {{11.1f, 0, -4}, kPi / 2}, .room = kRoom, .arrival = kRoomFromHall});
+    hall.exits.push_back({.at = kHallToCardRoom, .room = kRoom, .arrival = kRoomFromHall});
     room.exits.front().entry = hallEntry;
 }
 

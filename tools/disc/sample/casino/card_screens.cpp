@@ -35,6 +35,8 @@ public:
 
     TextureRef plate(int width, int height) { return add(casinoPlate(width, height)); }
 
+    TextureRef buttonBase(std::string_view text) { return add(casinoButtonBase(text, 128, 32)); }
+
     std::map<u32, Blob> take() { return std::move(textures_); }
 
 private:
@@ -69,7 +71,7 @@ struct ButtonLook {
 // A button: its highlight is the root, which slides; face and base hang from it.
 Element& addButton(ElementSet& set, const ButtonLook& look, s32 highlight, s32 face, s32 base, f32 x, f32 y) {
     Element& root = set.sprite(art::kGlow, x, y, 112, 40).id(highlight).color(tint(255, 230, 120, 0.8f)).z(3);
-    set.sprite(look.face, 0, 0, 96, 26).under(root).id(face).z(5);
+    set.sprite(look.face, 0, 0, 88, 24).under(root).id(face).z(5);
     if (base >= 0) {
         set.sprite(look.base, 0, 0, 104, 32).under(root).id(base).z(4);
     }
@@ -79,8 +81,9 @@ Element& addButton(ElementSet& set, const ButtonLook& look, s32 highlight, s32 f
 Blob blackJackScreen() {
     using namespace bj_element;
     Pictures art(eIdData::Blackjack);
-    const TextureRef base = art.plate(128, 32);
-    const auto look = [&](std::string_view name) { return ButtonLook{art.word(name, 128, 32, kWhite, kSilver), base}; };
+    const auto look = [&](std::string_view name) {
+        return ButtonLook{art.word(name, 128, 32, kWhite, kSilver), art.buttonBase(name)};
+    };
     const auto banner = [&](std::string_view name, Rgba from, Rgba to) { return art.word(name, 256, 64, from, to); };
     const auto label = [&](std::string_view name) { return art.word(name, 128, 32, kPaleGold, kGold); };
 
@@ -94,8 +97,8 @@ Blob blackJackScreen() {
     set.number(7, 34, 0, 13, 20).under(goldPanel).id(GoldNumber).z(2);
 
     addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 64, 396);
-    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 164, 396);
-    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 258, 396);
+    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 176, 396);
+    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 288, 396);
     addButton(set, look("QUIT"), QuitHighlight, QuitFace, -1, 444, 404);
     addButton(set, look("HIT"), HitHighlight, HitFace, -1, 110, 396);
     addButton(set, look("STAND"), StandHighlight, StandFace, -1, 236, 396);
@@ -111,6 +114,9 @@ Blob blackJackScreen() {
     for (const auto& [id, picture] : banners) {
         set.sprite(picture, kScreenCentreX, 226, 300, 76).id(id).z(7);
     }
+    set.sprite(art.word("NOT ENOUGH GOLD", 256, 32, kEmber, kCrimson), kScreenCentreX, 352, 240, 30)
+        .id(NoGoldNotice)
+        .z(7);
     Element& title = set.pivot(kScreenCentreX, 20).id(StaticPart);
     set.sprite(art.word("BLACKJACK  -  DEALER STANDS ON 17", 256, 32, kPaleGold, kGold), 0, 0, 300, 24).under(title);
 
@@ -135,8 +141,9 @@ Blob blackJackScreen() {
 Blob pokerScreen() {
     using namespace pk_element;
     Pictures art(eIdData::Poker);
-    const TextureRef base = art.plate(128, 32);
-    const auto look = [&](std::string_view name) { return ButtonLook{art.word(name, 128, 32, kWhite, kSilver), base}; };
+    const auto look = [&](std::string_view name) {
+        return ButtonLook{art.word(name, 128, 32, kWhite, kSilver), art.buttonBase(name)};
+    };
     const auto label = [&](std::string_view name) { return art.word(name, 128, 32, kPaleGold, kGold); };
 
     ElementSet main;

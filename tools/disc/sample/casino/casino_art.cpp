@@ -25,4 +25,14 @@ Blob casinoPlate(int width, int height) {
     return writeTim2(Canvas(width, height).plate(box(2, 2, w - 2, h - 2, h / 4), 2, 0.9f));
 }
 
+Blob casinoButtonBase(std::string_view text, int width, int height) {
+    const auto w = static_cast<f32>(width);
+    const auto h = static_cast<f32>(height);
+    TypeStyle style{.height = height * 5 / 8};
+    style.stretch = std::min((w - 16) / static_cast<f32>(Typeface(style).widthOf(text)), 1.0f);
+    return writeTim2(Canvas(width, height)
+                         .plate(box(2, 2, w - 2, h - 2, h / 4), 2, 0.9f)
+                         .letter(text, width / 2, height / 2, style, Rgba{96, 100, 108}));
+}
+
 }  // namespace disc

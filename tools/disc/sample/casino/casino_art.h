@@ -10,5 +10,7 @@ namespace disc {
 Blob casinoWord(std::string_view text, int width, int height, Rgba from, Rgba to);
 // A dark plate in a golden rim.
 Blob casinoPlate(int width, int height);
+// A button's plate with its word in grey, as it shows while the button cannot be chosen.
+Blob casinoButtonBase(std::string_view text, int width, int height);
 
 }  // namespace disc

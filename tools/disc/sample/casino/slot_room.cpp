@@ -34,7 +34,9 @@ constexpr f32 kHeight = 4;
 constexpr Finish kWalls{Plaster, {0.42f, 0.2f, 0.5f}};
 
 constexpr std::array<cVec, 2> kCabinets{{{-2.5f, 0, -5.4f}, {2.5f, 0, -5.4f}}};
-constexpr f32 kPromptAhead = 1.3f;
+// A cabinet offers itself to one who stands before it or at its front corners.
+constexpr f32 kPromptAhead = 1.4f;
+constexpr f32 kPromptReach = 1.4f;
 
 // Arrivals and the hall's door, in the hall's east wall south of the card room's.
 constexpr Stance kRoomFromHall{{0, 0, 4.8f}, kPi};
@@ -331,7 +333,7 @@ std::vector<TriggerRecord> triggers() {
     std::vector<TriggerRecord> all;
     for (u16 machine = 0; machine < kCabinets.size(); ++machine) {
         all.push_back(trigger(eSceAt_id::Nothing, machine == 0 ? kFirstMachine : kSecondMachine,
-                              roundArea(kCabinets[machine] + cVec{0, 0, kPromptAhead}, 0.9f)));
+                              roundArea(kCabinets[machine] + cVec{0, 0, kPromptAhead}, kPromptReach)));
     }
     all.push_back(promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check));
     return all;
@@ -386,7 +388,7 @@ void addSlotRoom(SampleDisc& disc) {
     SampleRoom& hall = disc.room(casino_hall::kRoom);
     const u8 hallEntry = static_cast<u8>(hall.entries.size());
     hall.entries.push_back(kHallFromRoom);
-    hall.exits.push_back({.at = {{11.1f, 0, 4}, kPi / 2}, .room = kRoom, .arrival = kRoomFromHall});
+    hall.exits.push_back({.at = kHallToSlotRoom, .room = kRoom, .arrival = kRoomFromHall});
     room.exits.front().entry = hallEntry;
 }
 

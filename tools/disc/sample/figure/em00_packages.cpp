@@ -159,7 +159,7 @@ void addRoomScenes(Once& once) {
     const Pose stance = guard();
     once(860, gesture(stance, crouched(), 30));
     once(862, transition(crouched(), stance, 24));
-    once(874, striking({{Blow::Uppercut}}).window(HitA, 5, 8).window(Cancel, 18));
+    once(874, striking({{Blow::Uppercut}}).window(HitA, 5, 7).window(Cancel, 18));
     struct SinkSet {
         u32 start;
         u32 startAlt;  // after a motion that left bit 0x200 clear

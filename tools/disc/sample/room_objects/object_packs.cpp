@@ -6,6 +6,7 @@
 #include "disc/formats/object_pack_writer.h"
 #include "disc/sample/effects/room_effects.h"
 #include "disc/sample/room_objects/room_object_looks.h"
+#include "disc/sample/rooms/materials.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/stage/stage_packs.h"
 #include "roomobj/om_weapon_table.h"
@@ -146,12 +147,13 @@ std::vector<WeaponLook> weaponLooks() {
 void addRoomObjectPacks(SampleDisc& disc) {
     for (const PropLook& prop : kPropLooks) {
         disc.addObjectFile(prop.id, writeObjectPack({.model = prop.chest ? chestModel() : boxModel(prop.size),
-                                                     .textures = plainTexture(prop.color)}));
+                                                     .textures = objectTexture(prop.material, prop.color)}));
     }
     for (const ItemLook& item : kItemLooks) {
         const bool chest = item.shape == ItemShape::Block && item.chest;
         disc.addObjectFile(item.id, writeObjectPack({.model = chest ? chestModel() : itemModel(item),
-                                                     .textures = plainTexture(item.color)}));
+                                                     .textures = chest ? objectTexture(Material::Crate, item.color)
+                                                                       : plainTexture(item.color)}));
     }
     const Blob motion = swing();
     for (const WeaponLook& weapon : weaponLooks()) {

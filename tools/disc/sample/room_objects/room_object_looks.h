@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "disc/formats/image.h"
+#include "disc/sample/rooms/materials.h"
 #include "object/math/vec.h"
 #include "object/obj_id.h"
 
@@ -13,14 +14,15 @@ struct PropLook {
     eObjId id;
     cVec size;
     Rgba color;
+    Material material = Material::Plain;
     bool chest = false;
 };
 
 // Plain props, and the two objects that a chest shows while it opens.
 inline const PropLook kPropLooks[] = {
-    {0x315, {1.2f, 0.8f, 1.2f}, {150, 110, 70}},
-    {0x316, {2.4f, 0.3f, 2.4f}, {120, 120, 130}},  // the platform that the building's module moves
-    {0x321, {0.8f, 1.6f, 0.8f}, {90, 130, 90}},
+    {0x315, {1.2f, 0.8f, 1.2f}, {150, 110, 70}, Material::Crate},
+    {0x316, {2.4f, 0.3f, 2.4f}, {120, 120, 130}, Material::Masonry},  // the platform that the building's module moves
+    {0x321, {0.8f, 1.6f, 0.8f}, {90, 130, 90}, Material::Planks},
     {0x3c6, {0.3f, 0.5f, 0.1f}, {230, 210, 120}},
     {0x3c7, {0.3f, 0.5f, 0.1f}, {120, 200, 230}},
 };

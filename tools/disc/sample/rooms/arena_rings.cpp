@@ -24,7 +24,9 @@ constexpr f32 kFenceRadius = 8.5f;
 constexpr f32 kFenceHeight = 1.1f;
 constexpr int kSides = 24;
 constexpr u8 kFenceLayer = 4;
-constexpr eObjId kOpponent = 0x200;
+// The opponents come from the first gang's package, its kinds taken in turn so that neighbours differ.
+constexpr eObjId kGangPackage = 0x201;
+constexpr eObjId kOpponentKinds[] = {0x200, 0x201, 0x202, 0x21a, 0x20c};
 constexpr u32 kFirstBattlePlacement = 8;
 constexpr u8 kMostPlacedAtOnce = 5;
 
@@ -84,7 +86,11 @@ std::vector<Placement> opponents(const std::set<u8>& held, s32 placedCount) {
         placed += !heldBack;
         const f32 turn = 0.5f + 0.11f * (static_cast<f32>(entry) - 2);
         const cVec at = ringPoint(heldBack ? kFenceRadius + 1.5f : 5, turn);
-        Placement person{.objId = kOpponent, .position = at, .angle = std::atan2(-at.x, -at.z), .setNo = entry};
+        Placement person{.objId = kGangPackage,
+                         .kind = kOpponentKinds[entry % std::size(kOpponentKinds)],
+                         .position = at,
+                         .angle = std::atan2(-at.x, -at.z),
+                         .setNo = entry};
         if (heldBack) {
             person.flags = EmSetFlag::HeldBack;
         }

@@ -39,6 +39,23 @@ constexpr Stance kPitDoor{{kPitHigh.x - 1, kPitHigh.y, 0}, kHalfPi};
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
 
+// The pit's other three sides rise from its floor to above the lot, so that the lot looks across at a wall.
+void addPitSides(StageSet& set) {
+    constexpr f32 kTile = 6;
+    constexpr f32 kAboveLot = 6;
+    const cVec far{kPitHigh.x, kPitLow.y, kPitLow.z};
+    for (f32 y = kPitLow.y; y < kAboveLot; y += kTile) {
+        const Finish finish = y + kTile >= 0 ? Finish{Brick} : Finish{Masonry};
+        for (f32 z = kPitLow.z; z < kPitHigh.z; z += kTile) {
+            set.piece().panel(finish, {far.x, y, z}, {0, 0, kTile}, {0, kTile, 0});
+        }
+        for (f32 x = kDropEdge; x < kPitHigh.x; x += kTile) {
+            set.piece().panel(finish, {x + kTile, y, kPitLow.z}, {-kTile, 0, 0}, {0, kTile, 0});
+            set.piece().panel(finish, {x, y, kPitHigh.z}, {kTile, 0, 0}, {0, kTile, 0});
+        }
+    }
+}
+
 // Whoever falls over the edge lands in the pit, walled on every side: below the lot's ground there is no floor.
 void addPit(StageSet& set) {
     set.ground(Sand, kPitLow, kPitHigh);
@@ -54,6 +71,7 @@ void addPit(StageSet& set) {
         }
     }
     set.piece({kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addPitSides(set);
 }
 
 StageSet lotSet() {
@@ -64,6 +82,10 @@ StageSet lotSet() {
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
     set.piece({{kBackLotToHall.pos.x, 0, kNorth}, kPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
+    // A pier closes the corner where the west wall stops short of the south wall.
+    constexpr cVec kPierLow{-kHalfWidth - 0.6f, 0, kSouth - 0.6f};
+    constexpr cVec kPierHigh{-kHalfWidth + 0.2f, 3, kSouth + 1.4f};
+    set.piece().block(Brick, kPierLow, kPierHigh).solid(kPierLow, kPierHigh);
     addHouse(set, {{0, 0, kSouth - 0.5f}}, {.width = 10, .storeys = 2, .walls = Brick});
     // A wall to be slammed into, and a low step.
     set.piece().block(Masonry, {-6, 0, 2}, {-2, 2.5f, 2.6f}).solid({-6, 0, 2}, {-2, 2.5f, 2.6f});

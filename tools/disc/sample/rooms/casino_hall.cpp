@@ -79,16 +79,108 @@ void addEnclosure(StageSet& set, const cVec& low, const cVec& high, f32 height, 
     collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, height);
 }
 
+// What makes the hall a casino: dark panelling with a gilt rail round the walls, gilt pilasters, a carpet from the
+// street door, a lettered board over the arena desk and a lit cabinet for the jukebox. None of it is walked into.
+constexpr Finish kPanelling{Planks, {0.45f, 0.28f, 0.2f}};
+constexpr Finish kCarpet{Canvas, {0.55f, 0.08f, 0.12f}};
+constexpr Finish kCarpetEdge{Canvas, {0.9f, 0.7f, 0.25f}};
+constexpr Finish kDarkWood{Planks, {0.35f, 0.22f, 0.16f}};
+constexpr f32 kPanellingHeight = 1.1f;
+constexpr f32 kOffWall = 0.03f;
+
+void addPanelling(StageSet& set) {
+    constexpr cVec kUp{0, kPanellingHeight, 0};
+    constexpr cVec kRail{0, 0.08f, 0};
+    struct Run {
+        cVec from;
+        cVec across;
+    };
+    // Clockwise seen from above, each on the inside of its wall; the north wall's leaves the street door free.
+    const Run runs[] = {
+        {{kHallLow.x, 0, kHallLow.z + kOffWall}, {kHallHigh.x - kHallLow.x, 0, 0}},
+        {{kHallLow.x + kOffWall, 0, kHallHigh.z}, {0, 0, kHallLow.z - kHallHigh.z}},
+        {{kHallHigh.x, 0, kHallHigh.z - kOffWall}, {-(kHallHigh.x - 1.2f), 0, 0}},
+        {{-1.2f, 0, kHallHigh.z - kOffWall}, {-(-1.2f - kHallLow.x), 0, 0}},
+    };
+    for (const Run& run : runs) {
+        set.piece();
+        addLongPanel(set, kPanelling, run.from, run.across, kUp);
+        addLongPanel(set, kGold, run.from + kUp, run.across, kRail);
+    }
+    // Gilt pilasters along the south and west walls, between the things that stand there.
+    for (const f32 x : {-10.0f, -2.0f, 2.0f, 10.0f}) {
+        set.piece().block(kGold, {x - 0.15f, 0, kHallLow.z}, {x + 0.15f, kHallHeight, kHallLow.z + 0.12f});
+    }
+    for (const f32 z : {-8.0f, 5.0f}) {
+        set.piece().block(kGold, {kHallLow.x, 0, z - 0.15f}, {kHallLow.x + 0.12f, kHallHeight, z + 0.15f});
+    }
+}
+
+void addCarpet(StageSet& set) {
+    constexpr f32 kHalf = 1.6f;
+    constexpr f32 kEdge = 0.15f;
+    constexpr f32 kFrom = kHallHigh.z - 0.1f;
+    constexpr f32 kTo = -6;
+    set.piece()
+        .picture(kCarpetEdge, {-kHalf, 0.01f, kFrom}, {2 * kHalf, 0, 0}, {0, 0, kTo - kFrom})
+        .picture(kCarpet, {-kHalf + kEdge, 0.015f, kFrom}, {2 * (kHalf - kEdge), 0, 0}, {0, 0, kTo + kEdge - kFrom});
+}
+
+// The board over the desk: a dark frame round the gilt, and on it two crossed fists' worth of bars.
+void addArenaBoard(StageSet& set) {
+    constexpr f32 kFront = kHallLow.z + 0.04f;
+    set.piece()
+        .block(kDarkWood, {-7.7f, 1.85f, kHallLow.z}, {-4.3f, 3.35f, kFront})
+        .picture(kGold, {-7.5f, 2, kFront + 0.01f}, {3, 0, 0}, {0, 1.2f, 0})
+        .block({Plaster, {0.5f, 0.08f, 0.1f}}, {-7.2f, 2.25f, kFront}, {-4.8f, 2.95f, kFront + 0.03f});
+    for (const f32 x : {-6.9f, -6.3f, -5.7f, -5.1f}) {
+        set.block(kGold, {x - 0.1f, 2.4f, kFront}, {x + 0.1f, 2.8f, kFront + 0.05f});
+    }
+    // The desk's dark top and its inset front.
+    set.piece()
+        .block(kDarkWood, {-8.1f, 1.1f, -11.65f}, {-3.9f, 1.18f, -10.5f})
+        .block(kDarkWood, {-7.7f, 0.15f, -10.62f}, {-4.3f, 0.95f, -10.57f})
+        .block(kGold, {-8, 1.0f, -10.6f}, {-4, 1.06f, -10.55f});
+}
+
+// A cabinet with an arched top, a grille, and tubes of light up its front.
+void addJukeboxFront(StageSet& set) {
+    constexpr f32 kFront = -10.97f;
+    set.piece()
+        .block(kDarkWood, {6.25f, 1.9f, -11.8f}, {7.75f, 2.15f, -11})
+        .block(kDarkWood, {6.45f, 2.15f, -11.8f}, {7.55f, 2.3f, -11})
+        .block({Plaster, {0.15f, 0.12f, 0.12f}}, {6.6f, 0.2f, kFront}, {7.4f, 0.9f, kFront + 0.02f});
+    const Finish tubes[] = {
+        {Plaster, {1.2f, 0.3f, 0.3f}, true}, {Plaster, {0.3f, 1.1f, 0.4f}, true}, {Plaster, {0.4f, 0.5f, 1.3f}, true}};
+    for (std::size_t tube = 0; tube < std::size(tubes); ++tube) {
+        for (const f32 side : {-1.0f, 1.0f}) {
+            const f32 x = 7 + side * (0.5f + 0.07f * static_cast<f32>(tube));
+            set.block(tubes[tube], {x - 0.03f, 0.1f, kFront - 0.02f}, {x + 0.03f, 1.85f, kFront + 0.03f});
+        }
+    }
+}
+
+void addFurnishing(StageSet& set) {
+    addPanelling(set);
+    addCarpet(set);
+    addArenaBoard(set);
+    addJukeboxFront(set);
+}
+
 void addHall(StageSet& set) {
     set.ground({Planks, {0.9f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kHallHeight, kWine);
     set.piece().picture(Door, {0.8f, 0, kHallHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    // The card room's and the slot room's doors in the east wall, where their triggers are.
+    for (const Stance& door : {kHallToCardRoom, kHallToSlotRoom}) {
+        set.piece().picture(Door, {kHallHigh.x - 0.02f, 0, door.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
+    }
 
     // The arena desk, with a gilded board above it.
     set.piece().block(Planks, {-8, 0, -11.6f}, {-4, 1.1f, -10.6f}).solid({-8, 0, -11.6f}, {-4, 1.1f, -10.6f}, Planks);
     set.piece().picture(kGold, {-7.5f, 2, kHallLow.z + 0.02f}, {3, 0, 0}, {0, 1.2f, 0});
     // The jukebox.
-    set.piece().block(kGold, {6.3f, 0, -11.8f}, {7.7f, 1.9f, -11}).solid({6.3f, 0, -11.8f}, {7.7f, 1.9f, -11});
+    set.piece().block(kDarkWood, {6.3f, 0, -11.8f}, {7.7f, 1.9f, -11}).solid({6.3f, 0, -11.8f}, {7.7f, 1.9f, -11});
     set.piece().block({Plaster, {0.5f, 0.2f, 0.7f}, true}, {6.5f, 1.1f, -11.02f}, {7.5f, 1.7f, -10.96f});
     // The betting window, a counter under an opening in the west wall.
     set.piece().block(kGreenBaize, {-11.9f, 0, -3}, {-10.9f, 1.05f, 1}).solid({-11.9f, 0, -3}, {-10.9f, 1.05f, 1});
@@ -100,6 +192,7 @@ void addHall(StageSet& set) {
     }
     addBarrel(set, {10.8f, 0, 8.6f});
     addCrate(set, {{-10.8f, 0, 8.6f}, 0.2f});
+    addFurnishing(set);
 }
 
 // The map's casino choices arrive at the door service's two casino points, far out from the hall: a lobby stands

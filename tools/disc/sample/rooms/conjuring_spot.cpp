@@ -83,7 +83,7 @@ void addCarryingPlaces(SampleDisc& disc) {
     room.exits = {{.at = {{0, 0, -kHalfWidth + 1}, kPi}, .room = kFirstRoom, .arrival = kYardFromSpot}};
     room.triggers = spotTriggers();
     room.triggers.push_back(promptTrigger(kHandOver, roundArea(kHandOverPlace, 0.8f), eActType::Check));
-    room.triggers.push_back(promptTrigger(kErrand, roundArea(kErrandPlace, 0.8f), eActType::Check));
+    room.triggers.push_back(promptTrigger(kErrand, roundArea(kErrandPlace, 1.2f), eActType::Check));
     room.enemies.push_back({.objId = EmId::Bystander,
                             .kind = cast::kYouth,
                             .position = kErrandRunnerHome,

@@ -200,4 +200,32 @@ std::vector<Texture> materialTextures() {
     return textures;
 }
 
+const std::vector<Texture>& madeTextures() {
+    static const std::vector<Texture> all = materialTextures();
+    return all;
+}
+
+Blob objectTexture(Material material, Rgba shade) {
+    const std::vector<Texture>& all = madeTextures();
+    constexpr f32 kShade = 0.3f;
+    const Image& image = all[base::toNumber(material)].image;
+    return writeTm3({{Image::generate(image.width(), image.height(),
+                                      [&](int x, int y) { return image.at(x, y).mixedWith(shade, kShade); })}});
+}
+
+Blob grainTexture(Material material) {
+    const Image& image = madeTextures()[base::toNumber(material)].image;
+    const auto lightness = [](Rgba pixel) { return (pixel.r * 0.3f + pixel.g * 0.59f + pixel.b * 0.11f) / 255; };
+    f32 mean = 0;
+    for (const Rgba& pixel : image.pixels()) {
+        mean += lightness(pixel);
+    }
+    mean = base::divide(mean, static_cast<f32>(image.pixels().size()));
+    return writeTm3({{Image::generate(image.width(), image.height(), [&](int x, int y) {
+        const Rgba pixel = image.at(x, y);
+        const auto grey = static_cast<u8>(std::clamp(base::divide(lightness(pixel), mean) * 230, 0.0f, 255.0f));
+        return Rgba{grey, grey, grey, pixel.a};
+    })}});
+}
+
 }  // namespace disc

@@ -36,4 +36,9 @@ GroundMaterial footingOf(Material material);
 
 std::vector<Texture> materialTextures();
 
+// A texture pack for a thing made of the material, in a shade of its own.
+Blob objectTexture(Material material, Rgba shade);
+// The material's grain in greys about white, for things whose vertices carry their colour.
+Blob grainTexture(Material material);
+
 }  // namespace disc

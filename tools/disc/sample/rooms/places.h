@@ -22,6 +22,16 @@ inline constexpr cVec kStreetSideGate{10.1f, 0, 15};
 // The door to the sparring hall in the back lot's north wall, as one faces it.
 inline constexpr Stance kBackLotToHall{{-7, 0, 11}, 0};
 
+// The works yard's door in its east wall to the owners' room, the last of the story's rooms, on the floor before it as
+// one faces it; and where one arrives in the yard through it.
+inline constexpr Stance kWorksYardToOwners{{11, 0, -4}, kHalfPi};
+inline constexpr Stance kWorksYardFromOwners{{9.8f, 0, -4}, -kHalfPi};
+
+// The casino hall's doors to the card room and the slot room, in its east wall, on the floor before them as one faces
+// them.
+inline constexpr Stance kHallToCardRoom{{11.1f, 0, -4}, kHalfPi};
+inline constexpr Stance kHallToSlotRoom{{11.1f, 0, 4}, kHalfPi};
+
 // The door of the casino hall's lobby around casino point 0 or 1, on the floor before it, as one faces it.
 Stance casinoLobbyDoor(std::size_t lobby);
 

@@ -23,6 +23,8 @@ constexpr f32 kMargin = 6;  // for the camera, when it is outside the walls
 
 constexpr f32 kDoorZ = -4.5f;
 constexpr Stance kFromYard{{-kHalfWidth + 2.5f, 0, kDoorZ}, kHalfPi};
+// Out of his waking reach of the door, so that he rises as the hero walks in, not where the hero arrives.
+constexpr cVec kLurkerPlace{-1, 0, -8};
 constexpr Stance kYardFromPit{kYardToSandPit.pos - cVec{1.2f, 0, 0}, -kHalfPi};
 
 StageSet pitSet() {
@@ -50,23 +52,45 @@ StageSet pitSet() {
     return set;
 }
 
+// Only the lurker is there when the hero comes in; the room's module brings in the others one at a time.
 std::vector<Placement> swimmers() {
     constexpr eObjId kBurrowerId = 0x202;   // lists kind 0x20f
     constexpr eObjId kDiggerId = 0x20d;     // lists kind 0x210
     constexpr eObjId kTunnellerId = 0x21d;  // lists kind 0x226
     constexpr eObjId kStrollerId = 0x201;
     constexpr u8 kSandAmbushWait = 17;
+    constexpr Flags<EmSetFlag> kHeldBack = EmSetFlag::HeldBack;
     return {
-        {.objId = kBurrowerId, .kind = 0x20f, .position = {-2, 0, 2}, .angle = -kHalfPi, .setNo = kBurrower},
-        {.objId = kDiggerId, .kind = 0x210, .position = {3, 0, -4}, .angle = -kHalfPi, .setNo = kDigger},
-        {.objId = kTunnellerId, .kind = 0x226, .position = {6, 0, -1}, .angle = -kHalfPi, .setNo = kTunneller},
         {.objId = kBurrowerId,
          .kind = 0x20f,
-         .position = {-4, 0, -3},
+         .position = {-2, 0, 2},
+         .angle = -kHalfPi,
+         .setNo = kBurrower,
+         .flags = kHeldBack},
+        {.objId = kDiggerId,
+         .kind = 0x210,
+         .position = {3, 0, -4},
+         .angle = -kHalfPi,
+         .setNo = kDigger,
+         .flags = kHeldBack},
+        {.objId = kTunnellerId,
+         .kind = 0x226,
+         .position = {6, 0, -1},
+         .angle = -kHalfPi,
+         .setNo = kTunneller,
+         .flags = kHeldBack},
+        {.objId = kBurrowerId,
+         .kind = 0x20f,
+         .position = kLurkerPlace,
          .angle = -kHalfPi,
          .setNo = kLurker,
          .pattern = kSandAmbushWait},
-        {.objId = kStrollerId, .kind = 0x200, .position = {3, 0, 8}, .angle = kPi, .setNo = kStroller},
+        {.objId = kStrollerId,
+         .kind = 0x200,
+         .position = {3, 0, 8},
+         .angle = kPi,
+         .setNo = kStroller,
+         .flags = kHeldBack},
     };
 }
 

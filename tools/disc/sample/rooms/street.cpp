@@ -46,7 +46,8 @@ std::vector<Placement> people() {
         roaming(cast::kMerchant, {{-4.2f, 0, -4}, kHalfPi}, Start::HideD),
         roaming(cast::kPorter, {{3.9f, 0, 2.5f}, -2}, Start::Cower),
         roaming(cast::kMerchant, {{2.4f, 0, 24}, kPi}, Start::Stand),
-        standing(cast::kWrestler, {{0, 0, -13}, kPi}),  // the champion
+        // The champion, a little off the line from the gate, so that one who runs straight on glances off him.
+        standing(cast::kWrestler, {{0.4f, 0, -13}, kPi}),
         standing(cast::kElder, {{-4.4f, 0, -12}, kHalfPi}),
         standing(cast::kWomanInPink, {{-2.2f, 0, -11.4f}, -kHalfPi}),
         standing(cast::kBaker, {{4.4f, 0, -6}, -kHalfPi}),

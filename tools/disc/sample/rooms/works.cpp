@@ -15,8 +15,10 @@
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "enemy/enemy_ids.h"
+#include "object/model/model_format.h"
 #include "rooms/r104.h"
 #include "rooms/r200.h"
+#include "rooms/roster_cues.h"
 
 namespace disc {
 
@@ -114,6 +116,12 @@ StageSet hallSet() {
     }
     addCrate(set, {{-10.5f, 0, 10.5f}, 0.2f});
     addBarrel(set, {10.5f, 0, -12});
+    // A shell about the pot that only the camera's sight meets: where it comes between the camera and the hero, the
+    // pot is taken out of the picture.
+    constexpr cVec kPotReach{0.85f, 2.5f, 0.85f};
+    set.collision.addBox({kPotPlace - cVec{kPotReach.x, 0, kPotReach.z}, kPotPlace + kPotReach},
+                         {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+                          .objects = {PackName(kPotKey)}});
     return set;
 }
 
@@ -128,6 +136,8 @@ StageSet yardSet() {
     set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
     addPillar(set, {-10, 0, 10}, 4);
     addPillar(set, {10, 0, 10}, 4);
+    set.piece({{kHalfWidth, 0, kWorksYardToOwners.pos.z}, -kHalfPi})
+        .picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
     return set;
 }
 
@@ -208,6 +218,13 @@ void addWorks(SampleDisc& disc) {
     yardSet().addTo(yard);
     yard.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", yardEffects());
     addRoomSound(disc, kYard, kWorksSound);
+
+    // The yard's east door to the owners' room.
+    const auto fromOwners = static_cast<u8>(yard.entries.size());
+    yard.entries.push_back(kWorksYardFromOwners);
+    yard.exits.push_back(
+        {.at = kWorksYardToOwners, .room = roster::kOwnersRoom, .arrival = {roster::kOwnersArrival, 0}, .entry = 0});
+    disc.room(roster::kOwnersRoom).exits.front().entry = fromOwners;
 
     // The back lot's door to the hall.
     SampleRoom& lot = disc.room(backLot::kRoom);

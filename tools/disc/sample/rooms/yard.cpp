@@ -11,6 +11,7 @@
 #include "rooms/carry_cues.h"
 #include "rooms/r100.h"
 #include "rooms/r102.h"
+#include "scenario/door/jump_format.h"
 #include "scenario/room_table.h"
 #include "sound/se_numbers.h"
 
@@ -27,6 +28,7 @@ constexpr f32 kNorth = 12;
 constexpr f32 kTerraceHeight = 1.2f;
 
 constexpr Stance kStart{{0, 0, -6}, 0};
+constexpr u8 kGateExit = 0;  // the first of the room's exits
 
 // By trigger number.
 constexpr Stance kBoards[] = {
@@ -120,10 +122,29 @@ StageSet yardSet() {
     return set;
 }
 
+// A board is read from before its face: from where one stops on walking up to it, and still after the run-out.
+// Neighbours stay apart.
+constexpr f32 kReadFrom = 1.0f;
+constexpr f32 kReadReach = 1.35f;
+
+// The gate's door is set back in the gate house: its prompt reaches out before the house's front, for one who walks
+// up to the gate roughly facing it.
+TriggerRecord gateTrigger() {
+    constexpr f32 kHouseFront = kNorth - 3;
+    constexpr s8 kFacingRange = 40;  // to either side, in steps of two degrees
+    TriggerRecord gate = trigger(eSceAt_id::Jump, kGate, boxArea({0, 0, kHouseFront + 0.4f}, 5.4f, 5.4f));
+    gate.hitType = eAreaHitType::Facing;
+    gate.facingRange = kFacingRange;
+    gate.setData(JumpTriggerData{.doorKind = kDoorKindDirect, .jumpIndex = kGateExit});  // no stop at the map
+    return gate;
+}
+
 std::vector<TriggerRecord> boardTriggers() {
     std::vector<TriggerRecord> triggers;
     for (u16 number = 0; number < std::size(kBoards); ++number) {
-        const cArea area = roundArea(kBoards[number].pos, 1.4f);
+        const Stance& board = kBoards[number];
+        const cArea area =
+            roundArea(board.pos + cVec{std::sin(board.heading), 0, std::cos(board.heading)} * kReadFrom, kReadReach);
         triggers.push_back(number == kControlsBoard ? messageTrigger(number, area, kControls)
                                                     : promptTrigger(number, area, eActType::Tutorial));
     }
@@ -159,6 +180,7 @@ void addYard(SampleDisc& disc) {
     yardSet().addTo(room);
     room.exits = {{.at = {{0, 0, kNorth - 1}}, .room = street::kRoom, .arrival = kStreetFromYard, .entry = 1}};
     room.triggers = boardTriggers();
+    room.triggers.push_back(gateTrigger());
     room.enemies = {
         {.objId = EmId::StandingBystander, .kind = cast::kPorter, .position = {3.2f, 0, 2}, .angle = -2.6f},
         {.objId = EmId::StandingBystander, .kind = cast::kWrestler, .position = {4.6f, 0, 5.5f}, .angle = -2.4f},

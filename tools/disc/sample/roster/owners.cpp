@@ -1,4 +1,4 @@
-// Room 0x201, beyond the hall of posed figures: the room of the riders' owners. The gunner's bearer, the passenger's
+// Room 0x201, beyond the works yard: the room of the riders' owners. The gunner's bearer, the passenger's
 // bearer and the falconer with his tame bird wait at its south end, by the door; the rest of the room is the arena of
 // the final boss, who floats with his shooting rider and twins on a ring of radius 26 round the origin.
 #include "disc/formats/area_camera_writer.h"
@@ -8,6 +8,7 @@
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "enemy/creature/em32.h"
+#include "rooms/r200.h"
 #include "rooms/roster_cues.h"
 
 namespace disc {
@@ -23,11 +24,9 @@ constexpr f32 kNorthWall = 34;
 constexpr f32 kSouthWall = -44;
 constexpr f32 kWallHeight = 5;
 
-// The hall's second door, in its north wall, and where one arrives through it on either side.
-constexpr Stance kHallNorthDoor{{0, 0, 11}, 0};
-constexpr Stance kHallFromOwners{{0, 0, 9.5f}, kPi};
+// The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
-constexpr Stance kOwnersFromHall{kOwnersArrival, 0};
+constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
 
 struct Owner {
     eObjId kind;
@@ -77,7 +76,7 @@ void addBanks(SampleDisc& disc) {
 
 void addOwnersRoom(SampleDisc& disc) {
     SampleRoom& room = disc.room(kOwnersRoom);
-    room.entries = {kOwnersFromHall};
+    room.entries = {kOwnersFromYard};
     StageSet set(kAfternoon);
     set.ground(Material::Flagstones, {-kHalfWidth, 0, kSouthWall}, {kHalfWidth, 0, kNorthWall});
     // The walls go up in short lengths, so that their tiles' coordinates stay in range.
@@ -112,12 +111,8 @@ void addOwnersRoom(SampleDisc& disc) {
     addBanks(disc);
     addRoomSound(disc, kOwnersRoom, {.reverb = RoomReverb::Hall});
 
-    // The hall's north door leads here.
-    SampleRoom& hall = disc.room(kHallRoom);
-    const auto arrival = static_cast<u8>(hall.entries.size());
-    hall.entries.push_back(kHallFromOwners);
-    hall.exits.push_back({.at = kHallNorthDoor, .room = kOwnersRoom, .arrival = kOwnersFromHall, .entry = 0});
-    room.exits = {{.at = kOwnersDoor, .room = kHallRoom, .arrival = kHallFromOwners, .entry = arrival}};
+    // Back to the works yard, whose east door leads here (the works link the two).
+    room.exits = {{.at = kOwnersDoor, .room = works::kYard, .arrival = kWorksYardFromOwners, .entry = 0}};
 }
 
 }  // namespace disc

@@ -7,6 +7,7 @@
 #include "disc/formats/motion_writer.h"
 #include "disc/formats/object_pack_writer.h"
 #include "disc/formats/package_writer.h"
+#include "disc/sample/rooms/materials.h"
 #include "disc/sample/sample_disc.h"
 #include "roomobj/scenery/arm_hands.h"
 #include "roomobj/scenery/cloth_curtain.h"
@@ -43,17 +44,14 @@ Mesh meshOf(std::string name, Surface surface, u8 layer) {
     return mesh;
 }
 
-Blob plainTexture(Rgba color) {
-    return writeTm3({{Image::generate(8, 8, [&](int x, int y) { return (x ^ y) & 4 ? color.scaled(0.85f) : color; })}});
-}
-
 struct PackParts {
     Blob model;
     Rgba color;
+    Material material = Material::Masonry;
 };
 
 Blob packOf(PackParts parts) {
-    return writeObjectPack({.model = std::move(parts.model), .textures = plainTexture(parts.color)});
+    return writeObjectPack({.model = std::move(parts.model), .textures = objectTexture(parts.material, parts.color)});
 }
 
 // ---- Doors
@@ -73,7 +71,9 @@ Blob swingDoorPack() {
     lean[3] = {0, 2.4f, 0, 1};
     Surface leaning;
     leaning.add(panel, lean);
-    return packOf({.model = writeModel({meshOf("leaf", leaning, 0)}, bones), .color = {140, 95, 60}});
+    return packOf({.model = writeModel({meshOf("leaf", leaning, 0)}, bones),
+                   .color = {140, 95, 60},
+                   .material = Material::Planks});
 }
 
 Blob linkedDoorPack() {
@@ -96,7 +96,8 @@ Blob solidDoorPack() {
     Surface broken;
     broken.box({-size.x, 0, -size.z / 2}, {0, size.y * 0.4f, size.z / 2}, on(piece));
     return packOf({.model = writeModel({meshOf("door", whole, 0), meshOf("broken", broken, kBrokenLayer)}, bones),
-                   .color = {120, 80, 50}});
+                   .color = {120, 80, 50},
+                   .material = Material::Door});
 }
 
 // ---- The guarded gate
@@ -144,8 +145,9 @@ Blob potPack() {
     Surface cover;
     cover.cylinder({0, cOm51::kTakeHeight, 0}, {0, cOm51::kTakeHeight + 0.15f, 0}, 0.5f, 12, on(lid))
         .box({-0.08f, cOm51::kTakeHeight + 0.15f, -0.08f}, {0.08f, cOm51::kTakeHeight + 0.35f, 0.08f}, on(lid));
-    return packOf(
-        {.model = writeModel({meshOf("pot", pot, 0), meshOf("lid", cover, 0)}, bones), .color = {170, 110, 60}});
+    return packOf({.model = writeModel({meshOf("pot", pot, 0), meshOf("lid", cover, 0)}, bones),
+                   .color = {170, 110, 60},
+                   .material = Material::Plaster});
 }
 
 // A platform on part 0 and four cage doors hinged at its edges: 1 and 3 at the front and back (about x), 2 and 4 at
@@ -171,7 +173,8 @@ Blob liftPack() {
 Blob markerPack() {
     Surface gem;
     gem.ellipsoid({0, 1.2f, 0}, {0.25f, 0.45f, 0.08f}, 6, on(0, tint(0.5f, 0.8f, 1)));
-    return packOf({.model = writeModel({meshOf("marker", gem, 0)}), .color = {80, 170, 255}});
+    return packOf(
+        {.model = writeModel({meshOf("marker", gem, 0)}), .color = {80, 170, 255}, .material = Material::Plain});
 }
 
 // ---- The bomb, the mover, the top and the fire spitter
@@ -185,14 +188,16 @@ Blob bombPack() {
     body.ellipsoid({0, 0, 0}, {0.22f, 0.22f, 0.22f}, 8, on(ball));
     Surface wick;
     wick.box({-0.03f, 0.18f, -0.03f}, {0.03f, 0.35f, 0.03f}, on(fuse, tint(0.9f, 0.7f, 0.3f)));
-    return packOf(
-        {.model = writeModel({meshOf("ball", body, 0), meshOf("fuse", wick, 0)}, bones), .color = {50, 50, 60}});
+    return packOf({.model = writeModel({meshOf("ball", body, 0), meshOf("fuse", wick, 0)}, bones),
+                   .color = {50, 50, 60},
+                   .material = Material::Plain});
 }
 
 Blob moverPack() {
     Surface crate;
     crate.box({-0.4f, 0, -0.4f}, {0.4f, 0.8f, 0.4f}, on(0));
-    return packOf({.model = writeModel({meshOf("crate", crate, 0)}), .color = {150, 120, 80}});
+    return packOf(
+        {.model = writeModel({meshOf("crate", crate, 0)}), .color = {150, 120, 80}, .material = Material::Crate});
 }
 
 // The body on part 0, seven pieces on parts 1 to 7 (layer 64), the blade on part 8 and two glow rings on parts 9
@@ -277,7 +282,8 @@ struct MotionPack {
 
 Blob packWithMotions(const MotionPack& parts) {
     PackageWriter pack;
-    pack.set(parts.modelWord, "MD", parts.model).set(parts.modelWord + 1, "TM3", plainTexture(parts.color));
+    pack.set(parts.modelWord, "MD", parts.model)
+        .set(parts.modelWord + 1, "TM3", objectTexture(Material::Masonry, parts.color));
     for (const auto& [word, motion, sequence] : parts.motions) {
         pack.set(word, "MOT", motion).set(word + 1, "SEQ", writeSequence(sequence));
     }
@@ -354,7 +360,7 @@ Blob hazardPack() {
     pack.set(cOm50::kMotionWord, "MOT", sweep.build())
         .set(cOm50::kMotionWord + 1, "SEQ", writeSequence())
         .set(3, "MD", writeModel({meshOf("log", whole, 0), meshOf("pieces", broken, kBrokenLayer)}, bones))
-        .set(4, "TM3", plainTexture({120, 80, 40}));
+        .set(4, "TM3", objectTexture(Material::Planks, {120, 80, 40}));
     return pack.build();
 }
 
@@ -395,7 +401,7 @@ Blob ambusherPack() {
              writeModel({meshOf("pillar", pillar, 0), meshOf("head", top, 1), meshOf("eyes", eyes, 2),
                          meshOf("spikes", spikes, 3), meshOf("pieces", broken, kBrokenLayer)},
                         bones))
-        .set(4, "TM3", plainTexture({90, 110, 80}));
+        .set(4, "TM3", objectTexture(Material::Masonry, {90, 110, 80}));
     return pack.build();
 }
 
@@ -427,7 +433,9 @@ Blob curtainPack() {
             parent = part;
         }
     }
-    return packOf({.model = writeModel({meshOf("curtain", cloth, 0)}, bones), .color = {150, 40, 50}});
+    return packOf({.model = writeModel({meshOf("curtain", cloth, 0)}, bones),
+                   .color = {150, 40, 50},
+                   .material = Material::Canvas});
 }
 
 // A block of the given size standing on the ground, with pieces on parts 1 on where there are any.
@@ -455,7 +463,8 @@ Blob watcherPack() {
     figure.box({-0.1f, 0, -0.1f}, {0.1f, 1.4f, 0.1f}, on(0))
         .box({-0.3f, 1.4f, -0.25f}, {0.3f, 1.9f, 0.25f}, on(0))
         .box({-0.2f, 1.6f, 0.25f}, {0.2f, 1.7f, 0.32f}, on(0, tint(0.1f, 0.1f, 0.1f)));
-    return packOf({.model = writeModel({meshOf("watcher", figure, 0)}), .color = {200, 180, 140}});
+    return packOf(
+        {.model = writeModel({meshOf("watcher", figure, 0)}), .color = {200, 180, 140}, .material = Material::Plaster});
 }
 
 // A switch post with a lever on part 2 that turns a half-turn.
@@ -479,7 +488,8 @@ Blob mortarPack() {
 Blob tippingPack() {
     Surface vase;
     vase.loft({{{0, 0, 0}, 0.2f, 0.2f}, {{0, 0.4f, 0}, 0.35f, 0.35f}, {{0, 0.8f, 0}, 0.15f, 0.15f}}, 8, on(0));
-    return packOf({.model = writeModel({meshOf("vase", vase, 0)}), .color = {60, 110, 170}});
+    return packOf(
+        {.model = writeModel({meshOf("vase", vase, 0)}), .color = {60, 110, 170}, .material = Material::Plaster});
 }
 
 struct PackRow {

@@ -52,6 +52,19 @@ Blob dogModel() {
     coat.box(at(-0.13f, kHip - 0.1f, -0.42f), at(0.13f, kHip + 0.12f, 0.38f), {.skin = Skin::on(kBody)})
         .box(at(-0.09f, kHip + 0.05f, 0.36f), at(0.09f, kHip + 0.25f, 0.62f), {.skin = Skin::on(kHead)})
         .box(at(-0.03f, kHip + 0.02f, -0.7f), at(0.03f, kHip + 0.08f, -0.4f), {.skin = Skin::on(kTail)});
+    // The face, which the preview shows him by: pointed ears, a pale muzzle with a dark nose, and two eyes.
+    constexpr u32 kPale = 0x80b0b0b0;
+    constexpr u32 kDark = 0x80181818;
+    for (const f32 side : {-1.0f, 1.0f}) {
+        coat.box(at(side * 0.085f - 0.03f, kHip + 0.25f, 0.42f), at(side * 0.085f + 0.03f, kHip + 0.36f, 0.47f),
+                 {.skin = Skin::on(kHead)});
+        coat.box(at(side * 0.045f - 0.018f, kHip + 0.17f, 0.62f), at(side * 0.045f + 0.018f, kHip + 0.2f, 0.63f),
+                 {.color = kDark, .skin = Skin::on(kHead)});
+    }
+    coat.box(at(-0.055f, kHip + 0.06f, 0.62f), at(0.055f, kHip + 0.15f, 0.76f),
+             {.color = kPale, .skin = Skin::on(kHead)})
+        .box(at(-0.025f, kHip + 0.12f, 0.76f), at(0.025f, kHip + 0.155f, 0.78f),
+             {.color = kDark, .skin = Skin::on(kHead)});
     for (u8 leg = kFrontLeft; leg <= kBackRight; ++leg) {
         const f32 x = leg == kFrontLeft || leg == kBackLeft ? -legX : legX;
         const f32 z = leg <= kFrontRight ? legZ : -legZ;

@@ -6,6 +6,7 @@
 #include "disc/formats/object_pack_writer.h"
 #include "disc/sample/effects/effect_art.h"
 #include "disc/sample/effects/recipe.h"
+#include "disc/sample/rooms/materials.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/scenery/gimmick_packs.h"
 #include "disc/sample/scenery/runner_pack.h"
@@ -30,6 +31,7 @@ struct Look {
     s8 pieces = 1;
     bool meshKind = false;
     Rgba color;
+    Material material = Material::Planks;
 };
 
 // The box that a hurt shape fills, standing on the ground unless it has an offset of its own.
@@ -78,8 +80,19 @@ Blob modelOf(const Look& look) {
     return writeModel({meshOf("whole", whole, kIntactLayer), meshOf("broken", broken, kBrokenLayer)}, bones);
 }
 
+// Plain colour, for what shows no material of its own: a shot, a glow.
 Blob texture(Rgba color) {
-    return writeTm3({{Image::generate(8, 8, [&](int x, int y) { return (x ^ y) & 2 ? color.scaled(0.75f) : color; })}});
+    return writeTm3({{Image(8, 8, color)}});
+}
+
+// Doors look like doors, panes like windows, the rest like the boards and crates that they are.
+Material materialOf(SceneryBase base) {
+    switch (base) {
+        case SceneryBase::Door: return Material::Door;
+        case SceneryBase::Glass: return Material::Window;
+        case SceneryBase::Scrfix: break;
+    }
+    return Material::Planks;
 }
 
 Rgba colorOf(eObjId id) {
@@ -105,13 +118,13 @@ std::optional<Look> lookOf(eObjId id) {
                 low = {-row.doorSize.x, 0, -row.doorSize.z / 2};
                 high = {0, row.doorSize.y, row.doorSize.z / 2};
             }
-            return Look{low, high, row.pieces, false, colorOf(id)};
+            return Look{low, high, row.pieces, false, colorOf(id), materialOf(row.base)};
         }
     }
     for (const BreakableRow& row : kBreakableRows) {
         if (row.id == id) {
             const auto [low, high] = boundsOf(row.shape);
-            return Look{low, high, row.pieces, row.look == BreakLook::Meshes, colorOf(id)};
+            return Look{low, high, row.pieces, row.look == BreakLook::Meshes, colorOf(id), Material::Crate};
         }
     }
     return std::nullopt;
@@ -259,7 +272,7 @@ Blob firePack() {
     pack.set(1, "MD", model)
         .set(cOmbb::kMotionWord, "MOT", burn.build())
         .set(cOmbb::kSequenceWord, "SEQ", writeSequence())
-        .set(cOmbb::kSequenceWord + 1, "TM3", texture({200, 120, 60}));
+        .set(cOmbb::kSequenceWord + 1, "TM3", objectTexture(Material::Planks, {200, 120, 60}));
     return pack.build();
 }
 
@@ -284,7 +297,7 @@ Blob treasureBoxPack() {
     cover.box({-0.52f, 0.6f, -0.37f}, {0.52f, 0.75f, 0.37f}, {.skin = Skin::on(lid)});
     return writeObjectPack(
         {.model = writeModel({meshOf("chest", body, kIntactLayer), meshOf("lid", cover, kIntactLayer)}, bones),
-         .textures = texture({170, 120, 40})});
+         .textures = objectTexture(Material::Crate, {170, 120, 40})});
 }
 
 // The dud: a ball on part 0 (layer 0) that swells over its motion, and seven shards on parts 1 to 7 (layer 64); its
@@ -341,23 +354,24 @@ Blob sceneryPack(eObjId id) {
     }
     if (id == 0x31f) {
         return writeObjectPack({.model = crusherModel(),
-                                .textures = texture({90, 90, 100}),
+                                .textures = objectTexture(Material::Masonry, {90, 90, 100}),
                                 .words = {{3, crusherEffects()}},
                                 .wordTag = "EFF"});
     }
     for (const StructureRow& row : kStructureRows) {
         if (row.id == id) {
-            return writeObjectPack({.model = structureModel(row), .textures = texture(colorOf(id))});
+            return writeObjectPack(
+                {.model = structureModel(row), .textures = objectTexture(Material::Planks, colorOf(id))});
         }
     }
     if (id == 0x32d) {
-        return writeObjectPack({.model = crateModel(), .textures = texture(colorOf(id))});
+        return writeObjectPack({.model = crateModel(), .textures = objectTexture(Material::Crate, colorOf(id))});
     }
     const std::optional<Look> look = lookOf(id);
     if (!look) {
         return {};
     }
-    return writeObjectPack({.model = modelOf(*look), .textures = texture(look->color)});
+    return writeObjectPack({.model = modelOf(*look), .textures = objectTexture(look->material, look->color)});
 }
 
 void addSceneryPacks(SampleDisc& disc) {

@@ -7,6 +7,7 @@
 #include "disc/sample/effects/effect_art.h"
 #include "disc/sample/effects/recipe.h"
 #include "disc/sample/effects/room_effects.h"
+#include "disc/sample/rooms/materials.h"
 #include "disc/sample/sample_disc.h"
 #include "roomobj/stage/hanging_grids.h"
 #include "roomobj/stage/stage_rows.h"
@@ -74,12 +75,9 @@ private:
     std::vector<std::pair<u32, Surface>> meshes_;
 };
 
-Blob plainTexture() {
-    return writeTm3({{Image(8, 8, kWhite)}});
-}
-
-Blob pack(const BlockModel& model, Blob effects = {}) {
-    ObjectPack pack{.model = model.build(), .textures = plainTexture()};
+// The vertices carry each thing's colour, the texture the grain of what it is made of.
+Blob pack(const BlockModel& model, Material material, Blob effects = {}) {
+    ObjectPack pack{.model = model.build(), .textures = grainTexture(material)};
     if (!effects.empty()) {
         pack.words.emplace_back(3, std::move(effects));
         pack.wordTag = "EFF";
@@ -153,22 +151,22 @@ Blob propPack(const PropRow& row) {
     const u32 tint = row.take.kind == TakeShape::Kind::Cylinder ? kStone : kWood;
     slabs(model, shapeSize(row.take), row.pieces, 0, Skeleton::kModel, tint);
     if (row.effect == PropRow::Effect::Own) {
-        return pack(model, propEffects({0.7f, 0.55f, 0.35f}));
+        return pack(model, Material::Crate, propEffects({0.7f, 0.55f, 0.35f}));
     }
-    return pack(model);
+    return pack(model, Material::Crate);
 }
 
 Blob panePack(const PaneRow& row) {
     BlockModel model;
     model.box(0, 0, row.size * -0.5f, row.size * 0.5f, kGlass);
-    return pack(model);
+    return pack(model, Material::Window);
 }
 
 Blob slideDoorPack(const SlideDoorRow& row) {
     BlockModel model;
     const cVec& size = row.size;
     model.box(0, 0, {-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2}, kIron);
-    return pack(model);
+    return pack(model, Material::Door);
 }
 
 Blob hingedDoorPack(const HingedDoorRow& row) {
@@ -177,7 +175,7 @@ Blob hingedDoorPack(const HingedDoorRow& row) {
     // Mesh 0 is the broken stump at the hinge, mesh 1 the leaf.
     model.box(kBrokenLayer, 0, {-0.2f, 0, -size.z / 2}, {0, 0.4f, size.z / 2}, kDarkWood);
     model.box(0, 0, {-size.x, 0, -size.z / 2}, {0, size.y, size.z / 2}, kWood);
-    return pack(model);
+    return pack(model, Material::Door);
 }
 
 Blob liftPack(const LiftRow& row) {
@@ -190,7 +188,7 @@ Blob liftPack(const LiftRow& row) {
         model.mesh(kBrokenLayer);
     }
     slabs(model, size, pieces, 1, root, kBrass);
-    return pack(model);
+    return pack(model, Material::Masonry);
 }
 
 // ---- The hangings
@@ -236,7 +234,7 @@ Blob hangingPack(const HangingRow& row, f32 width, f32 top, f32 drop) {
         }
     }
     cloth.addBackFaces();
-    return pack(model);
+    return pack(model, Material::Planks);
 }
 
 // ---- Gates, fire, platform
@@ -248,13 +246,13 @@ Blob swingLeafPack() {
     model.box(0, leaf, {-1.5f, 0, -0.1f}, {1.5f, 3.0f, 0.1f}, kIron);
     model.box(0, frame, {-1.8f, 0, -0.15f}, {-1.55f, 3.2f, 0.15f}, kStone);
     model.box(0, frame, {1.55f, 0, -0.15f}, {1.8f, 3.2f, 0.15f}, kStone);
-    return pack(model);
+    return pack(model, Material::Door);
 }
 
 Blob panelPack(const cVec& low, const cVec& high, u32 tint) {
     BlockModel model;
     model.box(0, 0, low, high, tint);
-    return pack(model);
+    return pack(model, Material::Planks);
 }
 
 Blob twoLeafPack() {
@@ -265,7 +263,7 @@ Blob twoLeafPack() {
     model.box(0, leftLeaf, {-2.3f, 0, 0}, {-0.1f, 0.3f, 4.5f}, kWood);
     model.box(0, rightLeaf, {0.1f, 0, 0}, {2.3f, 0.3f, 4.5f}, kWood);
     model.box(0, frame, {-2.6f, 0, -0.3f}, {2.6f, 0.4f, 0}, kStone);
-    return pack(model);
+    return pack(model, Material::Door);
 }
 
 Blob mechanismPack() {
@@ -276,7 +274,7 @@ Blob mechanismPack() {
     model.box(0, base, {-0.4f, 0, -0.4f}, {0.4f, 1.2f, 0.4f}, kIron);
     model.box(0, arm, {-0.15f, 1.2f, -0.15f}, {0.15f, 2.2f, 0.15f}, kIron);
     model.box(0, head, {-0.35f, 2.2f, -0.35f}, {0.35f, 2.5f, 0.35f}, kBrass);
-    return pack(model);
+    return pack(model, Material::Masonry);
 }
 
 Blob contraptionPack() {
@@ -290,7 +288,7 @@ Blob contraptionPack() {
     model.box(5, body, {-1.0f, 0, -0.8f}, {1.0f, 1.6f, 0.8f}, colour(1, 1, 1));
     model.box(0, lever, {1.0f, 2.4f, -0.1f}, {1.6f, 2.6f, 0.1f}, kIron);
     model.box(0, hatch, {-0.6f, 3.5f, 0.2f}, {0.6f, 3.6f, 0.8f}, kIron);
-    return pack(model);
+    return pack(model, Material::Planks);
 }
 
 Blob platformPack() {
@@ -300,7 +298,7 @@ Blob platformPack() {
         model.box(0, 0, {-1.85f, 0, side * 1.85f - 0.05f}, {1.85f, 0.8f, side * 1.85f + 0.05f}, kDarkWood);
         model.box(0, 0, {side * 1.85f - 0.05f, 0, -1.85f}, {side * 1.85f + 0.05f, 0.8f, 1.85f}, kDarkWood);
     }
-    return pack(model);
+    return pack(model, Material::Masonry);
 }
 
 // ---- Beams, pillar, siege
@@ -327,7 +325,7 @@ Blob beamsPack(u32 tint) {
         const cVec high{-3.75f + 1.25f * (k + 1), 3.2f, 1.0f};
         model.chunk(kBrokenLayer + 2, model.part((low + high) * 0.5f, beam), low, high, kDarkWood);
     }
-    return pack(model);
+    return pack(model, Material::Planks);
 }
 
 Blob pillarPack() {
@@ -346,7 +344,7 @@ Blob pillarPack() {
         const cVec high{1.05f, 6.0f + 4.0f * (k + 1) / 11, 1.05f};
         model.chunk(kBrokenLayer + 1, model.part((low + high) * 0.5f, top), low, high, kStone);
     }
-    return pack(model);
+    return pack(model, Material::Masonry);
 }
 
 // Where each of the siege structure's parts sits: by its side of the body.
@@ -423,19 +421,19 @@ Blob siegePack() {
         model.box(128, part, at - cVec{0.3f, 0.2f, 0.3f}, at + cVec{0.3f, 0.2f, 0.3f}, kDarkWood);
     }
     model.box(128, root, {-1.3f, 0, -2.6f}, {1.3f, 0.5f, 2.6f}, kDarkWood);
-    return pack(model, siegeEffects());
+    return pack(model, Material::Planks, siegeEffects());
 }
 
 Blob holderPack() {
     BlockModel model;
     model.box(0, 0, {-0.5f, 0, -0.5f}, {0.5f, 0.9f, 0.5f}, kIron);
-    return pack(model, holderEffects());
+    return pack(model, Material::Masonry, holderEffects());
 }
 
 Blob postPack() {
     BlockModel model;
     model.box(0, 0, {-0.2f, 0, -0.2f}, {0.2f, 4.0f, 0.2f}, kWood);
-    return pack(model);
+    return pack(model, Material::Planks);
 }
 
 const std::map<eObjId, Blob (*)()>& builders() {

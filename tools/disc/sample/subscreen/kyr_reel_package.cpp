@@ -28,7 +28,7 @@ Blob reelSet() {
     set.sprite(art::kArrow, 112, 86, 14, 14).id(ExitMark).color(kGoldTint).z(4).hidden();
     for (u32 page = 0; page < 2; ++page) {
         const f32 x = kReelSlotCursorX[page];
-        addWord(set, kPageWords[page], x, 108, 60, 16).color(tint(140, 140, 140));
+        addWord(set, kPageWords[page], x, 108, wordWidth(14), 14).color(tint(140, 140, 140));
         set.sprite(art::kSolid, x, 118, 120, 2).id(Nth(PageMarks, static_cast<s32>(page))).color(kGoldTint).z(3);
         for (s32 row = 0; row < kReelSlotsPerPage; ++row) {
             addLine(set, x - 68, kReelSlotCursorY[row], 0.7f, kNormalText)
@@ -62,12 +62,13 @@ MessageTexts reelTexts() {
 }  // namespace
 
 Blob kyrReelPackage() {
-    return writeLayoutPackage({.sets = {{0, reelSet()}, {kKyrReelTextSet, packedTexts(reelTexts())}},
-                               .textures = {{kPlate.entry, plateTexture()},
-                                            {kTitleWord.entry, wordTexture("ROULETTE", 128, 32)},
-                                            {kDoneWord.entry, wordTexture("DONE", 64, 16)},
-                                            {kPageWords[0].entry, wordTexture("I", 32, 16)},
-                                            {kPageWords[1].entry, wordTexture("II", 32, 16)}}});
+    return writeLayoutPackage(
+        {.sets = {{0, reelSet()}, {kKyrReelTextSet, packedTexts(reelTexts())}},
+         .textures = {{kPlate.entry, plateTexture()},
+                      {kTitleWord.entry, wordTexture("ROULETTE", 128, 32)},
+                      {kDoneWord.entry, wordTexture("DONE", 64, 16)},
+                      {kPageWords[0].entry, wordTexture("SLOTS 1-5", kWordWidth, kWordHeight)},
+                      {kPageWords[1].entry, wordTexture("SLOTS 6-10", kWordWidth, kWordHeight)}}});
 }
 
 }  // namespace disc

@@ -33,23 +33,53 @@ constexpr AreaName kAreaNames[] = {
     {0x202, "The Works"},    {0x403, "The Perch"},     {0x608, "The Conjuring Spot"}, {0x700, "The Sand Pit"},
 };
 
+// The places of each stage, written on the chart beside its island: where each lies, wherever the hero is.
+struct StagePlaces {
+    s32 stage;
+    IdPoint offset;  // of the first line's middle from the island's, in screen pixels
+    std::vector<const char*> names;
+};
+
+const StagePlaces kStagePlaces[] = {
+    {0, {0, 34}, {"The Casino", "The Arena"}},
+    {1,
+     {-30, 40},
+     {"The Yard", "The Street", "The Building", "The Back Room", "The Back Lot", "The Sparring Hall",
+      "The Hall of Figures"}},
+    {2, {78, 6}, {"The Works", "The Works' Yard", "The Riders' Room"}},
+    {4, {0, -34}, {"The Perch"}},
+    {6, {0, -30}, {"The Conjuring Spot"}},
+    {7, {0, 32}, {"The Sand Pit"}},
+};
+
 Image chart() {
     // The screen, squeezed into a square picture.
-    constexpr f32 kScaleX = 256 / (2 * kScreenCentreX);
-    constexpr f32 kScaleY = 256 / (2 * kScreenCentreY);
-    const auto half = [](IdPoint point) { return IdPoint{point.x * kScaleX, point.y * kScaleY}; };
-    Canvas canvas(256, 256);
-    canvas.fill(box(0, 0, 256, 256), downward(0, {24, 52, 78}, 256, {12, 28, 48}));
+    constexpr int kSize = 512;
+    constexpr f32 kScaleX = kSize / (2 * kScreenCentreX);
+    constexpr f32 kScaleY = kSize / (2 * kScreenCentreY);
+    constexpr f32 kLine = 12;
+    const auto scaled = [](IdPoint point) { return IdPoint{point.x * kScaleX, point.y * kScaleY}; };
+    Canvas canvas(kSize, kSize);
+    canvas.fill(box(0, 0, kSize, kSize), downward(0, {24, 52, 78}, kSize, {12, 28, 48}));
     for (s32 stage = 0; stage < static_cast<s32>(std::size(kMapStagePoints)); ++stage) {
-        const IdPoint at = half(kMapStagePoints[stage]);
-        canvas.fill(circle(at.x, at.y, 20 + static_cast<f32>(stage % 3) * 4),
-                    outward(at.x, at.y, 28, {110, 120, 78}, {64, 84, 52}));
+        const IdPoint at = scaled(kMapStagePoints[stage]);
+        canvas.fill(circle(at.x, at.y, (20 + static_cast<f32>(stage % 3) * 4) * 2),
+                    outward(at.x, at.y, 56, {110, 120, 78}, {64, 84, 52}));
     }
-    for (f32 t = 0; t < static_cast<f32>(kMapRoutePoints - 1); t += 0.08f) {
-        const IdPoint at = half(MapRouteAt(t));
-        canvas.fill(circle(at.x, at.y, 1.1f), kPaleGold.withAlpha(0.8f));
+    for (f32 t = 0; t < static_cast<f32>(kMapRoutePoints - 1); t += 0.04f) {
+        const IdPoint at = scaled(MapRouteAt(t));
+        canvas.fill(circle(at.x, at.y, 2.2f), kPaleGold.withAlpha(0.8f));
     }
-    canvas.fill(outline(box(2, 2, 254, 254, 4), 2), kGold);
+    const TypeStyle style{.height = base::toInt(10 * kScaleY), .stretch = kScaleX / kScaleY};
+    for (const StagePlaces& places : kStagePlaces) {
+        const IdPoint island = kMapStagePoints[places.stage];
+        for (std::size_t line = 0; line < places.names.size(); ++line) {
+            const IdPoint at =
+                scaled({island.x + places.offset.x, island.y + places.offset.y + kLine * static_cast<f32>(line)});
+            canvas.letter(places.names[line], base::toInt(at.x), base::toInt(at.y), style, kWhite, 1.5f);
+        }
+    }
+    canvas.fill(outline(box(4, 4, kSize - 4, kSize - 4, 8), 4), kGold);
     return canvas;
 }
 

@@ -58,18 +58,18 @@ void addEntries(ElementSet& set) {
     addCursorBar(set, 114, kEntryY[0], 188, 38).id(CursorBar);
     for (s32 i = 0; i < kMenuEntryCount; ++i) {
         set.sprite(art::kArrow, 32, kEntryY[i], 14, 14).id(Nth(Highlights, i)).color(kGoldTint).z(3);
-        addWord(set, wordRef(Nth(Word::Entries, i)), 110, kEntryY[i], 136, 26);
+        addWord(set, wordRef(Nth(Word::Entries, i)), 110, kEntryY[i], wordWidth(20), 20);
     }
 }
 
 void addTallies(ElementSet& set) {
     using enum MenuId;
     addPlate(set, kPlate, 236, 26, 264, 236);
-    addWord(set, wordRef(Word::Pause), 368, 13, 90, 20).id(Title).z(5);
+    addWord(set, wordRef(Word::Pause), 368, 13, wordWidth(20), 20).id(Title).z(5);
     const Element& heading = addCentredLine(set, 368, 44, 0.8f, kGoldText).id(EntryText).z(5);
     addShadow(set, heading).id(EntryShadow);
 
-    const auto label = [&](Word word, f32 y) { addWord(set, wordRef(word), kRowLeft + 46, y, 96, 18); };
+    const auto label = [&](Word word, f32 y) { addWord(set, wordRef(word), kRowLeft + 46, y, wordWidth(17), 17); };
     constexpr f32 kRows[] = {76, 104, 132, 160, 188, 216};
     label(Word::PlayTime, kRows[0]);
     addNumber(set, Hours, 3, kRowRight - 60, kRows[0] - 8);
@@ -123,7 +123,11 @@ void addGallery(ElementSet& set) {
     set.number(2, kPhotoWidth + 18, 8, 9, 13).id(PhotoNumber).under(gallery).anchor(IdAnchor::TopRight).z(5);
     const Element& dial = set.sprite(art::kRing, 24, 15, 20, 20).under(gallery).color(kGoldTint).z(5);
     set.sprite(art::kArrow, 0, 0, 10, 10).id(Dial).under(dial).color(tint(255, 236, 170)).z(6);
-    addWord(set, wordRef(Word::New), 236, 14, 44, 18).id(NewMark).under(gallery).pulse(kPlainColor, kRedTint, 20).z(6);
+    addWord(set, wordRef(Word::New), 236, 14, wordWidth(18), 18)
+        .id(NewMark)
+        .under(gallery)
+        .pulse(kPlainColor, kRedTint, 20)
+        .z(6);
 }
 
 Blob menuSet() {
@@ -209,7 +213,7 @@ Blob menuPackage() {
                                    {menu_set::kTexts, packedTexts(menuTexts())}},
                           .textures = {{kPlate.entry, plateTexture()}, {kNoPhoto.entry, noPhotoTexture()}}};
     for (u32 word = 0; word < std::size(kWords); ++word) {
-        package.textures[kFirstWord + word] = wordTexture(kWords[word], 128, 32);
+        package.textures[kFirstWord + word] = wordTexture(kWords[word], kWordWidth, kWordHeight);
     }
     return writeLayoutPackage(package);
 }

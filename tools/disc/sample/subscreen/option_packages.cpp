@@ -33,11 +33,15 @@ enum class Word {
     Dodge,
     Act,
     Roulette,
-    Heat,
+    Tension,
+    TurnAround,
+    Taunt,
 };
-constexpr const char* kWords[] = {"CONTROLS", "ENEMY GAUGES", "SOUND", "VIBRATION", "LOAD",     "QUIT GAME", "DEFAULTS",
-                                  "BACK",     "ON",           "OFF",   "STEREO",    "MONO",     "SURROUND",  "OPTIONS",
-                                  "COMBO",    "HEAVY BLOW",   "DODGE", "ACTION",    "ROULETTE", "HEAT"};
+constexpr const char* kWords[] = {"CONTROLS",    "ENEMY GAUGES", "SOUND",    "VIBRATION", "LOAD",
+                                  "QUIT GAME",   "DEFAULTS",     "BACK",     "ON",        "OFF",
+                                  "STEREO",      "MONO",         "SURROUND", "OPTIONS",   "COMBO",
+                                  "HEAVY BLOW",  "DODGE",        "ACTION",   "ROULETTE",  "LET TENSION LOOSE",
+                                  "TURN AROUND", "TAUNT"};
 
 constexpr Word kMenuEntries[kOptionEntryCount] = {Word::Controls, Word::Gauges, Word::Sound,    Word::Vibration,
                                                   Word::Load,     Word::Quit,   Word::Defaults, Word::Back};
@@ -49,11 +53,11 @@ struct Words {
     TextureRef operator()(Word word) const { return {kFirstWord + static_cast<u32>(word), slot}; }
 };
 
-constexpr f32 kEntryX = 130;
+constexpr f32 kEntryX = 142;
 constexpr f32 kValueX = 300;
 
 Element& addValue(ElementSet& set, const Words& words, Word word, f32 y) {
-    return addWord(set, words(word), kValueX, y, 112, 28).color(tint(200, 230, 255));
+    return addWord(set, words(word), kValueX, y, wordWidth(22), 22).color(tint(200, 230, 255));
 }
 
 // The settings' values on rows 1 to 3, the sound's in the page's order, and the description below.
@@ -61,8 +65,9 @@ template <base::ScopedEnum Id, typename RowY>
 void addSettings(ElementSet& set, const Words& words, RowY rowY, Id settings, const std::array<Word, 3>& sounds) {
     using enum OptionSettingId;
     const auto id = [&](OptionSettingId setting, s32 steps = 0) { return Nth(SettingOf(settings, setting), steps); };
-    addValue(set, words, Word::On, rowY(1)).id(id(DisplayOn));
-    addValue(set, words, Word::Off, rowY(1)).id(id(DisplayOff));
+    // The option bit hides the gauges: set, they are off.
+    addValue(set, words, Word::Off, rowY(1)).id(id(OptionBitSet));
+    addValue(set, words, Word::On, rowY(1)).id(id(OptionBitClear));
     for (s32 work = 0; work < 3; ++work) {
         addValue(set, words, sounds[static_cast<std::size_t>(work)], rowY(2)).id(id(SoundModes, work));
     }
@@ -77,17 +82,19 @@ Blob extraPage(const Words& words) {
         ButtonIcon button;
         Word word;
     };
-    constexpr Control kControls[] = {{ButtonIcon::Square, Word::Combo}, {ButtonIcon::Triangle, Word::Heavy},
-                                     {ButtonIcon::Cross, Word::Dodge},  {ButtonIcon::Circle, Word::Act},
-                                     {ButtonIcon::R1, Word::Roulette},  {ButtonIcon::R2, Word::Heat}};
+    // As the README and the yard's lessons give them.
+    constexpr Control kControls[] = {
+        {ButtonIcon::Square, Word::Combo},     {ButtonIcon::Triangle, Word::Heavy}, {ButtonIcon::Cross, Word::Heavy},
+        {ButtonIcon::RightStick, Word::Dodge}, {ButtonIcon::Circle, Word::Act},     {ButtonIcon::R1, Word::Roulette},
+        {ButtonIcon::R2, Word::Tension},       {ButtonIcon::L1, Word::TurnAround},  {ButtonIcon::L2, Word::Taunt}};
     ElementSet set;
     addFullScreen(set, art::kSolid).color(tint(6, 8, 16)).z(0);
     addPlate(set, {kPlateEntry, words.slot}, 96, 60, 320, 330);
-    addWord(set, words(Word::Controls), kScreenCentreX, 90, 160, 40).z(3);
+    addWord(set, words(Word::Controls), kScreenCentreX, 90, wordWidth(36), 36).z(3);
     for (u32 row = 0; row < std::size(kControls); ++row) {
-        const f32 y = 150 + 40 * static_cast<f32>(row);
-        addButton(set, kControls[row].button, 160, y, 30).z(3);
-        addWord(set, words(kControls[row].word), 280, y, 160, 30).z(3);
+        const f32 y = 134 + 30 * static_cast<f32>(row);
+        addButton(set, kControls[row].button, 150, y, 26).z(3);
+        addWord(set, words(kControls[row].word), 285, y, wordWidth(25), 25).z(3);
     }
     return set.build();
 }
@@ -112,7 +119,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
     ElementSet set;
     addBackdrop(set);
     addPlate(set, {kPlateEntry, file.slot}, 24, 66, 400, 306);
-    addWord(set, words(Word::Options), 120, 40, 140, 36).z(3);
+    addWord(set, words(Word::Options), 120, 40, wordWidth(34), 34).z(3);
 
     constexpr f32 kTitleRowY[kTitleOptionEntryCount] = {107, 142, 176, 209, 241, 276};
     const auto rowY = [&](std::size_t entry) { return title ? kTitleRowY[entry] : kOptionCursorY[entry]; };
@@ -120,11 +127,11 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
         using enum TitleOptionId;
         set.sprite(art::kArrow, 0, 0, 14, 14).id(Cursor).color(kGoldTint).z(4);
         for (std::size_t entry = 0; entry < entries.size(); ++entry) {
-            addWord(set, words(entries[entry]), kEntryX - 70, rowY(entry) - 13, 140, 26)
+            addWord(set, words(entries[entry]), kEntryX - wordWidth(21) / 2, rowY(entry) - 11, wordWidth(21), 21)
                 .id(Nth(Entries, static_cast<s32>(entry)))
                 .anchor(IdAnchor::TopLeft)
                 .color(tint(255, 255, 255));
-            addWord(set, words(entries[entry]), kEntryX - 70, rowY(entry) - 13, 140, 26)
+            addWord(set, words(entries[entry]), kEntryX - wordWidth(21) / 2, rowY(entry) - 11, wordWidth(21), 21)
                 .anchor(IdAnchor::TopLeft)
                 .color(tint(150, 150, 150))
                 .z(2);
@@ -138,7 +145,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
                 .id(Nth(Highlights, static_cast<s32>(entry)))
                 .color(kGoldTint)
                 .z(4);
-            addWord(set, words(entries[entry]), kEntryX, rowY(entry), 140, 26);
+            addWord(set, words(entries[entry]), kEntryX, rowY(entry), wordWidth(21), 21);
         }
         addSettings(set, words, rowY, Settings, {Word::Stereo, Word::Mono, Word::Surround});
 
@@ -158,7 +165,7 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
                                    {option_set::kTexts, packedTexts(optionTexts(title))}},
                           .textures = {{kPlateEntry, plateTexture()}}};
     for (u32 word = 0; word < std::size(kWords); ++word) {
-        package.textures[kFirstWord + word] = wordTexture(kWords[word], 128, 32);
+        package.textures[kFirstWord + word] = wordTexture(kWords[word], kWordWidth, kWordHeight);
     }
     return writeLayoutPackage(package);
 }

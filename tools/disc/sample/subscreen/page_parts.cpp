@@ -32,6 +32,15 @@ Element& addWord(ElementSet& set, TextureRef word, f32 x, f32 y, f32 width, f32 
     return set.sprite(word, x, y, width, height).z(3);
 }
 
+Blob hitPopupSet(f32 x, f32 y, TextureRef label) {
+    constexpr f32 kDigitWidth = 22;
+    constexpr f32 kLabelHeight = 12;
+    ElementSet set;
+    Element& number = set.number(3, x, y, kDigitWidth, 32).id(0).anchor(IdAnchor::TopRight).color(kGoldTint).z(8);
+    addWord(set, label, -kDigitWidth, -kLabelHeight / 2 - 2, wordWidth(kLabelHeight), kLabelHeight).under(number).z(8);
+    return set.build();
+}
+
 Blob heroBackdropTexture() {
     Canvas canvas(256, 256);
     canvas.fill(box(0, 0, 256, 256), downward(0, {30, 38, 60}, 256, {8, 10, 18}));

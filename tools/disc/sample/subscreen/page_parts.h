@@ -22,11 +22,22 @@ Element& addCentredLine(ElementSet& set, f32 x, f32 y, f32 scale, u8 colorCode);
 // A lettered picture, drawn in the page's texture `word`.
 Element& addWord(ElementSet& set, TextureRef word, f32 x, f32 y, f32 width, f32 height);
 
+// The damage of each hit of a technique that the hero shows: a golden number whose right edge lies at (x, y), with the
+// word `label` over it.
+Blob hitPopupSet(f32 x, f32 y, TextureRef label);
+
 // What the pages that show the hero draw behind him.
 Blob heroBackdropTexture();
 // The plate of every page, and a word in gold.
 Blob plateTexture();
 Blob wordTexture(std::string_view text, int width, int height);
+// A word's picture of this size, and every box that shows one at the width that this gives for its height, keep the
+// letters' shape.
+inline constexpr int kWordWidth = 256;
+inline constexpr int kWordHeight = 32;
+constexpr f32 wordWidth(f32 height) {
+    return height * kWordWidth / kWordHeight;
+}
 
 // What each roulette command does, as the reel editor and the shop tell it, from message `first` on.
 void addReelCommandTexts(MessageTexts& texts, u16 first);

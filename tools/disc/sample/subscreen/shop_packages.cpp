@@ -22,6 +22,7 @@ constexpr TextureRef kSellWord{7, kShopFile.slot};
 constexpr TextureRef kMoneyWord{8, kShopFile.slot};
 constexpr TextureRef kYesWord{9, kShopFile.slot};
 constexpr TextureRef kNoWord{10, kShopFile.slot};
+constexpr TextureRef kDamageWord{11, kShopFile.slot};
 
 constexpr f32 kTabWidth = 110;
 constexpr f32 kTabY = 30;
@@ -82,12 +83,6 @@ Blob panelSet() {
     }
     addCursorBar(set, 172, kShopRowY[0], 310, 32).id(ListCursor).under(root);
     set.sprite(art::kSolid, 326, 88, 4, 200).id(ScrollBar).anchor(IdAnchor::TopLeft).color(kGoldTint).under(root).z(5);
-    return set.build();
-}
-
-Blob popupSet() {
-    ElementSet set;
-    set.number(3, 470, 170, 22, 32).id(0).anchor(IdAnchor::TopRight).color(kGoldTint).z(8);
     return set.build();
 }
 
@@ -174,7 +169,7 @@ Blob shopPackage() {
     return writeLayoutPackage({.sets = {{shop_set::kShop, shopSet()},
                                         {shop_set::kPanel, panelSet()},
                                         {shop_set::kTexts, packedTexts(shopTexts())},
-                                        {shop_set::kPopups, popupSet()}},
+                                        {shop_set::kPopups, hitPopupSet(470, 170, kDamageWord)}},
                                .textures = {{kPlate.entry, plateTexture()},
                                             {2, plateTexture()},
                                             {kBackdrop.entry, heroBackdropTexture()},
@@ -184,7 +179,8 @@ Blob shopPackage() {
                                             {kSellWord.entry, wordTexture("BUY BACK", 128, 32)},
                                             {kMoneyWord.entry, wordTexture("MONEY", 64, 16)},
                                             {kYesWord.entry, wordTexture("YES", 64, 16)},
-                                            {kNoWord.entry, wordTexture("NO", 64, 16)}}});
+                                            {kNoWord.entry, wordTexture("NO", 64, 16)},
+                                            {kDamageWord.entry, wordTexture("DAMAGE", kWordWidth, kWordHeight)}}});
 }
 
 Blob shopEntrancePackage() {

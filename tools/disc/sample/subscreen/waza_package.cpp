@@ -21,6 +21,7 @@ constexpr TextureRef kTitleWord{5, kWazaFile.slot};
 constexpr TextureRef kComboWord{6, kWazaFile.slot};
 constexpr TextureRef kSpecialWord{7, kWazaFile.slot};
 constexpr TextureRef kBackWord{8, kWazaFile.slot};
+constexpr TextureRef kDamageWord{10, kWazaFile.slot};
 
 constexpr f32 slotY(s32 row) {
     return kWazaSlotTop + kWazaSlotStep * static_cast<f32>(row);
@@ -29,7 +30,7 @@ constexpr f32 slotY(s32 row) {
 // The top row: nothing, a triangle, a frame and a ring; the special moves and the standard combo's frame.
 Blob iconTexture() {
     Canvas canvas(128, 128);
-    canvas.inked(grown(polygon({{48, 24}, {58, 8}, {38, 8}}), 3), kPaleGold);
+    canvas.inked(outline(polygon({{48, 5}, {59, 25}, {37, 25}}), 2.5f), kPaleGold);
     canvas.fill(outline(box(66, 3, 94, 29, 4), 2.5f), kGold);
     canvas.inked(outline(circle(112, 16, 10), 3), kPaleGold);
     return writeTim2(canvas);
@@ -104,26 +105,22 @@ Blob panelSet() {
     return set.build();
 }
 
-Blob popupSet() {
-    ElementSet set;
-    set.number(3, 400, 150, 22, 32).id(0).anchor(IdAnchor::TopRight).color(kGoldTint).z(8);
-    return set.build();
-}
-
 }  // namespace
 
 Blob wazaPackage() {
-    return writeLayoutPackage(
-        {.sets = {{waza_set::kPage, pageSet()}, {waza_set::kPanel, panelSet()}, {waza_set::kPopups, popupSet()}},
-         .textures = {{kPlate.entry, plateTexture()},
-                      {2, plateTexture()},
-                      {kBackdrop.entry, heroBackdropTexture()},
-                      {kIcons.entry, iconTexture()},
-                      {kTitleWord.entry, wordTexture("TECHNIQUES", 128, 32)},
-                      {kComboWord.entry, wordTexture("COMBO", 64, 16)},
-                      {kSpecialWord.entry, wordTexture("SPECIAL", 64, 16)},
-                      {kBackWord.entry, wordTexture("BACK", 64, 16)},
-                      {9, wordTexture("NEW", 32, 16)}}});
+    return writeLayoutPackage({.sets = {{waza_set::kPage, pageSet()},
+                                        {waza_set::kPanel, panelSet()},
+                                        {waza_set::kPopups, hitPopupSet(400, 150, kDamageWord)}},
+                               .textures = {{kPlate.entry, plateTexture()},
+                                            {2, plateTexture()},
+                                            {kBackdrop.entry, heroBackdropTexture()},
+                                            {kIcons.entry, iconTexture()},
+                                            {kTitleWord.entry, wordTexture("TECHNIQUES", 128, 32)},
+                                            {kComboWord.entry, wordTexture("COMBO", 64, 16)},
+                                            {kSpecialWord.entry, wordTexture("SPECIAL", 64, 16)},
+                                            {kBackWord.entry, wordTexture("BACK", 64, 16)},
+                                            {9, wordTexture("NEW", 32, 16)},
+                                            {kDamageWord.entry, wordTexture("DAMAGE", kWordWidth, kWordHeight)}}});
 }
 
 }  // namespace disc

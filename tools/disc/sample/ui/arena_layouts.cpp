@@ -34,6 +34,8 @@ enum Picture : u32 {
     kWordTension,
     kWordReel,
     kReelIcon,
+    kColon,
+    kRowGlow,
 };
 
 constexpr TextureRef picture(Picture entry) {
@@ -69,6 +71,18 @@ Image labelSheet() {
     return canvas;
 }
 
+// The highlighted row's shine: the list's code runs its colour up to twice the picture's, so the picture itself stays
+// faint, and the row's words keep their colours through it.
+Image rowGlow() {
+    constexpr int kWidth = 128;
+    constexpr int kHeight = 32;
+    Canvas canvas(kWidth, kHeight);
+    canvas.fill(box(4, 6, kWidth - 4, kHeight - 6, 10),
+                outward(kWidth / 2.0f, kHeight / 2.0f, kWidth / 2.0f, Rgba{255, 220, 140}.withAlpha(0.28f),
+                        Rgba{255, 200, 110}.withAlpha(0.04f)));
+    return canvas;
+}
+
 // Lit in the top-left part, dim in the bottom-right one, as the list's code reads it.
 Image reelIcon() {
     return Canvas(64, 64)
@@ -94,6 +108,8 @@ std::map<u32, Blob> pictures() {
         {kWordTension, word("TENSION", 128, 32, {255, 220, 150}, {240, 140, 40})},
         {kWordReel, word("REEL", 128, 32, kPaleGold, kGold)},
         {kReelIcon, reelIcon()},
+        {kRowGlow, rowGlow()},
+        {kColon, Canvas(16, 32).fill(circle(8, 10, 3), kWhite).fill(circle(8, 23, 3), kWhite)},
     };
     std::map<u32, Blob> textures{{kPanel, panelTexture()}};
     for (const auto& [entry, image] : all) {
@@ -119,7 +135,7 @@ Blob battleList() {
     set.sprite(picture(kWordFoes), 240, 124, 56, 16).id(6).z(2);
     set.sprite(picture(kWordTime), 318, 124, 56, 16).id(7).z(2);
     set.sprite(art::kSolid, 256, kRowY[0], 440, kRowHeight).id(8).color(tint(255, 205, 90, 0.25f)).z(1);
-    set.sprite(art::kGlow, 256, kRowY[0], 460, kRowHeight + 10).id(9).color(tint(255, 230, 150, 0.4f)).z(1);
+    set.sprite(picture(kRowGlow), 256, kRowY[0], 460, kRowHeight + 6).id(9).z(1);
     for (s32 r = 0; r < 7; ++r) {
         const f32 y = kRowY[r];
         addRound(set, art::kRing, 455, y, 18).id(10 + r).color(tint(160, 170, 190)).z(3);
@@ -128,11 +144,11 @@ Blob battleList() {
         set.sprite(picture(kLabels), 172, y, 47, 20).id(31 + r).z(3);
         set.number(2, 254, y, 12, 18).id(38 + r).z(3);
         set.number(1, 306, y, 12, 18).id(45 + 3 * r).z(3);
-        set.number(2, 334, y, 12, 18).id(46 + 3 * r).z(3);
-        set.sprite(art::kSolid, 319, y, 3, 10).id(47 + 3 * r).z(3);
+        set.number(2, 334, y, 12, 18).id(46 + 3 * r).with(IdFlag::LeadingZeros).z(3);
+        set.sprite(picture(kColon), 318, y, 6, 14).id(47 + 3 * r).z(3);
         set.number(5, 400, y, 12, 18).id(66 + r).z(3);
         addRound(set, art::kKey, 172, y, 22).id(73 + r).z(3);
-        set.text(320, y - 8, 0.7f, kWhiteText).id(104 + r).z(3);
+        set.text(320, y - 5, 0.7f, kWhiteText).id(104 + r).z(3);
     }
     // 80 to 96: the status panel along the bottom
     for (s32 icon = 0; icon < 6; ++icon) {

@@ -33,6 +33,9 @@ constexpr f32 kNameX = 75;
 constexpr f32 kOddsX = 300;
 // A name's top above its row's middle, so that its letters stand on the row's band, level with the odds.
 constexpr f32 kNameRise = 20;
+// The black twin under each line of text: the letters carry a dark edge of their own, so the twin sits close and faint.
+constexpr f32 kShadowShift = 1;
+constexpr COL kShadow = tint(0, 0, 0, 0.35f);
 
 Blob betSet() {
     ElementSet set;
@@ -42,10 +45,10 @@ Blob betSet() {
         const f32 y = static_cast<f32>(kCursorY[static_cast<std::size_t>(lane)]);
         set.sprite(art::kSolid, kListX, y, 330, 30).id(2 + lane).color(tint(40, 44, 70, 0.85f)).z(2);
         set.text(kNameX, y - kNameRise, 0.8f, kWhiteText).id(BetItem::kFirstName + lane).anchor(IdAnchor::TopLeft).z(4);
-        set.text(kNameX + 2, y - kNameRise + 2, 0.8f, kWhiteText)
+        set.text(kNameX + kShadowShift, y - kNameRise + kShadowShift, 0.8f, kWhiteText)
             .id(BetItem::kFirstShadowName + lane)
             .anchor(IdAnchor::TopLeft)
-            .color(tint(0, 0, 0, 0.5f))
+            .color(kShadow)
             .z(3);
         const s32 whole = BetItem::kFirstOdds + lane * BetItem::kOddsStride;
         set.number(2, kOddsX, y, 14, 20).id(whole).z(4);
@@ -55,9 +58,9 @@ Blob betSet() {
     set.sprite(art::kSolid, 256, 420, 8, 8).id(7).z(1);
     set.sprite(art::kSolid, 0, 0, 4, 4).id(BetItem::kNever).z(1);
     set.text(256, 352, 0.8f, kWhiteText).id(BetItem::kChooseText).z(4);
-    set.text(258, 354, 0.8f, kWhiteText).id(BetItem::kChooseShadow).color(tint(0, 0, 0, 0.5f)).z(3);
+    set.text(256 + kShadowShift, 352 + kShadowShift, 0.8f, kWhiteText).id(BetItem::kChooseShadow).color(kShadow).z(3);
     set.text(256, 352, 0.8f, kWhiteText).id(BetItem::kStakeText).z(4);
-    set.text(258, 354, 0.8f, kWhiteText).id(BetItem::kStakeShadow).color(tint(0, 0, 0, 0.5f)).z(3);
+    set.text(256 + kShadowShift, 352 + kShadowShift, 0.8f, kWhiteText).id(BetItem::kStakeShadow).color(kShadow).z(3);
     set.sprite(art::kSolid, 200, 392, 4, 28).id(BetItem::kStakeLeft).color(kGoldTint).z(4);
     set.number(4, 256, 392, 16, 24).id(BetItem::kBet).z(4);
     set.sprite(art::kSolid, 312, 392, 4, 28).id(BetItem::kStakeRight).color(kGoldTint).z(4);
@@ -84,11 +87,11 @@ Blob resultSet() {
             .under(rows)
             .anchor(IdAnchor::TopLeft)
             .z(4);
-        set.text(42, y - kNameRise + 2, 0.8f, kWhiteText)
+        set.text(40 + kShadowShift, y - kNameRise + kShadowShift, 0.8f, kWhiteText)
             .id(ResultItem::kFirstShadowName + place)
             .under(rows)
             .anchor(IdAnchor::TopLeft)
-            .color(tint(0, 0, 0, 0.5f))
+            .color(kShadow)
             .z(3);
     }
     set.sprite(art::kSolid, kListX, 140, 330, 2).id(11).color(kGoldTint).z(3);
@@ -96,9 +99,10 @@ Blob resultSet() {
     set.number(6, 300, 350, 16, 24).id(ResultItem::kWinnings).z(4);
     set.sprite(art::kCoin, 200, 390, 20, 20).id(19).z(4);
     set.number(6, 300, 390, 14, 20).id(ResultItem::kGold).z(4);
-    set.sprite(kWin, 256, 110, 192, 48).id(ResultItem::kWinPanel).z(5);
-    set.sprite(kLose, 256, 110, 192, 48).id(ResultItem::kLosePanel).z(5);
-    set.sprite(art::kArrow, 90, 0, 16, 14).id(ResultItem::kMarker).under(rows).turn(-kHalfPi).z(5);
+    // Beside the winnings, clear of the title's rule; the marker points at the backed dog's lane from the left.
+    set.sprite(kWin, 110, 370, 160, 40).id(ResultItem::kWinPanel).z(5);
+    set.sprite(kLose, 110, 370, 160, 40).id(ResultItem::kLosePanel).z(5);
+    set.sprite(art::kArrow, -26, 0, 16, 14).id(ResultItem::kMarker).under(rows).turn(-kHalfPi).z(5);
     return set.build();
 }
 

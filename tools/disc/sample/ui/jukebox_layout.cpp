@@ -20,6 +20,7 @@ constexpr TextureRef kPanel{1, kSlot};
 constexpr TextureRef kTitle{2, kSlot};
 constexpr TextureRef kExit{3, kSlot};
 constexpr TextureRef kFirstTab{4, kSlot};
+constexpr TextureRef kNote{8, kSlot};
 constexpr u16 kTitleBase = 0x2000;
 constexpr u16 kRequestCount = 0x38;
 
@@ -41,9 +42,19 @@ Blob screenSet() {
         const f32 y = 153 + 40.2f * static_cast<f32>(k % 6);
         set.sprite(art::kSolid, x, y, 210, 32).id(16 + k).color(tint(40, 44, 70, 0.9f)).z(2);
         set.sprite(art::kSolid, x, y, 214, 36).id(28 + k).color(tint(255, 205, 90, 0.6f)).z(2);
-        set.text(x - 96, y - 8, 0.7f, kWhiteText).id(48 + k).anchor(IdAnchor::TopLeft).z(3);
+        set.text(x - 96, y - 17, 0.7f, kWhiteText).id(48 + k).anchor(IdAnchor::TopLeft).z(3);
     }
+    // The playing track's mark: the code moves it to that track's plate.
+    set.sprite(kNote, 236, 153, 22, 22).id(14).z(4).pulse(kGoldTint, tint(255, 255, 255), 20);
     return set.build();
+}
+
+// A quaver, in gold: what plays.
+Image note() {
+    return Canvas(32, 32)
+        .fill(circle(11, 24, 6), kGold)
+        .fill(box(15, 4, 18, 24), kGold)
+        .fill(polygon({{18, 4}, {27, 10}, {27, 15}, {18, 9}}), kGold);
 }
 
 MessageTexts titles() {
@@ -64,7 +75,8 @@ void addJukeboxLayout(SampleDisc& disc) {
         .sets = {{0, screenSet()}, {1, PackageWriter().add("MSD", writeMessageBank(titles())).build()}},
         .textures = {{kPanel.entry, panelTexture()},
                      {kTitle.entry, writeTim2(word("JUKEBOX", 256, 64, kPaleGold, kGold))},
-                     {kExit.entry, writeTim2(word("EXIT", 128, 32, kWhite, {200, 210, 230}))}},
+                     {kExit.entry, writeTim2(word("EXIT", 128, 32, kWhite, {200, 210, 230}))},
+                     {kNote.entry, writeTim2(note())}},
     };
     constexpr const char* kAlbums[] = {"STREET", "STAGE", "NIGHT", "FINALE"};
     for (u32 album = 0; album < 4; ++album) {

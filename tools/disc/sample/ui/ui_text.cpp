@@ -91,9 +91,9 @@ MessageTexts systemMessages() {
 
 MessageTexts cockpitMessages(Language language) {
     using namespace system_message;
-    // The keys of the language's assignment.
+    // The keys of the language's assignment. Circle confirms in every one, as on the other screens and prompts.
     const bool eastern = language == Language::Japanese || language == Language::Korean;
-    const std::string confirm = language == Language::Japanese ? "{circle}" : "{cross}";
+    const std::string confirm = "{circle}";
     const std::string back = eastern ? "{cross}" : "{triangle}";
     const std::string erase = eastern ? "{triangle}" : "{square}";
     MessageTexts texts{

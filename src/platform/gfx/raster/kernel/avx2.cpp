@@ -46,6 +46,10 @@ void drawBandAvx2(const Batch& batch, int band, LocalMemory& memory, const Local
     BandPainter(batch, band, memory, snapshot).paint();
 }
 
+void decodeTexelsAvx2(const Texture& texture, const LocalMemory& memory, u32* texels) {
+    decodeTexels(texture, memory.words(), texels);
+}
+
 }  // namespace platform::gfx
 
 #ifdef __clang__

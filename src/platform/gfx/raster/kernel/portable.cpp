@@ -33,4 +33,8 @@ void drawBandPortable(const Batch& batch, int band, LocalMemory& memory, const L
     BandPainter(batch, band, memory, snapshot).paint();
 }
 
+void decodeTexelsPortable(const Texture& texture, const LocalMemory& memory, u32* texels) {
+    decodeTexels(texture, memory.words(), texels);
+}
+
 }  // namespace platform::gfx

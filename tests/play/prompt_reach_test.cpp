@@ -1,0 +1,97 @@
+// The prompts of the sample rooms as a player meets them on foot: walking up to a thing, within about a body's length
+// of it, off its middle or a little askew, shows its prompt, and the prompt stays while he stands there.
+#include "game/game.h"
+#include "object/math/steering.h"
+#include "player/pl00.h"
+#include "rooms/r000.h"
+#include "rooms/r005.h"
+#include "rooms/r006.h"
+#include "rooms/r100.h"
+#include "scenario/scenario.h"
+#include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
+
+namespace {
+
+// Where a thing is met: the middle of its face on the floor, and the way that its face looks.
+struct Thing {
+    const char* name;
+    RoomId room;
+    cVec face;
+    f32 facing;  // heading of the way out of the face
+};
+
+constexpr f32 kSouthward = kPi;
+constexpr f32 kNorthward = 0;
+
+constexpr Thing kThings[] = {
+    {"the yard's gate", 0x100, {0, 0, 9}, kSouthward},
+    {"the gate house's front beside the gate", 0x100, {1.1f, 0, 9}, kSouthward},
+    {"the first board", 0x100, {9.9f, 0, -2}, -kHalfPi},
+    {"the second board", 0x100, {9.9f, 0, 1}, -kHalfPi},
+    {"the third board", 0x100, {9.9f, 0, 4}, -kHalfPi},
+    {"the terrace's board", 0x100, {-9.9f, 1.2f, 5}, kHalfPi},
+    {"the controls board", 0x100, cVec{-2.4f, 0, -1} + cVec{std::sin(kPi - 0.5f), 0, std::cos(kPi - 0.5f)} * 0.1f,
+     kPi - 0.5f},
+    {"the blackjack table", card_room::kRoom, {-2.5f, 0, 8.7f}, kNorthward},
+    {"the first slot cabinet", slot_room::kRoom, {-2.5f, 0, -5}, kNorthward},
+    {"the second slot cabinet", slot_room::kRoom, {2.5f, 0, -5}, kNorthward},
+    {"the arena desk", casino_hall::kRoom, {-6, 0, -10.6f}, kNorthward},
+};
+
+// He sets off from a few steps out, a little askew, walks up to the thing and lets go, either pressed against it or
+// as soon as he is within a body's length; his run-out carries him on.
+struct Approach {
+    f32 along;
+    f32 askew;
+    bool allTheWay;
+};
+
+constexpr Approach kApproaches[] = {
+    {0, 0, true}, {0.5f, 0, true}, {-0.5f, 0, true}, {0, 0, false}, {0.6f, -0.25f, false}, {-0.6f, 0.25f, false},
+};
+
+constexpr f32 kSetOff = 3.5f;
+constexpr f32 kBodyLength = 1.6f;
+
+bool promptShown() {
+    return Cockpit->actButton.shown;
+}
+
+TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const Thing& thing : kThings) {
+            const cVec out{std::sin(thing.facing), 0, std::cos(thing.facing)};
+            const cVec along{out.z, 0, -out.x};
+            if (Sys.currentRoom != thing.room) {
+                game.enterRoom(thing.room, thing.face + out * kSetOff, thing.facing + kPi);
+                game.run(30);
+            }
+            for (const Approach& approach : kApproaches) {
+                const cVec from = thing.face + out * kSetOff + along * approach.along;
+                cScenario::moveObjPos(Sys.player, from.x, from.y, from.z, thing.facing + kPi + approach.askew);
+                game.run(10);
+                const auto outOfFace = [&] { return VecDot(*Sys.player->pos - thing.face, out); };
+                WholeGame::hold({.leftY = 127});
+                for (int frame = 0; frame < 120 && (approach.allTheWay || outOfFace() > kBodyLength); frame += 2) {
+                    const f32 before = outOfFace();
+                    game.run(2);
+                    if (frame > 10 && outOfFace() > before - 0.005f) {
+                        break;  // against it
+                    }
+                }
+                WholeGame::hold({});
+                game.run(20);
+                const bool first = promptShown();
+                game.run(40);
+                EXPECT_TRUE(first && promptShown())
+                    << thing.name << (approach.allTheWay ? ", walked up to it" : ", stopped short") << ", "
+                    << approach.along << " along, " << approach.askew << " askew, at " << outOfFace() << " out"
+                    << (first ? ": it went" : ": none");
+            }
+        }
+    });
+}
+
+}  // namespace
