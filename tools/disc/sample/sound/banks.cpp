@@ -315,7 +315,8 @@ void addDemoSequence(BankWriter& bank) {
                          .curveRow = -1});
 }
 
-// The room sounds of the gimmicks, by the classes that play them (a class that creates another brings its sounds).
+// The room sounds of the gimmicks, and of the enemies that play sounds of the room's, by the classes or kinds that
+// play them (a class that creates another brings its sounds).
 struct GimmickSounds {
     std::vector<eObjId> ids;
     std::vector<Effect> effects;
@@ -357,6 +358,10 @@ const std::vector<GimmickSounds>& gimmickSounds() {
         // The sliding doors' run, and the stage beams' collapse.
         {{0x35f, 0x40a, 0x40d, 0x41d, 0x424}, {{{186}, kScenery, 66, whoosh(500, 260, 0.32f)}}},
         {{0x412, 0x413}, {{{4}, kScenery, 104, thump(70, 500, 0.45f)}}},
+        // The final boss's volley from his ring, which he fires in the room's block: its crack and its blast.
+        {{0x26a},
+         {{{284}, kImpact, 90, {{Noise, 5200, 1800, 0.12f}, {Sine, 300, 120, 0.1f, 0.5f}}},
+          {{291}, kImpact, 100, {{Noise, 1500, 120, 0.3f}, {Sine, 110, 45, 0.3f}}}}},
         // The cart's knock.
         {{0x35e}, {{{45}, kImpact, 70, thump(230, 1700, 0.12f)}}},
         // The crusher: hit, its loop, its blow, its lifting, its wreck.
@@ -503,6 +508,9 @@ void addGimmickRoomBanks(SampleDisc& disc) {
         std::vector<eObjId> present;
         for (const RoomObject& object : room.objects) {
             present.push_back(object.objId);
+        }
+        for (const Placement& enemy : room.enemies) {
+            present.push_back(enemy.kind);
         }
         if (const auto extra = made.find(id); extra != made.end()) {
             present.insert(present.end(), extra->second.begin(), extra->second.end());
