@@ -1207,6 +1207,7 @@ const Stop kExtraGameStops[] = {
      [] {
          ASSERT_EQ(Sys.currentRoom, roster::kExtraGameRoom);
          EXPECT_LT(groundDistance(*hero().pos, roster::kWayBackPlace), 1);
+         EXPECT_GT(shareOf(isDark, 0.1f, 0.1f, 0.6f, 0.22f), 0.5f) << "the hunt's rules";
      }},
     {kExtraGameFrames, "back_from_the_extra_game",
      [] {
