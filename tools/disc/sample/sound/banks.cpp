@@ -405,7 +405,7 @@ std::vector<Effect> casinoHallEffects() {
 std::vector<Effect> buildingEffects() {
     // Few and short, as the room's bank must fit beside the hall's reverb: each sound serves several numbers.
     const std::vector<Effect> own{
-        {{0, 2, 5, 46, 137, 273, 274, 275, 276, 277}, kScenery, 86, thump(130, 1500, 0.3f) + crackle(7, 0.28f)},
+        {{0, 2, 3, 5, 46, 137, 273, 274, 275, 276, 277}, kScenery, 86, thump(130, 1500, 0.3f) + crackle(7, 0.28f)},
         {{4, 231, 278}, kScenery, 104, thump(70, 500, 0.45f) + Layers{{Sine, 55, 35, 0.45f, 0.6f}}},
         {{6, 10, 12, 15}, kScenery, 80, Layers{{Bell, 2300, 2250, 0.2f, 0.7f}} + crackle(6, 0.18f)},
         {{30, 32, 45, 220, 222, 223, 271, 279}, kScenery, 80, thump(170, 1500, 0.15f)},
