@@ -28,6 +28,11 @@ inline constexpr cVec kGatePlace{-3.4f, 0, -9};
 inline constexpr u16 kExtraGameRoom = 0x044;
 inline constexpr u16 kWayBack = 0;  // the extra-game room's trigger
 inline constexpr cVec kWayBackPlace{-3, 1.6f, 0};
+// The extra game is a hunt for the purses that lie about the lawn, below the terrace where one arrives.
+inline constexpr f32 kTerraceHeight = 1.6f;
+inline constexpr cVec kPurses[] = {{-14, 0, -13}, {13, 0, -14}, {14, 0, 12}, {-12, 0, 14}, {1, 0, -16}};
+inline constexpr s32 kHuntPrize = 1000;
+enum ExtraGameText : u16 { kHuntRules, kHuntWon };
 
 }  // namespace roster
 

@@ -34,6 +34,25 @@ void standBeforeGate(WholeGame& game, const cVec& offset, bool away = false) {
     game.run(4);
 }
 
+// Takes the gate's question with yes, and runs until the extra game plays.
+void stepThroughGate(WholeGame& game) {
+    standBeforeGate(game, {0, 0, 2});
+    game.tap(Button::Circle);
+    game.run(40);
+    for (int press = 0; press < 6 && Sys.currentRoom == street::kRoom && g_Sce->softEventNest > 0; ++press) {
+        game.tap(Button::Cross);
+        game.run(10);
+    }
+    ASSERT_TRUE(game.runUntilPlaying(kExtraGameRoom));
+}
+
+void goBackByTheStone(WholeGame& game) {
+    cScenario::moveObjPos(Sys.player, kWayBackPlace.x, kWayBackPlace.y, kWayBackPlace.z, 0);
+    game.run(4);
+    game.tap(Button::Circle);
+    ASSERT_TRUE(game.runUntilPlaying(street::kRoom));
+}
+
 TEST(ExtraGate, OffersItselfOnlyUpCloseAndOpensTheExtraGameOnce) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
@@ -66,19 +85,9 @@ TEST(ExtraGate, OffersItselfOnlyUpCloseAndOpensTheExtraGameOnce) {
         EXPECT_EQ(Sys.currentRoom, street::kRoom);
 
         // Accepting it goes to the extra game, whose shrine leads back.
-        standBeforeGate(game, {0, 0, 2});
-        game.tap(Button::Circle);
-        game.run(40);
-        for (int press = 0; press < 6 && Sys.currentRoom == street::kRoom && g_Sce->softEventNest > 0; ++press) {
-            game.tap(Button::Cross);
-            game.run(10);
-        }
-        ASSERT_TRUE(game.runUntilPlaying(kExtraGameRoom));
+        ASSERT_NO_FATAL_FAILURE(stepThroughGate(game));
         EXPECT_TRUE(CoreSave.ckGameFlag(static_cast<ProgressFlag>(cEmad::roomBit(street::kRoom))));
-        cScenario::moveObjPos(Sys.player, kWayBackPlace.x, kWayBackPlace.y, kWayBackPlace.z, 0);
-        game.run(4);
-        game.tap(Button::Circle);
-        ASSERT_TRUE(game.runUntilPlaying(street::kRoom));
+        ASSERT_NO_FATAL_FAILURE(goBackByTheStone(game));
         game.run(10);
         EXPECT_EQ(gate(), nullptr) << "the gate is gone for good";
     });
@@ -89,6 +98,52 @@ TEST(ExtraGate, OffersItselfOnlyUpCloseAndOpensTheExtraGameOnce) {
 namespace {
 
 constexpr f32 kLawnHalf = 20;
+
+// The extra game is a hunt for five purses on the lawn. Found, each adds to the gold; all five win a prize, and the
+// gold stays when the hero goes back. A hunt given up gives back what it found.
+TEST(ExtraGame, AllFivePursesWinThePrizeAndKeepTheFindsAndAHuntGivenUpKeepsNothing) {
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "all found" : "one found");
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            game.enterRoom(street::kRoom, {0, 0, -19});
+            game.run(30);
+            const s32 before = CoreSave.getGold();
+            ASSERT_NO_FATAL_FAILURE(stepThroughGate(game));
+            game.run(30);
+            s32 gold = CoreSave.getGold();
+            for (const cVec& purse : kPurses) {
+                cScenario::moveObjPos(Sys.player, purse.x, purse.y, purse.z, 0);
+                ASSERT_TRUE(game.runUntil([&] { return CoreSave.getGold() > gold; }, 120))
+                    << purse.x << ", " << purse.z;
+                gold = CoreSave.getGold();
+                if (!whole) {
+                    break;
+                }
+            }
+            game.run(200);
+            constexpr s32 kPurseGold = 200;
+            const s32 finds = whole ? static_cast<s32>(std::size(kPurses)) * kPurseGold + kHuntPrize : kPurseGold;
+            EXPECT_EQ(CoreSave.getGold(), before + finds);
+            const s32 won = CoreSave.getGold();
+            ASSERT_NO_FATAL_FAILURE(goBackByTheStone(game));
+            EXPECT_EQ(CoreSave.getGold(), whole ? won : before);
+        });
+    }
+}
+
+// The lawn's steps lead back up to the terrace, where the stone stands.
+TEST(ExtraGame, TheStepsLeadFromTheLawnUpToTheTerrace) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const auto& [from, yaw] : {std::pair{cVec{1, 0, 13}, kPi}, std::pair{cVec{1, 0, -13}, 0.0f}}) {
+            game.enterRoom(kExtraGameRoom, from, yaw);
+            WholeGame::hold({.leftY = platform::kFullTilt});
+            ASSERT_TRUE(game.runUntil([] { return Sys.player->pos->y > kTerraceHeight - 0.05f; }, 300)) << from.z;
+            WholeGame::hold({});
+        }
+    });
+}
 
 // The extra game's lawn ends in a hedge on every side, and whoever runs at it stays on the grass.
 TEST(ExtraGame, TheLawnsHedgeHoldsTheHeroOnEverySide) {

@@ -233,8 +233,19 @@ TEST_F(CockpitTest, TheRouletteOpensOnceAndAnswersItsChoiceForOneFrame) {
     press(Key::R1);
     play(2);
     picture("roulette_sliding");
+    play(10);
+    const cIDWork& plate = hud.roulette.highlightedRow().element(RouletteRowId::Plate);
+    const f32 rest = plate.localX;
     press(Key::Decide);
     EXPECT_EQ(hud.roulette.getResult(), cCockRoulette::kRunning) << "entry 2 cannot be chosen";
+    f32 shake = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        play(1);
+        shake = std::max(shake, std::fabs(plate.localX - rest));
+    }
+    EXPECT_GT(shake, 2) << "the refused row shakes";
+    play(10);
+    EXPECT_EQ(plate.localX, rest);
     play(1, Key::LeftStickUp);
     press(Key::Decide);
     EXPECT_EQ(hud.roulette.getResult(), 103);

@@ -1,6 +1,8 @@
 #include "ui/cockpit/roulette.h"
 
 #include "core/sys.h"
+#include "sound/se_numbers.h"
+#include "sound/snd.h"
 #include "ui/flat_draw.h"
 #include "ui/layout/id_manager.h"
 #include "ui/text/system_messages.h"
@@ -23,6 +25,10 @@ constexpr COL kDarkIcon = 0x303030;
 constexpr UvRect kPlainIcon{0, 0, 1, 0.5f};
 constexpr UvRect kLitIcon{0, 0.5f, 1, 1};
 constexpr f32 kEaseEnd = 0.01f;
+// A stop on an entry that cannot be chosen is heard and seen: the row shakes sideways for a moment.
+constexpr s16 kRefusalFrames = 12;
+constexpr f32 kRefusalShake = 6;
+constexpr f32 kRefusalRadiansPerFrame = 1.6f;
 
 void stretch(cIDWork& work, f32 scale, f32 ease) {
     work.scaleX = scale * (2 - ease);
@@ -70,6 +76,7 @@ void cCockRoulette::set(const Bytes* icons, const s16* values, const u8* entryFl
     current = static_cast<s16>(std::max(first - 1, 0));
     requests.set(Request::Open);
     countdown = kCountdownFrames;
+    refusal = 0;
 }
 
 s32 cCockRoulette::getResult() const {
@@ -168,6 +175,9 @@ void cCockRoulette::moveTurning() {
         plate(kLastRow).flags.set(IdFlag::HidesChildren);
     }
     const Flags<Key> pressed = Sys.pad.key.keysPressed;
+    if (refusal > 0) {
+        --refusal;
+    }
     if (pressed.has(Key::R1 | Key::LeftStickUp | Key::LeftStickDown) && entryCount != 0) {
         scroll = kRowPitch;
         ease = 1;
@@ -182,6 +192,8 @@ void cCockRoulette::moveTurning() {
     } else if ((pressed.has(Key::Decide) || requests.has(Request::Stop)) &&
                entryAt(current + kHighlightedRow).selectable) {
         decide();
+    } else if (pressed.has(Key::Decide) && entryCount != 0) {
+        refuse();
     }
 }
 
@@ -193,6 +205,10 @@ void cCockRoulette::placeRows() {
         plate(row).setPos(base::lerp(rowPos[row].x, rowPos[goal].x, travelled),
                           rowPos[goal].y + (sliding() ? scroll : 0));
         plate(row).setScale(base::lerp(kRowScales[row], kRowScales[goal], travelled));
+    }
+    if (refusal > 0 && !sliding()) {
+        const f32 shake = kRefusalShake * static_cast<f32>(refusal) / kRefusalFrames;
+        plate(kHighlightedRow).localX += shake * std::sin(static_cast<f32>(refusal) * kRefusalRadiansPerFrame);
     }
 }
 
@@ -240,6 +256,11 @@ void cCockRoulette::decide() {
     rowFade = burstFade = kPlainColor;
     ease = 1;
     enter(State::Decided);
+}
+
+void cCockRoulette::refuse() {
+    refusal = kRefusalFrames;
+    Snd.SeCall(eSeBlk::Core, CoreSe::Cancel);
 }
 
 void cCockRoulette::moveDecided() {

@@ -26,6 +26,9 @@ public:
     // The entry above the highlighted one. One more than this, as `start`, reopens the reel where it stood.
     s16 currentIndex() const { return current; }
 
+    // The row of the highlighted entry, below the top one.
+    const cIDBase& highlightedRow() const { return rows[1]; }
+
     void requestStop() { requests.set(Request::Stop); }
     void requestClose() { requests.set(Request::Close); }
 
@@ -51,6 +54,7 @@ private:
     void moveClosing();
     void moveCountdown();
     void decide();
+    void refuse();
     void fadeRows();
     void fadeBurst();
     void placeRows();
@@ -78,6 +82,7 @@ private:
     f32 scroll = 0;
     f32 ease = 0;
     COL rowFade = kPlainColor;
+    s16 refusal = 0;  // frames left of the shake with which the highlighted row turns down a stop
     COL burstFade = kPlainColor;
     s16 countdown = kCountdownFrames;
 };

@@ -9,6 +9,7 @@
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
 #include "enemy/figure/emad.h"
 #include "rooms/r102.h"
 #include "rooms/roster_cues.h"
@@ -88,20 +89,46 @@ void addHedge(StageSet& set) {
         .solid({-kLawnHalf, 0, -kInside}, {-kInside, kWallHeight, kInside}, Material::Foliage);
 }
 
-// A terrace of flagstones in the night, 1.6 above the ground, with a shrine that leads back, on a lawn within a hedge.
+// What the hunt is and how it is won, told as one arrives, and its end. One pause lasts at most 72 frames.
+MessageTexts huntTexts() {
+    using namespace roster;
+    return {{kHuntRules,
+             "{balloon 0 28 28}{scale 75}"
+             "THE PURSE HUNT\n"
+             "Five purses lie about the lawn below.\n"
+             "Find all five to win the hunt and keep your finds.\n"
+             "The stone in the west takes you back."
+             "{pause 70}{pause 70}{pause 70}{pause 70}{pause 70}{pause 70}{close}"},
+            {kHuntWon,
+             "{balloon 0 28 28}{scale 75}"
+             "All five purses found: the hunt is won!\n"
+             "Your finds are yours, and 1000 gold besides."
+             "{pause 70}{pause 70}{pause 70}{pause 70}{close}"}};
+}
+
+// A terrace of flagstones, with a shrine that leads back, on a lawn within a hedge; steps lead down to the lawn on two
+// sides, so that one who goes down can come back up.
 void addExtraGameRoom(SampleDisc& disc) {
     using namespace roster;
+    constexpr int kSteps = 8;
+    constexpr f32 kTread = 0.5f;  // of each step, as the steps are made
+    constexpr f32 kStepsWidth = 2.4f;
+    constexpr f32 kTerraceSouth = 7;
     SampleRoom& room = disc.room(kExtraGameRoom);
-    room.entries = {{{4.8f, 1.6f, 0}, -kHalfPi}};
+    room.entries = {{{4.8f, kTerraceHeight, 0}, -kHalfPi}};
     StageSet set(kAfternoon);
     set.piece()
-        .block(Material::Masonry, {-7, 0, -7}, {9, 1.6f, 7})
-        .solid({-7, 0, -7}, {9, 1.6f, 7}, Material::Flagstones);
+        .block(Material::Masonry, {-7, 0, -kTerraceSouth}, {9, kTerraceHeight, kTerraceSouth})
+        .solid({-7, 0, -kTerraceSouth}, {9, kTerraceHeight, kTerraceSouth}, Material::Flagstones);
+    constexpr f32 kFoot = kTerraceSouth + kTread * kSteps;
+    addSteps(set, {{1, 0, kFoot}, 0}, kStepsWidth, kSteps, kTerraceHeight / kSteps);
+    addSteps(set, {{1, 0, -kFoot}, kPi}, kStepsWidth, kSteps, kTerraceHeight / kSteps);
     set.ground(Material::Grass, {-kLawnHalf, 0, -kLawnHalf}, {kLawnHalf, 0, kLawnHalf});
     addHedge(set);
     addShrine(set, {kWayBackPlace + cVec{-1.2f, 0, 0}, kHalfPi});
     set.addTo(room);
     room.triggers = {promptTrigger(kWayBack, roundArea(kWayBackPlace, 1.5f), eActType::Check)};
+    addRoomMessages(room, huntTexts());
     addRoomSound(disc, kExtraGameRoom);
 }
 
