@@ -798,6 +798,7 @@ const std::vector<Tour>& allTours() {
         {"se/em[0-7]*", 3, meetMainEnemy},
         {"se/r10[156]*", 3, visitBuilding},
         {"se/rf06*", 3, hearSceneryRoom},
+        {"se/rf07*", 2, visitStageRoom},
         {"@(etc/core*|se/*)", 10, inStreet<brawl, die>},
         {"etc/moji*", 1, printDebugText},
         {"@(etc/debugres/*|bgm/*|_DATA.AFS)", 6, useTitle},

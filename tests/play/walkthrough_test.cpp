@@ -203,6 +203,26 @@ struct Course {
     bool savesApart = false;  // it saves, into a copy of the saves that the chapter it leaves does not see
 };
 
+// With VELNORI_WAV_DIR set, each chapter is played again by the program, which records its sound there as
+// NAME.wav, NAME being its last stop's; NAME.rooms lists the frames at which it entered each room, and its last.
+struct Recording {
+    std::filesystem::path saves;  // as they were at power-on
+    std::vector<std::pair<u32, RoomId>> rooms;
+
+    void note(u32 frame) {
+        if (rooms.empty() || rooms.back().second != Sys.currentRoom) {
+            rooms.emplace_back(frame, Sys.currentRoom);
+        }
+    }
+    void make(const Course& course, const char* name) const;
+};
+
+Recording recording;
+
+const char* recordingFolder() {
+    return std::getenv("VELNORI_WAV_DIR");
+}
+
 // The graphics device takes nearly all of a drawn frame's time, and a stop looks only at the picture that it ends on:
 // the frames before it are drawn, and no others, which gives every stop the picture that drawing them all gives.
 constexpr u32 kFramesDrawnBeforeAPicture = 3;
@@ -232,12 +252,40 @@ void follow(WholeGame& game, const Course& course, u32 frame) {
             game.framesPerPicture = nextPicture - frame <= kFramesDrawnBeforeAPicture ? 1 : 0;
             game.hold(script.at(frame));
             game.run(1);
+            recording.note(frame + 1);
         }
         SCOPED_TRACE(stop.name);
         savePicture(shownPicture(), std::string("walkthrough_") + stop.name);
+        // The sparring hall places more kinds than there are enemy blocks for their banks: those that come when all
+        // are taken ask in another kind's bank.
+        EXPECT_EQ(takeMissedSounds(false), "")
+            << "sounds that no loaded bank holds, in room " << std::hex << Sys.currentRoom;
         ASSERT_NO_FATAL_FAILURE(stop.check());
     }
     EXPECT_EQ(branch, course.branches.end()) << "a branch after the last stop";
+    if (recordingFolder()) {
+        recording.make(course, course.stops.back().name);
+    }
+}
+
+void Recording::make(const Course& course, const char* name) const {
+    const std::filesystem::path folder = recordingFolder();
+    std::ofstream list(folder / (std::string(name) + ".rooms"));
+    for (const auto& [frame, room] : rooms) {
+        list << frame << ' ' << std::hex << room << std::dec << '\n';
+    }
+    list << course.stops.back().frame << " end\n";
+    const TempDir copy;
+    if (saves.empty()) {
+        std::filesystem::create_directories(copy / "saves");
+    } else {
+        std::filesystem::copy(saves, copy / "saves");
+    }
+    const ProgramRun run = runProgram({.frames = course.stops.back().frame,
+                                       .input = course.input(),
+                                       .options = {"--wav", (folder / (std::string(name) + ".wav")).string()},
+                                       .saveDir = copy / "saves"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 // From power-on, with the saved games that the course may load.
@@ -245,6 +293,7 @@ void passEveryStop(const Course& course, const std::filesystem::path& (*saves)()
     playWholeGame([&](WholeGame& game) {
         if (saves) {
             platform::settings().saveDir = saves();
+            recording.saves = saves();
         }
         game.powerOn(sampleFiles(), true);
         follow(game, course, 0);

@@ -20,6 +20,7 @@
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
+#include "sound/effect/se_misses.h"
 
 namespace {
 
@@ -180,4 +181,21 @@ void rollIntoReelMove(WholeGame& game, const pl00& hero) {
             game.run(8);
         }
     }
+}
+
+std::string takeMissedSounds(bool crowded) {
+    std::ostringstream missed;
+    for (const cSeMisses::Miss& miss : std::span(SeMisses.first).first(SeMisses.kinds)) {
+        if (!miss.ownBank && !crowded) {
+            continue;
+        }
+        missed << "block " << base::toNumber(miss.block) << " number " << miss.number << " for object " << std::hex
+               << miss.owner << std::dec << (miss.bankLoaded ? "" : ", no bank there")
+               << (miss.ownBank ? "" : ", in another kind's bank") << '\n';
+    }
+    if (SeMisses.count > SeMisses.kinds && !missed.str().empty()) {
+        missed << SeMisses.count << " requests in all\n";
+    }
+    SeMisses.reset();
+    return missed.str();
 }

@@ -146,7 +146,7 @@ void cOl21::carryHero(const cVec& step) {
     if (!hero) {
         return;
     }
-    if (hero->ckEventPose()) {
+    if (hero->getStatusBit7()) {
         recentred = 0;
         return;
     }
@@ -154,7 +154,7 @@ void cOl21::carryHero(const cVec& step) {
     if (groundDistance2(at, *pos) <= kCarryRange2) {
         at += step;
         hero->prevPos = at;
-        hero->setCarryDelta(step);
+        hero->setExtMove(step);
     }
     if (!recentred) {
         if (groundDistance2(at, *pos) <= kRecentreRange2) {

@@ -2,6 +2,7 @@
 #include "core/sys.h"
 #include "enemy/em_base.h"
 #include "platform/kernel/log.h"
+#include "sound/effect/se_misses.h"
 #include "sound/snd.h"
 
 namespace {
@@ -120,13 +121,17 @@ eSeBlk cSnd::EmSeLoad(s32 kind) {
     return eSeBlk::None;
 }
 
+s32 enemyBankIdOf(const cObj& object) {
+    const auto* enemy = dynamic_cast<const cEmBase*>(&object);
+    const s32 mapped = enemy ? cSnd::EmSeBankId(enemy->kind) : 0;
+    return mapped > 0 ? mapped : object.objId;
+}
+
 eSeBlk cSnd::enemyBlockOf(const cObj* object) const {
     if (!object) {
         return eSeBlk::Enemy;
     }
-    const auto* enemy = dynamic_cast<const cEmBase*>(object);
-    const s32 mapped = enemy ? EmSeBankId(enemy->kind) : 0;
-    const s32 id = mapped > 0 ? mapped : object->objId;
+    const s32 id = enemyBankIdOf(*object);
     eSeBlk last = eSeBlk::Enemy;
     for (const eSeBlk block : kEnemySeBlocks) {
         last = bank(block)->bankId() == id ? block : last;

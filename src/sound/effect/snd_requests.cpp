@@ -5,6 +5,7 @@
 #include "core/sys.h"
 #include "object/obj.h"
 #include "sound/driver/sde.h"
+#include "sound/effect/se_misses.h"
 #include "sound/snd.h"
 
 namespace {
@@ -55,7 +56,12 @@ f32 wideningAt(s32 angle) {
     return 1 + 0.008f * static_cast<f32>(std::max(offAxis - kAheadCone, 0));
 }
 
+// Set while `SeCallObj` asks for an enemy whose kind's bank is in no block, in a block that holds another bank.
+bool askingInAnotherBank = false;
+
 }  // namespace
+
+cSeMisses SeMisses;
 
 eSndId cSnd::SeCall(eSeBlk block, s16 number, s16 volume, s16 pan, Flags<SeFlag> seFlags, s32 delay) {
     return request({.block = block,
@@ -77,7 +83,8 @@ eSndId cSnd::SeCall(eSeBlk block, s16 number, const cVec* position, Flags<SeFlag
 
 eSndId cSnd::SeCallObj(eSeBlk block, s16 number, cObj* owner, cObj* kindSource, cParts* source, Flags<SeFlag> seFlags,
                        s32 delay) {
-    cSeReq wanted{.block = block == eSeBlk::Enemy ? enemyBlockOf(kindSource ? kindSource : owner) : block,
+    const cObj* kindOwner = kindSource ? kindSource : owner;
+    cSeReq wanted{.block = block == eSeBlk::Enemy ? enemyBlockOf(kindOwner) : block,
                   .number = number,
                   .mode = owner ? SePositionMode::Follow : SePositionMode::None,
                   .flags = seFlags,
@@ -87,12 +94,28 @@ eSndId cSnd::SeCallObj(eSeBlk block, s16 number, cObj* owner, cObj* kindSource, 
     if (owner) {
         wanted.position = *(source ? source : owner)->pos + cVec{0, kSeSourceHeight, 0};
     }
-    return request(wanted);
+    askingInAnotherBank = block == eSeBlk::Enemy && kindOwner && wanted.block == eSeBlk::Enemy &&
+                          bank(eSeBlk::Enemy)->bankId() != enemyBankIdOf(*kindOwner);
+    const eSndId id = request(wanted);
+    askingInAnotherBank = false;
+    return id;
 }
 
 eSndId cSnd::request(cSeReq wanted) {
     const auto slot = std::ranges::find(requests_, eSndId{0}, &cSeReq::id);
-    if (!isBankAlive(wanted.block) || slot == requests_.end()) {
+    const auto missed = [&] {
+        const cObj* owner = wanted.owner.get();
+        SeMisses.note({.block = wanted.block,
+                       .number = wanted.number,
+                       .owner = owner ? owner->objId : eObjId{0},
+                       .bankLoaded = isBankAlive(wanted.block),
+                       .ownBank = !askingInAnotherBank});
+        return eSndId{0};
+    };
+    if (!isBankAlive(wanted.block)) {
+        return missed();
+    }
+    if (slot == requests_.end()) {
         return 0;
     }
     if (wanted.block == eSeBlk::Core && isHeroSound(wanted.number)) {
@@ -100,7 +123,10 @@ eSndId cSnd::request(cSeReq wanted) {
         wanted.number -= kHeroSeBase;
     }
     SDE_ISS entry;
-    if (!getEntry(wanted, entry) || !chooseVariant(wanted, entry) || !passesGuard(wanted, entry.guardFrames)) {
+    if (!getEntry(wanted, entry)) {
+        return missed();
+    }
+    if (!chooseVariant(wanted, entry) || !passesGuard(wanted, entry.guardFrames)) {
         return 0;
     }
     takeSettings(wanted, entry);

@@ -267,7 +267,8 @@ void addSparringHall(SampleDisc& disc) {
     room.triggers = triggers();
     hallSet().addTo(room);
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
-    addRoomSound(disc, sparringHall::kRoom, {});
+    // The banks of a kind of every motion group and of the masters take more than the usual share.
+    addRoomSound(disc, sparringHall::kRoom, {.enemyHeapSize = 0xa0000});
 
     // The back lot's door to the hall.
     SampleRoom& lot = disc.room(backLot::kRoom);

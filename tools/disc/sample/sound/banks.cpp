@@ -123,27 +123,32 @@ std::vector<Effect> coreEffects() {
         {steps({0x55, 0xb9}), kMovement, 44, footstep(500, 0.12f)},
         {steps({0x52, 0xb6}), kMovement, 44, footstep(1400, 0.1f) + Layers{{Bell, 410, 400, 0.16f, 0.4f}}},
         {steps({0x4c, 0xb0}), kMovement, 44, footstep(3400, 0.24f)},
-        {{Landing, 0x4b, 0x57, 0x54, 0x4e, EnemyLanding, 0xaf, 0xbb, 0xb8, 0xb2},
+        {{Landing, 0x4b, 0x57, 0x54, 0x4e, EnemyLanding, 0xaf, 0xbb, 0xb8, 0xb2, 245},
          kMovement,
          70,
          thump(110, 900, 0.22f)},
-        {{Swing}, kMovement, 56, whoosh(500, 2200, 0.16f)},
-        {{Swing + 1}, kMovement, 56, whoosh(700, 2600, 0.14f)},
+        // The main enemies' swings and a flying blade share the hero's.
+        {{Swing, 3}, kMovement, 56, whoosh(500, 2200, 0.16f)},
+        {{Swing + 1, 6, 130}, kMovement, 56, whoosh(700, 2600, 0.14f)},
         {{Swing + 2}, kMovement, 56, whoosh(1900, 600, 0.18f)},
-        {{HeavySwing, Throw, Launch}, kMovement, 70, whoosh(250, 1300, 0.3f)},
-        {{Dodge}, kMovement, 54, whoosh(2400, 500, 0.24f)},
+        // A launch and the second layer of its rise; a recovery in the air.
+        {{HeavySwing, Throw, Launch, 43}, kMovement, 70, whoosh(250, 1300, 0.3f)},
+        {{Dodge, 46, 246}, kMovement, 54, whoosh(2400, 500, 0.24f)},
 
-        {{Hit}, kImpact, 100, thump(200, 2400, 0.17f)},
+        {{Hit, 100, 124}, kImpact, 100, thump(200, 2400, 0.17f)},
         {{HeroHit}, kImpact, 104, thump(160, 1500, 0.2f)},
         {{Kick, Stomp}, kImpact, 104, thump(150, 1900, 0.23f)},
         {{HeavyHit}, kImpact, 120, thump(135, 3000, 0.42f) + Layers{{Sine, 70, 38, 0.5f, 0.7f}}},
-        {{BluntHit}, kImpact, 100, thump(240, 1200, 0.2f)},
-        {{WoodHit}, kImpact, 96, thump(260, 1800, 0.12f) + Layers{{Bell, 520, 500, 0.1f}}},
-        {{MetalHit}, kImpact, 90, thump(200, 3000, 0.12f) + Layers{{Bell, 740, 735, 0.5f}}},
-        {{BladeHit}, kImpact, 90, {{Noise, 6000, 2200, 0.22f}, {Bell, 2100, 2050, 0.3f, 0.3f}}},
-        {{Blast}, kImpact, 120, {{Noise, 1400, 70, 0.9f}, {Sine, 90, 32, 0.7f}}},
-        {{HeatBurst}, kImpact, 100, whoosh(150, 2000, 0.7f) + Layers{{Hollow, 82, 165, 0.7f, 0.6f, 0, 0.2f}}},
-        {{Electric, Shock, Jolt}, kImpact, 76, crackle(14, 0.35f) + Layers{{VowelE, 60, 55, 0.35f}}},
+        // A weapon's blows, as it strikes and as it drops to the floor, sound as what it is made of; a guard broken and
+        // a blow blocked ring like metal.
+        {{BluntHit, 277}, kImpact, 100, thump(240, 1200, 0.2f)},
+        {{WoodHit, 251, 252, 286, 303}, kImpact, 96, thump(260, 1800, 0.12f) + Layers{{Bell, 520, 500, 0.1f}}},
+        {{MetalHit, 1, 247, 257, 278, 304}, kImpact, 90, thump(200, 3000, 0.12f) + Layers{{Bell, 740, 735, 0.5f}}},
+        {{BladeHit, 306}, kImpact, 90, {{Noise, 6000, 2200, 0.22f}, {Bell, 2100, 2050, 0.3f, 0.3f}}},
+        {{Blast, 5}, kImpact, 120, {{Noise, 1400, 70, 0.9f}, {Sine, 90, 32, 0.7f}}},
+        {{HeatBurst, 284}, kImpact, 100, whoosh(150, 2000, 0.7f) + Layers{{Hollow, 82, 165, 0.7f, 0.6f, 0, 0.2f}}},
+        // The sparks of a blow in heat mode.
+        {{Electric, Shock, Jolt, 289, 297, 298}, kImpact, 76, crackle(14, 0.35f) + Layers{{VowelE, 60, 55, 0.35f}}},
         {{Stun}, kImpact, 56, chime(Sine, {1568, 1319, 1568, 1319}, 0.09f, 0.16f)},
         {{Squeak}, kImpact, 60, {{Hollow, 900, 1500, 0.16f, 1, 0, 0.04f}}},
         {{Taunt}, kImpact, 50, {{Sine, 1300, 2100, 0.16f, 1, 0, 0.1f}, {Sine, 2100, 1400, 0.3f, 1, 0.17f, 0.1f}}},
@@ -169,22 +174,25 @@ std::vector<Effect> coreEffects() {
 std::vector<Effect> heroEffects() {
     using namespace CoreSe;
     std::vector<Effect> effects = {
-        {{HeroShout}, kHeroVoice, 60, cry(VowelA, 175, 135, 0.18f)},
-        {{HeroShout + 1}, kHeroVoice, 60, cry(VowelO, 165, 130, 0.16f)},
-        {{HeroShout + 2}, kHeroVoice, 60, cry(VowelE, 190, 140, 0.22f)},
-        {{HeroWince}, kHeroVoice, 60, cry(VowelO, 150, 110, 0.13f)},
+        // The shouts of his attacks serve his other cries of effort; the resident banks have no room for more voices.
+        {{HeroShout, 220}, kHeroVoice, 60, cry(VowelA, 175, 135, 0.18f)},
+        {{HeroShout + 1, 222}, kHeroVoice, 60, cry(VowelO, 165, 130, 0.16f)},
+        {{HeroShout + 2, 223}, kHeroVoice, 60, cry(VowelE, 190, 140, 0.22f)},
+        {{HeroWince, 212}, kHeroVoice, 60, cry(VowelO, 150, 110, 0.13f)},
         {{HeroHurtA}, kHeroVoice, 70, cry(VowelO, 180, 110, 0.24f)},
-        {{HeroHurtB}, kHeroVoice, 70, cry(VowelA, 195, 115, 0.26f)},
+        {{HeroHurtB, 210}, kHeroVoice, 70, cry(VowelA, 195, 115, 0.26f)},
         {{HeroScream}, kHeroVoice, 76, cry(VowelA, 240, 140, 0.55f)},
         {{HeroDeath}, kHeroVoice, 80, cry(VowelA, 230, 75, 1.1f)},
-        {{HeroEffort}, kHeroVoice, 66, cry(VowelO, 120, 175, 0.35f)},
+        {{HeroEffort, 211}, kHeroVoice, 66, cry(VowelO, 120, 175, 0.35f)},
         {{HeroNearMiss}, kHeroVoice, 54, cry(VowelO, 150, 210, 0.2f)},
         {{HeroSlap}, kImpact, 90, thump(320, 3600, 0.1f)},
         {{CostumeStep}, kMovement, 44, footstep(1900, 0.08f)},
         {{CostumeLanding}, kMovement, 66, thump(130, 1500, 0.18f)},
     };
     for (Effect& effect : effects) {
-        effect.numbers[0] -= kHeroSeBase;
+        for (s16& number : effect.numbers) {
+            number -= kHeroSeBase;
+        }
     }
     return effects;
 }
@@ -202,7 +210,8 @@ std::vector<Effect> bystanderEffects(f32 voiceHz) {
     };
 }
 
-// The main enemy's voices, at his kind's voice base: pain, the launch, the get-up, taunts, the power-up and death.
+// The main enemy's sounds, at his kind's voice base: pain, the launch, the get-up, taunts, the power-up and death, and
+// the thud of his blows.
 std::vector<Effect> mainEnemyVoices(s32 base, f32 voiceHz) {
     const auto at = [&](std::initializer_list<s32> offsets) {
         std::vector<s16> numbers;
@@ -211,10 +220,26 @@ std::vector<Effect> mainEnemyVoices(s32 base, f32 voiceHz) {
         }
         return numbers;
     };
-    return {
+    std::vector<Effect> effects{
         {at({0, 4, 10, 11, 12, 14, 15, 16, 17, 20, 35}), kCrowdVoice, 62, cry(VowelO, voiceHz * 1.4f, voiceHz, 0.18f)},
         {at({8, 34}), kCrowdVoice, 70, cry(VowelA, voiceHz * 1.6f, voiceHz * 0.6f, 0.45f)},
+        // His blows as they land, and a body he slams into a wall.
+        {at({31, 33, 37, 42}), kImpact, 80, thump(220, 2000, 0.14f)},
     };
+    // Sounds that every kind's bank keeps at the same numbers, where his voices leave them free: the whir of a knife
+    // he has thrown, and the beep of a lit fuse on him.
+    const Effect shared[] = {
+        {{30}, kMovement, 50, whoosh(1800, 2600, 0.12f)},
+        {{42}, kImpact, 64, {{Sine, 1760, 1760, 0.06f}}},
+    };
+    for (const Effect& effect : shared) {
+        const s16 number = effect.numbers[0];
+        if (std::ranges::none_of(effects,
+                                 [&](const Effect& kept) { return std::ranges::count(kept.numbers, number); })) {
+            effects.push_back(effect);
+        }
+    }
+    return effects;
 }
 
 // Together these must stay under what a room without a "SEH" chunk leaves for its bank.
@@ -290,7 +315,8 @@ void addDemoSequence(BankWriter& bank) {
                          .curveRow = -1});
 }
 
-// The room sounds of the gimmicks, by the classes that play them (a class that creates another brings its sounds).
+// The room sounds of the gimmicks, and of the enemies that play sounds of the room's, by the classes or kinds that
+// play them (a class that creates another brings its sounds).
 struct GimmickSounds {
     std::vector<eObjId> ids;
     std::vector<Effect> effects;
@@ -329,6 +355,13 @@ const std::vector<GimmickSounds>& gimmickSounds() {
         {{0x350}, {{{149}, kImpact, 96, {{Noise, 1800, 200, 0.3f}, {Sine, 120, 50, 0.25f}}}}},
         {{0x35d}, {{{85}, kImpact, 80, thump(190, 1300, 0.15f)}}},
         {{0x3bd}, {{{26}, kScenery, 80, thump(70, 500, 0.2f)}, {{23}, kImpact, 110, {{Noise, 1300, 70, 0.35f}}}}},
+        // The sliding doors' run, and the stage beams' collapse.
+        {{0x35f, 0x40a, 0x40d, 0x41d, 0x424}, {{{186}, kScenery, 66, whoosh(500, 260, 0.32f)}}},
+        {{0x412, 0x413}, {{{4}, kScenery, 104, thump(70, 500, 0.45f)}}},
+        // The final boss's volley from his ring, which he fires in the room's block: its crack and its blast.
+        {{0x26a},
+         {{{284}, kImpact, 90, {{Noise, 5200, 1800, 0.12f}, {Sine, 300, 120, 0.1f, 0.5f}}},
+          {{291}, kImpact, 100, {{Noise, 1500, 120, 0.3f}, {Sine, 110, 45, 0.3f}}}}},
         // The cart's knock.
         {{0x35e}, {{{45}, kImpact, 70, thump(230, 1700, 0.12f)}}},
         // The crusher: hit, its loop, its blow, its lifting, its wreck.
@@ -372,11 +405,11 @@ std::vector<Effect> casinoHallEffects() {
 std::vector<Effect> buildingEffects() {
     // Few and short, as the room's bank must fit beside the hall's reverb: each sound serves several numbers.
     const std::vector<Effect> own{
-        {{0, 2, 5, 46, 273, 274, 275, 276, 277}, kScenery, 86, thump(130, 1500, 0.3f) + crackle(7, 0.28f)},
+        {{0, 2, 3, 5, 46, 137, 273, 274, 275, 276, 277}, kScenery, 86, thump(130, 1500, 0.3f) + crackle(7, 0.28f)},
         {{4, 231, 278}, kScenery, 104, thump(70, 500, 0.45f) + Layers{{Sine, 55, 35, 0.45f, 0.6f}}},
         {{6, 10, 12, 15}, kScenery, 80, Layers{{Bell, 2300, 2250, 0.2f, 0.7f}} + crackle(6, 0.18f)},
         {{30, 32, 45, 220, 222, 223, 271, 279}, kScenery, 80, thump(170, 1500, 0.15f)},
-        {{31, 107, 133, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
+        {{31, 107, 133, 186, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
         {{221}, kScenery, 80, whoosh(300, 900, 0.3f) + crackle(6, 0.3f)},
     };
     std::vector<s16> taken;
@@ -475,6 +508,9 @@ void addGimmickRoomBanks(SampleDisc& disc) {
         std::vector<eObjId> present;
         for (const RoomObject& object : room.objects) {
             present.push_back(object.objId);
+        }
+        for (const Placement& enemy : room.enemies) {
+            present.push_back(enemy.kind);
         }
         if (const auto extra = made.find(id); extra != made.end()) {
             present.insert(present.end(), extra->second.begin(), extra->second.end());

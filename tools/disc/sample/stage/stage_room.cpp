@@ -2,6 +2,7 @@
 // works their controls in turn.
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/stage/stage_packs.h"
 
 namespace disc {
@@ -36,6 +37,8 @@ void addStageRoom(SampleDisc& disc) {
             {.objId = id, .position = {x, isPane(id) ? 2.0f : 0.0f, z}, .breakKey = "ST" + std::to_string(placed)});
         ++placed;
     }
+    // Nobody fights here, so the room's bank, which carries the sounds of all 47 objects, has the enemies' share too.
+    addRoomSound(disc, kStageRoom, {.enemyHeapSize = 0x20000});
 }
 
 }  // namespace disc
