@@ -4,10 +4,12 @@
 
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
+#include "core/sys.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "enemy/rider/em_rider.h"
 #include "object/math/vec.h"
+#include "platform/host/settings.h"
 #include "player/pl00.h"
 #include "rooms/roster_cues.h"
 #include "support/program.h"
@@ -80,6 +82,28 @@ TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
         EXPECT_NE(boss->rider6b.get(), nullptr);
         EXPECT_NE(boss->rider6c[0].get(), nullptr);
         EXPECT_NE(boss->rider6c[1].get(), nullptr);
+    });
+}
+
+// Where blows find him, at his hands and his chest, he is within the hero's reach: closing in and striking, the hero
+// wears him down.
+TEST(FinalBoss, TheHerosBlowsFindHim) {
+    playWholeGame([](WholeGame& game) {
+        platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, {0, 0, 14});
+        cEm00* boss = finalBoss();
+        ASSERT_NE(boss, nullptr);
+        pl00* hero = Getplayer();
+        for (int frame = 0; frame < 3000 && boss->vital == boss->vitalMax; ++frame) {
+            if (frame % 40 == 0) {
+                standBefore(*hero, *boss, 2);
+            }
+            WholeGame::hold({.buttons = frame % 8 < 2 ? Flags<Button>(Button::Square) : Flags<Button>{}});
+            game.run(1);
+        }
+        WholeGame::hold({});
+        EXPECT_LT(boss->vital, boss->vitalMax);
     });
 }
 

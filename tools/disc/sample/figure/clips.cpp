@@ -80,8 +80,8 @@ cVec footPath(const Gait& gait, f32 phase) {
 
 }  // namespace
 
-void setClip(PackageWriter& package, MotionWords words, const Clip& clip) {
-    package.set(words.sequence, "SEQ", writeSequence(clip.cues)).set(words.motion, "MOT", bake(clip));
+void setClip(PackageWriter& package, MotionWords words, const Clip& clip, f32 size) {
+    package.set(words.sequence, "SEQ", writeSequence(clip.cues)).set(words.motion, "MOT", bake(clip, size));
 }
 
 Pose guard() {

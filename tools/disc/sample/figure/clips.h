@@ -8,8 +8,9 @@
 
 namespace disc {
 
-// Puts a clip's motion and sequence at their words. Where the two words are one, the motion wins.
-void setClip(PackageWriter& package, MotionWords words, const Clip& clip);
+// Puts a clip's motion and sequence at their words. Where the two words are one, the motion wins. The motion is for a
+// figure of `size` times the human's.
+void setClip(PackageWriter& package, MotionWords words, const Clip& clip, f32 size = 1);
 
 // ---- Poses
 

@@ -26,8 +26,8 @@ using enum Em00Window;
 namespace M = Em00Motion;
 
 // A reaction's motion goes at its entry, whose words are one further on.
-void setEntry(PackageWriter& package, u32 entry, const Clip& clip) {
-    setClip(package, Em00Entry(entry), clip);
+void setEntry(PackageWriter& package, f32 size, u32 entry, const Clip& clip) {
+    setClip(package, Em00Entry(entry), clip, size);
 }
 
 Clip lying(bool faceUp, u16 frames) {
@@ -48,81 +48,81 @@ Clip hurt(Flinch way, f32 strength) {
     return flinching(guard(), way, strength, 20).window(Cancel, 12);
 }
 
-void addReactions(PackageWriter& package) {
+void addReactions(PackageWriter& package, f32 size) {
     const Pose stance = guard();
     for (const u32 entry : M::FlinchLightGeneric) {
-        setEntry(package, entry, hurt(entry == M::FlinchLightGeneric[0] ? Flinch::Left : Flinch::Right, 0.6f));
+        setEntry(package, size, entry, hurt(entry == M::FlinchLightGeneric[0] ? Flinch::Left : Flinch::Right, 0.6f));
     }
     for (const u32 entry : M::FlinchLight) {
-        setEntry(package, entry, hurt(entry == M::FlinchLight[0] ? Flinch::Left : Flinch::Right, 0.6f));
+        setEntry(package, size, entry, hurt(entry == M::FlinchLight[0] ? Flinch::Left : Flinch::Right, 0.6f));
     }
     for (const u32 entry : M::FlinchHeavy) {
-        setEntry(package, entry, hurt(entry == M::FlinchHeavy[0] ? Flinch::Back : Flinch::Doubled, 1));
+        setEntry(package, size, entry, hurt(entry == M::FlinchHeavy[0] ? Flinch::Back : Flinch::Doubled, 1));
     }
     for (const u32 entry : M::FlinchBody) {
-        setEntry(package, entry, hurt(Flinch::Doubled, 1.2f));
+        setEntry(package, size, entry, hurt(Flinch::Doubled, 1.2f));
     }
-    setEntry(package, M::BackFlinch, hurt(Flinch::Back, 0.8f));
-    setEntry(package, M::CounterSwing, striking({{Blow::Hook}}).window(HitA, 8, 10));
+    setEntry(package, size, M::BackFlinch, hurt(Flinch::Back, 0.8f));
+    setEntry(package, size, M::CounterSwing, striking({{Blow::Hook}}).window(HitA, 8, 10));
 
-    setEntry(package, M::KnockDownFlight, flying(-2.0f, 30));
-    setEntry(package, M::KnockDownBack, flying(2.0f, 30));
-    setEntry(package, M::KnockDownLanding, lying(true, 30).window(Cancel, 20));
-    setEntry(package, M::LieFaceDown, lying(false, 60));
-    setEntry(package, M::LieFaceUp, lying(true, 60));
-    setEntry(package, M::GetUpFaceDown, rising(false));
-    setEntry(package, M::GetUpFaceUp, rising(true));
-    setEntry(package, M::KnockFlatFlight, flying(-3.0f, 30));
-    setEntry(package, M::KnockFlatWall, breathing(lyingOnBack(), 20).window(Airborne, 0).window(Cancel, 14));
-    setEntry(package, M::KnockFlatFall, lying(true, 30).window(Cancel, 20));
-    setEntry(package, M::KnockFlatSlide, lying(true, 30).window(Cancel, 20));
+    setEntry(package, size, M::KnockDownFlight, flying(-2.0f, 30));
+    setEntry(package, size, M::KnockDownBack, flying(2.0f, 30));
+    setEntry(package, size, M::KnockDownLanding, lying(true, 30).window(Cancel, 20));
+    setEntry(package, size, M::LieFaceDown, lying(false, 60));
+    setEntry(package, size, M::LieFaceUp, lying(true, 60));
+    setEntry(package, size, M::GetUpFaceDown, rising(false));
+    setEntry(package, size, M::GetUpFaceUp, rising(true));
+    setEntry(package, size, M::KnockFlatFlight, flying(-3.0f, 30));
+    setEntry(package, size, M::KnockFlatWall, breathing(lyingOnBack(), 20).window(Airborne, 0).window(Cancel, 14));
+    setEntry(package, size, M::KnockFlatFall, lying(true, 30).window(Cancel, 20));
+    setEntry(package, size, M::KnockFlatSlide, lying(true, 30).window(Cancel, 20));
     for (const u32 entry : M::BlowAway) {
-        setEntry(package, entry, breathing(armsRaised(), 40).window(Airborne, 0));
+        setEntry(package, size, entry, breathing(armsRaised(), 40).window(Airborne, 0));
     }
-    setEntry(package, M::Launch, breathing(armsRaised(), 40).window(Airborne, 0));
-    setEntry(package, M::LaunchLanding, lying(true, 30).window(Cancel, 20));
-    setEntry(package, M::LandOnFeet, transition(crouched(), stance, 16).window(Cancel, 10));
-    setEntry(package, M::AirRecover, breathing(crouched(), 24).window(Airborne, 0));
-    setEntry(package, M::AirRecoverLanding, transition(crouched(), stance, 16));
-    setEntry(package, M::SlamDown, falling(stance, 0, 24).window(Airborne, 0, kFallLands));
-    setEntry(package, M::SlamBounce, lying(false, 30).window(Airborne, 0));
+    setEntry(package, size, M::Launch, breathing(armsRaised(), 40).window(Airborne, 0));
+    setEntry(package, size, M::LaunchLanding, lying(true, 30).window(Cancel, 20));
+    setEntry(package, size, M::LandOnFeet, transition(crouched(), stance, 16).window(Cancel, 10));
+    setEntry(package, size, M::AirRecover, breathing(crouched(), 24).window(Airborne, 0));
+    setEntry(package, size, M::AirRecoverLanding, transition(crouched(), stance, 16));
+    setEntry(package, size, M::SlamDown, falling(stance, 0, 24).window(Airborne, 0, kFallLands));
+    setEntry(package, size, M::SlamBounce, lying(false, 30).window(Airborne, 0));
     for (const u32 entry : M::SpinLift) {
-        setEntry(package, entry, breathing(armsRaised(), 30).window(Airborne, 0));
+        setEntry(package, size, entry, breathing(armsRaised(), 30).window(Airborne, 0));
     }
     for (const u32 entry : M::SpinDown) {
-        setEntry(package, entry, falling(stance, -1.0f, 40).window(Lying, kFallLands).window(Cancel, 30));
+        setEntry(package, size, entry, falling(stance, -1.0f, 40).window(Lying, kFallLands).window(Cancel, 30));
     }
-    setEntry(package, M::KnockOut, collapsing(stance, 50).window(Lying, kFallLands));
-    setEntry(package, M::Dizzy, looping(stance.torso(0.2f, 0.2f), stance.torso(0.2f, -0.2f), 30));
-    setEntry(package, M::StunRecover, transition(stance.torso(0.2f), stance, 20));
-    setEntry(package, M::Stagger, gesture(stance, crouched(), 30));
-    setEntry(package, M::StunRise, transition(crouched(), stance.torso(0.2f), 24));
-    setEntry(package, M::ArmourShed[0], gesture(stance, armsRaised(), 30));
-    setEntry(package, M::ArmourShed[1], transition(armsRaised(), stance, 20));
-    setEntry(package, M::HoldOn, breathing(crouched(), 30));
-    setEntry(package, M::ObjectHit, hurt(Flinch::Back, 1));
-    setEntry(package, M::GuardBreak, hurt(Flinch::Back, 1.4f));
-    setEntry(package, M::GroundHitFaceDown, lying(false, 16));
-    setEntry(package, M::GroundHitFaceUp, lying(true, 16));
-    setEntry(package, M::Dazed, looping(stance.torso(0.3f, 0.3f), stance.torso(0.3f, -0.3f), 60));
+    setEntry(package, size, M::KnockOut, collapsing(stance, 50).window(Lying, kFallLands));
+    setEntry(package, size, M::Dizzy, looping(stance.torso(0.2f, 0.2f), stance.torso(0.2f, -0.2f), 30));
+    setEntry(package, size, M::StunRecover, transition(stance.torso(0.2f), stance, 20));
+    setEntry(package, size, M::Stagger, gesture(stance, crouched(), 30));
+    setEntry(package, size, M::StunRise, transition(crouched(), stance.torso(0.2f), 24));
+    setEntry(package, size, M::ArmourShed[0], gesture(stance, armsRaised(), 30));
+    setEntry(package, size, M::ArmourShed[1], transition(armsRaised(), stance, 20));
+    setEntry(package, size, M::HoldOn, breathing(crouched(), 30));
+    setEntry(package, size, M::ObjectHit, hurt(Flinch::Back, 1));
+    setEntry(package, size, M::GuardBreak, hurt(Flinch::Back, 1.4f));
+    setEntry(package, size, M::GroundHitFaceDown, lying(false, 16));
+    setEntry(package, size, M::GroundHitFaceUp, lying(true, 16));
+    setEntry(package, size, M::Dazed, looping(stance.torso(0.3f, 0.3f), stance.torso(0.3f, -0.3f), 60));
     for (const u32 entry : M::DazedHeavy) {
-        setEntry(package, entry, looping(stance.torso(0.3f, 0.3f), stance.torso(0.3f, -0.3f), 40));
+        setEntry(package, size, entry, looping(stance.torso(0.3f, 0.3f), stance.torso(0.3f, -0.3f), 40));
     }
-    setEntry(package, M::WallHit, breathing(stance.torso(-0.2f), 150));
-    setEntry(package, M::WallSmash, falling(stance, 1.0f, 40).window(Cancel, 20));
+    setEntry(package, size, M::WallHit, breathing(stance.torso(-0.2f), 150));
+    setEntry(package, size, M::WallSmash, falling(stance, 1.0f, 40).window(Cancel, 20));
     for (const u32 entry : M::Roll) {
-        setEntry(package, entry, lying(false, 16));
+        setEntry(package, size, entry, lying(false, 16));
     }
     for (const u32 entry : M::Collapse) {
-        setEntry(package, entry, collapsing(stance, 50).window(Lying, kFallLands).window(Cancel, 40));
+        setEntry(package, size, entry, collapsing(stance, 50).window(Lying, kFallLands).window(Cancel, 40));
     }
-    setEntry(package, M::SummonDeath, collapsing(stance, 90).window(Lying, kFallLands));
-    setEntry(package, M::SummonDeathLate, lying(true, 90));
+    setEntry(package, size, M::SummonDeath, collapsing(stance, 90).window(Lying, kFallLands));
+    setEntry(package, size, M::SummonDeathLate, lying(true, 90));
     for (const u32 entry : {M::PinStart, M::PinHold, M::PinRise, M::HoldPin}) {
-        setEntry(package, entry, lying(false, 30));
+        setEntry(package, size, entry, lying(false, 30));
     }
     // The pin death names one entry for both: motion only.
-    package.set(M::PinDeath + 1, "MOT", bake(lying(false, 40)));
+    package.set(M::PinDeath + 1, "MOT", bake(lying(false, 40), size));
     const auto holdClip = [] { return gesture(guard(), crouched(), 40).window(HitB, 20, 21).window(HitA, 30, 31); };
     for (std::span<const u32> holds :
          {std::span<const u32>(M::HoldStun), std::span<const u32>(M::HoldSlam), std::span<const u32>(M::HoldThrow3),
@@ -130,26 +130,26 @@ void addReactions(PackageWriter& package) {
           std::span<const u32>(M::HoldFinisher4), std::span<const u32>(M::HoldRider),
           std::span<const u32>(M::HoldRiderThrow), std::span<const u32>(M::HoldPartner)}) {
         for (const u32 entry : holds) {
-            setEntry(package, entry, holdClip());
+            setEntry(package, size, entry, holdClip());
         }
     }
-    setEntry(package, M::HoldHeavySlam, holdClip());
-    setEntry(package, M::FlingDown, flying(2.0f, 30));
+    setEntry(package, size, M::HoldHeavySlam, holdClip());
+    setEntry(package, size, M::FlingDown, flying(2.0f, 30));
     // Kinds 0x275 and 0x276 stagger, slide and step back; the slide has a sequence of its own for the higher levels.
-    setEntry(package, M::Em75Hit[0], hurt(Flinch::Doubled, 1.4f));
-    setEntry(package, M::Em75Hit[1], hurt(Flinch::Back, 0.8f));
+    setEntry(package, size, M::Em75Hit[0], hurt(Flinch::Doubled, 1.4f));
+    setEntry(package, size, M::Em75Hit[1], hurt(Flinch::Back, 0.8f));
     package.set(Em00Entry(M::Em75Hit[1]).sequence + 1, "SEQ", writeSequence(hurt(Flinch::Back, 0.6f).cues));
-    setEntry(package, M::Em75Hit[2], hurt(Flinch::Left, 0.6f));
+    setEntry(package, size, M::Em75Hit[2], hurt(Flinch::Left, 0.6f));
     for (const u32 entry : M::Em6aHit) {
-        setEntry(package, entry, hurt(Flinch::Back, 0.6f));
+        setEntry(package, size, entry, hurt(Flinch::Back, 0.6f));
     }
     for (const u32 entry : M::Em6aHitAlone) {
-        setEntry(package, entry, hurt(entry == M::Em6aHitAlone[0] ? Flinch::Left : Flinch::Doubled, 0.8f));
+        setEntry(package, size, entry, hurt(entry == M::Em6aHitAlone[0] ? Flinch::Left : Flinch::Doubled, 0.8f));
     }
     // The armed get-up: the gun out, held out while backing off, and put away.
-    setEntry(package, M::ArmedRise[0], gesture(guard(), crouched(), 24));
-    setEntry(package, M::ArmedRise[1], breathing(guard(), 30));
-    setEntry(package, M::ArmedRise[2], gesture(crouched(), guard(), 24));
+    setEntry(package, size, M::ArmedRise[0], gesture(guard(), crouched(), 24));
+    setEntry(package, size, M::ArmedRise[1], breathing(guard(), 30));
+    setEntry(package, size, M::ArmedRise[2], gesture(crouched(), guard(), 24));
 }
 
 // The scenes that the sand pit and the perch play: the burrow and the burst out of the sand, the struggle in the
@@ -201,13 +201,13 @@ Clip heroHoldClip(s32 type) {
     return clip;
 }
 
-void addMovements(PackageWriter& package) {
+void addMovements(PackageWriter& package, f32 size) {
     const Pose stance = guard();
     std::vector<u32> done;
     const auto once = [&](u32 word, const Clip& clip) {
         if (word != 0 && std::ranges::count(done, word) == 0) {
             done.push_back(word);
-            setClip(package, Em00Word(word), clip);
+            setClip(package, Em00Word(word), clip, size);
         }
     };
     for (const eObjId kind : Em00Kinds::kAll) {
@@ -374,7 +374,7 @@ bool attackShape(Em00ClipShape shape) {
 
 // The normal actions' motions. A sequence goes at the word after each motion and at the words that the actions name;
 // the attacks also get the sequence that game level 5 looks for two words on, where that word holds no motion.
-void addActionMotions(PackageWriter& package) {
+void addActionMotions(PackageWriter& package, f32 size) {
     std::vector<u32> motions;
     for (const Em00ActionMotions& row : em00ActionMotions()) {
         motions.insert(motions.end(), row.words.begin(), row.words.end());
@@ -405,7 +405,7 @@ void addActionMotions(PackageWriter& package) {
     }
     for (const Em00ActionMotions& row : em00ActionMotions()) {
         for (const u32 word : row.words) {
-            package.set(word, "MOT", bake(actionClip(row.shape, word)));
+            package.set(word, "MOT", bake(actionClip(row.shape, word), size));
         }
     }
 }
@@ -450,10 +450,43 @@ constexpr RiderSeat kRiderSeats[] = {
     {0x265, 32, {0, 1.1f, -0.3f}},
 };
 
+// The final boss is drawn twenty times his model's size: his model is a small figure, so that he stands some seven
+// units tall, with the hands that his riders hold on to, and that blows find, low enough to be reached.
+constexpr eObjId kFinalBoss = 0x26a;
+constexpr f32 kFinalBossSize = 0.2f;
+
+f32 modelSize(eObjId objId) {
+    return objId == kFinalBoss ? kFinalBossSize : 1;
+}
+
+Blob humanModelOfSize(const Look& look, f32 size) {
+    const Skeleton& human = humanSkeleton();
+    Skeleton bones;
+    for (u8 part = 0; part < human.parts().size(); ++part) {
+        bones.add(human.position(part) * size, human.parts()[part].parent);
+    }
+    for (u8 part = 0; part < human.parts().size(); ++part) {
+        if (const s16 mirror = human.parts()[part].mirror; mirror > part) {
+            bones.pair(part, static_cast<u8>(mirror));
+        }
+    }
+    cMatrix scale = ZeroMat;
+    scale[0].x = scale[1].y = scale[2].z = size;
+    std::vector<Mesh> meshes = humanMeshes(look);
+    for (Mesh& mesh : meshes) {
+        for (Surface& surface : mesh.surfaces) {
+            Surface scaled;
+            scaled.texture = surface.texture;
+            surface = scaled.add(surface, scale);
+        }
+    }
+    return writeModel(meshes, bones);
+}
+
 Blob ownerModel(eObjId kind) {
     const auto seat = std::ranges::find(kRiderSeats, kind, &RiderSeat::owner);
     if (seat == std::end(kRiderSeats)) {
-        return humanModel(lookOf(kind));
+        return humanModelOfSize(lookOf(kind), modelSize(kind));
     }
     Skeleton bones = humanSkeleton();
     while (bones.parts().size() < seat->part) {
@@ -503,10 +536,15 @@ bool addRiderEffects(EffectBlockWriter& block, eObjId owner) {
 }  // namespace
 
 void addMainEnemies(SampleDisc& disc) {
-    PackageWriter motions;
-    addActionMotions(motions);
-    addMovements(motions);
-    addReactions(motions);
+    const auto motionsOfSize = [](f32 size) {
+        PackageWriter motions;
+        addActionMotions(motions, size);
+        addMovements(motions, size);
+        addReactions(motions, size);
+        return motions;
+    };
+    const PackageWriter motions = motionsOfSize(1);
+    const PackageWriter finalBossMotions = motionsOfSize(kFinalBossSize);
     const Blob effects = mainEnemyKindEffects();
     const Blob exchange = writeTextureExchange({{{"body", 1}}, {{"body", 2}}, {{"body", 1}}, {{"body", 2}}});
     static_assert(Em00Kinds::kOwnLookSet == 3);
@@ -514,7 +552,7 @@ void addMainEnemies(SampleDisc& disc) {
         if (!Em00Kinds::kObjIds.has(list.objId)) {
             continue;
         }
-        PackageWriter package = motions;
+        PackageWriter package = modelSize(list.objId) == 1 ? motions : finalBossMotions;
         for (const eObjId kind : list.kinds) {
             if (kind != 0) {
                 package.add("MD", ownerModel(kind)).add("TM3", wardrobe(kind));

@@ -192,7 +192,7 @@ Clip looping(const Pose& from, const Pose& to, u16 frames) {
     return clip;
 }
 
-Blob bake(const Clip& clip) {
+Blob bake(const Clip& clip, f32 size) {
     std::map<s32, std::vector<VecKey>> moves, turns;
     const auto addTurn = [&](s32 part, u16 frame, const cMatrix& matrix) {
         std::vector<VecKey>& keys = turns[part];
@@ -220,7 +220,10 @@ Blob bake(const Clip& clip) {
     }
 
     MotionWriter motion(clip.lastFrame + 1, clip.repeat);
-    for (const auto& [part, keys] : moves) {
+    for (auto& [part, keys] : moves) {
+        for (VecKey& key : keys) {
+            key.value = part == kRootPart ? key.value : key.value * size;
+        }
         motion.move(part, keys, Curve::Linear);
     }
     for (const auto& [part, keys] : turns) {

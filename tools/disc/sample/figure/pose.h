@@ -90,7 +90,9 @@ Clip keyed(std::vector<PoseKey> keys);
 // Swings from one pose to the other and back.
 Clip looping(const Pose& from, const Pose& to, u16 frames);
 
-// The "mtb3" data. The legs are chains, so the game fits the feet to the floor.
-Blob bake(const Clip& clip);
+// The "mtb3" data. The legs are chains, so the game fits the feet to the floor. For a figure of `size` times the
+// human's the turns are the same and the placements of its parts are scaled; how far the whole figure travels is not,
+// since the ground that it covers is laid out for it.
+Blob bake(const Clip& clip, f32 size = 1);
 
 }  // namespace disc
