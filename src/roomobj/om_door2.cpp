@@ -34,14 +34,13 @@ void cOmDoor2::move() {
     if (!moveCheck()) {
         return;
     }
-    // The camera fade goes first, so that whatever fade a mode sets has the last word.
-    calcCamFade();
     switch (mode.as<Mode>()) {
         case Mode::Idle: moving = 0; break;
         case Mode::Opening: opening(); break;
         case Mode::Closing: closing(); break;
         case Mode::Die: dieCommon(); break;
     }
+    calcCamFade();
     moveCommon();
 }
 

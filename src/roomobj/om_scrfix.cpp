@@ -88,15 +88,21 @@ void cOmScrfix::move() {
     if (!moveCheck()) {
         return;
     }
-    // The camera fade goes first, so that the fade of the break tail has the last word.
-    if (objId != kNoCameraFade) {
-        calcCamFade();
-    }
     switch (mode.as<Mode>()) {
         case Mode::Wait: waiting(); break;
         case Mode::Hit: hitReaction(); break;
         case Mode::Break: breaking(); break;
         case Mode::Die: dieCommon(); break;
+    }
+    if (objId != kNoCameraFade) {
+        // While the break tail fades the pieces out, the camera's fade and the tail's meet: the fainter wins.
+        const bool tailFading = mode.as<Mode>() == Mode::Break && action == BreakTail::Fade;
+        const f32 tailAlpha = alpha();
+        calcCamFade();
+        if (tailFading && tailAlpha < alpha()) {
+            alpha() = tailAlpha;
+            objFlag.set(ObjFlag::Translucent);
+        }
     }
     moveCommon();
 }

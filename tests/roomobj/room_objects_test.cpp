@@ -443,7 +443,7 @@ TEST_F(RoomObjects, APaneShattersOnAnyHitAndFixedSceneryOnItsThirdHit) {
     EXPECT_TRUE(pane->omStatus.has(OmStatus::OM_ST_BREAKING));
     EXPECT_TRUE(playUntil([&] { return !paneAlive; }, 60));
 
-    TestFixture* fixture = buildChild<TestFixture>(*this, packOf(0x361), 0x315, {-2, 0, 5});
+    TestFixture* fixture = buildChild<TestFixture>(*this, packOf(0x361), 0x315, {-2, 0, -5});
     ASSERT_NE(fixture, nullptr);
     const ObjRef<cOmScrfix> alive(fixture);
     for (int blow = 1; blow <= 3; ++blow) {
@@ -459,7 +459,7 @@ TEST_F(RoomObjects, APaneShattersOnAnyHitAndFixedSceneryOnItsThirdHit) {
     if (fixture->getPart(1)) {
         EXPECT_NE(fixture->getPart(1)->worldMatrix[3], start) << "the pieces fly";
     }
-    // The camera fade, which sees nothing between camera and object, leaves the break's fade alone.
+    // Beyond the hero, where the camera sees it clear, the break tail fades it out by its own fade.
     EXPECT_TRUE(playUntil([&] { return !alive || fixture->action == BreakTail::Fade; }, 40));
     ASSERT_TRUE(alive);
     play(5);
