@@ -154,8 +154,8 @@ TEST_F(Particles, ClassesRefuseImpossibleRecords) {
         {Bouncing, BounceParams{.wallVariant = 0}},
         {Bouncing, BounceParams{.groundEffectType = 1, .groundEffectId = 9}},
         {BouncingModel, BounceParams{}},
-        {Light, LightParams{.lightId = 1, .alwaysStrongest = 1}},
-        {Light, LightParams{.lightId = 1, .follows = 1}},
+        {Light, LightParams{.lightId = 1, .C4 = 1}},
+        {Light, LightParams{.lightId = 1, .C7 = 1}},
         {Grid, GridParams{.edgeFade = 4}},
         {Spawner, SpawnerParams{.spawnInterval = 1, .keepSize = 2}},
         {Flare, FlareParams{.number = 9}},
@@ -185,7 +185,7 @@ TEST_F(Particles, ALightOutlivesItsOwnerOnlyUntilItsSlotIsFreed) {
     start({{.partsIndex = 0,
             .detachFrame = -1,
             .espId = eEspId::Light,
-            .classParams = LightParams{.lightId = 4, .follows = 1}}},
+            .classParams = LightParams{.lightId = 4, .C7 = 1}}},
           &owner);
     run(2);
     ASSERT_EQ(World_light_work.getLightCount(), 1);

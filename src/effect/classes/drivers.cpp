@@ -10,14 +10,14 @@ namespace {
 
 Flags<LightFlag> lightFlagsOf(const LightParams& source) {
     Flags<LightFlag> flags;
-    flags.set(LightFlag::LightsPlayer, source.lightsPlayer != 0);
-    flags.set(LightFlag::LightsEnemies, source.lightsEnemies != 0);
-    flags.set(LightFlag::LightsRoomObjects, source.lightsRoomObjects != 0);
-    flags.set(LightFlag::LightsEffects, source.lightsEffects != 0);
-    flags.set(LightFlag::AlwaysStrongest, source.alwaysStrongest != 0);
-    flags.set(LightFlag::Attached | LightFlag::TurnsWithCamera, source.fixed != 0 && source.orbits == 0);
-    flags.set(LightFlag::Animated, static_cast<s8>(source.animated - 1) >= 0);
-    flags.set(LightFlag::OwnerOnly, source.orbits != 0);
+    flags.set(LightFlag::LightsPlayer, source.C0 != 0);
+    flags.set(LightFlag::LightsEnemies, source.C1 != 0);
+    flags.set(LightFlag::LightsRoomObjects, source.C2 != 0);
+    flags.set(LightFlag::LightsEffects, source.C3 != 0);
+    flags.set(LightFlag::AlwaysStrongest, source.C4 != 0);
+    flags.set(LightFlag::Attached | LightFlag::TurnsWithCamera, source.C5 != 0 && source.C6 == 0);
+    flags.set(LightFlag::Animated, static_cast<s8>(source.C8 - 1) >= 0);
+    flags.set(LightFlag::OwnerOnly, source.C6 != 0);
     return flags;
 }
 
@@ -54,26 +54,25 @@ bool esp05::setup(const tagEFF_PARAM&) {
 // Answers what is wrong with the record, or null.
 const char* esp05::fillLight() {
     const auto source = params<LightParams>();
-    const bool carried = source.orbits != 0 || source.follows != 0;
-    if (!carried &&
-        (source.lightsPlayer | source.lightsEnemies | source.lightsRoomObjects | source.lightsEffects) == 0) {
+    const bool carried = source.C6 != 0 || source.C7 != 0;
+    if (!carried && (source.C0 | source.C1 | source.C2 | source.C3) == 0) {
         return "esp05: flag invalid.";
     }
-    light.id = source.takesFreeId != 0 ? World_light_work.getFreeLightId() : static_cast<u16>(source.lightId);
+    light.id = source.C9 != 0 ? World_light_work.getFreeLightId() : static_cast<u16>(source.lightId);
     if (light.id == 0) {
         return "esp05: DelCode is invalid.";
     }
     if (carried && !origin.owner) {
         return "esp05: Parent is NULL.";
     }
-    if (source.orbits != 0 && !origin.ownerPart(0)) {
+    if (source.C6 != 0 && !origin.ownerPart(0)) {
         return "esp05: parts(0) ptr is NULL.";
     }
     if (carried) {
         lightOwner = origin.owner;
         light.setOwner(origin.owner);
     }
-    light.type = source.orbits != 0 ? LightType::Point : static_cast<LightType>(source.lightGroup);
+    light.type = source.C6 != 0 ? LightType::Point : static_cast<LightType>(source.lightGroup);
     light.flags = lightFlagsOf(source);
     light.position = light.flags.has(LightFlag::Attached) ? cVec(record->translation) : getLocalTranslation();
     light.direction = source.direction;
@@ -97,9 +96,9 @@ void esp05::registerLight() const {
 void esp05::update() {
     espBase::update();
     const auto source = params<LightParams>();
-    if (source.orbits != 0) {
+    if (source.C6 != 0) {
         orbit();
-    } else if (source.follows != 0 && IsEspAlive(this)) {
+    } else if (source.C7 != 0 && IsEspAlive(this)) {
         light.position = getWorldTranslation();
         registerLight();
     }
@@ -111,16 +110,16 @@ void esp05::orbit() {
     if (!registered || !lightOrbitPart) {
         return;
     }
-    const u8 degrees = std::max<u8>(params<LightParams>().orbitDegrees, 1);
-    lightOrbitAngle = Adjust_theta(lightOrbitAngle + base::radians(degrees));
+    const u8 degrees = std::max<u8>(params<LightParams>().C10, 1);
+    lightOrbitAngles.y = Adjust_theta(lightOrbitAngles.y + base::radians(degrees));
     cVec lightOrbitOffset;
-    VecRotY(lightOrbitOffset, record->translation, lightOrbitAngle);
+    VecRotY(lightOrbitOffset, record->translation, lightOrbitAngles.y);
     registered->position = *lightOrbitPart->pos + lightOrbitOffset;
     setLocalTranslation(lightOrbitOffset);
 }
 
 void esp05::draw() {
-    if (params<LightParams>().drawsSprite != 0) {
+    if (params<LightParams>().C11 != 0) {
         espBase::draw();
     }
 }

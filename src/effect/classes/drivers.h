@@ -22,7 +22,7 @@ private:
     LIGHT_DATA_TBL light;
     const cParts* lightOwner = nullptr;  // only compared
     bool hasLight = false;
-    f32 lightOrbitAngle = 0;
+    cVec lightOrbitAngles;  // only y turns
 };
 
 // Requests another effect, once or at intervals.

@@ -62,20 +62,20 @@ struct LightParams {
     s32 lightWordA = 0;  // the group of objects that it lights
     u32 lightWordB = 0;  // not 0: every group
     Gap<16> gap1{};
-    u8 lightsPlayer = 0;
-    u8 lightsEnemies = 0;
-    u8 lightsRoomObjects = 0;
-    u8 lightsEffects = 0;
-    u8 alwaysStrongest = 0;
-    u8 fixed = 0;
-    u8 orbits = 0;
-    u8 follows = 0;
-    u8 animated = 0;  // 1 to 128
-    u8 takesFreeId = 0;
-    u8 orbitDegrees = 0;
-    u8 drawsSprite = 0;
+    u8 C0 = 0;   // lights the player
+    u8 C1 = 0;   // the enemies
+    u8 C2 = 0;   // the room objects
+    u8 C3 = 0;   // the effects
+    u8 C4 = 0;   // always the strongest
+    u8 C5 = 0;   // fixed at the record's translation
+    u8 C6 = 0;   // orbits the owner's part 0
+    u8 C7 = 0;   // follows the particle
+    u8 C8 = 0;   // animated: 1 to 128
+    u8 C9 = 0;   // takes a free id
+    u8 C10 = 0;  // orbit degrees per frame; 0: 1
+    u8 C11 = 0;  // also draws the sprite
 };
-static_assert(offsetof(LightParams, lightGroup) == kClassWords && offsetof(LightParams, lightsPlayer) == kClassBytes);
+static_assert(offsetof(LightParams, lightGroup) == kClassWords && offsetof(LightParams, C0) == kClassBytes);
 
 // A spread, step or count of 0 stands for a default.
 struct GlowParams {

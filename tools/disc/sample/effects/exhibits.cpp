@@ -77,8 +77,7 @@ EmitterList shards() {
 }
 
 EmitterList orbitingLight() {
-    const LightParams light{
-        .lightIntensity = 0.4f, .lightWordB = 1, .orbits = 1, .takesFreeId = 1, .orbitDegrees = 6, .drawsSprite = 1};
+    const LightParams light{.lightIntensity = 0.4f, .lightWordB = 1, .C6 = 1, .C9 = 1, .C10 = 6, .C11 = 1};
     return {orb(kGreen, 0.5f).on(joint::kHips).carried().at({0, 0.3f, 0.8f}).as(Light, light)};
 }
 

@@ -22,12 +22,12 @@ Recipe lightAt(const cVec& place, const cVec& color, f32 reach) {
                                        .lightValueA = 0.15f,
                                        .lightValueB = 35,
                                        .lightWordB = 1,
-                                       .lightsPlayer = 1,
-                                       .lightsEnemies = 1,
-                                       .lightsRoomObjects = 1,
-                                       .lightsEffects = 1,
-                                       .animated = 1,
-                                       .takesFreeId = 1})
+                                       .C0 = 1,
+                                       .C1 = 1,
+                                       .C2 = 1,
+                                       .C3 = 1,
+                                       .C8 = 1,
+                                       .C9 = 1})
         .at(place)
         .tint(color);
 }
