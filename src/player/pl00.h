@@ -103,8 +103,6 @@ public:
     bool ckStatusFlag20() const { return ckThrowing(); }
     bool ckStatusFlag21() const { return ckLowPose(); }
     bool ckEventPose() const { return plFlag.has(PlFlag::EventPose); }
-    // The room objects' name for it: bit 7 of his status, while a platform must leave him alone.
-    bool getStatusBit7() const { return ckEventPose(); }
     bool ckMotionCam() const { return plFlag.has(PlFlag::MotionCam); }
 
     void reset();
@@ -115,8 +113,7 @@ public:
     void setIgnition(const cVec& point, f32 angle);
     void lookCliff(const cVec& point, f32 angle);
     void setPyramidIn() { start(PlAction::PyramidIn); }
-    // A moving room object carried him by this in the frame.
-    void setExtMove(const cVec& delta) { carryDelta = delta; }
+    void setCarryDelta(const cVec& delta) { carryDelta = delta; }
     void setPowerUp();
     // Where he will be in that many frames if he keeps his speed.
     cVec getPredictPos(f32 frames) const { return *pos + (*pos - prevPos2) * frames; }

@@ -227,8 +227,8 @@ TEST_F(Sprites, NumbersAreLimitedPaddedAndAligned) {
     for (const auto& each : kCases) {
         const Picture picture = drawFrame([&] {
             // That image does not exist, so the standard atlas stands in.
-            ScrDraw->drawTexEx(each.digits, each.value, gs::kNeutral, each.zeroFill, each.alignment, 5, 9, 119, 0, 10,
-                               10, 2);
+            ScrDraw->drawNumber(each.digits, each.value, gs::kNeutral, each.zeroFill, each.alignment, 5, 9, 119, 0, 10,
+                                10, 2);
         });
         std::string shown;
         for (int place = 0; place < 20; ++place) {

@@ -154,8 +154,8 @@ void cScrSpriteDraw::drawDigit(s32 glyph, u32 color, s16 imageNo, u16 imageKind,
     drawTexCentre(digitAtlas(imageNo, imageKind), x, y, width, height, s, t, s + kCell, t + kCell, color);
 }
 
-void cScrSpriteDraw::drawTexEx(u32 digits, s32 value, u32 color, bool zeroFill, eSpriteRot alignment, s16 imageNo,
-                               u16 imageKind, f32 x, f32 y, f32 digitWidth, f32 digitHeight, f32 gap) const {
+void cScrSpriteDraw::drawNumber(u32 digits, s32 value, u32 color, bool zeroFill, eSpriteRot alignment, s16 imageNo,
+                                u16 imageKind, f32 x, f32 y, f32 digitWidth, f32 digitHeight, f32 gap) const {
     digits = std::clamp(digits, 1u, kMaxDigits);
     const s64 magnitude = std::abs(std::clamp<s64>(value, 1 - powerOfTen(kMaxDigits), powerOfTen(digits) - 1));
     const u32 shown = zeroFill ? digits : significantDigits(magnitude);

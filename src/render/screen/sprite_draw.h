@@ -31,8 +31,8 @@ public:
     // the layout system; image number 0 is the standard one.
     void drawDigit(s32 glyph, u32 color, s16 imageNo, u16 imageKind, f32 x, f32 y, f32 width, f32 height) const;
     // At most `digits` digits (1 to 9); a larger value shows all nines.
-    void drawTexEx(u32 digits, s32 value, u32 color, bool zeroFill, eSpriteRot alignment, s16 imageNo, u16 imageKind,
-                   f32 x, f32 y, f32 digitWidth, f32 digitHeight, f32 gap) const;
+    void drawNumber(u32 digits, s32 value, u32 color, bool zeroFill, eSpriteRot alignment, s16 imageNo, u16 imageKind,
+                    f32 x, f32 y, f32 digitWidth, f32 digitHeight, f32 gap) const;
 
     f32 offsetX = 1;
     f32 offsetY = 1;

@@ -146,7 +146,7 @@ void cOl21::carryHero(const cVec& step) {
     if (!hero) {
         return;
     }
-    if (hero->getStatusBit7()) {
+    if (hero->ckEventPose()) {
         recentred = 0;
         return;
     }
@@ -154,7 +154,7 @@ void cOl21::carryHero(const cVec& step) {
     if (groundDistance2(at, *pos) <= kCarryRange2) {
         at += step;
         hero->prevPos = at;
-        hero->setExtMove(step);
+        hero->setCarryDelta(step);
     }
     if (!recentred) {
         if (groundDistance2(at, *pos) <= kRecentreRange2) {

@@ -15,7 +15,7 @@ constexpr int kWide = 11;
 constexpr int kNarrow = 10;
 constexpr int kNarrowest = 9;
 
-void drawTexEx(const TextColumn& column, int row, int width, const char* label, s64 value) {
+void drawNumber(const TextColumn& column, int row, int width, const char* label, s64 value) {
     column(row, "%-*s: %d", width, label, static_cast<s32>(value));
 }
 
@@ -25,16 +25,16 @@ void drawTime(int row, const char* label, u64 frames, u32 rate) {
 }
 
 void drawFormat(const TestStreamHeader& header, int row, int width) {
-    drawTexEx(kRight, row, width, "SMPL LATE", header.info.rate);
+    drawNumber(kRight, row, width, "SMPL LATE", header.info.rate);
     if (header.multiTrack) {
         // A multi-track file holds one piece.
         const s32 pieces = header.tracks != 0;
-        drawTexEx(kRight, row + 1, width, "TRACK NUM", header.tracks);
-        drawTexEx(kRight, row + 2, width, "PHRASE NUM", pieces);
-        drawTexEx(kRight, row + 3, width, "SONG NUM", pieces);
+        drawNumber(kRight, row + 1, width, "TRACK NUM", header.tracks);
+        drawNumber(kRight, row + 2, width, "PHRASE NUM", pieces);
+        drawNumber(kRight, row + 3, width, "SONG NUM", pieces);
     } else {
-        drawTexEx(kRight, row + 1, width, "CHN NUM", header.info.channels);
-        drawTexEx(kRight, row + 2, width, "FMT BPS", header.info.bitsPerSample);
+        drawNumber(kRight, row + 1, width, "CHN NUM", header.info.channels);
+        drawNumber(kRight, row + 2, width, "FMT BPS", header.info.bitsPerSample);
     }
 }
 
@@ -49,7 +49,7 @@ void drawPlaying(const cAdxDeck& deck, int width) {
     const f32 unread = static_cast<f32>(info.frames) - static_cast<f32>(deck.progress.decoded);
     drawTime(11, "DEC TIME", deck.progress.decoded, info.rate);
     kRight(10, "%-*s: %.4g", width, "R_TIME", base::divide(std::max(unread, 0.0f), static_cast<f32>(info.rate)));
-    drawTexEx(kRight, 11, width, "R_STATUS", deck.progress.reading);
+    drawNumber(kRight, 11, width, "R_STATUS", deck.progress.reading);
 }
 
 const char* errorText(const cAdxDeck& deck) {
@@ -90,7 +90,7 @@ void drawLevels(const cAdxDeck& deck, int row, int width) {
     if (deck.hasTracks()) {
         kLeftColumn(row + 3, "%-*s: %s", width, label("MUTE").c_str(), levels.muted ? "ON" : "OFF");
     } else {
-        drawTexEx(kLeftColumn, row + 3, width, "BALANCE", deck.balance);
+        drawNumber(kLeftColumn, row + 3, width, "BALANCE", deck.balance);
     }
 }
 

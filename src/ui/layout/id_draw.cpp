@@ -41,13 +41,13 @@ void drawSprite(const cIDWork& work, eOtType layer) {
                     static_cast<eSpriteRot>(work.anchor));
 }
 
-void drawTexEx(const cIDWork& work, eOtType layer) {
+void drawNumber(const cIDWork& work, eOtType layer) {
     const s32 digits = std::max<s32>(work.digits, 1);
     const f32 digitWidth = work.sizeX * work.dispScaleX / static_cast<f32>(digits);
     spriteDrawer(work, layer)
-        .drawTexEx(digits, work.number, work.dispColor, work.flags.has(IdFlag::LeadingZeros),
-                   static_cast<eSpriteRot>(work.anchor), work.texNo, base::toNumber(work.texRow), work.dispX,
-                   work.dispY, digitWidth, work.sizeY * work.dispScaleY, work.uLeft);
+        .drawNumber(digits, work.number, work.dispColor, work.flags.has(IdFlag::LeadingZeros),
+                    static_cast<eSpriteRot>(work.anchor), work.texNo, base::toNumber(work.texRow), work.dispX,
+                    work.dispY, digitWidth, work.sizeY * work.dispScaleY, work.uLeft);
 }
 
 // The code's units pick the palette row and its tens the column.
@@ -138,7 +138,7 @@ void drawBillboard(const cIDBase& layout, const cIDWork& work) {
 void draw(const cIDBase& layout, const cIDWork& work) {
     const auto layer = static_cast<eOtType>(layout.layer != kFlatLayer ? layout.layer : work.layer);
     switch (work.kind) {
-        case IdKind::Number: return drawTexEx(work, layer);
+        case IdKind::Number: return drawNumber(work, layer);
         case IdKind::Text: return drawText(work, layer);
         case IdKind::Billboard: return drawBillboard(layout, work);
         case IdKind::Window: return placeWindow(work);

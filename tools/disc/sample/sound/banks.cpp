@@ -362,6 +362,8 @@ const std::vector<GimmickSounds>& gimmickSounds() {
         {{0x26a},
          {{{284}, kImpact, 90, {{Noise, 5200, 1800, 0.12f}, {Sine, 300, 120, 0.1f, 0.5f}}},
           {{291}, kImpact, 100, {{Noise, 1500, 120, 0.3f}, {Sine, 110, 45, 0.3f}}}}},
+        // The sand pit's diggers and tunnellers moving under the sand.
+        {{0x20d, 0x21d}, {{{251}, kScenery, 50, {{Noise, 900, 500, 0.3f, 0.6f}, {Noise, 300, 200, 0.3f, 0.4f}}}}},
         // The cart's knock.
         {{0x35e}, {{{45}, kImpact, 70, thump(230, 1700, 0.12f)}}},
         // The crusher: hit, its loop, its blow, its lifting, its wreck.
@@ -510,7 +512,7 @@ void addGimmickRoomBanks(SampleDisc& disc) {
             present.push_back(object.objId);
         }
         for (const Placement& enemy : room.enemies) {
-            present.push_back(enemy.kind);
+            present.insert(present.end(), {enemy.objId, enemy.kind});
         }
         if (const auto extra = made.find(id); extra != made.end()) {
             present.insert(present.end(), extra->second.begin(), extra->second.end());
