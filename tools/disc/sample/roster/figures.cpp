@@ -132,6 +132,8 @@ void addHall(SampleDisc& disc) {
             .block(Material::Plaster, {-6, 0, end * 12 - 0.2f}, {6, 4, end * 12 + 0.2f})
             .solid({-6, 0, end * 12 - 0.2f}, {6, 4, end * 12 + 0.2f});
     }
+    // The way back to the yard, drawn in the south wall where its exit is, a little before the plaster.
+    set.piece().picture(Material::Door, {kHallDoor.x - 0.8f, 0, -11.74f}, {1.6f, 0, 0}, {0, 2.4f, 0});
     set.addTo(room);
     room.exits = {{.at = {kHallDoor, kPi}, .room = kFirstRoom, .arrival = {kArrivalFromDoor, 0}}};
     for (u8 number = 0; number < std::size(kRow); ++number) {
