@@ -158,10 +158,8 @@ void addPosedFigures(SampleDisc& disc) {
     // Figures make no sound, but each kind in the row asks for its bank.
     for (const InRow& figure : kRow) {
         const eObjId bankKind = figure.param & 0x1 && figure.kind == 0x200 ? 0x227 : figure.kind;
-        char path[32];
-        std::snprintf(path, sizeof path, "se/em%02x.ses", static_cast<unsigned>(bankKind & 0xff));
-        if (!disc.hasFile(path) && bankKind < 0x2a0) {
-            addEnemyBank(disc, bankKind, {});
+        if (bankKind < 0x2a0) {
+            addEnemyBankOfKind(disc, bankKind);
         }
     }
     addHall(disc);
