@@ -33,15 +33,15 @@ bool fail(const espBase& esp, const char* what) {
 bool EspModel::create(espBase& esp, Bytes textures) {
     // The class that poses its model itself neither initialises it nor tells the first two failures apart.
     const bool posed = esp.classId == eEspId::MotionModel;
-    const u8 resourceNo = esp.record->texIndex;
+    resourceNumber = esp.record->texIndex;
     Bytes data;
     Bytes ownTextures;
-    if (!EspResTable.getResource(resourceNo, &data, &ownTextures)) {
+    if (!EspResTable.getResource(resourceNumber, &data, &ownTextures)) {
         esp.errors().print(posed ? "esp%02d: model create failed." : "esp%02d: model[%d] data not found.", esp.classId,
-                           resourceNo);
+                           resourceNumber);
         return false;
     }
-    esp.blocks.model = EspResTable.typeOf(resourceNo);
+    esp.blocks.model = EspResTable.typeOf(resourceNumber);
     object_ = dynamic_cast<cObjTestSet*>(CreateObj(kModelObjId));
     if (!object_) {
         return fail(esp, "model create failed.");
@@ -89,7 +89,7 @@ bool EspModel::takeLook(const espBase& esp) const {
 }
 
 void EspModel::takeMotion(const espBase& esp, s8 number) const {
-    if (number != 0 && !EspResTable.getResourceSub(esp.record->texIndex, number - 1, &object_->ownMotion)) {
+    if (number != 0 && !EspResTable.getResourceSub(resourceNumber, number - 1, &object_->ownMotion)) {
         fail(esp, "motion setup failed.");
     }
 }

@@ -38,6 +38,7 @@ private:
     void place(espBase& esp) const;
 
     ObjRef<cObjTestSet> object_;
+    u32 resourceNumber = 0;  // the record's `texIndex`
 };
 
 template <typename Particle>
