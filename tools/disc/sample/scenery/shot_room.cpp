@@ -39,7 +39,7 @@ void addShotRoom(SampleDisc& disc) {
     for (const shotRoom::ShotEffects& effects : shotRoom::kShotEffects) {
         room.package.add(shotRoom::kShotEffectTag, shotEffectBlock({&effects.type, 1}));
     }
-    // No enemies: the room's bank, with the conjurer's puff that some shots bring on, has their sound memory.
+    // No enemies: the room's bank has their sound memory.
     addRoomSound(disc, shotRoom::kRoom, {.enemyHeapSize = 0x20000});
 }
 

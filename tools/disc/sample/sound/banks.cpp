@@ -2,15 +2,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 
 #include "disc/formats/bank_writer.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/sound/synth.h"
 #include "enemy/em00/em00_kinds.h"
-#include "rooms/carry_cues.h"
 #include "rooms/r200.h"
-#include "rooms/r700.h"
-#include "rooms/rf09.h"
 #include "sound/effect/enemy_bank_groups.h"
 #include "sound/se_numbers.h"
 
@@ -22,7 +20,6 @@ using enum Timbre;
 using Layers = std::vector<Layer>;
 
 constexpr u32 kRate = 24000;
-constexpr eObjId kConjurer = 0x252;  // whose spell hands the hero over to his second body
 
 // What kind of sound it is decides which slots it competes for and how it is placed.
 struct Role {
@@ -260,7 +257,9 @@ std::vector<Effect> mainEnemyVoices(const std::vector<s32>& bases, f32 voiceHz) 
     return effects;
 }
 
-// Together these must stay under what a room without a "SEH" chunk leaves for its bank.
+// Together these must stay under what a room without a "SEH" chunk leaves for its bank. Further numbers share the
+// samples of their likes: the sand pit's pull, groan and gulp (245, 246, 247), a jar's and a bottle's break (15,
+// 212), a bottle's whir (213) and the conjurer's puff as the hero's second body takes over (209).
 std::vector<Effect> roomEffects() {
     using namespace RoomSe;
     return {
@@ -268,13 +267,11 @@ std::vector<Effect> roomEffects() {
         {{Fire}, kAmbience, 56, crackle(11, 1.2f) + Layers{drone(Noise, 180, 1.2f, 0.25f)}},
         {{Door}, kScenery, 80, thump(120, 700, 0.25f) + Layers{{Bell, 1300, 1250, 0.06f, 0.3f, 0.14f}}},
         {{Kiss}, kScenery, 50, {{Sine, 900, 2600, 0.07f, 1, 0, 0.03f}, {Noise, 3500, 3000, 0.04f, 0.4f, 0.04f}}},
-        {{Crackle}, kScenery, 50, crackle(5, 0.22f)},
-        // A jar that breaks.
-        {{15}, kScenery, 80, Layers{{Bell, 1900, 1850, 0.12f, 0.5f}} + crackle(5, 0.16f)},
-        {{CryForHelp}, kCrowdVoice, 56, cry(VowelE, 380, 300, 0.45f)},
+        {{Crackle, 15, 212}, kScenery, 50, crackle(5, 0.22f)},
+        {{CryForHelp, 246}, kCrowdVoice, 56, cry(VowelE, 380, 300, 0.45f)},
         // A bonfire burns in several rooms: its loop and its putting out.
         {{FireSourceBurn}, kAmbience, 56, crackle(6, 0.5f) + Layers{drone(Noise, 240, 0.5f, 0.3f)}},
-        {{FireSourceOut}, kScenery, 60, whoosh(2600, 400, 0.35f)},
+        {{FireSourceOut, 209, 213, 245, 247}, kScenery, 60, whoosh(2600, 400, 0.35f)},
     };
 }
 
@@ -395,8 +392,6 @@ const std::vector<GimmickSounds>& gimmickSounds() {
          {{{160}, kImpact, 100, thump(90, 900, 0.3f)},
           {{162}, kMovement, 70, whoosh(200, 900, 0.3f)},
           {{164}, kScenery, 70, chime(Hollow, {220, 233}, 0.12f, 0.2f)}}},
-        // The conjurer's puff, as the hero's second body takes over or gives him back.
-        {{kConjurer}, {{{209}, kScenery, 70, whoosh(2400, 600, 0.3f) + crackle(4, 0.2f)}}},
         // A door's swing, a fixed prop's, a thrown thing's and a hanging sign's break.
         {{0x30f}, {{{3}, kScenery, 70, {{Hollow, 150, 110, 0.3f, 0.5f}, {Noise, 800, 400, 0.25f, 0.4f}}}}},
         {{0x302}, {{{137}, kImpact, 96, {{Noise, 2200, 200, 0.3f}, {Sine, 120, 50, 0.25f}}}}},
@@ -413,14 +408,27 @@ const std::vector<GimmickSounds>& gimmickSounds() {
     return table;
 }
 
+// The effects without the numbers that a room's own sounds take; an effect left with none goes.
+std::vector<Effect> without(std::vector<Effect> effects, std::span<const s16> taken) {
+    for (Effect& effect : effects) {
+        std::erase_if(effect.numbers, [&](s16 number) { return std::ranges::count(taken, number) != 0; });
+    }
+    std::erase_if(effects, [](const Effect& effect) { return effect.numbers.empty(); });
+    return effects;
+}
+
+// The numbers of all the effects.
+std::vector<s16> numbersOf(const std::vector<Effect>& effects) {
+    std::vector<s16> numbers;
+    for (const Effect& effect : effects) {
+        numbers.insert(numbers.end(), effect.numbers.begin(), effect.numbers.end());
+    }
+    return numbers;
+}
+
 // The casino's rooms have banks of their own; the shared room sounds that they keep stay at their numbers.
 std::vector<Effect> sharedRoomEffects(std::initializer_list<s16> taken) {
-    std::vector<Effect> kept = roomEffects();
-    std::erase_if(kept, [&](const Effect& effect) {
-        return std::ranges::any_of(effect.numbers,
-                                   [&](s16 number) { return std::ranges::find(taken, number) != taken.end(); });
-    });
-    return kept;
+    return without(roomEffects(), taken);
 }
 
 // The hall's dog track: a gate's clack, the crowd, the gates, the cheer for the leader, and the countdown.
@@ -450,14 +458,7 @@ std::vector<Effect> buildingEffects() {
         {{31, 35, 107, 133, 186, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
         {{221}, kScenery, 80, whoosh(300, 900, 0.3f) + crackle(6, 0.3f)},
     };
-    std::vector<s16> taken;
-    for (const Effect& effect : own) {
-        taken.insert(taken.end(), effect.numbers.begin(), effect.numbers.end());
-    }
-    std::vector<Effect> effects = roomEffects();
-    std::erase_if(effects, [&](const Effect& effect) {
-        return std::ranges::any_of(effect.numbers, [&](s16 number) { return std::ranges::count(taken, number) != 0; });
-    });
+    std::vector<Effect> effects = without(roomEffects(), numbersOf(own));
     effects.insert(effects.end(), own.begin(), own.end());
     return effects;
 }
@@ -536,24 +537,11 @@ namespace {
 constexpr RoomId kSceneryRoom = 0xf06;
 constexpr RoomId kStageRoom = 0xf07;
 
-// What the hero plays in the room's block where only one room sets him to it: the sand pit's pull, groan and gulp.
-std::vector<Effect> heroRoomEffects(RoomId room) {
-    switch (room) {
-        case sandPit::kRoom:
-            return {{{245}, kScenery, 70, whoosh(300, 120, 0.5f)},
-                    {{246}, kCrowdVoice, 66, cry(VowelO, 140, 100, 0.35f)},
-                    {{247}, kScenery, 80, thump(80, 400, 0.3f) + whoosh(600, 150, 0.3f)}};
-        default: return {};
-    }
-}
-
 }  // namespace
 
 void addGimmickRoomBanks(SampleDisc& disc) {
-    // Gimmicks that a room's module creates rather than places; at the conjuring spot, the weapon that the hero
-    // conjures and the conjurer's puff as the second body takes over, which the shot room's shots bring on too.
-    const std::map<RoomId, std::vector<eObjId>> made{
-        {works::kYard, {0x35c, 0x359}}, {carry::kSpotRoom, {0x3af, kConjurer}}, {shotRoom::kRoom, {kConjurer}}};
+    // Gimmicks that a room's module creates rather than places.
+    const std::map<RoomId, std::vector<eObjId>> made{{works::kYard, {0x35c, 0x359}}};
     // The rooms of every stage object and of every scenery class sound as the building whose props they hold.
     const std::map<RoomId, std::vector<Effect>> shared{{kSceneryRoom, buildingEffects()},
                                                        {kStageRoom, buildingEffects()}};
@@ -573,7 +561,7 @@ void addGimmickRoomBanks(SampleDisc& disc) {
         if (const auto extra = made.find(id); extra != made.end()) {
             present.insert(present.end(), extra->second.begin(), extra->second.end());
         }
-        std::vector<Effect> own = heroRoomEffects(id);
+        std::vector<Effect> own;
         for (const GimmickSounds& row : gimmickSounds()) {
             if (std::ranges::none_of(row.ids, [&](eObjId gimmick) { return std::ranges::count(present, gimmick); })) {
                 continue;
@@ -590,16 +578,8 @@ void addGimmickRoomBanks(SampleDisc& disc) {
         if (own.empty()) {
             continue;
         }
-        std::vector<s16> taken;
-        for (const Effect& effect : own) {
-            taken.insert(taken.end(), effect.numbers.begin(), effect.numbers.end());
-        }
         const auto base = shared.find(id);
-        std::vector<Effect> effects = base != shared.end() ? base->second : roomEffects();
-        for (Effect& effect : effects) {
-            std::erase_if(effect.numbers, [&](s16 number) { return std::ranges::count(taken, number) != 0; });
-        }
-        std::erase_if(effects, [](const Effect& effect) { return effect.numbers.empty(); });
+        std::vector<Effect> effects = without(base != shared.end() ? base->second : roomEffects(), numbersOf(own));
         effects.insert(effects.end(), own.begin(), own.end());
         disc.addFile(path, makeBank(id, effects).build());
     }
