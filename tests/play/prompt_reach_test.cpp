@@ -39,7 +39,7 @@ constexpr Thing kThings[] = {
     {"the blackjack table", card_room::kRoom, {-2.5f, 0, 8.7f}, kNorthward},
     {"the first slot cabinet", slot_room::kRoom, {-2.5f, 0, -5}, kNorthward, 0.7f},
     {"the second slot cabinet", slot_room::kRoom, {2.5f, 0, -5}, kNorthward, 0.7f},
-    {"the arena desk", casino_hall::kRoom, {-6, 0, -10.6f}, kNorthward},
+    {"the arena desk", casino_hall::kRoom, {-6, 0, -10.6f}, kNorthward, 2},
 };
 
 // He sets off from a few steps out, a little askew, walks up to the thing and lets go, either pressed against it or

@@ -290,7 +290,8 @@ std::vector<Mesh> raceMeshes() {
 
 std::vector<TriggerRecord> triggers() {
     return {
-        promptTrigger(kArenaDesk, roundArea({-6, 0, -9.8f}, 1.4f), eActType::Check),
+        // Before the whole desk and beside its ends, back to the wall.
+        promptTrigger(kArenaDesk, boxArea({-6, 0, -10.45f}, 5.6f, 3.1f), eActType::Check),
         promptTrigger(kJukebox, roundArea({7, 0, -10.2f}, 1.2f), eActType::Check),
         trigger(eSceAt_id::Nothing, kDogRace, roundArea({-10.1f, 0, -1}, 1.5f)),
         messageTrigger(kNotice, roundArea({3, 0, 8.2f}, 1.3f), kNoticeText),
