@@ -20,6 +20,8 @@ void addHouse(StageSet& set, const Stance& place, const House& house);
 void addYardWall(StageSet& set, const Stance& place, f32 length);
 // A tower with a door, 6 wide, that stands in the line of a wall.
 void addGateHouse(StageSet& set, const Stance& place);
+// A door drawn on a wall, 1.6 wide and 2.4 high; `place` is the foot of the wall's face under its middle, facing out.
+void addDoor(StageSet& set, const Stance& place);
 
 // They rise away from `place`, which is the middle of the lowest edge.
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise);
