@@ -183,13 +183,12 @@ void addFurnishing(StageSet& set) {
 }
 
 void addHall(StageSet& set) {
-    constexpr f32 kDoorOffWall = kProud;
     set.ground({Planks, {0.9f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kHallHeight, kWine);
-    set.piece().picture(Door, {0.8f, 0, kHallHigh.z - kDoorOffWall}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{0, 0, kHallHigh.z}, kPi}, kProud);
     // The card room's and the slot room's doors in the east wall, where their triggers are.
     for (const Stance& door : {kHallToCardRoom, kHallToSlotRoom}) {
-        set.piece().picture(Door, {kHallHigh.x - kDoorOffWall, 0, door.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
+        addDoor(set, {{kHallHigh.x, 0, door.pos.z}, -kHalfPi}, kProud);
     }
 
     // The arena desk and the jukebox, in the hall's south corners: where the camera looks at the hero past either,
@@ -238,9 +237,9 @@ void addLobbies(StageSet& set) {
         set.ground({Planks, {0.9f, 0.7f, 0.55f}}, low, high);
         addEnclosure(set, low, high, kLobbyHeight, kWine);
         if (lobby == 0) {
-            set.piece().picture(Door, {point.pos.x + 0.8f, 0, high.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+            addDoor(set, {{point.pos.x, 0, high.z}, kPi});
         } else {
-            set.piece().picture(Door, {high.x - 0.02f, 0, point.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
+            addDoor(set, {{high.x, 0, point.pos.z}, -kHalfPi});
         }
         set.lamp({point.pos.x, kLobbyHeight - 0.7f, point.pos.z}, {1, 0.85f, 0.6f}, 8);
     }

@@ -131,6 +131,10 @@ void addGateHouse(StageSet& set, const Stance& place) {
     }
 }
 
+void addDoor(StageSet& set, const Stance& place, f32 offWall) {
+    set.piece(place).picture(Door, {-0.8f, 0, offWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
+}
+
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise) {
     constexpr f32 kTread = 0.5f;
     const f32 half = width / 2;
