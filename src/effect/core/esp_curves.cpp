@@ -50,12 +50,11 @@ cVec EspScale::start(const EST_EMITTER& record, f32 size, u32& seed) {
         first[0] *= frandSeed(seed, curve.lowX, curve.highX);
         first[1] *= frandSeed(seed, curve.lowY, curve.highY);
     } else if (record.scaleMode == ScaleMode::Wobble) {
-        const auto curve = record.scaleCurve.as<ScaleWobble>();
-        EspScaleWobble wobble{.decay = curve.decay, .phaseStep = curve.phaseStep};
+        EspScaleWobble wobble{record.scaleCurve.as<ScaleWobble>()};
         for (u32 i = 0; i < 2; ++i) {
             first[i] = *scales[i] = (base[i] + fRandSeed1_1(seed) * param[i]) * size;
-            wobble.speed[i] = curve.speed[i] * size;
-            wobble.amplitude[i] = base::toInt<s16>(curve.amplitude[i] * size);
+            wobble.speed[i] *= size;
+            wobble.amplitude[i] = base::toInt<s16>(wobble.amplitude[i] * size);
         }
         scaleState = wobble;
     }

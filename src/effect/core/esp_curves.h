@@ -23,12 +23,9 @@ struct EspScaleGrowth {
     f32 limitY = 0;
 };
 
-// What scale mode 2 keeps, x then y: the scale runs at a falling speed, and a wave rides on it.
-struct EspScaleWobble {
-    std::array<f32, 2> speed{};
-    std::array<f32, 2> decay{};
-    std::array<s16, 2> amplitude{};  // hundredths
-    std::array<u16, 2> phaseStep{};
+// What scale mode 2 keeps, x then y: the record's speeds, decays, amplitudes and phase steps, with the speeds and the
+// amplitudes taken to the request's size, and the phases that the steps turn.
+struct EspScaleWobble : ScaleWobble {
     std::array<s16, 2> phase{};  // -1024 to 1024: -pi to pi
 
     // Moves `scale` on, and answers it with the wave.

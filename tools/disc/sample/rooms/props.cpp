@@ -149,10 +149,8 @@ void addGateHouse(StageSet& set, const Stance& place) {
     }
 }
 
-void addDoor(StageSet& set, const Stance& place) {
-    // Far enough before the wall that the coarse depth buffer never shows the wall through it in stripes.
-    constexpr f32 kOffWall = 0.06f;
-    set.piece(place).picture(Door, {-0.8f, 0, kOffWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
+void addDoor(StageSet& set, const Stance& place, f32 offWall) {
+    set.piece(place).picture(Door, {-0.8f, 0, offWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
 }
 
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise) {

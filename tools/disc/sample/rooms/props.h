@@ -22,7 +22,9 @@ void addYardWall(StageSet& set, const Stance& place, f32 length);
 // A tower with a door, 6 wide, that stands in the line of a wall.
 void addGateHouse(StageSet& set, const Stance& place);
 // A door drawn on a wall, 1.6 wide and 2.4 high; `place` is the foot of the wall's face under its middle, facing out.
-void addDoor(StageSet& set, const Stance& place);
+// It hangs far enough before the wall that the coarse depth buffer does not show the wall through it in stripes; a
+// room that is seen across farther than the usual rooms gives it more room.
+void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.06f);
 
 // They rise away from `place`, which is the middle of the lowest edge.
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise);
