@@ -1,4 +1,5 @@
 #include "disc/formats/host_files.h"
+#include "enemy/em00/em00_kinds.h"
 #include "enemy/em_manage.h"
 #include "roomobj/scenery/arm_hands.h"
 #include "roomobj/scenery/crusher.h"
@@ -45,6 +46,34 @@ TEST_F(SampleSoundTest, EveryBankLoadsAndOnlyLoopsGoOn) {
     Snd.SeCall(eSeBlk::Core, CoreSe::ChargeLoop);
     run(60);
     EXPECT_GT(run(1).peak(), 0.05f);
+}
+
+// A man whose kind has no block of his own asks in the first enemy block, whichever bank came there first: a room
+// entered again brings only those still standing, and bands held back come later.
+TEST_F(SampleSoundTest, AnyMainEnemysBankAnswersEveryKindsVoices) {
+    std::vector<s32> bases;
+    for (const eObjId kind : Em00Kinds::kAll) {
+        if (const s32 base = em00Kind(kind).voiceBase; std::ranges::count(bases, base) == 0) {
+            bases.push_back(base);
+        }
+    }
+    // The plain man, the iron man, a runner and the middle boss.
+    for (const eObjId first : {0x200, 0x20c, 0x21a, 0x208}) {
+        const eSeBlk block = Snd.EmSeLoad(first);
+        ASSERT_NE(block, eSeBlk::None) << std::hex << first;
+        run(20);
+        // His pain, his fall and the thud of his blows.
+        for (const s32 base : bases) {
+            for (const s32 offset : {0, 8, 31}) {
+                const eSndId id = Snd.SeCall(block, static_cast<s16>(base + offset));
+                EXPECT_NE(id, 0) << std::hex << first << std::dec << " " << base << " + " << offset;
+                Snd.SeStop(id);
+                run(1);
+            }
+        }
+        Snd.SeBlkRelease(block);
+        run(20);
+    }
 }
 
 TEST_F(SampleSoundTest, EveryMusicNumberPlaysAndOnlyJinglesEnd) {

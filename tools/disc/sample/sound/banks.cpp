@@ -619,8 +619,6 @@ void addEnemyBank(SampleDisc& disc, s32 kind, const std::vector<EnemySound>& sou
 
 namespace {
 
-constexpr s32 kPlainMan = 0x200;
-
 bool isMainEnemyKind(s32 kind) {
     return std::ranges::count(Em00Kinds::kAll, kind) != 0;
 }
@@ -637,13 +635,13 @@ void addEnemyBankOfKind(SampleDisc& disc, s32 kind) {
     if (!isMainEnemyKind(kind)) {
         return addEnemyBank(disc, id, {});
     }
-    // A room's first enemy bank goes to the block in which every kind that finds no block free of its own asks for
-    // its sounds; the plain man comes first where many kinds come, so his bank speaks at every voice base.
-    // His own voices first: where two bases ask for one number, his keep it.
+    // A man whose kind has no block of its own asks in the room's first enemy block, and which bank that holds depends
+    // on who came first: a room entered again brings only the living, and a band held back comes later. So every
+    // main enemy's bank speaks at every voice base, from the same few samples. His own voices first: where two bases
+    // ask for one number, his keep it.
     std::vector<s32> bases{em00Kind(kind).voiceBase};
     for (const eObjId other : Em00Kinds::kAll) {
-        const s32 base = em00Kind(other).voiceBase;
-        if ((id == kPlainMan || EnemyBankIdOfKind(other) == id) && std::ranges::count(bases, base) == 0) {
+        if (const s32 base = em00Kind(other).voiceBase; std::ranges::count(bases, base) == 0) {
             bases.push_back(base);
         }
     }
