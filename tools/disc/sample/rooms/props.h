@@ -11,8 +11,9 @@ struct House {
     f32 width = 8;
     int storeys = 2;
     Finish walls = Material::Plaster;
-    f32 litShare = 0;  // of its windows
-    f32 door = -1;     // from its left edge to the middle of its door; below 0 the door takes a bay of its own
+    f32 litShare = 0;      // of its windows
+    f32 door = -1;         // from its left edge to the middle of its door; below 0 the door takes a bay of its own
+    bool boarded = false;  // its door leads nowhere, and is boarded up; one that does has a lantern over it
 };
 void addHouse(StageSet& set, const Stance& place, const House& house);
 
