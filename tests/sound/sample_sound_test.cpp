@@ -48,15 +48,19 @@ TEST_F(SampleSoundTest, EveryBankLoadsAndOnlyLoopsGoOn) {
     EXPECT_GT(run(1).peak(), 0.05f);
 }
 
-// A man whose kind has no block of his own asks in the first enemy block, whichever bank came there first: a room
-// entered again brings only those still standing, and bands held back come later.
-TEST_F(SampleSoundTest, AnyMainEnemysBankAnswersEveryKindsVoices) {
+// A man whom a placement's flag gives an alternate look loads no bank of his own and asks in the first enemy block,
+// whichever bank came there first: a room entered again brings only those still standing, and bands held back come
+// later.
+TEST_F(SampleSoundTest, AnyMainEnemysBankAnswersTheAlternateLooksVoices) {
     std::vector<s32> bases;
     for (const eObjId kind : Em00Kinds::kAll) {
-        if (const s32 base = em00Kind(kind).voiceBase; std::ranges::count(bases, base) == 0) {
+        const eObjId look = em00AltKind(kind);
+        const s32 base = em00Kind(look).voiceBase;
+        if (Snd.EmSeBankId(look) != Snd.EmSeBankId(kind) && std::ranges::count(bases, base) == 0) {
             bases.push_back(base);
         }
     }
+    ASSERT_FALSE(bases.empty());
     // The plain man, the iron man, a runner and the middle boss.
     for (const eObjId first : {0x200, 0x20c, 0x21a, 0x208}) {
         const eSeBlk block = Snd.EmSeLoad(first);

@@ -619,6 +619,8 @@ void addEnemyBank(SampleDisc& disc, s32 kind, const std::vector<EnemySound>& sou
 
 namespace {
 
+constexpr s32 kPlainMan = 0x200;
+
 bool isMainEnemyKind(s32 kind) {
     return std::ranges::count(Em00Kinds::kAll, kind) != 0;
 }
@@ -636,13 +638,22 @@ void addEnemyBankOfKind(SampleDisc& disc, s32 kind) {
         return addEnemyBank(disc, id, {});
     }
     // A man whose kind has no block of its own asks in the room's first enemy block, and which bank that holds depends
-    // on who came first: a room entered again brings only the living, and a band held back comes later. So every
-    // main enemy's bank speaks at every voice base, from the same few samples. His own voices first: where two bases
-    // ask for one number, his keep it.
+    // on who came first: a room entered again brings only the living, and a band held back comes later. The plain
+    // man's bank, first where many kinds come, speaks at every voice base. Every other one speaks at those of the
+    // alternate looks that a placement's flag gives, since they load no bank of their own. His own voices first:
+    // where two bases ask for one number, his keep it.
     std::vector<s32> bases{em00Kind(kind).voiceBase};
-    for (const eObjId other : Em00Kinds::kAll) {
-        if (const s32 base = em00Kind(other).voiceBase; std::ranges::count(bases, base) == 0) {
+    const auto add = [&](eObjId speaker) {
+        if (const s32 base = em00Kind(speaker).voiceBase; std::ranges::count(bases, base) == 0) {
             bases.push_back(base);
+        }
+    };
+    for (const eObjId other : Em00Kinds::kAll) {
+        if (id == kPlainMan || EnemyBankIdOfKind(other) == id) {
+            add(other);
+        }
+        if (const eObjId look = em00AltKind(other); EnemyBankIdOfKind(look) != EnemyBankIdOfKind(other)) {
+            add(look);
         }
     }
     const f32 voiceHz = 90 + static_cast<f32>(id % 7) * 12;
