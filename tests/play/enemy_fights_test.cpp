@@ -23,6 +23,7 @@
 #include "rooms/r403.h"
 #include "rooms/r700.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
 
@@ -142,6 +143,18 @@ void watch(WholeGame& game, FightLog& log, int frames, int walk = 0) {
 void bootUnharmed(WholeGame& game) {
     platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
     game.boot(sampleFiles());
+}
+
+// The back lot's gang comes band by band; these fights want the whole of it there at once. It is called in as the
+// room's script calls a band, from a task of the scenario.
+void callInTheWholeGang(WholeGame& game) {
+    constexpr auto callIn = [](void*) {
+        for (u8 member = 0; member < backLot::kMemberCount; ++member) {
+            g_EmSet.setEm(member);
+        }
+    };
+    g_Sce->taskExec(callIn, nullptr, cScenario::kAnySlot);
+    game.run(1);
 }
 
 struct Shows {
@@ -612,21 +625,21 @@ void combo(WholeGame& game, FightLog& log) {
     WholeGame::hold({});
 }
 
-// The hero's combos on the back lot's gang: they flinch, are stunned, guard and strike back; the beaten collapse, die
-// and go, each counted once; the one whom the room marks dies with the camera on him and leaves a helper in his place;
-// and the dead stay dead when the hero comes back.
+// The hero's combos on the whole of the back lot's gang: they flinch, guard and strike back; the beaten collapse, die
+// and go, each counted once; the one whom the placements mark dies with the camera on him and leaves a helper in his
+// place; and the dead stay dead when the hero comes back.
 TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
     using namespace backLot;
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         game.enterRoom(kRoom, {0, 0, -8});
+        callInTheWholeGang(game);
         const s32 before = kills();
         FightLog log;
         for (int round = 0; round < 55; ++round) {
             combo(game, log);
         }
-        for (const Act act :
-             {Act{D::FlinchLight}, Act{D::FlinchHeavy}, Act{D::Stun}, Act{A::Guard}, Act::death(0), Act::death(2)}) {
+        for (const Act act : {Act{D::FlinchLight}, Act{D::FlinchHeavy}, Act{A::Guard}, Act::death(0), Act::death(2)}) {
             EXPECT_TRUE(log.entered(kLookout, act)) << act << "; " << log.told(kLookout);
         }
         EXPECT_TRUE(log.entered(kDevilMember, Act::death(3))) << log.told(kDevilMember);
@@ -664,6 +677,7 @@ TEST(EnemyFights, OnlyTheFrontRankClosesInAndTheOthersHoldTheirRing) {
         bootUnharmed(game);
         ASSERT_EQ(CoreSave.getGameLevel(), 1);
         game.enterRoom(backLot::kRoom, {0, 0, 4}, kPi);
+        callInTheWholeGang(game);
         FightLog log;
         watch(game, log, 200);
         int mostClose = 0;
@@ -738,10 +752,7 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
          "104",
          "",
          400,
-         {{backLot::kLookout, A::EndPose},
-          {backLot::kBrawler, A::WaitPlaced},
-          {backLot::kCaller, A::WaitPlaced},
-          {backLot::kBoss, A::WaitPlaced}}},
+         {{backLot::kLookout, A::EndPose}, {backLot::kBrawler, A::WaitPlaced}}},
         {"the hall's jumper waits on the balcony",
          "103",
          "",
@@ -890,11 +901,15 @@ struct Round {
     int period;
     int frames;
     bool heat = false;
+    bool wholeGang = false;  // else the first band, which is all that is there when he comes in
 };
 
 // Plays the round on the back lot's gang.
 void playRound(WholeGame& game, const Round& round, Watcher& watcher, FightLog& log) {
     game.enterRoom(backLot::kRoom, round.hero);
+    if (round.wholeGang) {
+        callInTheWholeGang(game);
+    }
     *g_EmManage.GetEm(backLot::kLookout)->pos = round.foe;
     for (int frame = 0; frame < round.frames; ++frame) {
         keepHeroStanding();
@@ -938,7 +953,7 @@ TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
         {Blows::AgainstTheWall, kBeforeWall, kAtWall, kSweep, 50, 600},
         {Blows::GetsUpFromTheWall, kBeforeWall, kAtWall, kSweep, 400, 400},
         {Blows::Juggle, kOpen, kOpenFoe, kLaunchAndFollow, 90, 600},
-        {Blows::Stun, kOpen, kOpenFoe, kString, 46, 1200},
+        {Blows::Stun, kOpen, kOpenFoe, kString, 46, 1200, false, true},
         {Blows::GuardBreak, kOpen, kOpenFoe, kString, 46, 600, true},
     };
     for (const Round& round : kRounds) {
