@@ -104,8 +104,14 @@ void KillEffect(eEffDataType type, eEffId id, eEspEraseMode mode) {
 }
 
 void KillEffect(const cObj* killOwner, s32 key, eEspEraseMode mode) {
-    if (killOwner || key != kNoEffectKey) {
-        kill(mode, startedAs(killOwner, key));
+    if (!killOwner && key == kNoEffectKey) {
+        return;
+    }
+    if (takesParticles(mode)) {
+        EspPool.forEachActive([&](espBase& esp) { espKillByOwner(&esp, killOwner, key); });
+    }
+    if (takesEmitters(mode)) {
+        StopEmitters(startedAs(killOwner, key));
     }
 }
 

@@ -103,7 +103,11 @@ void MovieThenGameTask() {
 void GameStartTask() {
     Sys.gameFlags.set(GameFlag::ResetBlocked);
     if (!Sys.gameFlags.take(GameFlag::SoundStarted)) {
+        // After a soft reset the core data is still there, and the game flow would set up the title while the music
+        // table loads: it waits for both, as at power-on.
+        const bool coreLoaded = Sys.gameFlags.take(GameFlag::CoreDataLoaded);
         Snd.SystemDataLoad();
+        Sys.gameFlags.set(GameFlag::CoreDataLoaded, coreLoaded);
     }
     if (!Sys.gameFlags.has(GameFlag::CoreDataLoaded)) {
         loadCoreData();

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "player/heat.h"
 #include "player/pl00.h"
+#include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/trigger/trigger_manager.h"
 #include "sound/snd.h"
@@ -179,9 +180,9 @@ void pl00::playHurtCues(s32 attackKind, cGameObj* attacker) {
         playSe(CoreSe::Electric);
     } else if (cue != std::end(kEnemyCues)) {
         SetEffect(EnemyEffectType(cue->effectOwner), cue->effect, this);
-        if (attacker) {
-            Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(cue->sound + (cue->fromSoundBase ? GetSeqSEBase(attacker) : 0)),
-                       *attacker);
+        if (cGameObj* voice = cOmbe::voiceOf(attacker)) {
+            Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(cue->sound + (cue->fromSoundBase ? GetSeqSEBase(voice) : 0)),
+                       *attacker, voice);
         }
     } else {
         playHurtEffect();

@@ -12,6 +12,7 @@
 #include "object/model/shadow.h"
 #include "platform/kernel/log.h"
 #include "player/pl00.h"
+#include "roomobj/scenery/shot.h"
 #include "scenario/progress/core_save.h"
 #include "sound/snd.h"
 
@@ -197,8 +198,9 @@ void pl03::playHitEffect(s32 kind, cGameObj* attacker) {
         return;
     }
     SetEffect(EnemyEffectType(cue->effectBlock), cue->effect, nullptr);
-    if (cue->attackerCries && attacker) {
-        Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(attacker) + kAttackerCry), *attacker);
+    cGameObj* voice = cOmbe::voiceOf(attacker);
+    if (cue->attackerCries && voice) {
+        Snd.SeCall(eSeBlk::Enemy, static_cast<s16>(GetSeqSEBase(voice) + kAttackerCry), *attacker, voice);
     }
 }
 

@@ -55,7 +55,7 @@ public:
     // Tasks. They answer the slot, or -1. A script waits with `sleep`, never with TaskSleep, which stops the whole
     // game.
     int taskExec(cTaskWork::Body body, int slot = kAnySlot);
-    int taskExec(void (*func)(void*), void* arg, int slot) { return taskExec({func, arg}, slot); }
+    int taskExec(void (*fn)(void*), void* arg, int slot) { return taskExec({fn, arg}, slot); }
     static void sleep(u16 frames = 1);
 
     void SetRoomExitFunc(int (*func)(void*), void* arg = nullptr);

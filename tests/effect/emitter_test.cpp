@@ -74,11 +74,12 @@ TEST_F(Emitters, PassTheirLifeLimitOn) {
     run(1);
     EXPECT_TRUE(particles().empty());
 
-    EspLifeLimit limit{.frames = 110, .lifeTimer = 10};
-    limit.extend(60, LifeExtension::AtLeast);
-    EXPECT_EQ(limit.left(), 100);
-    limit.extend(60, LifeExtension::Exactly);
-    EXPECT_EQ(limit.left(), 60);
+    u16 limit = 110;
+    const EspTimer timer = 10;
+    ExtendLifeLimit(limit, timer, 60, LifeExtension::AtLeast);
+    EXPECT_EQ(LifeLeft(limit, timer), 100);
+    ExtendLifeLimit(limit, timer, 60, LifeExtension::Exactly);
+    EXPECT_EQ(LifeLeft(limit, timer), 60);
 }
 
 TEST_F(Emitters, RefuseImpossibleBindings) {

@@ -48,6 +48,32 @@ TEST_F(Particles, MoveAndFollowTheirCurves) {
     EXPECT_TRUE(particles().empty());
 }
 
+// x runs at a speed that halves every frame; y stands still with a wave of a quarter turn a frame riding on it.
+TEST_F(Particles, AWobblingScaleRunsOnAndWaves) {
+    start({{.scaleX = 1,
+            .scaleY = 1,
+            .scaleCurve =
+                ScaleWobble{.speed = {0.5f, 0}, .decay = {0.5f, 1}, .amplitude = {0, 100}, .phaseStep = {0, 512}},
+            .scaleMode = ScaleMode::Wobble}});
+    run(1);
+    std::vector<cVec> scales;
+    for (int frame = 0; frame < 4; ++frame) {
+        scales.push_back(particle().getLocalScale());
+        run(1);
+    }
+    EXPECT_THAT(scales,
+                ElementsAre(IsAt({1.5f, 2, 1}), IsAt({1.75f, 1, 1}), IsAt({1.875f, 0, 1}), IsAt({1.9375f, 1, 1})));
+}
+
+TEST_F(Particles, ARequestsColourTintsTheKeys) {
+    tagEFF_PARAM param;
+    param.color = {0.2f, 1, 1, 0.6f};
+    start({{.lifeFrames = 10, .colorData = tinted(1, 0.5f, 1)}}, nullptr, param);
+    run(2);
+    EXPECT_THAT(particle().color, IsAt({0.2f, 0.5f, 1}));
+    EXPECT_FLOAT_EQ(particle().color.w, 0.6f);
+}
+
 TEST_F(Particles, SlowMotionDoesNotDrift) {
     start({{.moveFlags = MoveFlag::Orbit,
             .velocity = {0, 1, 0},

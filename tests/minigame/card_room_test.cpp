@@ -52,6 +52,46 @@ TEST(CardRoom, AHandOfBlackJackPaysAndTheQuitButtonLeadsBackToTheHall) {
     });
 }
 
+// The brightest of the words "BET" and "GOLD" on their plates at the top of the blackjack screen.
+int plateWordsLight(const Picture& picture) {
+    int light = 0;
+    for (const int left : {40, 360}) {
+        for (int y = 48; y < 62; ++y) {
+            for (int x = left; x < left + 30; ++x) {
+                const u32 pixel = picture.at(x, y);
+                light = std::max({light, static_cast<int>(pixel & 0xff), static_cast<int>(pixel >> 8 & 0xff)});
+            }
+        }
+    }
+    return light;
+}
+
+// While a won hand is paid, the plates and their numbers are drawn in front of the payout's glow, and the plates'
+// words stay lit on them.
+TEST(CardRoom, ThePlatesWordsStayLitWhileAHandIsPaid) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles(), true);
+        game.framesPerPicture = 0;
+        sitDown(game, kBeforeBlackJack);
+        const int lit = plateWordsLight(game.photograph());
+        game.tap(Button::Circle);  // bet 100
+        game.tap(Button::Left);    // to deal
+        game.run(2);
+        game.tap(Button::Circle);
+        game.run(220);
+        game.tap(Button::Right);  // to stand
+        game.run(2);
+        game.tap(Button::Circle);
+        int darkest = lit;
+        for (int shot = 0; shot < 30 && CoreSave.getGold() <= 1000; ++shot) {
+            game.run(30);
+            darkest = std::min(darkest, plateWordsLight(game.photograph()));
+        }
+        ASSERT_GT(CoreSave.getGold(), 1000) << "the hand was won and paid";
+        EXPECT_GT(darkest, lit * 3 / 4) << "lit at " << lit;
+    });
+}
+
 TEST(CardRoom, AHandOfPokerIsDealtAndHeld) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());

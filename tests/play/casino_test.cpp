@@ -6,7 +6,9 @@
 #include "enemy/em_manage.h"
 #include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
+#include "object/model/mesh.h"
 #include "player/pl00.h"
+#include "render/scroll_array.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
 #include "rooms/r006.h"
@@ -280,6 +282,41 @@ TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
 }
 
 // The hall keeps no record of its own, so the stake must outlast a visit elsewhere.
+// How many of the room's background models the camera's hiding has taken out of the picture.
+int hiddenScenery() {
+    int hidden = 0;
+    for (const cObj* model : scrArray) {
+        bool anyHidden = false;
+        for (const MESH_WORK& mesh : model->meshes()) {
+            anyHidden |= mesh.flags.has(MeshFlag::Hidden);
+        }
+        hidden += anyHidden;
+    }
+    return hidden;
+}
+
+// In the hall's south corners, with his back to the desk or to the jukebox, the camera looks at the hero over it: it
+// gives way, and comes back once he faces it.
+TEST(CasinoHall, TheDeskAndTheJukeboxGiveWayToTheCamera) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        struct Corner {
+            const char* name;
+            cVec at;
+            f32 backToIt;
+        };
+        for (const Corner& corner :
+             {Corner{"the desk", {-9.5f, 0, -11}, -kHalfPi}, Corner{"the jukebox", {9.3f, 0, -11.2f}, kHalfPi}}) {
+            game.enterRoom(casino_hall::kRoom, corner.at, corner.backToIt);
+            game.run(40);
+            EXPECT_GT(hiddenScenery(), 0) << corner.name << " between him and the camera";
+            cScenario::moveObjPos(Sys.player, corner.at.x, 0, corner.at.z, corner.backToIt + kPi);
+            game.run(40);
+            EXPECT_EQ(hiddenScenery(), 0) << "facing " << corner.name;
+        }
+    });
+}
+
 TEST(CasinoHall, StakesANewcomerOnce) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());

@@ -14,8 +14,11 @@
 #include "core/objects/object_list.h"
 #include "core/package.h"
 #include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
 #include "enemy/placement_format.h"
 #include "game/game.h"
+#include "minigame/arena/coliseum_em_select.h"
+#include "minigame/casino_work.h"
 #include "platform/host/settings.h"
 #include "play/random_player.h"
 #include "player/pl00.h"
@@ -24,6 +27,7 @@
 #include "rooms/r102.h"
 #include "rooms/r103.h"
 #include "scenario/door/room_jump.h"
+#include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "sound/snd.h"
 #include "support/whole_game.h"
@@ -296,6 +300,7 @@ public:
             coverage_.noteFrame();
         }
         EXPECT_EQ(enterAfresh(), atFirst);
+        EXPECT_EQ(takeMissedSounds(), "") << "sounds that no loaded bank holds";
         coverage_.write(room_.id);
         // A shorter spell need not get everywhere.
         if (frames_ < kFramesInKnownRoom) {
@@ -335,6 +340,7 @@ private:
 
     void enter(RoomId room) {
         WholeGame::hold({});
+        startMatch(room);
         cVec entry;
         cRoomJump().setNextPos(room, 0, &entry);
         game_.enterRoom(room, {entry.x, entry.y, entry.z}, entry.w);
@@ -348,6 +354,7 @@ private:
         EXPECT_TRUE(game_.runUntil([] { return Sys.gameFlags.has(GameFlag::HeroDataLoaded); }) &&
                     game_.runUntilPlaying(kStartRoom));
         game_.run(60);
+        matches_ = 0;  // the same battle as at the start, for the heaps to compare
         if (room_.id != kStartRoom) {
             enter(room_.id);
             game_.run(10);
@@ -390,6 +397,27 @@ private:
         const cVec& station = stations_[nextStation_++];
         cScenario::moveObjPos(Sys.player, station.x, station.y, station.z, 0);
         nextVisit_ += frames_ / static_cast<int>(stations_.size() + 1);
+    }
+
+    // A ring's opponents come for a battle chosen at the casino's desk: he chooses the ring's next one, as the desk
+    // does, each time he comes in.
+    void startMatch(RoomId room) {
+        const auto table = ColiseumBattleTable();
+        std::vector<s32> battles;
+        for (s32 index = 0; index < static_cast<s32>(table.size()); ++index) {
+            if (ColiseumRingOf(table[static_cast<std::size_t>(index)]) == room) {
+                battles.push_back(index);
+            }
+        }
+        if (battles.empty()) {
+            return;
+        }
+        const s32 index = battles[(matches_++ + GTEST_FLAG_GET(random_seed)) % battles.size()];
+        const ColiseumRecord& record = table[static_cast<std::size_t>(index)];
+        CoreSave.SetFightingRingEmListNo(index);
+        CoreSave.setGameFlag(ProgressFlag::ArenaBattle);
+        g_EmManage.appearStage = static_cast<u8>(record.arenaLevel);
+        g_CasinoWork.battle = record;
     }
 
     // An extra game ends only when he loses it, and that takes him back to the room he came from; a plain jump out of
@@ -477,6 +505,7 @@ private:
     int nextVisit_ = frames_ / static_cast<int>(stations_.size() + 1);
     int framesAway_ = 0;
     int framesWaited_ = 0;
+    u32 matches_ = 0;
     std::array<int, kHeaps.size()> framesSwollen_{};
     int enemiesAtFirst_ = 0;
     u32 musicAtFirst_ = 0;

@@ -256,9 +256,7 @@ void follow(WholeGame& game, const Course& course, u32 frame) {
         }
         SCOPED_TRACE(stop.name);
         savePicture(shownPicture(), std::string("walkthrough_") + stop.name);
-        // The sparring hall places more kinds than there are enemy blocks for their banks: those that come when all
-        // are taken ask in another kind's bank.
-        EXPECT_EQ(takeMissedSounds(false), "")
+        EXPECT_EQ(takeMissedSounds(), "")
             << "sounds that no loaded bank holds, in room " << std::hex << Sys.currentRoom;
         ASSERT_NO_FATAL_FAILURE(stop.check());
     }

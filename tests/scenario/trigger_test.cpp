@@ -182,11 +182,16 @@ TEST_F(TriggerTest, TheBestPromptThatTheHeroAllowsWins) {
     press(Key::Circle);
     EXPECT_EQ(shownPrompt(), eActType::Struggle);
 
+    g_ActBtn.setCommandList(15, hero->worldMatrix, nullptr, 0)->setExit();
+    offerDoor();
+    press(Key::Circle);
+    EXPECT_EQ(opened, 2) << "a list given up leaves the prompts below it";
+
     hero->mode = PlMode::Damage;
     offerDoor();
     press(Key::Circle);
     EXPECT_EQ(shownPrompt(), std::nullopt);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(TriggerTest, ADoorIsOfferedToAHeroWhoFacesIt) {

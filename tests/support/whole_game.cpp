@@ -183,12 +183,9 @@ void rollIntoReelMove(WholeGame& game, const pl00& hero) {
     }
 }
 
-std::string takeMissedSounds(bool crowded) {
+std::string takeMissedSounds() {
     std::ostringstream missed;
     for (const cSeMisses::Miss& miss : std::span(SeMisses.first).first(SeMisses.kinds)) {
-        if (!miss.ownBank && !crowded) {
-            continue;
-        }
         missed << "block " << base::toNumber(miss.block) << " number " << miss.number << " for object " << std::hex
                << miss.owner << std::dec << (miss.bankLoaded ? "" : ", no bank there")
                << (miss.ownBank ? "" : ", in another kind's bank") << '\n';
@@ -196,6 +193,11 @@ std::string takeMissedSounds(bool crowded) {
     if (SeMisses.count > SeMisses.kinds && !missed.str().empty()) {
         missed << SeMisses.count << " requests in all\n";
     }
+    for (const cBgmMiss& miss : std::span(BgmMisses.first).first(BgmMisses.kinds)) {
+        missed << "music partition " << miss.partition << " part " << miss.number
+               << (miss.tableLoaded ? "" : ", no table loaded") << '\n';
+    }
     SeMisses.reset();
+    BgmMisses.reset();
     return missed.str();
 }

@@ -66,9 +66,9 @@ void playWholeGame(const std::function<void(WholeGame&)>& body);
 // for it. What the copy fails is the test's; the game here is left as it was.
 void playApart(const std::function<void()>& body);
 
-// The sound requests that no loaded bank held since the last call, one a line; empty when every one was found. An
-// enemy whose kind's bank found no free block asks in another's; with `crowded` those count too.
-std::string takeMissedSounds(bool crowded = true);
+// The sound requests that no loaded bank held since the last call, and the music that no loaded table or archive
+// held, one a line; empty when every one was found.
+std::string takeMissedSounds();
 
 // Whether the hero is in one of the command reel's moves.
 bool inReelMove(const pl00& hero);

@@ -18,10 +18,12 @@ bool esp02::setup(const tagEFF_PARAM&) {
         !hasHitEffect(Surface::Ground) || !hasHitEffect(Surface::Wall)) {
         return false;
     }
-    fadesOnLanding = bounce.landFadeFrames != 0;
     if (now.life <= 0 && record->colorMode == ColorMode::Keys) {
         now.life = kLongestLife;
-        fadesOnLanding = true;
+        bounceFlags.set(BounceFlag::FadesOnLanding);
+    }
+    if (bounce.landFadeFrames != 0) {
+        bounceFlags.set(BounceFlag::FadesOnLanding);
     }
     return true;
 }
@@ -54,8 +56,8 @@ void esp02::update() {
     if (!IsEspAlive(this)) {
         return;
     }
-    if (landed) {
-        if (std::exchange(fadesOnLanding, false)) {
+    if (bounceFlags.has(BounceFlag::Landed)) {
+        if (bounceFlags.take(BounceFlag::FadesOnLanding)) {
             vanishFrames = bounce.landFadeFrames != 0 ? bounce.landFadeFrames : kDefaultFadeFrames;
         }
         return;
@@ -64,12 +66,20 @@ void esp02::update() {
         meetLevel();
         return;
     }
-    if (!groundY || bounce.groundMode == GroundMode::FindAlways) {
-        const std::optional<cVec> ground = FindGroundUnder(getWorldTranslation());
-        groundY = ground ? std::optional(ground->y) : std::nullopt;
+    if (bounce.groundMode == GroundMode::FindAlways) {
+        if (const std::optional<cVec> ground = FindGroundUnder(getWorldTranslation())) {
+            meetGround(ground->y);
+        }
+        return;
     }
-    if (groundY) {
-        meetGround(*groundY);
+    if (!bounceFlags.has(BounceFlag::GroundKnown)) {
+        if (const std::optional<cVec> ground = FindGroundUnder(getWorldTranslation())) {
+            groundY = ground->y;
+            bounceFlags.set(BounceFlag::GroundKnown);
+        }
+    }
+    if (bounceFlags.has(BounceFlag::GroundKnown)) {
+        meetGround(groundY);
     }
 }
 
@@ -136,7 +146,7 @@ bool esp02::hit(Surface surface, const cVec& point) {
 void esp02::rebound(const cVec& newVelocity, f32 slowest) {
     velocity = VecSaturate(newVelocity);
     if (VecLength(velocity) < slowest) {
-        landed = true;
+        bounceFlags.set(BounceFlag::Landed);
         velocity = accel = spin = V0001;
     }
 }

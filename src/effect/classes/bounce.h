@@ -26,8 +26,13 @@ private:
     bool hit(Surface surface, const cVec& point);
     void rebound(const cVec& newVelocity, f32 slowest);
 
+    enum class BounceFlag : u32 {
+        Landed = 0x1,
+        GroundKnown = 0x2,  // `groundY`
+        FadesOnLanding = 0x4,
+    };
+
     BounceParams bounce;
-    std::optional<f32> groundY;
-    bool landed = false;
-    bool fadesOnLanding = false;
+    Flags<BounceFlag> bounceFlags;
+    f32 groundY = 0;  // found once, under the start
 };

@@ -8,17 +8,25 @@
 
 namespace {
 
-Flags<LightFlag> lightFlagsOf(const LightParams& source) {
-    Flags<LightFlag> flags;
-    flags.set(LightFlag::LightsPlayer, source.C0 != 0);
-    flags.set(LightFlag::LightsEnemies, source.C1 != 0);
-    flags.set(LightFlag::LightsRoomObjects, source.C2 != 0);
-    flags.set(LightFlag::LightsEffects, source.C3 != 0);
-    flags.set(LightFlag::AlwaysStrongest, source.C4 != 0);
-    flags.set(LightFlag::Attached | LightFlag::TurnsWithCamera, source.C5 != 0 && source.C6 == 0);
-    flags.set(LightFlag::Animated, static_cast<s8>(source.C8 - 1) >= 0);
-    flags.set(LightFlag::OwnerOnly, source.C6 != 0);
-    return flags;
+// By the number of its byte, C0 to C11.
+enum LightSwitch : u32 {
+    LightsPlayer,
+    LightsEnemies,
+    LightsRoomObjects,
+    LightsEffects,
+    AlwaysStrongest,
+    FixedPlace,  // at the record's translation
+    Orbits,      // round the owner's part 0
+    Follows,     // the particle
+    Flicker,
+    FreeId,
+    OrbitDegrees,  // a frame
+    DrawsSprite,
+};
+
+std::array<u8, 12> lightSwitchesOf(const LightParams& source) {
+    return {source.C0, source.C1, source.C2, source.C3, source.C4,  source.C5,
+            source.C6, source.C7, source.C8, source.C9, source.C10, source.C11};
 }
 
 CameraShake& shakeChannel(u32 index) {
@@ -54,27 +62,35 @@ bool esp05::setup(const tagEFF_PARAM&) {
 // Answers what is wrong with the record, or null.
 const char* esp05::fillLight() {
     const auto source = params<LightParams>();
-    const bool carried = source.C6 != 0 || source.C7 != 0;
+    lightFlags = lightSwitchesOf(source);
+    lightFlags[Flicker] = static_cast<u8>(source.C8 - 1);
+    lightScaled = static_cast<s8>(lightFlags[Flicker]) >= 0;
+    const bool orbits = lightFlags[Orbits] != 0;
+    const bool carried = orbits || lightFlags[Follows] != 0;
     if (!carried && (source.C0 | source.C1 | source.C2 | source.C3) == 0) {
         return "esp05: flag invalid.";
     }
-    light.id = source.C9 != 0 ? World_light_work.getFreeLightId() : static_cast<u16>(source.lightId);
+    light.id = lightFlags[FreeId] != 0 ? World_light_work.getFreeLightId() : static_cast<u16>(source.lightId);
     if (light.id == 0) {
         return "esp05: DelCode is invalid.";
     }
     if (carried && !origin.owner) {
         return "esp05: Parent is NULL.";
     }
-    if (source.C6 != 0 && !origin.ownerPart(0)) {
+    if (orbits && !origin.ownerPart(0)) {
         return "esp05: parts(0) ptr is NULL.";
+    }
+    if (orbits) {
+        lightFlags[FixedPlace] = 0;
+        lightFlags[OrbitDegrees] = std::max<u8>(lightFlags[OrbitDegrees], 1);
     }
     if (carried) {
         lightOwner = origin.owner;
         light.setOwner(origin.owner);
     }
-    light.type = source.C6 != 0 ? LightType::Point : static_cast<LightType>(source.lightGroup);
-    light.flags = lightFlagsOf(source);
-    light.position = light.flags.has(LightFlag::Attached) ? cVec(record->translation) : getLocalTranslation();
+    light.type = orbits ? LightType::Point : static_cast<LightType>(source.lightGroup);
+    light.flags = lightFlagsOf();
+    light.position = lightFlags[FixedPlace] != 0 ? cVec(record->translation) : getLocalTranslation();
     light.direction = source.direction;
     light.color.setXYZ(color);
     light.a = source.lightIntensity;
@@ -87,6 +103,19 @@ const char* esp05::fillLight() {
     return nullptr;
 }
 
+Flags<LightFlag> esp05::lightFlagsOf() const {
+    Flags<LightFlag> flags;
+    flags.set(LightFlag::LightsPlayer, lightFlags[LightsPlayer] != 0);
+    flags.set(LightFlag::LightsEnemies, lightFlags[LightsEnemies] != 0);
+    flags.set(LightFlag::LightsRoomObjects, lightFlags[LightsRoomObjects] != 0);
+    flags.set(LightFlag::LightsEffects, lightFlags[LightsEffects] != 0);
+    flags.set(LightFlag::AlwaysStrongest, lightFlags[AlwaysStrongest] != 0);
+    flags.set(LightFlag::Attached | LightFlag::TurnsWithCamera, lightFlags[FixedPlace] != 0);
+    flags.set(LightFlag::Animated, lightScaled);
+    flags.set(LightFlag::OwnerOnly, lightFlags[Orbits] != 0);
+    return flags;
+}
+
 // It takes the place of any light with the same id and owner.
 void esp05::registerLight() const {
     World_light_work.Del_LightData(light.id, lightOwner);
@@ -95,10 +124,9 @@ void esp05::registerLight() const {
 
 void esp05::update() {
     espBase::update();
-    const auto source = params<LightParams>();
-    if (source.C6 != 0) {
+    if (lightFlags[Orbits] != 0) {
         orbit();
-    } else if (source.C7 != 0 && IsEspAlive(this)) {
+    } else if (lightFlags[Follows] != 0 && IsEspAlive(this)) {
         light.position = getWorldTranslation();
         registerLight();
     }
@@ -110,8 +138,7 @@ void esp05::orbit() {
     if (!registered || !lightOrbitPart) {
         return;
     }
-    const u8 degrees = std::max<u8>(params<LightParams>().C10, 1);
-    lightOrbitAngles.y = Adjust_theta(lightOrbitAngles.y + base::radians(degrees));
+    lightOrbitAngles.y = Adjust_theta(lightOrbitAngles.y + base::radians(lightFlags[OrbitDegrees]));
     cVec lightOrbitOffset;
     VecRotY(lightOrbitOffset, record->translation, lightOrbitAngles.y);
     registered->position = *lightOrbitPart->pos + lightOrbitOffset;
@@ -119,7 +146,7 @@ void esp05::orbit() {
 }
 
 void esp05::draw() {
-    if (params<LightParams>().C11 != 0) {
+    if (lightFlags[DrawsSprite] != 0) {
         espBase::draw();
     }
 }

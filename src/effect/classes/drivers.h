@@ -16,13 +16,18 @@ private:
     void update() override;
     void draw() override;
     const char* fillLight();
+    Flags<LightFlag> lightFlagsOf() const;
     void registerLight() const;
     void orbit();
 
     LIGHT_DATA_TBL light;
     const cParts* lightOwner = nullptr;  // only compared
     bool hasLight = false;
-    cVec lightOrbitAngles;  // only y turns
+    // The switches C0 to C11 of the class parameters as the set-up leaves them: C8 less 1, C10 at least 1 and C5
+    // clear for a light that orbits.
+    std::array<u8, 12> lightFlags{};
+    bool lightScaled = false;  // C8 from 1 to 128: the light flickers
+    cVec lightOrbitAngles;     // only y turns
 };
 
 // Requests another effect, once or at intervals.

@@ -65,10 +65,13 @@ using Classes = ClassTable<
 // clang-format on
 
 Classes::Slot slots[kEspCount];
+BitSet<kEspCount> espLive;
+BitSet<kEspCount> espKillRequest;
+BitSet<kEspCount> espKillNow;
 
 }  // namespace
 
-constinit SlotPool<espBase, kEspCount> EspPool(slots);
+constinit SlotPool<espBase, kEspCount> EspPool(slots, {espLive, espKillRequest, espKillNow});
 
 espBase* PullEsp(eEspId id) {
     return EspPool.takeFirst([id](void* slot) { return Classes::build(id, slot); });

@@ -134,7 +134,7 @@ void blur(int from, int to, f32 Rect::*low, f32 Rect::*high) {
 void addToPicture(f32 strength, bool showsWorkImages) {
     const u32 color = grey(base::toInt(strength * gs::kFull));
     Pass pass(2, DrawingFrame(gs::kKeepAlpha));
-    pass.use(squareTexture(kBlurred), gs::kBlendAdd);
+    pass.use(squareTexture(kBlurred), EspBlendReg(EspBlend::AddFull));
     pass.copy(kWorkPicture, showsWorkImages ? Rect{0, 224, 256, 448} : kPicture, color);
     if (showsWorkImages) {
         pass.use(squareTexture(kShrunk), gs::kBlendNone);

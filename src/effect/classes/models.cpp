@@ -30,18 +30,17 @@ bool fail(const espBase& esp, const char* what) {
 
 }  // namespace
 
-bool EspModel::create(espBase& esp, Bytes textures) {
+bool EspModel::create(espBase& esp, s32 resource, Bytes textures) {
     // The class that poses its model itself neither initialises it nor tells the first two failures apart.
     const bool posed = esp.classId == eEspId::MotionModel;
-    const u8 resourceNo = esp.record->texIndex;
     Bytes data;
     Bytes ownTextures;
-    if (!EspResTable.getResource(resourceNo, &data, &ownTextures)) {
+    if (!EspResTable.getResource(resource, &data, &ownTextures)) {
         esp.errors().print(posed ? "esp%02d: model create failed." : "esp%02d: model[%d] data not found.", esp.classId,
-                           resourceNo);
+                           resource);
         return false;
     }
-    esp.blocks.model = EspResTable.typeOf(resourceNo);
+    esp.blocks.model = EspResTable.typeOf(resource);
     object_ = dynamic_cast<cObjTestSet*>(CreateObj(kModelObjId));
     if (!object_) {
         return fail(esp, "model create failed.");
@@ -88,8 +87,8 @@ bool EspModel::takeLook(const espBase& esp) const {
     return true;
 }
 
-void EspModel::takeMotion(const espBase& esp, s8 number) const {
-    if (number != 0 && !EspResTable.getResourceSub(esp.record->texIndex, number - 1, &object_->ownMotion)) {
+void EspModel::takeMotion(const espBase& esp, s32 resource, s8 number) const {
+    if (number != 0 && !EspResTable.getResourceSub(resource, number - 1, &object_->ownMotion)) {
         fail(esp, "motion setup failed.");
     }
 }
@@ -137,7 +136,8 @@ void EspModel::followOwner(const espBase& esp) const {
 // ---- Bouncing model
 
 bool esp04::setup(const tagEFF_PARAM& param) {
-    if (!esp02::setup(param) || !model.create(*this)) {
+    resourceNumber = record->texIndex;
+    if (!esp02::setup(param) || !model.create(*this, resourceNumber)) {
         return false;
     }
     model.start(*this);
@@ -163,7 +163,8 @@ bool esp20::setup(const tagEFF_PARAM& param) {
     if (takesTexture && !textures) {
         return fail(*this, "EFF_TEX setup failed.");
     }
-    if (!model.create(*this, textures)) {
+    resourceNo = record->texIndex;
+    if (!model.create(*this, resourceNo, textures)) {
         return false;
     }
     model.attachEffect(*this, look.subVariant, param.size);
@@ -177,7 +178,7 @@ bool esp20::setup(const tagEFF_PARAM& param) {
     if (!model.takeLook(*this)) {
         return false;
     }
-    model.takeMotion(*this, look.motionNo);
+    model.takeMotion(*this, resourceNo, look.motionNo);
     uvAngle = look.angle * (kPi / 100);
     uvMatrixOn = look.uvScaleU != 0 || look.uvScaleV != 0 || look.angle != 0 || look.uvSpin != 0;
     if (uvMatrixOn) {
@@ -237,14 +238,15 @@ cMatrix esp20::stepUvMatrix(f32 u, f32 v) {
 
 bool esp25::setup(const tagEFF_PARAM& param) {
     const auto play = params<MotionModelParams>();
-    if (!model.create(*this)) {
+    resourceNo = record->texIndex;
+    if (!model.create(*this, resourceNo)) {
         return false;
     }
     model.attachEffect(*this, play.subVariant, param.size);
     if (!model.takeLook(*this)) {
         return false;
     }
-    model.takeMotion(*this, play.motionNo);
+    model.takeMotion(*this, resourceNo, play.motionNo);
     model->motionStopped = play.motionNo != 0;
 
     const f32 frames = std::max<f32>(model->ownMotion.read<MTB3_HEADER>().frameCount, 1);

@@ -17,8 +17,8 @@ public:
     cObjTestSet* operator->() const { return object_; }
     cObjTestSet& operator*() const { return *object_; }
 
-    // From the resource that the record's `texIndex` names, with other textures if they are given.
-    bool create(espBase& esp, Bytes textures = {});
+    // From that entry of the resource table, with other textures if they are given.
+    bool create(espBase& esp, s32 resource, Bytes textures = {});
     void release();
 
     // Starts the records of the particle's own effect that have this variant, on the model.
@@ -26,7 +26,7 @@ public:
     // The blend and the layer. False for a blend that models do not have.
     bool takeLook(const espBase& esp) const;
     // `number` counts from 1; 0 is none.
-    void takeMotion(const espBase& esp, s8 number) const;
+    void takeMotion(const espBase& esp, s32 resource, s8 number) const;
     // The last step of a set-up.
     void start(espBase& esp) const;
 
@@ -56,6 +56,8 @@ class esp04 : public espWithModel<esp02> {
     bool setup(const tagEFF_PARAM& param) override;
     void update() override;
     void draw() override { model.followOwner(*this); }
+
+    u32 resourceNumber = 0;  // the record's `texIndex`
 };
 
 // Its textures scroll, wobble, turn and scale.
@@ -66,6 +68,7 @@ class esp20 : public espWithModel<espBase> {
     void moveTextures();
     cMatrix stepUvMatrix(f32 u, f32 v);
 
+    s32 resourceNo = 0;  // the record's `texIndex`
     f32 wobblePhaseU = 0;
     f32 wobblePhaseV = 0;
     bool uvMatrixOn = false;
@@ -79,6 +82,7 @@ class esp25 : public espWithModel<espBase> {
     void draw() override {}
     void pose();
 
+    s32 resourceNo = 0;  // the record's `texIndex`
     f32 lastFrame = 0;
     f32 motionPos = 0;  // 0 to 1, as the two below count
     f32 motionSpeed = 0;

@@ -7,25 +7,28 @@
 
 namespace {
 
-constexpr u32 kTubeSides = 8;
-constexpr u32 kRingPoints = kTubeSides + 1;  // it is closed
-constexpr u32 kTubePoints = 2 * kRingPoints;
-constexpr u32 kFacetVertices = 6;
+constexpr u32 kFacetVertices = 6;  // two triangles
+
+// A tube is two rings, each a closed octagon.
+constexpr u32 tubeSides = 8;
+constexpr u32 kRingPoints = tubeSides + 1;
+constexpr u32 tubePoints = 2 * kRingPoints;
 
 constexpr f32 kDiagonal = 1 / 1.414f;
-constexpr cVec kRingTemplate[kRingPoints] = {{-1, 0}, {-kDiagonal, kDiagonal}, {0, 1},  {kDiagonal, kDiagonal},
-                                             {1, 0},  {kDiagonal, -kDiagonal}, {0, -1}, {-kDiagonal, -kDiagonal},
-                                             {-1, 0}};
+constexpr cVec ringTemplate[kRingPoints] = {{-1, 0}, {-kDiagonal, kDiagonal}, {0, 1},  {kDiagonal, kDiagonal},
+                                            {1, 0},  {kDiagonal, -kDiagonal}, {0, -1}, {-kDiagonal, -kDiagonal},
+                                            {-1, 0}};
 
 // The near and the far corner of one edge, then those of the next.
 using Facet = std::array<cVec, 4>;
 
 constexpr u32 kBallBands = 6;
 constexpr u32 kBandFacets = 6;
-using Ball = std::array<Facet, kBallBands * kBandFacets>;
+constexpr u32 ballFacets = kBallBands * kBandFacets;
+using Ball = std::array<Facet, ballFacets>;
 
 // Of radius 1. The facets of every other band are shifted by half their width.
-const Ball kBallTemplate = [] {
+const Ball ballTemplate = [] {
     Ball ball;
     for (u32 i = 0; i < ball.size(); ++i) {
         const s32 band = static_cast<s32>(i / kBandFacets) - 2;
@@ -46,8 +49,8 @@ void buildTube(std::span<cVec> points, const cVec& from, const cVec& to, const c
     cMatrix placement;
     MtxInitCoord(placement, from, {-kelVu0Atan2(axis.y, kelVu0MagnitudeXZ(from, to)), VecHeading(from, to), 0}, V1111);
     for (u32 i = 0; i < kRingPoints; ++i) {
-        points[i] = kRingTemplate[i] * fromRadius * placement;
-        points[kRingPoints + i] = (kRingTemplate[i] * toRadius + cVec{0, 0, VecLength(axis)}) * placement;
+        points[i] = ringTemplate[i] * fromRadius * placement;
+        points[kRingPoints + i] = (ringTemplate[i] * toRadius + cVec{0, 0, VecLength(axis)}) * placement;
     }
 }
 
@@ -71,13 +74,13 @@ public:
     }
 
     void addTube(std::span<const cVec> points) {
-        for (u32 side = 0; side < kTubeSides; ++side) {
+        for (u32 side = 0; side < tubeSides; ++side) {
             addFacet({points[side], points[kRingPoints + side], points[side + 1], points[kRingPoints + side + 1]});
         }
     }
 
     void addBall(const cVec& centre, f32 radius) {
-        for (Facet facet : kBallTemplate) {
+        for (Facet facet : ballTemplate) {
             for (cVec& corner : facet) {
                 corner = centre + corner * radius;
             }
@@ -103,6 +106,10 @@ struct Limb {
 constexpr Limb kRightArm{.joints = {7, 8, 10}, .tip = {-0.05f, 0, 0}};
 constexpr Limb kLeftArm{.joints = {13, 14, 16}, .tip = {0.05f, 0, 0}};
 constexpr f32 kBallRadii[] = {0.115f, 0.1f, 0.075f};
+constexpr u32 ballCount = std::size(kBallRadii);
+constexpr u32 tubeCount = 2;
+constexpr u32 tubeVertexCount = tubeCount * tubeSides * kFacetVertices;
+constexpr u32 ballVertexCount = ballCount * ballFacets * kFacetVertices;
 constexpr cVec kArmRadius{0.1f, 0.1f};
 constexpr cVec kWristRadius{0.075f, 0.075f};
 
@@ -116,9 +123,8 @@ const Limb& limbOf(const espBase& esp) {
 
 // History A holds the tubes, and history B the centres of the balls.
 bool esp03::setup(const tagEFF_PARAM&) {
-    constexpr u32 kFacets = 2 * kTubeSides + std::size(kBallRadii) * std::tuple_size_v<Ball>;
-    return allocPackets(EspPacket::flatSize(kFacets * kFacetVertices)) && historyA.alloc(2 * kTubePoints) &&
-           historyB.alloc(std::size(kBallRadii));
+    return allocPackets(EspPacket::flatSize(tubeVertexCount + ballVertexCount)) &&
+           historyA.alloc(tubeCount * tubePoints) && historyB.alloc(ballCount);
 }
 
 void esp03::update() {
@@ -133,7 +139,7 @@ void esp03::update() {
     joints[1].setXYZ(origin.owner->partPos(limb.joints[1]));
     joints[2] = limb.tip * hand->worldMatrix;
     buildTube(historyA.span(), joints[0], joints[1], kArmRadius, kArmRadius);
-    buildTube(historyA.span().subspan(kTubePoints), joints[1], joints[2], kArmRadius, kWristRadius);
+    buildTube(historyA.span().subspan(tubePoints), joints[1], joints[2], kArmRadius, kWristRadius);
 }
 
 void esp03::draw() {
@@ -148,7 +154,7 @@ void esp03::draw() {
     state.writesAlpha = true;
     FacetPacket packet(currentPacket(), *this, state, *image);
     packet.addTube(historyA.span());
-    packet.addTube(historyA.span().subspan(kTubePoints));
+    packet.addTube(historyA.span().subspan(tubePoints));
     for (u32 i = 0; i < joints.size(); ++i) {
         packet.addBall(joints[i], kBallRadii[i]);
     }
@@ -164,7 +170,7 @@ bool esp37::setup(const tagEFF_PARAM&) {
     radii = {cVec{radius(0), radius(1)}, cVec{radius(2), radius(3)}};
     growing = cVec(tube.growth) != V0001;
     ends = {tube.start, growing ? tube.start : tube.far};
-    if (!allocPackets(EspPacket::flatSize(kTubeSides * kFacetVertices)) || !historyA.alloc(kTubePoints)) {
+    if (!allocPackets(EspPacket::flatSize(tubeSides * kFacetVertices)) || !historyA.alloc(tubePoints)) {
         return false;
     }
     for (const u32 end : {0, 1}) {

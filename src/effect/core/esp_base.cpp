@@ -15,6 +15,12 @@ void espBase::espEnd() {
     PushEsp(this);
 }
 
+void espKillByOwner(espBase* esp, const cObj* killOwner, s32 key) {
+    if (esp->origin.killOwner == killOwner && esp->origin.key == key) {
+        esp->espEnd();
+    }
+}
+
 dbEffErr espBase::errors() const {
     dbEffErr reporter;
     reporter.dataType = static_cast<s16>(origin.dataType);
@@ -52,7 +58,7 @@ void espBase::update() {
 bool espBase::timerStep() {
     now.scaled = flags.has(EspFlag::ScaledTime) || Sys.eventFlags.has(EventFlag::EffectTimeScaled);
     now.rate = now.scaled ? EspTimeRate() : 1;
-    if (lifeLimit.advance(now.scaled) ||
+    if (AdvanceLife(lifeLimit, emitterTimer, now.scaled) ||
         (vanishFrames != 0 && EspTimeAdvance(vanishTimer, now.scaled) >= vanishFrames)) {
         espEnd();
         return false;

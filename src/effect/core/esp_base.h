@@ -62,7 +62,7 @@ public:
     void draw() override;
 
     virtual void vanish(u8 frames) { vanishFrames = frames; }
-    virtual void extendLife(u16 frames, LifeExtension mode) { lifeLimit.extend(frames, mode); }
+    virtual void extendLife(u16 frames, LifeExtension mode) { ExtendLifeLimit(lifeLimit, emitterTimer, frames, mode); }
     // A block that it reads is about to go.
     virtual void forgetData() { espEnd(); }
 
@@ -84,7 +84,7 @@ public:
 
     s32 age() const { return now.ageTimer.whole(); }
     // Against the life limit that it took over from its emitter.
-    s32 emitterAge() const { return lifeLimit.lifeTimer.whole(); }
+    s32 emitterAge() const { return emitterTimer.whole(); }
     s32 vanishAge() const { return vanishTimer.whole(); }
     bool isInWorld() const { return flags.has(EspFlag::InWorld); }
     bool isHidden() const { return flags.has(EspFlag::Hidden); }
@@ -104,7 +104,8 @@ public:
     u32 seed = 0;
 
     EspMoment now{.ageTimer = {}, .life = kEndless};
-    EspLifeLimit lifeLimit;
+    u16 lifeLimit = 0;  // taken over from the emitter
+    EspTimer emitterTimer;
     s8 detachFrame = 0;
     u8 vanishFrames = 0;
     EspTimer vanishTimer;
@@ -121,6 +122,9 @@ public:
     s32 cell = 0;
     s32 cellCount = 1;
     EspTimer cellTimer;
+    // Its owner's at its birth, when the record tracks the owner.
+    u8 ownerMode = 0;
+    u8 ownerAction = 0;
 
 protected:
     // For the classes that draw it with another alpha, or somewhere else.
@@ -144,3 +148,6 @@ private:
     EspColor colorState;
     EspOrbit orbitState;
 };
+
+// Ends it when it was started by this kill owner under this key.
+void espKillByOwner(espBase* esp, const cObj* killOwner, s32 key);

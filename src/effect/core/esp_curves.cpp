@@ -35,24 +35,28 @@ cVec withUniformity(const EST_EMITTER& record, f32 x, f32 y) {
 cVec EspScale::start(const EST_EMITTER& record, f32 size, u32& seed) {
     const std::array base{record.scaleX, record.scaleY};
     const std::array param{record.scaleParamA, record.scaleParamB};
-    const auto growth = record.scaleCurve.as<ScaleGrowth>();
-    const auto wobble = record.scaleCurve.as<ScaleWobble>();
+    const std::array scales{&scaleA, &scaleB};
     std::array first{base[0] * size, base[1] * size};
-    for (u32 i = 0; i < axes_.size(); ++i) {
-        Axis& axis = axes_[i];
-        if (record.hasScaleKeys()) {
-            axis.base = (base[i] + fRandSeed1_1(seed) * param[i]) * size;
+    if (record.hasScaleKeys()) {
+        for (u32 i = 0; i < 2; ++i) {
+            *scales[i] = (base[i] + fRandSeed1_1(seed) * param[i]) * size;
             first[i] = base[i] * record.scaleCurve.as<ValueKey>().value;
-        } else if (record.scaleMode == ScaleMode::Growth) {
-            axis.speed = param[i] * first[i];
-            axis.limit = (i == 0 ? growth.limitX : growth.limitY) * first[i];
-            first[i] *=
-                i == 0 ? frandSeed(seed, growth.lowX, growth.highX) : frandSeed(seed, growth.lowY, growth.highY);
-        } else if (record.scaleMode == ScaleMode::Wobble) {
-            first[i] = axis.base = (base[i] + fRandSeed1_1(seed) * param[i]) * size;
-            axis.speed = wobble.speed[i] * size;
-            axis.amplitude = base::toInt<s16>(wobble.amplitude[i] * size);
         }
+    } else if (record.scaleMode == ScaleMode::Growth) {
+        const auto curve = record.scaleCurve.as<ScaleGrowth>();
+        scaleA = param[0] * first[0];
+        scaleB = curve.limitX * first[0];
+        scaleState = EspScaleGrowth{.growthY = param[1] * first[1], .limitY = curve.limitY * first[1]};
+        first[0] *= frandSeed(seed, curve.lowX, curve.highX);
+        first[1] *= frandSeed(seed, curve.lowY, curve.highY);
+    } else if (record.scaleMode == ScaleMode::Wobble) {
+        EspScaleWobble wobble{record.scaleCurve.as<ScaleWobble>()};
+        for (u32 i = 0; i < 2; ++i) {
+            first[i] = *scales[i] = (base[i] + fRandSeed1_1(seed) * param[i]) * size;
+            wobble.speed[i] *= size;
+            wobble.amplitude[i] = base::toInt<s16>(wobble.amplitude[i] * size);
+        }
+        scaleState = wobble;
     }
     constexpr f32 kSpeck = 0.00001f;
     const cVec scale = withUniformity(record, first[0], first[1]);
@@ -60,43 +64,49 @@ cVec EspScale::start(const EST_EMITTER& record, f32 size, u32& seed) {
 }
 
 cVec EspScale::step(const EST_EMITTER& record, const cVec& scale, const EspMoment& now) {
-    auto& [x, y] = axes_;
     if (record.hasScaleKeys()) {
         const auto frame = static_cast<f32>(now.ageTimer.whole());
         const f32 factor =
             interpolate(record.scaleCurve.as<ValueKeys>(), frame, now.ageTimer.value(), now.life, 0, 1.0f);
-        return withUniformity(record, x.base * factor, y.base * factor);
+        return withUniformity(record, scaleA * factor, scaleB * factor);
     }
-    if (record.scaleMode == ScaleMode::Growth) {
-        return withUniformity(record, x.grow(scale.x, now.rate), y.grow(scale.y, now.rate));
+    if (const auto* growth = std::get_if<EspScaleGrowth>(&scaleState);
+        growth && record.scaleMode == ScaleMode::Growth) {
+        return withUniformity(record, grow(scale.x, scaleA, scaleB, now.rate),
+                              grow(scale.y, growth->growthY, growth->limitY, now.rate));
     }
-    if (record.scaleMode == ScaleMode::Wobble && now.wholeStep) {
-        const auto curve = record.scaleCurve.as<ScaleWobble>();
-        return withUniformity(record, x.wobble(curve.decay[0], curve.phaseStep[0]),
-                              y.wobble(curve.decay[1], curve.phaseStep[1]));
+    auto* wobble = std::get_if<EspScaleWobble>(&scaleState);
+    if (wobble && record.scaleMode == ScaleMode::Wobble && now.wholeStep) {
+        const f32 x = wobble->advance(0, scaleA);
+        return withUniformity(record, x, wobble->advance(1, scaleB));
     }
     return scale;
 }
 
-f32 EspScale::Axis::grow(f32 scale, f32 rate) const {
+f32 EspScale::grow(f32 scale, f32 speed, f32 limit, f32 rate) {
     const f32 grown = scale + speed * rate;
     const bool passed = speed > 0 ? grown > limit : speed < 0 && grown < limit;
     return passed && limit != 0 ? limit : grown;
 }
 
-f32 EspScale::Axis::wobble(f32 decay, u16 phaseStep) {
+f32 EspScaleWobble::advance(u32 axis, f32& scale) {
     constexpr s32 kHalfTurn = 1024;
-    base = base::saturate(base + speed);
-    speed = base::saturate(speed * decay);
-    phase = (phase + phaseStep + kHalfTurn) % (2 * kHalfTurn) - kHalfTurn;
-    return base + amplitude * 0.01f * kelVu0Sin(static_cast<f32>(phase) * (kPi / kHalfTurn));
+    scale = base::saturate(scale + speed[axis]);
+    speed[axis] = base::saturate(speed[axis] * decay[axis]);
+    phase[axis] = static_cast<s16>((phase[axis] + phaseStep[axis] + kHalfTurn) % (2 * kHalfTurn) - kHalfTurn);
+    return scale +
+           static_cast<f32>(amplitude[axis]) * 0.01f * kelVu0Sin(static_cast<f32>(phase[axis]) * (kPi / kHalfTurn));
 }
 
 // ---- Colour
 
 cVec EspColor::start(const EST_EMITTER& record, const cVec& requestColor, u32& seed) {
-    for (int channel = 0; channel < 4; ++channel) {
-        tint[channel] = base::toInt<u8>(requestColor[channel] * 255) / 255.0f;
+    const bool keysOrFade = record.colorMode == ColorMode::Keys || record.colorMode == ColorMode::Fade;
+    tintOn = keysOrFade && requestColor != V1111;
+    if (tintOn) {
+        for (int channel = 0; channel < 4; ++channel) {
+            tint[channel] = base::toInt<u8>(requestColor[channel] * 255);
+        }
     }
     if (record.moveFlags.has(MoveFlag::RandomColorPhase)) {
         colorPhase = base::toInt<u8>(Lcg1664525Float(seed) * 255);
@@ -104,7 +114,8 @@ cVec EspColor::start(const EST_EMITTER& record, const cVec& requestColor, u32& s
     if (record.colorMode == ColorMode::Keys) {
         const auto curve = record.colorData.as<ColorCurve>();
         const cVec random{Lcg1664525Float(seed), Lcg1664525Float(seed), Lcg1664525Float(seed)};
-        baseColor = VecLerp(curve.color[0].value, random, record.colorRandom);
+        colorRandomWeight = record.colorRandom;
+        baseColor = VecLerp(curve.color[0].value, random, colorRandomWeight);
         baseColor.w = curve.alpha[0].value;
     } else if (record.colorMode == ColorMode::Fade) {
         baseColor = std::bit_cast<cVec>(record.colorData.as<ColorFade>().start);
@@ -119,7 +130,7 @@ void EspColor::followKeys(const EST_EMITTER& record, cVec& color, const EspMomen
     auto curve = record.colorData.as<ColorCurve>();
     const f32 time = now.ageTimer.value();
     color = baseColor;
-    if (curve.color[0].position != 1 && record.colorRandom <= 0) {
+    if (curve.color[0].position != 1 && colorRandomWeight <= 0) {
         const f32 shifted = colorPhase != 0 ? static_cast<f32>((now.ageTimer.whole() + colorPhase) % now.life) : time;
         curve.color[0].value = FileVec::from(baseColor);
         color.setXYZ(VecSaturate(interpolate(curve.color, shifted, shifted, now.life, kKeyBias, V1111)));
@@ -127,8 +138,9 @@ void EspColor::followKeys(const EST_EMITTER& record, cVec& color, const EspMomen
     if (curve.alpha[0].position != 1) {
         color.w = base::saturate(interpolate(curve.alpha, std::trunc(time), time, now.life, kKeyBias, 1.0f));
     }
-    color.setXYZ(color * tint);
-    color.w *= tint.w;
+    for (int channel = 0; tintOn && channel < 4; ++channel) {
+        color[channel] *= static_cast<f32>(tint[channel]) / 255.0f;
+    }
 }
 
 bool EspColor::fade(const EST_EMITTER& record, cVec& color, const EspMoment& now) {

@@ -4,6 +4,7 @@
 #include "effect/core/esp_base.h"
 #include "effect/emitter/emitter.h"
 #include "effect/esp_sys.h"
+#include "object/obj.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ void espBase::espParticleSetup(espEmitter* emitter, const EST_EMITTER& source, c
     color = colorState.start(source, param.color, seed);
     if (source.spawnFlags.has(SpawnFlag::RandomSpinSign) && fRandSeed1_1(seed) > 0) {
         spin = -spin;
+    }
+    if (source.moveFlags.has(MoveFlag::TracksOwner) && origin.owner) {
+        ownerMode = origin.owner->mode.number();
+        ownerAction = origin.owner->action.number();
     }
 }
 

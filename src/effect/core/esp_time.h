@@ -33,21 +33,20 @@ private:
 
 enum class LifeExtension : s32 { AtLeast, Exactly };
 
-// The life that a request allows an emitter, and the emitter its particles.
-struct EspLifeLimit {
-    u16 frames = 0;  // 0: no limit
-    EspTimer lifeTimer;
+// The life that a request allows an emitter, and the emitter its particles: `limit` frames (0: none) against `timer`.
+inline s32 LifeLeft(u16 limit, const EspTimer& timer) {
+    return limit - timer.whole();
+}
 
-    s32 left() const { return frames - lifeTimer.whole(); }
+// True when it has run out.
+inline bool AdvanceLife(u16 limit, EspTimer& timer, bool scaled) {
+    return EspTimeAdvance(timer, scaled) >= limit && limit != 0;
+}
 
-    // True when it has run out.
-    bool advance(bool scaled) { return EspTimeAdvance(lifeTimer, scaled) >= frames && frames != 0; }
-
-    void extend(u16 more, LifeExtension mode) {
-        if (frames == 0) {
-            frames = more;
-        } else if (mode == LifeExtension::Exactly || (mode == LifeExtension::AtLeast && left() < more)) {
-            frames = static_cast<u16>(more + lifeTimer.whole());
-        }
+inline void ExtendLifeLimit(u16& limit, const EspTimer& timer, u16 more, LifeExtension mode) {
+    if (limit == 0) {
+        limit = more;
+    } else if (mode == LifeExtension::Exactly || (mode == LifeExtension::AtLeast && LifeLeft(limit, timer) < more)) {
+        limit = static_cast<u16>(more + timer.whole());
     }
-};
+}

@@ -15,16 +15,29 @@ struct alignas(Classes...) PoolSlot {
     u8 bytes[std::max({sizeof(Classes)...})];
 };
 
+// A pool's three bitmaps, one bit a slot: it holds an object; the object asked to go; it goes in the next pass.
+template <u32 Count>
+struct SlotBitmaps {
+    BitSet<Count>& live;
+    BitSet<Count>& killRequest;
+    BitSet<Count>& killNow;
+};
+
 // Every object must start with its `Base`.
 template <typename Base, u32 Count>
 class SlotPool {
 public:
     template <typename Slot>
-    constexpr explicit SlotPool(Slot (&slots)[Count]) : memory_(slots), slotSize_(sizeof(Slot)) {}
+    constexpr SlotPool(Slot (&slots)[Count], SlotBitmaps<Count> bitmaps)
+        : memory_(slots),
+          slotSize_(sizeof(Slot)),
+          live_(bitmaps.live),
+          killRequest_(bitmaps.killRequest),
+          killNow_(bitmaps.killNow) {}
 
     // Forgets every object without destroying it.
     void clear() {
-        live_ = killRequest_ = killNow_ = {};
+        live_ = killRequest_ = killNow_ = BitSet<Count>{};
         platform::poison(memory_, Count * slotSize_);
     }
 
@@ -125,7 +138,7 @@ private:
 
     void* memory_;
     std::size_t slotSize_;
-    BitSet<Count> live_;
-    BitSet<Count> killRequest_;
-    BitSet<Count> killNow_;
+    BitSet<Count>& live_;
+    BitSet<Count>& killRequest_;
+    BitSet<Count>& killNow_;
 };

@@ -110,6 +110,10 @@ gs::Alpha BlendRegister(EspBlend blend) {
     return kBlends[base::toNumber(blend)];
 }
 
+gs::Alpha EspBlendReg(EspBlend blend) {
+    return blend == EspBlend::Invert ? gs::Alpha{Dest, Zero, Fixed, Zero, gs::kFull} : BlendRegister(blend);
+}
+
 gs::Alpha espEmitterBlend(const espBase& esp) {
     const u8 id = base::toNumber(esp.blendId);
     if (id >= std::size(kBlends)) {

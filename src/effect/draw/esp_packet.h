@@ -59,6 +59,8 @@ constexpr u32 WithAlpha(u32 color, u32 alpha) {
 
 // `blend` is one of the enumerators.
 gs::Alpha BlendRegister(EspBlend blend);
+// The screen glow's writer of the register: the same but for `Invert`, which it writes as Cd x FIX.
+gs::Alpha EspBlendReg(EspBlend blend);
 // An id that has no blend is reported, and mixes.
 gs::Alpha espEmitterBlend(const espBase& esp);
 

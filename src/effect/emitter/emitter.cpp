@@ -22,6 +22,7 @@ bool espEmitter::espEmitterInit(const EST_EMITTER& data, const EspOrigin& from, 
     launchVelocity = origin.mirrorVector(VecUnit(record.launchDirection) * record.launchSpeed);
     spinVelocity = origin.mirrorAngles(record.emitterSpin);
     travelVelocity = origin.mirrorVector(record.emitterVelocity);
+    travelAccel = origin.mirrorVector(record.emitterAccel);
     offset = origin.mirrorVector(record.emitterOffsetStep);
     followFrames = static_cast<s16>(2 * s64{record.attachFrames});
     setLocalRotation(origin.mirrorAngles(record.emitterRotation));
@@ -37,6 +38,10 @@ bool espEmitter::espEmitterInit(const EST_EMITTER& data, const EspOrigin& from, 
     } else {
         followPos = param.pos;
         setLocalPlacement(getWorldMatrix() * requestPlacement());
+    }
+    if (record.moveFlags.has(MoveFlag::TracksOwner) && origin.owner) {
+        ownerMode = origin.owner->mode.number();
+        ownerAction = origin.owner->action.number();
     }
     return true;
 }
@@ -64,7 +69,7 @@ cMatrix espEmitter::requestPlacement() const {
 }
 
 bool espEmitter::start() {
-    lifeLimit.frames = static_cast<u16>(param.emitterLife);
+    lifeLimit = static_cast<u16>(param.emitterLife);
     return true;
 }
 
@@ -91,7 +96,7 @@ void espEmitter::move() {
         return;
     }
     EspTimeAdvance(timer, runsScaled());
-    if (lifeLimit.advance(runsScaled())) {
+    if (AdvanceLife(lifeLimit, lifeTimer, runsScaled())) {
         stop();
     } else if (const s32 count = emissionCount(); count > 0) {
         emit(count);
@@ -165,8 +170,8 @@ espBase* espEmitter::spawn() {
 
 void espEmitter::spawnInit(espBase& esp) {
     esp.espParticleSetup(this, *source, origin, param, record.seed != 0 ? irandSeed(seed) : irand());
-    if (lifeLimit.frames != 0) {
-        esp.lifeLimit.frames = static_cast<u16>(std::max(lifeLimit.left(), 1));
+    if (lifeLimit != 0) {
+        esp.lifeLimit = static_cast<u16>(std::max(LifeLeft(lifeLimit, lifeTimer), 1));
     }
 }
 
@@ -202,6 +207,9 @@ f32 espEmitter::lifeFraction() const {
 void espEmitter::accelerateLaunch() {
     if (record.launchDrag != 0) {
         launchVelocity = VecSaturate(launchVelocity * record.launchDrag);
+    }
+    if (launchPush != 0) {
+        launchVelocity += VecUnit(launchVelocity) * launchPush;
     }
     launchVelocity.y += record.launchGravity;
 }

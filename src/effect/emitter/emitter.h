@@ -15,7 +15,7 @@ public:
 
     virtual bool start();
     virtual void move();
-    virtual void extendLife(u16 frames, LifeExtension mode) { lifeLimit.extend(frames, mode); }
+    virtual void extendLife(u16 frames, LifeExtension mode) { ExtendLifeLimit(lifeLimit, lifeTimer, frames, mode); }
 
     void stop() { stopping = true; }
     bool isStopping() const { return stopping; }
@@ -68,14 +68,20 @@ private:
     bool stopping = false;
     bool placed = false;
     u32 seed = 0;
-    EspLifeLimit lifeLimit;
+    u16 lifeLimit = 0;
+    EspTimer lifeTimer;
     EspTimer intervalTimer;
     EspTimer accumulator = 1;
     s16 followFrames = 0;  // counts down in twos; below 0 it never lets go
     cVec followPos;
     cVec travelVelocity;
+    cVec travelAccel;  // mirrored as the velocity is; the travel step reads the record's own
     cVec offset;
     cVec displacement;
+    f32 launchPush = 0;  // along the launch, every frame
+    // Its owner's when it started, when the record tracks the owner.
+    u8 ownerMode = 0;
+    u8 ownerAction = 0;
 };
 
 // Its particles start anywhere on a circle and fly outwards.

@@ -8,10 +8,13 @@
 namespace {
 
 PoolSlot<espEmitter, espEmitter01, espEmitter02, espEmitter03> slots[kEmitterCount];
+BitSet<kEmitterCount> emitterLive;
+BitSet<kEmitterCount> emitterKillRequest;
+BitSet<kEmitterCount> emitterKillNow;
 
 }  // namespace
 
-constinit SlotPool<espEmitter, kEmitterCount> EmitterPool(slots);
+constinit SlotPool<espEmitter, kEmitterCount> EmitterPool(slots, {emitterLive, emitterKillRequest, emitterKillNow});
 s32 g_iEmitterNum = 0;
 
 void InitEmitterWork() {

@@ -86,6 +86,11 @@ constexpr Arrival kArrivals[] = {
     {0x4f, {3.6f, 0.0f, 0.6f}, -1.5882496f},
 };
 
+const Arrival& arrivalFor(const ColiseumRecord& record) {
+    const auto found = std::ranges::find(kArrivals, record.room, &Arrival::room);
+    return found != std::end(kArrivals) ? *found : kArrivals[std::size(kArrivals) - 1];
+}
+
 constexpr Flags<Key> kUp = Key::Up | Key::RightStickUp | Key::LeftStickUp;
 constexpr Flags<Key> kDown = Key::Down | Key::RightStickDown | Key::LeftStickDown;
 
@@ -375,13 +380,11 @@ void ColiseumEmSelect::startState() {
     releaseLayout();
     g_Sce->endSoftEvent();
     g_CasinoWork.battle = record;
-    const Arrival* arrival = &kArrivals[std::size(kArrivals) - 1];
-    for (const Arrival& each : kArrivals) {
-        if (each.room == record.room) {
-            arrival = &each;
-            break;
-        }
-    }
+    const Arrival* arrival = &arrivalFor(record);
     cScenario::beginRoomJump(arrival->room, arrival->pos, arrival->yaw, 0, JumpFlag::StayCovered, true);
     subState = 1;  // once: the layout is gone and the soft event ended
+}
+
+u16 ColiseumRingOf(const ColiseumRecord& record) {
+    return arrivalFor(record).room;
 }

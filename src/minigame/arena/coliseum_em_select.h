@@ -51,3 +51,6 @@ private:
     bool fadeDone() const;
     void endOwnFade();
 };
+
+// The ring in which a battle is fought.
+u16 ColiseumRingOf(const ColiseumRecord& record);

@@ -380,6 +380,11 @@ void cOmbe::startEffectHere(const ShotEffect& effect) {
     }
 }
 
+cGameObj* cOmbe::voiceOf(cGameObj* attacker) {
+    const auto* shot = dynamic_cast<const cOmbe*>(attacker);
+    return shot ? shot->shotOwner.get() : attacker;
+}
+
 // A shooter that is gone has no sounds of its own.
 void cOmbe::ownerSe(s16 offset) {
     cGameObj* const owner = shotOwner;

@@ -100,6 +100,10 @@ public:
 
     void SetSpeed(cGameObj* owner, const cVec& velocity, OMBE_TYPE type);
 
+    // Whose voice and bank a blow by `attacker` takes in the enemies' blocks: a shot's shooter's, else its own; null
+    // for a shot whose shooter is gone or was none.
+    static cGameObj* voiceOf(cGameObj* attacker);
+
     const ShotRow& row() const;
 
     cDamageGive* shotBox = nullptr;

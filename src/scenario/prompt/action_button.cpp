@@ -1,6 +1,6 @@
 #include "scenario/prompt/action_button.h"
 
-#include <tuple>
+#include <algorithm>
 
 #include "core/input/pad.h"
 #include "core/objects/player_place.h"
@@ -107,6 +107,11 @@ void cActionButtonUnit::setOk() {
     }
 }
 
+void cActionButtonUnit::releaseUnit() {
+    g_ActBtn.unlink(*this);
+    *this = {};
+}
+
 void cActionButtonUnit::setExit() {
     if (listState == kListOpened) {
         Cockpit->roulette.requestClose();
@@ -143,7 +148,21 @@ cActionButtonUnit* cActionButton::setCommandList(eScePriority priority, const cM
 }
 
 void cActionButton::reset() {
+    for (eScePriority priority = 0; priority < kPriorities; ++priority) {
+        cOtTag& head = heads_[priority];
+        head.flags = UnitFlag::Allocated | UnitFlag::Active;
+        head.next = priority > 0 ? &heads_[priority - 1] : nullptr;
+    }
     units_ = {};
+}
+
+void cActionButton::unlink(const cActionButtonUnit& unit) {
+    for (cUnit* node = &heads_.back(); node; node = node->next) {
+        if (node->next == &unit) {
+            node->next = unit.next;
+            return;
+        }
+    }
 }
 
 void cActionButton::move() {
@@ -163,27 +182,30 @@ void cActionButton::move() {
 }
 
 cActionButtonUnit* cActionButton::takeUnit(eScePriority priority, eActType type, eActFunc func) {
-    const auto unit = std::ranges::find(units_, false, &cActionButtonUnit::inUse_);
+    const auto unit = std::ranges::find(units_, false, &cActionButtonUnit::isAllocated);
     if (unit == units_.end()) {
         return nullptr;
     }
-    unit->inUse_ = true;
-    unit->serial_ = nextSerial_++;
-    unit->priority = priority;
+    unit->flags.set(UnitFlag::Allocated);
+    unit->priority = std::clamp(priority, 0, kPriorities - 1);  // there is no head for any other
     unit->actType = type;
     unit->actFunc = func;
+    cOtTag& head = heads_[unit->priority];
+    unit->next = std::exchange(head.next, &*unit);
     return &*unit;
 }
 
 cActionButtonUnit* cActionButton::findBest() {
-    cActionButtonUnit* best = nullptr;
-    for (cActionButtonUnit& unit : units_) {
-        if (unit.inUse_ && mayBeShown(unit.actType) &&
-            (!best || std::tie(unit.priority, unit.serial_) > std::tie(best->priority, best->serial_))) {
-            best = &unit;
+    for (cUnit* node = &heads_.back(); node; node = node->next) {
+        if (static_cast<cOtTag*>(node)->kind != cOtTag::kPrompt) {
+            continue;
+        }
+        auto& unit = static_cast<cActionButtonUnit&>(*node);
+        if (unit.actType != eActType::None && mayBeShown(unit.actType)) {
+            return &unit;
         }
     }
-    return best;
+    return nullptr;
 }
 
 void cActionButton::moveCommandList(cActionButtonUnit& unit) {
@@ -218,12 +240,13 @@ void cActionButton::moveCommandList(cActionButtonUnit& unit) {
 
 void cActionButton::cleanUp() {
     for (cActionButtonUnit& unit : units_) {
-        if (unit.actFunc != eActFunc::CommandList || (unit.resultReady && --unit.countdown <= 0)) {
+        if (unit.isAllocated() &&
+            (unit.actFunc != eActFunc::CommandList || (unit.resultReady && --unit.countdown <= 0))) {
             unit.releaseUnit();
         }
     }
 }
 
 bool cActionButton::hasRequest() const {
-    return std::ranges::any_of(units_, [](const cActionButtonUnit& unit) { return unit.inUse_; });
+    return std::ranges::any_of(units_, &cActionButtonUnit::isAllocated);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/bytes.h"
+#include "collision/shape/unit_pool.h"
 #include "scenario/progress/progress_record.h"
 #include "scenario/prompt/action_types.h"
 
@@ -17,8 +18,21 @@ struct COMMAND_LIST {
     u8 disabled = 0;
 };
 
-class cActionButtonUnit {
+// A node of the prompts' list: the head of a priority, or a prompt.
+struct cOtTag : cUnit {
+    static constexpr u32 kHead = 0;
+    static constexpr u32 kPrompt = 1;
+
+    u32 kind = kHead;
+};
+
+class cActionButtonUnit : public cOtTag {
 public:
+    cActionButtonUnit() {
+        kind = kPrompt;
+        flags = UnitFlag::Active;
+    }
+
     // For a command list: forces the shown entry to be chosen; ends the list.
     void setOk();
     void setExit();
@@ -48,15 +62,17 @@ public:
 private:
     friend class cActionButton;
 
-    void releaseUnit() { *this = {}; }
-
-    bool inUse_ = false;
-    u64 serial_ = 0;  // of two requests with one priority, the newer wins
+    // Also takes it out of the list.
+    void releaseUnit();
 };
 
 class cActionButton {
 public:
     static constexpr u32 kMaxCommands = 40;
+    static constexpr eScePriority kPriorities = 16;
+
+    cActionButton() { reset(); }
+    cActionButton(const cActionButton&) = delete;
 
     // A request is dropped when all eight units are in use.
     void set(eScePriority priority, eActType type, eActBtnType button, void (*callback)(void*), void* arg,
@@ -71,13 +87,17 @@ public:
     bool hasRequest() const;
 
 private:
+    friend class cActionButtonUnit;
+
     cActionButtonUnit* takeUnit(eScePriority priority, eActType type, eActFunc func);
     cActionButtonUnit* findBest();
     void moveCommandList(cActionButtonUnit& unit);
     void cleanUp();
+    void unlink(const cActionButtonUnit& unit);
 
+    // Chained from the highest priority down, each followed by its prompts, the newest first.
+    std::array<cOtTag, kPriorities> heads_{};
     std::array<cActionButtonUnit, 8> units_{};
-    u64 nextSerial_ = 0;
 
     // Only one command list is held at a time.
     std::array<Bytes, kMaxCommands> commands_{};

@@ -2,29 +2,11 @@
 #include "core/sys.h"
 #include "enemy/em_base.h"
 #include "platform/kernel/log.h"
+#include "sound/effect/enemy_bank_groups.h"
 #include "sound/effect/se_misses.h"
 #include "sound/snd.h"
 
 namespace {
-
-// The first kind of each group names its bank.
-constexpr std::array<s32, 6> kEnemyBankGroups[] = {
-    {0x201, 0x228},
-    {0x202, 0x229},
-    {0x214, 0x215},
-    {0x216, 0x24b},
-    {0x248, 0x24c},
-    {0x278, 0x279},
-    {0x21e, 0x22f},
-    {0x220, 0x221, 0x222},
-    {0x250, 0x251},
-    {0x265, 0x254, 0x266},
-    {0x270, 0x271, 0x272, 0x273},
-    {0x275, 0x276},
-    {0x2a2, 0x2a3, 0x2a4, 0x2a5, 0x2a6, 0x2a9},
-    {0x2a7, 0x2a8, 0x2ab},
-    {0x26a, 0x26b, 0x26c},
-};
 
 constexpr s32 kFirstEnemyKind = 0x200;
 constexpr s32 kLastEnemyKind = 0x2fe;
@@ -88,12 +70,7 @@ bool cSnd::IsSeLoadEnd(eSeBlk block) const {
 }
 
 s32 cSnd::EmSeBankId(s32 kind) {
-    for (const auto& group : kEnemyBankGroups) {
-        if (kind != 0 && std::ranges::find(group, kind) != group.end()) {
-            return group[0];
-        }
-    }
-    return kind;
+    return EnemyBankIdOfKind(kind);
 }
 
 eSeBlk cSnd::EmSeCheck(s32 kind) const {

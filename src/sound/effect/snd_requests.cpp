@@ -62,6 +62,7 @@ bool askingInAnotherBank = false;
 }  // namespace
 
 cSeMisses SeMisses;
+cBgmMisses BgmMisses;
 
 eSndId cSnd::SeCall(eSeBlk block, s16 number, s16 volume, s16 pan, Flags<SeFlag> seFlags, s32 delay) {
     return request({.block = block,

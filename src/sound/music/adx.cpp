@@ -5,6 +5,7 @@
 #include "platform/audio/stream_player.h"
 #include "platform/kernel/log.h"
 #include "sound/driver/sde.h"
+#include "sound/effect/se_misses.h"
 #include "sound/snd.h"
 
 using namespace platform::audio;
@@ -85,18 +86,22 @@ bool cAdx::start(s32 number) {
 
 bool cAdx::createPlayer() {
     const SDE_PART& part = state_.part;
+    const Bytes memory = part.inMemory != 0 && !IsMultiTrack() ? state_.table.memory : Bytes();
+    StreamFile file = memory ? StreamFile::fromList(memory, part.file, platform::loadedFileName(memory))
+                             : StreamFile::fromPartition(state_.partition, part.file);
+    if (file.bytes.empty()) {
+        BgmMisses.note({.partition = state_.partition, .number = state_.partIndex, .tableLoaded = true});
+    }
     if (IsMultiTrack()) {
         state_.multi = MultiTrackPlayer::create(part.trackCount);
         if (state_.multi) {
-            state_.multi->start(StreamFile::fromPartition(state_.partition, part.file));
+            state_.multi->start(std::move(file));
         }
         return hasPlayer();
     }
-    const Bytes memory = part.inMemory != 0 ? state_.table.memory : Bytes();
     state_.single = StreamPlayer::create(IsPositional() && state_.channels == 1);
     state_.single->setLoop(true);
-    state_.single->start(memory ? StreamFile::fromList(memory, part.file, platform::loadedFileName(memory))
-                                : StreamFile::fromPartition(state_.partition, part.file));
+    state_.single->start(std::move(file));
     return true;
 }
 

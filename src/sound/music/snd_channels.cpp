@@ -1,4 +1,5 @@
 // What the sound manager does to its music channels as a whole.
+#include "sound/effect/se_misses.h"
 #include "sound/snd.h"
 
 cBgmData* cSnd::GetBgmData(eBgmPt table) {
@@ -20,6 +21,10 @@ cBgm* cSnd::findChannel(eBgmPt table, eBgmReqNo number) const {
 
 cBgm* cSnd::startChannel(eBgmPt table, const BgmRequest& wanted, bool prepared) {
     cBgmData* slot = GetBgmData(table);
+    // Not while the table is still loading.
+    if (slot && (slot->IsFree() || (slot->IsReady() && !slot->GetTblPtr(wanted.number)))) {
+        BgmMisses.note({.partition = PartitionOf(table), .number = wanted.number, .tableLoaded = slot->IsReady()});
+    }
     cBgm* channel = BgmAlloc();
     if (!slot || !channel) {
         return nullptr;

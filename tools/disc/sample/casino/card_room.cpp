@@ -6,6 +6,7 @@
 #include "disc/formats/trigger_writer.h"
 #include "disc/sample/casino/casino_content.h"
 #include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/ui/room_text.h"
@@ -69,7 +70,7 @@ void addSideRoomShell(StageSet& set, const cVec& low, const cVec& high, f32 heig
     collision.addWall({high.x, 0, high.z}, {low.x, 0, high.z}, height);
     collision.addWall({high.x, 0, low.z}, {high.x, 0, high.z}, height);
     collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, height);
-    set.piece().picture(Door, {0.8f, 0, high.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{0, 0, high.z}, kPi});
 }
 
 void addCardRoom(SampleDisc& disc) {

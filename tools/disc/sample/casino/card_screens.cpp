@@ -89,11 +89,14 @@ Blob blackJackScreen() {
 
     ElementSet set;
     set.pivot(0, 0).id(Root);
+    // While a hand is paid the screen draws the two plates and their numbers in front of the rest, the payout's glow
+    // behind them; the plates' words are drawn in front of everything, or the plates would cover them then.
+    constexpr int kFront = 8;
     Element& betPanel = set.sprite(art.plate(128, 32), 96, 56, 150, 34).id(BetPanel).z(1);
-    set.sprite(label("BET"), -44, 0, 48, 18).under(betPanel).z(2);
+    set.sprite(label("BET"), -44, 0, 48, 18).under(betPanel).z(kFront);
     set.number(5, 36, 0, 13, 20).under(betPanel).id(BetNumber).z(2);
     Element& goldPanel = set.sprite(art.plate(128, 32), 416, 56, 150, 34).id(GoldPanel).z(1);
-    set.sprite(label("GOLD"), -44, 0, 52, 18).under(goldPanel).z(2);
+    set.sprite(label("GOLD"), -44, 0, 52, 18).under(goldPanel).z(kFront);
     set.number(7, 34, 0, 13, 20).under(goldPanel).id(GoldNumber).z(2);
 
     addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 64, 396);

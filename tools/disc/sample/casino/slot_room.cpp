@@ -34,9 +34,11 @@ constexpr f32 kHeight = 4;
 constexpr Finish kWalls{Plaster, {0.42f, 0.2f, 0.5f}};
 
 constexpr std::array<cVec, 2> kCabinets{{{-2.5f, 0, -5.4f}, {2.5f, 0, -5.4f}}};
-// A cabinet offers itself to one who stands before it or at its front corners.
-constexpr f32 kPromptAhead = 1.4f;
-constexpr f32 kPromptReach = 1.4f;
+constexpr cVec kCabinetHalf{0.7f, 1.9f, 0.4f};  // half its width and depth, and its height
+// A cabinet offers itself to one who stands within about a body's length of its front or of either side, as a hero
+// does whose run slid him along its face and past a corner. The two areas leave a gap between the cabinets.
+constexpr f32 kPromptAhead = 1.5f;
+constexpr f32 kPromptBeside = 1.5f;
 
 // Arrivals and the hall's door, in the hall's east wall south of the card room's.
 constexpr Stance kRoomFromHall{{0, 0, 4.8f}, kPi};
@@ -277,8 +279,8 @@ void addRoomShell(StageSet& set) {
     set.ground({Planks, {0.7f, 0.5f, 0.42f}}, kLow, kHigh);
     addSideRoomShell(set, kLow, kHigh, kHeight, kWalls);
     for (const cVec& at : kCabinets) {
-        const cVec low = at + cVec{-0.7f, 0, -0.4f};
-        const cVec high = at + cVec{0.7f, 1.9f, 0.4f};
+        const cVec low = at - cVec{kCabinetHalf.x, 0, kCabinetHalf.z};
+        const cVec high = at + kCabinetHalf;
         set.piece().block({Plaster, {0.75f, 0.18f, 0.2f}}, low, high).solid(low, high);
         set.lamp(at + cVec{0, 3.2f, 1.2f}, {1, 0.85f, 0.7f}, 7);
     }
@@ -332,8 +334,12 @@ Blob winEffects() {
 std::vector<TriggerRecord> triggers() {
     std::vector<TriggerRecord> all;
     for (u16 machine = 0; machine < kCabinets.size(); ++machine) {
+        // From the wall behind the cabinet to a body's length before its face.
+        const f32 back = kLow.z;
+        const f32 front = kCabinets[machine].z + kCabinetHalf.z + kPromptAhead;
+        const cVec centre{kCabinets[machine].x, 0, (back + front) / 2};
         all.push_back(trigger(eSceAt_id::Nothing, machine == 0 ? kFirstMachine : kSecondMachine,
-                              roundArea(kCabinets[machine] + cVec{0, 0, kPromptAhead}, kPromptReach)));
+                              boxArea(centre, 2 * (kCabinetHalf.x + kPromptBeside), front - back)));
     }
     all.push_back(promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check));
     return all;

@@ -49,7 +49,7 @@ struct Look {
     Rgba shirt{225, 220, 205};
     Rgba trousers{60, 62, 74};
     Rgba shoes{52, 38, 30};
-    Rgba accent{190, 50, 40};  // belt, hat and wraps
+    Rgba accent{190, 50, 40};  // hat and wraps
 
     f32 chest = 1;  // factors on the girth of each
     f32 waist = 1;

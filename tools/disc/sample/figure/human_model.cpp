@@ -267,7 +267,8 @@ const Skeleton& humanSkeleton() {
 }
 
 std::vector<Mesh> humanMeshes(const Look& look) {
-    const Paint leather = paint(atlas::kAccent, kPelvis);
+    // The colour of the shoes: in the accent, a belt across a man who lies face down reads as a red rod.
+    const Paint leather = paint(atlas::kShoe, kPelvis);
     std::vector<Mesh> meshes{
         {"body", {torso(look).add(head(look)).add(leg(look, kRight)).add(leg(look, kLeft))}},
         {"QZA_00", {arm(look, kRight)}},

@@ -136,10 +136,10 @@ std::vector<RoomObject> backObjects() {
 void addHall(StageSet& set) {
     set.ground({Planks, {0.85f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kWalls);
-    set.piece().picture(Door, {-0.8f, 0, kHallLow.z + 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{0, 0, kHallLow.z}});
     // The workshop's door.
-    set.piece().picture(Door, {-4.8f, 0, kHallLow.z + 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
-    set.piece().picture(Door, {0.8f, 0, kHallHigh.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{-4, 0, kHallLow.z}});
+    addDoor(set, {{0, 0, kHallHigh.z}, kPi});
     // The pool: a sheet of water over the floor, which thrown things cross.
     set.piece().picture(kWater, {kPoolLow.x, kWaterLevel, kPoolHigh.z}, {kPoolHigh.x - kPoolLow.x, 0, 0},
                         {0, 0, kPoolLow.z - kPoolHigh.z});
@@ -155,7 +155,7 @@ void addHall(StageSet& set) {
 void addBack(StageSet& set) {
     set.ground({Flagstones, {0.8f, 0.8f, 0.8f}}, kBackLow, kBackHigh);
     addEnclosure(set, kBackLow, kBackHigh, kBackWalls);
-    set.piece().picture(Door, {-0.8f, 0, kBackLow.z + 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{0, 0, kBackLow.z}});
     set.lamp({0, 3.4f, 13}, {1, 0.9f, 0.75f}, 9);
 }
 

@@ -2,6 +2,7 @@
 // fence that stands on collision layer 4 and scroll layer 4, which most battles take away. The opponents are placed
 // by battle: the entries that a battle's script brings in are held back.
 #include <set>
+#include <span>
 
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/filter_writer.h"
@@ -27,6 +28,10 @@ constexpr u8 kFenceLayer = 4;
 // The opponents come from the first gang's package, its kinds taken in turn so that neighbours differ.
 constexpr eObjId kGangPackage = 0x201;
 constexpr eObjId kOpponentKinds[] = {0x200, 0x201, 0x202, 0x21a, 0x20c};
+// A ring that holds one placement for all its battles has its first battle among them: those placed at the start
+// are the gang's plain fighters, who hit softest, and its later battles are harder by their arena level and by
+// the stronger ones that their scripts bring in.
+constexpr eObjId kPlainKinds[] = {0x200, 0x201, 0x202};
 constexpr u32 kFirstBattlePlacement = 8;
 constexpr u8 kMostPlacedAtOnce = 5;
 
@@ -74,7 +79,7 @@ cVec ringPoint(f32 radius, f32 turn) {
 }
 
 // Those placed at the start stand round the far side; the held-back ones wait by the wall.
-std::vector<Placement> opponents(const std::set<u8>& held, s32 placedCount) {
+std::vector<Placement> opponents(const std::set<u8>& held, s32 placedCount, std::span<const eObjId> placedKinds) {
     std::vector<Placement> all;
     const u8 last = held.empty() ? 0 : *held.rbegin();
     s32 placed = 0;
@@ -86,8 +91,9 @@ std::vector<Placement> opponents(const std::set<u8>& held, s32 placedCount) {
         placed += !heldBack;
         const f32 turn = 0.5f + 0.11f * (static_cast<f32>(entry) - 2);
         const cVec at = ringPoint(heldBack ? kFenceRadius + 1.5f : 5, turn);
+        const std::span<const eObjId> kinds = heldBack ? kOpponentKinds : placedKinds;
         Placement person{.objId = kGangPackage,
-                         .kind = kOpponentKinds[entry % std::size(kOpponentKinds)],
+                         .kind = kinds[entry % kinds.size()],
                          .position = at,
                          .angle = std::atan2(-at.x, -at.z),
                          .setNo = entry};
@@ -104,7 +110,7 @@ std::vector<Placement> placementFor(const ColiseumRecord& battle) {
     const s32 placed = battle.number == 17 ? 0
                                            : std::clamp(battle.toDefeat - static_cast<s32>(held.size()), 0,
                                                         static_cast<s32>(kMostPlacedAtOnce));
-    return opponents(held, placed);
+    return opponents(held, placed, kOpponentKinds);
 }
 
 // The rings that hold one placement for all their battles take what each of those battles holds back.
@@ -115,7 +121,7 @@ std::vector<Placement> sharedPlacement(u16 room) {
             held.merge(heldBackFor(battle.number));
         }
     }
-    return opponents(held, 3);
+    return opponents(held, 3, kPlainKinds);
 }
 
 Mesh fenceMesh(int side, const Finish& finish) {
@@ -162,7 +168,7 @@ void addRing(SampleDisc& disc, const RingLook& look) {
     } else {
         // Written here, in order: occurrence 0 for a visit outside the arena's battles, 1 to 7 never asked for, and
         // 8 + n for battle n.
-        room.package.add("EMS", writePlacements(opponents({}, 3)));
+        room.package.add("EMS", writePlacements(opponents({}, 3, kOpponentKinds)));
         for (u32 occurrence = 1; occurrence <= kFirstBattlePlacement + kColiseumBattleCount; ++occurrence) {
             const ColiseumRecord* battle = nullptr;
             if (occurrence > kFirstBattlePlacement) {

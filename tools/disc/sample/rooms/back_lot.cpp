@@ -70,7 +70,7 @@ void addPit(StageSet& set) {
             set.piece().panel(Masonry, {kDropEdge, y, z}, {0, 0, -kTile}, {0, kTile, 0});
         }
     }
-    set.piece({kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi});
     addPitSides(set);
 }
 
@@ -80,7 +80,7 @@ StageSet lotSet() {
     addPit(set);
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
-    set.piece({{kBackLotToHall.pos.x, 0, kNorth}, kPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{kBackLotToHall.pos.x, 0, kNorth}, kPi});
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
     // A pier closes the corner where the west wall stops short of the south wall.
     constexpr cVec kPierLow{-kHalfWidth - 0.6f, 0, kSouth - 0.6f};

@@ -45,6 +45,10 @@ constexpr Finish kGreenBaize{Canvas, {0.3f, 0.7f, 0.4f}};
 
 // Texture coordinates reach only so far: long faces are cut into lengths of this.
 constexpr f32 kPanelLength = 8;
+// From across the hall a unit of depth is some 8 cm, and a large face's depth can be two units out, so what lies on a
+// wall stands out from it by at least this much, or the wall shows through it in stripes; on a smaller face, by half.
+constexpr f32 kProud = 0.2f;
+constexpr f32 kLayer = kProud / 2;
 
 // A face from `corner` along `across`, cut into lengths.
 void addLongPanel(StageSet& set, const Finish& finish, const cVec& corner, const cVec& across, const cVec& up) {
@@ -86,33 +90,40 @@ constexpr Finish kCarpet{Canvas, {0.55f, 0.08f, 0.12f}};
 constexpr Finish kCarpetEdge{Canvas, {0.9f, 0.7f, 0.25f}};
 constexpr Finish kDarkWood{Planks, {0.35f, 0.22f, 0.16f}};
 constexpr f32 kPanellingHeight = 1.1f;
-constexpr f32 kOffWall = 0.03f;
+constexpr f32 kJukeboxFront = -11;
 
 void addPanelling(StageSet& set) {
     constexpr cVec kUp{0, kPanellingHeight, 0};
     constexpr cVec kRail{0, 0.08f, 0};
     struct Run {
-        cVec from;
+        cVec from;  // on the wall
         cVec across;
+        cVec inward;
     };
     // Clockwise seen from above, each on the inside of its wall; the north wall's leaves the street door free.
     const Run runs[] = {
-        {{kHallLow.x, 0, kHallLow.z + kOffWall}, {kHallHigh.x - kHallLow.x, 0, 0}},
-        {{kHallLow.x + kOffWall, 0, kHallHigh.z}, {0, 0, kHallLow.z - kHallHigh.z}},
-        {{kHallHigh.x, 0, kHallHigh.z - kOffWall}, {-(kHallHigh.x - 1.2f), 0, 0}},
-        {{-1.2f, 0, kHallHigh.z - kOffWall}, {-(-1.2f - kHallLow.x), 0, 0}},
+        {{kHallLow.x, 0, kHallLow.z}, {kHallHigh.x - kHallLow.x, 0, 0}, {0, 0, 1}},
+        {{kHallLow.x, 0, kHallHigh.z}, {0, 0, kHallLow.z - kHallHigh.z}, {1, 0, 0}},
+        {{kHallHigh.x, 0, kHallHigh.z}, {-(kHallHigh.x - 1.2f), 0, 0}, {0, 0, -1}},
+        {{-1.2f, 0, kHallHigh.z}, {-(-1.2f - kHallLow.x), 0, 0}, {0, 0, -1}},
     };
     for (const Run& run : runs) {
+        const cVec face = run.from + run.inward * kProud;
         set.piece();
-        addLongPanel(set, kPanelling, run.from, run.across, kUp);
-        addLongPanel(set, kGold, run.from + kUp, run.across, kRail);
+        addLongPanel(set, kPanelling, face, run.across, kUp);
+        addLongPanel(set, kGold, face + kUp, run.across, kRail);
     }
-    // Gilt pilasters along the south and west walls, between the things that stand there.
+    // Gilt pilasters along the south and west walls, between the things that stand there, out past the panelling;
+    // each gives way to the camera.
+    constexpr f32 kPilasterDepth = kProud + kLayer;
+    const auto pilaster = [&](const cVec& low, const cVec& high) {
+        set.piece().block(kGold, low, high).givesWay(low, high);
+    };
     for (const f32 x : {-10.0f, -2.0f, 2.0f, 10.0f}) {
-        set.piece().block(kGold, {x - 0.15f, 0, kHallLow.z}, {x + 0.15f, kHallHeight, kHallLow.z + 0.12f});
+        pilaster({x - 0.15f, 0, kHallLow.z}, {x + 0.15f, kHallHeight, kHallLow.z + kPilasterDepth});
     }
     for (const f32 z : {-8.0f, 5.0f}) {
-        set.piece().block(kGold, {kHallLow.x, 0, z - 0.15f}, {kHallLow.x + 0.12f, kHallHeight, z + 0.15f});
+        pilaster({kHallLow.x, 0, z - 0.15f}, {kHallLow.x + kPilasterDepth, kHallHeight, z + 0.15f});
     }
 }
 
@@ -127,35 +138,40 @@ void addCarpet(StageSet& set) {
 }
 
 // The board over the desk: a dark frame round the gilt, and on it two crossed fists' worth of bars.
+// Each layer stands out from the one behind it.
 void addArenaBoard(StageSet& set) {
-    constexpr f32 kFront = kHallLow.z + 0.04f;
+    constexpr f32 kFrame = kHallLow.z + kProud;
+    constexpr f32 kGilt = kFrame + kLayer;
+    constexpr f32 kField = kGilt + kLayer;
     set.piece()
-        .block(kDarkWood, {-7.7f, 1.85f, kHallLow.z}, {-4.3f, 3.35f, kFront})
-        .picture(kGold, {-7.5f, 2, kFront + 0.01f}, {3, 0, 0}, {0, 1.2f, 0})
-        .block({Plaster, {0.5f, 0.08f, 0.1f}}, {-7.2f, 2.25f, kFront}, {-4.8f, 2.95f, kFront + 0.03f});
+        .block(kDarkWood, {-7.7f, 1.85f, kHallLow.z}, {-4.3f, 3.35f, kFrame})
+        .block(kGold, {-7.5f, 2, kFrame}, {-4.5f, 3.2f, kGilt})
+        .block({Plaster, {0.5f, 0.08f, 0.1f}}, {-7.2f, 2.25f, kGilt}, {-4.8f, 2.95f, kField});
     for (const f32 x : {-6.9f, -6.3f, -5.7f, -5.1f}) {
-        set.block(kGold, {x - 0.1f, 2.4f, kFront}, {x + 0.1f, 2.8f, kFront + 0.05f});
+        set.block(kGold, {x - 0.1f, 2.4f, kField}, {x + 0.1f, 2.8f, kField + kLayer});
     }
-    // The desk's dark top and its inset front.
-    set.piece()
-        .block(kDarkWood, {-8.1f, 1.1f, -11.65f}, {-3.9f, 1.18f, -10.5f})
-        .block(kDarkWood, {-7.7f, 0.15f, -10.62f}, {-4.3f, 0.95f, -10.57f})
-        .block(kGold, {-8, 1.0f, -10.6f}, {-4, 1.06f, -10.55f});
 }
 
-// A cabinet with an arched top, a grille, and tubes of light up its front.
-void addJukeboxFront(StageSet& set) {
-    constexpr f32 kFront = -10.97f;
-    set.piece()
-        .block(kDarkWood, {6.25f, 1.9f, -11.8f}, {7.75f, 2.15f, -11})
+// The desk's dark top, its inset front and the gilt strip under its top, on the desk's piece.
+void dressDesk(StageSet& set) {
+    constexpr f32 kDeskFront = -10.6f;
+    set.block(kDarkWood, {-8.1f, 1.1f, -11.65f}, {-3.9f, 1.18f, kDeskFront + kLayer})
+        .block(kDarkWood, {-7.7f, 0.15f, kDeskFront}, {-4.3f, 0.95f, kDeskFront + kLayer})
+        .block(kGold, {-8, 1.0f, kDeskFront}, {-4, 1.06f, kDeskFront + kLayer});
+}
+
+// A cabinet with an arched top, a grille, and tubes of light up its front, on the jukebox's piece.
+void dressJukebox(StageSet& set) {
+    constexpr f32 kFront = kJukeboxFront + kLayer;
+    set.block(kDarkWood, {6.25f, 1.9f, -11.8f}, {7.75f, 2.15f, -11})
         .block(kDarkWood, {6.45f, 2.15f, -11.8f}, {7.55f, 2.3f, -11})
-        .block({Plaster, {0.15f, 0.12f, 0.12f}}, {6.6f, 0.2f, kFront}, {7.4f, 0.9f, kFront + 0.02f});
+        .block({Plaster, {0.15f, 0.12f, 0.12f}}, {6.6f, 0.2f, kJukeboxFront}, {7.4f, 0.9f, kFront});
     const Finish tubes[] = {
         {Plaster, {1.2f, 0.3f, 0.3f}, true}, {Plaster, {0.3f, 1.1f, 0.4f}, true}, {Plaster, {0.4f, 0.5f, 1.3f}, true}};
     for (std::size_t tube = 0; tube < std::size(tubes); ++tube) {
         for (const f32 side : {-1.0f, 1.0f}) {
             const f32 x = 7 + side * (0.5f + 0.07f * static_cast<f32>(tube));
-            set.block(tubes[tube], {x - 0.03f, 0.1f, kFront - 0.02f}, {x + 0.03f, 1.85f, kFront + 0.03f});
+            set.block(tubes[tube], {x - 0.03f, 0.1f, kJukeboxFront}, {x + 0.03f, 1.85f, kFront});
         }
     }
 }
@@ -164,29 +180,32 @@ void addFurnishing(StageSet& set) {
     addPanelling(set);
     addCarpet(set);
     addArenaBoard(set);
-    addJukeboxFront(set);
 }
 
 void addHall(StageSet& set) {
-    // Far enough before their walls that across the hall the walls' red does not show through them in stripes.
-    constexpr f32 kDoorOffWall = 0.06f;
     set.ground({Planks, {0.9f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kHallHeight, kWine);
-    set.piece().picture(Door, {0.8f, 0, kHallHigh.z - kDoorOffWall}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{0, 0, kHallHigh.z}, kPi}, kProud);
     // The card room's and the slot room's doors in the east wall, where their triggers are.
     for (const Stance& door : {kHallToCardRoom, kHallToSlotRoom}) {
-        set.piece().picture(Door, {kHallHigh.x - kDoorOffWall, 0, door.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
+        addDoor(set, {{kHallHigh.x, 0, door.pos.z}, -kHalfPi}, kProud);
     }
 
-    // The arena desk, with a gilded board above it.
+    // The arena desk and the jukebox, in the hall's south corners: where the camera looks at the hero past either,
+    // above it as well as through it, it gives way.
+    constexpr f32 kGivesWayTo = 2.6f;
     set.piece().block(Planks, {-8, 0, -11.6f}, {-4, 1.1f, -10.6f}).solid({-8, 0, -11.6f}, {-4, 1.1f, -10.6f}, Planks);
-    set.piece().picture(kGold, {-7.5f, 2, kHallLow.z + 0.02f}, {3, 0, 0}, {0, 1.2f, 0});
-    // The jukebox.
-    set.piece().block(kDarkWood, {6.3f, 0, -11.8f}, {7.7f, 1.9f, -11}).solid({6.3f, 0, -11.8f}, {7.7f, 1.9f, -11});
-    set.piece().block({Plaster, {0.5f, 0.2f, 0.7f}, true}, {6.5f, 1.1f, -11.02f}, {7.5f, 1.7f, -10.96f});
+    dressDesk(set);
+    set.givesWay({-8.1f, 0, -11.65f}, {-3.9f, kGivesWayTo, -10.5f});
+    set.piece()
+        .block(kDarkWood, {6.3f, 0, -11.8f}, {7.7f, 1.9f, kJukeboxFront})
+        .solid({6.3f, 0, -11.8f}, {7.7f, 1.9f, kJukeboxFront})
+        .block({Plaster, {0.5f, 0.2f, 0.7f}, true}, {6.5f, 1.1f, kJukeboxFront}, {7.5f, 1.7f, kJukeboxFront + kLayer});
+    dressJukebox(set);
+    set.givesWay({6.25f, 0, -11.8f}, {7.75f, kGivesWayTo, kJukeboxFront + kLayer});
     // The betting window, a counter under an opening in the west wall.
     set.piece().block(kGreenBaize, {-11.9f, 0, -3}, {-10.9f, 1.05f, 1}).solid({-11.9f, 0, -3}, {-10.9f, 1.05f, 1});
-    set.piece().picture({Window, V1111, true}, {kHallLow.x + 0.02f, 1.4f, 1}, {0, 0, -4}, {0, 1.6f, 0});
+    set.piece().picture({Window, V1111, true}, {kHallLow.x + kProud, 1.4f, 1}, {0, 0, -4}, {0, 1.6f, 0});
 
     for (const f32 x : {-8.0f, 0.0f, 8.0f}) {
         set.lamp({x, 4.3f, -6}, {1, 0.85f, 0.6f}, 11);
@@ -218,9 +237,9 @@ void addLobbies(StageSet& set) {
         set.ground({Planks, {0.9f, 0.7f, 0.55f}}, low, high);
         addEnclosure(set, low, high, kLobbyHeight, kWine);
         if (lobby == 0) {
-            set.piece().picture(Door, {point.pos.x + 0.8f, 0, high.z - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+            addDoor(set, {{point.pos.x, 0, high.z}, kPi});
         } else {
-            set.piece().picture(Door, {high.x - 0.02f, 0, point.pos.z - 0.8f}, {0, 0, 1.6f}, {0, 2.4f, 0});
+            addDoor(set, {{high.x, 0, point.pos.z}, -kHalfPi});
         }
         set.lamp({point.pos.x, kLobbyHeight - 0.7f, point.pos.z}, {1, 0.85f, 0.6f}, 8);
     }
@@ -290,7 +309,8 @@ std::vector<Mesh> raceMeshes() {
 
 std::vector<TriggerRecord> triggers() {
     return {
-        promptTrigger(kArenaDesk, roundArea({-6, 0, -9.8f}, 1.4f), eActType::Check),
+        // Within a body's length of the desk's front and of its ends, back to the wall.
+        promptTrigger(kArenaDesk, boxArea({-6, 0, -10.45f}, 7, 3.1f), eActType::Check),
         promptTrigger(kJukebox, roundArea({7, 0, -10.2f}, 1.2f), eActType::Check),
         trigger(eSceAt_id::Nothing, kDogRace, roundArea({-10.1f, 0, -1}, 1.5f)),
         messageTrigger(kNotice, roundArea({3, 0, 8.2f}, 1.3f), kNoticeText),

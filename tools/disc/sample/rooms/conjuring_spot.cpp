@@ -50,7 +50,7 @@ StageSet spotSet() {
     addYardWall(set, {{0, 0, kHalfWidth}, kPi}, 2 * kHalfWidth);
     addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, 2 * kHalfWidth);
     addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, 2 * kHalfWidth);
-    set.piece({{0, 0, -kHalfWidth}}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{0, 0, -kHalfWidth}});
     // The mark, and the pads.
     set.piece().block(Masonry, kConjurePlace - cVec{0.8f, 0, 0.8f}, kConjurePlace + cVec{0.8f, 0.02f, 0.8f});
     for (const cVec& pad : kPads) {

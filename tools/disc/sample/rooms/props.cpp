@@ -66,7 +66,11 @@ void addBuilding(StageSet& set, const Finish& walls, const cVec& size, const std
     addRoof(set, low, high, walls);
 }
 
-std::vector<Opening> windowsAndDoor(const House& house, int seed) {
+constexpr Finish kBoards{Planks, {0.42f, 0.36f, 0.3f}};
+constexpr f32 kDoorWidth = 1.1f;
+constexpr f32 kDoorHeight = 2.3f;
+
+std::vector<Opening> windowsAndDoor(const House& house, int seed, f32& doorLeftOut) {
     const int bays = base::toInt(house.width / 2.4f);
     const f32 bayWidth = house.width / static_cast<f32>(bays);
     const int doorBay = house.door >= 0 ? std::clamp(base::toInt(house.door / bayWidth), 0, bays - 1)
@@ -78,10 +82,11 @@ std::vector<Opening> windowsAndDoor(const House& house, int seed) {
             const f32 left = (static_cast<f32>(bay) + 0.5f) * bayWidth - 0.55f;
             const Finish glass = scatter(bay, storey, seed) < house.litShare ? Finish{LitWindow, V1111, true} : Window;
             openings.push_back(storey == 0 && bay == doorBay
-                                   ? Opening{doorLeft, 0, 1.1f, 2.3f, Door}
+                                   ? Opening{doorLeft, 0, kDoorWidth, kDoorHeight, house.boarded ? kBoards : Door}
                                    : Opening{left, kStoreyHeight * static_cast<f32>(storey) + 0.9f, 1.1f, 1.4f, glass});
         }
     }
+    doorLeftOut = doorLeft;
     return openings;
 }
 
@@ -98,10 +103,23 @@ void addHouse(StageSet& set, const Stance& place, const House& house) {
     const f32 half = house.width / 2;
     const f32 height = kStoreyHeight * static_cast<f32>(house.storeys);
     set.piece(place);
+    f32 doorLeft = 0;
     addBuilding(set, house.walls, {house.width, height, kHouseDepth},
-                windowsAndDoor(house, base::toInt(place.pos.x * 7 + place.pos.z * 13)));
+                windowsAndDoor(house, base::toInt(place.pos.x * 7 + place.pos.z * 13), doorLeft));
     for (f32 level = kStoreyHeight; level < height; level += kStoreyHeight) {
         set.block(kTimber, {-half, level - 0.2f, 0}, {half, level, 0.16f});
+    }
+    // The openings are measured from the left edge.
+    const f32 doorFrom = doorLeft - half;
+    const f32 doorTo = doorFrom + kDoorWidth;
+    if (house.boarded) {
+        for (const f32 y : {0.55f, 1.35f, 2.0f}) {
+            set.block(kTimber, {doorFrom - 0.12f, y, 0}, {doorTo + 0.12f, y + 0.18f, 0.1f});
+        }
+    } else if (house.door >= 0) {
+        const cVec lantern{(doorFrom + doorTo) / 2, kDoorHeight + 0.35f, 0.3f};
+        addLantern(set, lantern);
+        set.lamp(lantern + cVec{0, 0, 0.4f}, kLampLight * 0.5f, 2);
     }
     set.block(Brick, {half - 2, height, -3.4f}, {half - 1.3f, height + 2.5f, -2.6f});
 }
@@ -129,6 +147,10 @@ void addGateHouse(StageSet& set, const Stance& place) {
         addLantern(set, {x, 2.4f, 0.25f});
         set.lamp({x, 2.4f, 0.6f}, kLampLight * 0.5f, 2);
     }
+}
+
+void addDoor(StageSet& set, const Stance& place, f32 offWall) {
+    set.piece(place).picture(Door, {-0.8f, 0, offWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
 }
 
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise) {

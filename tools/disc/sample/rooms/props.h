@@ -11,8 +11,9 @@ struct House {
     f32 width = 8;
     int storeys = 2;
     Finish walls = Material::Plaster;
-    f32 litShare = 0;  // of its windows
-    f32 door = -1;     // from its left edge to the middle of its door; below 0 the door takes a bay of its own
+    f32 litShare = 0;      // of its windows
+    f32 door = -1;         // from its left edge to the middle of its door; below 0 the door takes a bay of its own
+    bool boarded = false;  // its door leads nowhere, and is boarded up; one that does has a lantern over it
 };
 void addHouse(StageSet& set, const Stance& place, const House& house);
 
@@ -20,6 +21,10 @@ void addHouse(StageSet& set, const Stance& place, const House& house);
 void addYardWall(StageSet& set, const Stance& place, f32 length);
 // A tower with a door, 6 wide, that stands in the line of a wall.
 void addGateHouse(StageSet& set, const Stance& place);
+// A door drawn on a wall, 1.6 wide and 2.4 high; `place` is the foot of the wall's face under its middle, facing out.
+// It hangs far enough before the wall that the coarse depth buffer does not show the wall through it in stripes; a
+// room that is seen across farther than the usual rooms gives it more room.
+void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.06f);
 
 // They rise away from `place`, which is the middle of the lowest edge.
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise);

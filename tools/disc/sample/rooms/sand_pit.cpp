@@ -35,7 +35,7 @@ StageSet pitSet() {
     addYardWall(set, {{0, 0, kHalfWidth}, kPi}, 2 * kHalfWidth);
     addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, 2 * kHalfWidth);
     addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, 2 * kHalfWidth);
-    set.piece({{-kHalfWidth, 0, kDoorZ}, kHalfPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{-kHalfWidth, 0, kDoorZ}, kHalfPi});
     // A flagged path from the door, the only firm footing, and a ring of stones round the soft spot.
     constexpr cVec kPathLow{-kHalfWidth, 0, kDoorZ - 1};
     constexpr cVec kPathHigh{-kHalfWidth + 4, 0.1f, kDoorZ + 1};

@@ -193,8 +193,8 @@ StageSet hallSet() {
         addYardWall(set, {{-kHalfWidth, 0, z}, kHalfPi}, kAlongLength);
         addYardWall(set, {{kHalfWidth, 0, z}, -kHalfPi}, kAlongLength);
     }
-    set.piece({{kLotDoorX, 0, kNorth}, kPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
-    set.piece({{-kHalfWidth, 0, kPerchDoorZ}, kHalfPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{kLotDoorX, 0, kNorth}, kPi});
+    addDoor(set, {{-kHalfWidth, 0, kPerchDoorZ}, kHalfPi});
 
     set.piece().block(Masonry, kLedgeLow, kLedgeHigh).solid(kLedgeLow, kLedgeHigh, Flagstones);
     set.piece().block(Brick, kVaultLow, kVaultHigh);
@@ -243,7 +243,7 @@ void addPerch(SampleDisc& disc) {
         addYardWall(set, {{kWest, 0, z}, kHalfPi}, kSideLength);
         addYardWall(set, {{kEast, 0, z}, -kHalfPi}, kSideLength);
     }
-    set.piece({{kHallDoorX, 0, kFront}, kPi}).picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{kHallDoorX, 0, kFront}, kPi});
     // The stack of crates, with the perch on top.
     const cVec low = kPerchTop - cVec{1.5f, kPerchTop.y, 1.5f};
     const cVec high = kPerchTop + cVec{1.5f, 0, 1.5f};

@@ -155,6 +155,14 @@ StageSet& StageSet::solid(const cVec& low, const cVec& high, Material top) {
     return floor(top, {low.x, high.y, low.z}, high);
 }
 
+StageSet& StageSet::givesWay(const cVec& low, const cVec& high) {
+    LevelCollision local;
+    local.addBox({low, high}, {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+                               .models = {pieces_.back().name}});
+    addCollision(local);
+    return *this;
+}
+
 StageSet& StageSet::floor(Material material, const cVec& low, const cVec& high) {
     LevelCollision local;
     local.addFloor(low, high, {.material = footingOf(material)});

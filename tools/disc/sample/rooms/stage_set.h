@@ -65,6 +65,9 @@ public:
 
     // The piece vanishes while this comes between the camera and the hero.
     StageSet& solid(const cVec& low, const cVec& high, Material top = Material::Masonry);
+    // A box about the piece that only the camera's sight meets: the piece vanishes while the box comes between the
+    // camera and the hero, though what is walked into is lower or smaller.
+    StageSet& givesWay(const cVec& low, const cVec& high);
     StageSet& floor(Material material, const cVec& low, const cVec& high);
 
     // A level rectangle of the room, seen and walked on. It makes pieces of its own.

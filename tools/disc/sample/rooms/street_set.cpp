@@ -24,7 +24,8 @@ constexpr Finish kSlateBlue{Plaster, {0.7f, 0.8f, 0.95f}};
 
 constexpr cVec kFountain{0, 0, 21};
 
-// From `start`, left to right as one faces them. The house before `door` has its door there.
+// From `start`, left to right as one faces them. The house before `door` has its door there; the others' doors lead
+// nowhere and are boarded up, so that the ways out read as such.
 void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House> houses, const cVec* door = nullptr) {
     const cVec along{std::cos(start.heading), 0, -std::sin(start.heading)};
     cVec corner = start.pos;
@@ -33,6 +34,8 @@ void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House>
         const f32 doorAlong = door ? VecDot(*door - corner, along) : -1;
         if (doorAlong >= 0 && doorAlong <= house.width) {
             house.door = doorAlong;
+        } else {
+            house.boarded = true;
         }
         addHouse(set, {corner + along * (house.width / 2), start.heading}, house);
         corner += along * house.width;

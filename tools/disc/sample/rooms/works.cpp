@@ -136,8 +136,7 @@ StageSet yardSet() {
     set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
     addPillar(set, {-10, 0, 10}, 4);
     addPillar(set, {10, 0, 10}, 4);
-    set.piece({{kHalfWidth, 0, kWorksYardToOwners.pos.z}, -kHalfPi})
-        .picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{kHalfWidth, 0, kWorksYardToOwners.pos.z}, -kHalfPi});
     return set;
 }
 

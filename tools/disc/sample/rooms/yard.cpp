@@ -56,10 +56,8 @@ void addEnclosure(StageSet& set) {
         addHouse(set, {{side * 7.5f, 0, kSouth}}, {.width = 7, .storeys = 1, .walls = Brick});
     }
     addHouse(set, {{0, 0, kSouth}}, {.walls = {Plaster, {1, 0.92f, 0.78f}}});
-    set.piece({{kHalfWidth, 0, kYardToSandPit.pos.z}, -kHalfPi})
-        .picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
-    set.piece({{-kHalfWidth, 0, carry::kYardToSpot.z}, kHalfPi})
-        .picture(Door, {-0.8f, 0, 0.02f}, {1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{kHalfWidth, 0, kYardToSandPit.pos.z}, -kHalfPi});
+    addDoor(set, {{-kHalfWidth, 0, carry::kYardToSpot.z}, kHalfPi});
 
     // The town beyond.
     addHouse(set, {{10, 0, 24}, kPi}, {.width = 10, .walls = {Plaster, {1, 0.85f, 0.75f}}});

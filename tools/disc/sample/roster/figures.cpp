@@ -110,9 +110,10 @@ struct InRow {
     u32 flags = 0;
 };
 
+// Kinds whom no room sets to fight are posed where a fighter's bank would be loaded in vain.
 constexpr InRow kRow[] = {
-    {0x2a2, 1},       {0x214, 5},          {0x21a, 9, 0, 0x1}, {0x205, 12},
-    {0x200, 15, 0x1}, {0x252, 20, 0, 0x6}, {0x2ff, 24},        {0x21e, 26},
+    {0x2a2, 1},       {0x216, 5},          {0x21a, 9, 0, 0x1}, {0x205, 12},
+    {0x200, 15, 0x1}, {0x252, 20, 0, 0x6}, {0x2ff, 24},        {0x217, 26},
 };
 
 // A long room of plaster under a wooden roof, with the figures along its east wall.

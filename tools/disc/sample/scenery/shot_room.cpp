@@ -10,6 +10,7 @@
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/scenery/shot_effects.h"
+#include "disc/sample/sound/sample_sound.h"
 #include "rooms/rf09.h"
 
 namespace disc {
@@ -38,6 +39,8 @@ void addShotRoom(SampleDisc& disc) {
     for (const shotRoom::ShotEffects& effects : shotRoom::kShotEffects) {
         room.package.add(shotRoom::kShotEffectTag, shotEffectBlock({&effects.type, 1}));
     }
+    // No enemies: the room's bank has their sound memory.
+    addRoomSound(disc, shotRoom::kRoom, {.enemyHeapSize = 0x20000});
 }
 
 }  // namespace disc

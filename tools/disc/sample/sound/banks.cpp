@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 
 #include "disc/formats/bank_writer.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/sound/synth.h"
 #include "enemy/em00/em00_kinds.h"
 #include "rooms/r200.h"
+#include "sound/effect/enemy_bank_groups.h"
 #include "sound/se_numbers.h"
 
 namespace disc {
@@ -141,7 +143,7 @@ std::vector<Effect> coreEffects() {
         {{HeavyHit}, kImpact, 120, thump(135, 3000, 0.42f) + Layers{{Sine, 70, 38, 0.5f, 0.7f}}},
         // A weapon's blows, as it strikes and as it drops to the floor, sound as what it is made of; a guard broken and
         // a blow blocked ring like metal.
-        {{BluntHit, 277}, kImpact, 100, thump(240, 1200, 0.2f)},
+        {{BluntHit, 277, 255}, kImpact, 100, thump(240, 1200, 0.2f)},
         {{WoodHit, 251, 252, 286, 303}, kImpact, 96, thump(260, 1800, 0.12f) + Layers{{Bell, 520, 500, 0.1f}}},
         {{MetalHit, 1, 247, 257, 278, 304}, kImpact, 90, thump(200, 3000, 0.12f) + Layers{{Bell, 740, 735, 0.5f}}},
         {{BladeHit, 306}, kImpact, 90, {{Noise, 6000, 2200, 0.22f}, {Bell, 2100, 2050, 0.3f, 0.3f}}},
@@ -184,7 +186,8 @@ std::vector<Effect> heroEffects() {
         {{HeroScream}, kHeroVoice, 76, cry(VowelA, 240, 140, 0.55f)},
         {{HeroDeath}, kHeroVoice, 80, cry(VowelA, 230, 75, 1.1f)},
         {{HeroEffort, 211}, kHeroVoice, 66, cry(VowelO, 120, 175, 0.35f)},
-        {{HeroNearMiss}, kHeroVoice, 54, cry(VowelO, 150, 210, 0.2f)},
+        // A near miss, and the charm he takes in a ring.
+        {{HeroNearMiss, 248, 249}, kHeroVoice, 54, cry(VowelO, 150, 210, 0.2f)},
         {{HeroSlap}, kImpact, 90, thump(320, 3600, 0.1f)},
         {{CostumeStep}, kMovement, 44, footstep(1900, 0.08f)},
         {{CostumeLanding}, kMovement, 66, thump(130, 1500, 0.18f)},
@@ -210,39 +213,53 @@ std::vector<Effect> bystanderEffects(f32 voiceHz) {
     };
 }
 
-// The main enemy's sounds, at his kind's voice base: pain, the launch, the get-up, taunts, the power-up and death, and
-// the thud of his blows.
-std::vector<Effect> mainEnemyVoices(s32 base, f32 voiceHz) {
-    const auto at = [&](std::initializer_list<s32> offsets) {
-        std::vector<s16> numbers;
-        for (const s32 offset : offsets) {
-            numbers.push_back(static_cast<s16>(base + offset));
-        }
-        return numbers;
-    };
+// The main enemy's sounds at each of the voice bases given: pain, the launch, the get-up, taunts, the power-up and
+// death, and the thud of his blows.
+std::vector<Effect> mainEnemyVoices(const std::vector<s32>& bases, f32 voiceHz) {
     std::vector<Effect> effects{
-        {at({0, 4, 10, 11, 12, 14, 15, 16, 17, 20, 35}), kCrowdVoice, 62, cry(VowelO, voiceHz * 1.4f, voiceHz, 0.18f)},
-        {at({8, 34}), kCrowdVoice, 70, cry(VowelA, voiceHz * 1.6f, voiceHz * 0.6f, 0.45f)},
+        {{}, kCrowdVoice, 62, cry(VowelO, voiceHz * 1.4f, voiceHz, 0.18f)},
+        {{}, kCrowdVoice, 70, cry(VowelA, voiceHz * 1.6f, voiceHz * 0.6f, 0.45f)},
         // His blows as they land, and a body he slams into a wall.
-        {at({31, 33, 37, 42}), kImpact, 80, thump(220, 2000, 0.14f)},
+        {{}, kImpact, 80, thump(220, 2000, 0.14f)},
+        // A knife he has thrown whirs; a hovering man leaps.
+        {{}, kMovement, 50, whoosh(1800, 2600, 0.12f)},
+        // A lit fuse on him beeps.
+        {{}, kImpact, 64, {{Sine, 1760, 1760, 0.06f}}},
     };
-    // Sounds that every kind's bank keeps at the same numbers, where his voices leave them free: the whir of a knife
-    // he has thrown, and the beep of a lit fuse on him.
-    const Effect shared[] = {
-        {{30}, kMovement, 50, whoosh(1800, 2600, 0.12f)},
-        {{42}, kImpact, 64, {{Sine, 1760, 1760, 0.06f}}},
+    const auto taken = [&](s32 number) {
+        return std::ranges::any_of(effects,
+                                   [&](const Effect& kept) { return std::ranges::count(kept.numbers, number); });
     };
-    for (const Effect& effect : shared) {
-        const s16 number = effect.numbers[0];
-        if (std::ranges::none_of(effects,
-                                 [&](const Effect& kept) { return std::ranges::count(kept.numbers, number); })) {
-            effects.push_back(effect);
+    const auto add = [&](std::size_t effect, s32 number) {
+        if (!taken(number)) {
+            effects[effect].numbers.push_back(static_cast<s16>(number));
+        }
+    };
+    const std::vector<s32> offsets[] = {{0, 4, 6, 10, 11, 12, 14, 15, 16, 17, 20, 35}, {8, 34}, {31, 33, 37, 42}};
+    for (const s32 base : bases) {
+        for (std::size_t effect = 0; effect < std::size(offsets); ++effect) {
+            for (const s32 offset : offsets[effect]) {
+                add(effect, base + offset);
+            }
         }
     }
+    // What some kinds ask at fixed numbers of their own bank, wherever their voices leave them free: the whir and the
+    // armoured form's creak (30, 31), the hover's leap (32, 36), a shot's and a run's cry (34, 35), a volley's crack
+    // (37), a formation's call (38), the fuse's beep (42).
+    for (const s32 number : {30, 32, 36}) {
+        add(3, number);
+    }
+    for (const s32 number : {31, 34, 35, 37, 38}) {
+        add(2, number);
+    }
+    add(4, 42);
+    std::erase_if(effects, [](const Effect& effect) { return effect.numbers.empty(); });
     return effects;
 }
 
-// Together these must stay under what a room without a "SEH" chunk leaves for its bank.
+// Together these must stay under what a room without a "SEH" chunk leaves for its bank. Further numbers share the
+// samples of their likes: the sand pit's pull, groan and gulp (245, 246, 247), a jar's and a bottle's break (15,
+// 212), a bottle's whir (213) and the conjurer's puff as the hero's second body takes over (209).
 std::vector<Effect> roomEffects() {
     using namespace RoomSe;
     return {
@@ -250,11 +267,11 @@ std::vector<Effect> roomEffects() {
         {{Fire}, kAmbience, 56, crackle(11, 1.2f) + Layers{drone(Noise, 180, 1.2f, 0.25f)}},
         {{Door}, kScenery, 80, thump(120, 700, 0.25f) + Layers{{Bell, 1300, 1250, 0.06f, 0.3f, 0.14f}}},
         {{Kiss}, kScenery, 50, {{Sine, 900, 2600, 0.07f, 1, 0, 0.03f}, {Noise, 3500, 3000, 0.04f, 0.4f, 0.04f}}},
-        {{Crackle}, kScenery, 50, crackle(5, 0.22f)},
-        {{CryForHelp}, kCrowdVoice, 56, cry(VowelE, 380, 300, 0.45f)},
+        {{Crackle, 15, 212}, kScenery, 50, crackle(5, 0.22f)},
+        {{CryForHelp, 246}, kCrowdVoice, 56, cry(VowelE, 380, 300, 0.45f)},
         // A bonfire burns in several rooms: its loop and its putting out.
         {{FireSourceBurn}, kAmbience, 56, crackle(6, 0.5f) + Layers{drone(Noise, 240, 0.5f, 0.3f)}},
-        {{FireSourceOut}, kScenery, 60, whoosh(2600, 400, 0.35f)},
+        {{FireSourceOut, 209, 213, 245, 247}, kScenery, 60, whoosh(2600, 400, 0.35f)},
     };
 }
 
@@ -366,6 +383,20 @@ const std::vector<GimmickSounds>& gimmickSounds() {
         {{0x20d, 0x21d}, {{{251}, kScenery, 50, {{Noise, 900, 500, 0.3f, 0.6f}, {Noise, 300, 200, 0.3f, 0.4f}}}}},
         // The cart's knock.
         {{0x35e}, {{{45}, kImpact, 70, thump(230, 1700, 0.12f)}}},
+        // The burning club's whir and fall, and the bottle's.
+        {{0x3b7}, {{{35}, kMovement, 60, whoosh(400, 1400, 0.25f)}, {{39}, kImpact, 80, thump(200, 1200, 0.15f)}}},
+        {{0x3af},
+         {{{212}, kImpact, 80, {{Bell, 2300, 2250, 0.2f, 0.7f}}}, {{213}, kMovement, 60, whoosh(600, 1800, 0.2f)}}},
+        // The armoured man's rocks: against a wall, hurled, and the warning while they circle him.
+        {{0x211, 0x3b8, 0x3b9, 0x3ba},
+         {{{160}, kImpact, 100, thump(90, 900, 0.3f)},
+          {{162}, kMovement, 70, whoosh(200, 900, 0.3f)},
+          {{164}, kScenery, 70, chime(Hollow, {220, 233}, 0.12f, 0.2f)}}},
+        // A door's swing, a fixed prop's, a thrown thing's and a hanging sign's break.
+        {{0x30f}, {{{3}, kScenery, 70, {{Hollow, 150, 110, 0.3f, 0.5f}, {Noise, 800, 400, 0.25f, 0.4f}}}}},
+        {{0x302}, {{{137}, kImpact, 96, {{Noise, 2200, 200, 0.3f}, {Sine, 120, 50, 0.25f}}}}},
+        {{0x332}, {{{16}, kImpact, 90, thump(240, 2600, 0.18f) + crackle(5, 0.2f)}}},
+        {{0x32f}, {{{19}, kImpact, 90, thump(180, 1900, 0.2f) + crackle(4, 0.2f)}}},
         // The crusher: hit, its loop, its blow, its lifting, its wreck.
         {{0x31f},
          {hurt,
@@ -377,14 +408,27 @@ const std::vector<GimmickSounds>& gimmickSounds() {
     return table;
 }
 
+// The effects without the numbers that a room's own sounds take; an effect left with none goes.
+std::vector<Effect> without(std::vector<Effect> effects, std::span<const s16> taken) {
+    for (Effect& effect : effects) {
+        std::erase_if(effect.numbers, [&](s16 number) { return std::ranges::count(taken, number) != 0; });
+    }
+    std::erase_if(effects, [](const Effect& effect) { return effect.numbers.empty(); });
+    return effects;
+}
+
+// The numbers of all the effects.
+std::vector<s16> numbersOf(const std::vector<Effect>& effects) {
+    std::vector<s16> numbers;
+    for (const Effect& effect : effects) {
+        numbers.insert(numbers.end(), effect.numbers.begin(), effect.numbers.end());
+    }
+    return numbers;
+}
+
 // The casino's rooms have banks of their own; the shared room sounds that they keep stay at their numbers.
 std::vector<Effect> sharedRoomEffects(std::initializer_list<s16> taken) {
-    std::vector<Effect> kept = roomEffects();
-    std::erase_if(kept, [&](const Effect& effect) {
-        return std::ranges::any_of(effect.numbers,
-                                   [&](s16 number) { return std::ranges::find(taken, number) != taken.end(); });
-    });
-    return kept;
+    return without(roomEffects(), taken);
 }
 
 // The hall's dog track: a gate's clack, the crowd, the gates, the cheer for the leader, and the countdown.
@@ -410,18 +454,11 @@ std::vector<Effect> buildingEffects() {
         {{0, 2, 3, 5, 46, 137, 273, 274, 275, 276, 277}, kScenery, 86, thump(130, 1500, 0.3f) + crackle(7, 0.28f)},
         {{4, 231, 278}, kScenery, 104, thump(70, 500, 0.45f) + Layers{{Sine, 55, 35, 0.45f, 0.6f}}},
         {{6, 10, 12, 15}, kScenery, 80, Layers{{Bell, 2300, 2250, 0.2f, 0.7f}} + crackle(6, 0.18f)},
-        {{30, 32, 45, 220, 222, 223, 271, 279}, kScenery, 80, thump(170, 1500, 0.15f)},
-        {{31, 107, 133, 186, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
+        {{7, 30, 32, 39, 45, 220, 222, 223, 271, 279}, kScenery, 80, thump(170, 1500, 0.15f)},
+        {{31, 35, 107, 133, 186, 230}, kScenery, 66, whoosh(500, 260, 0.32f)},
         {{221}, kScenery, 80, whoosh(300, 900, 0.3f) + crackle(6, 0.3f)},
     };
-    std::vector<s16> taken;
-    for (const Effect& effect : own) {
-        taken.insert(taken.end(), effect.numbers.begin(), effect.numbers.end());
-    }
-    std::vector<Effect> effects = roomEffects();
-    std::erase_if(effects, [&](const Effect& effect) {
-        return std::ranges::any_of(effect.numbers, [&](s16 number) { return std::ranges::count(taken, number) != 0; });
-    });
+    std::vector<Effect> effects = without(roomEffects(), numbersOf(own));
     effects.insert(effects.end(), own.begin(), own.end());
     return effects;
 }
@@ -471,15 +508,12 @@ void addSoundBanks(SampleDisc& disc) {
     disc.addFile("se/pl00.ses", makeBank(0x100, heroEffects()).build());
     disc.addFile("se/ema2.ses", makeBank(0x2a2, bystanderEffects(240)).build());
     disc.addFile("se/ema7.ses", makeBank(0x2a7, bystanderEffects(140)).build());
-    // The voices of the main enemies whom the sample rooms place, and of their helper; kinds that share a bank (0x279
-    // speaks with 0x278's voice) have none of their own.
+    // The voices of the main enemies whom the sample rooms call in without placing them: copies, helpers and the
+    // arena's opponents. Those placed get theirs once every room is furnished.
     for (const eObjId kind :
          {0x200, 0x201, 0x202, 0x205, 0x208, 0x209, 0x20a, 0x20b, 0x20c, 0x20f, 0x210, 0x211, 0x21a, 0x21b, 0x21c,
           0x220, 0x223, 0x225, 0x226, 0x241, 0x242, 0x250, 0x256, 0x260, 0x264, 0x265, 0x26a, 0x275, 0x278}) {
-        const f32 voiceHz = 90 + static_cast<f32>(kind % 7) * 12;
-        char name[16];
-        std::snprintf(name, sizeof name, "se/em%02x.ses", kind & 0xff);
-        disc.addFile(name, makeBank(kind, mainEnemyVoices(em00Kind(kind).voiceBase, voiceHz)).build());
+        addEnemyBankOfKind(disc, kind);
     }
     // Every room without a bank of its own loads this one.
     disc.addFile("se/r100.ses", makeBank(0x100, roomEffects()).build());
@@ -498,9 +532,19 @@ void addSoundBanks(SampleDisc& disc) {
     }
 }
 
+namespace {
+
+constexpr RoomId kSceneryRoom = 0xf06;
+constexpr RoomId kStageRoom = 0xf07;
+
+}  // namespace
+
 void addGimmickRoomBanks(SampleDisc& disc) {
     // Gimmicks that a room's module creates rather than places.
     const std::map<RoomId, std::vector<eObjId>> made{{works::kYard, {0x35c, 0x359}}};
+    // The rooms of every stage object and of every scenery class sound as the building whose props they hold.
+    const std::map<RoomId, std::vector<Effect>> shared{{kSceneryRoom, buildingEffects()},
+                                                       {kStageRoom, buildingEffects()}};
     for (const auto& [id, room] : disc.rooms()) {
         char path[16];
         std::snprintf(path, sizeof path, "se/r%03x.ses", static_cast<unsigned>(id));
@@ -534,14 +578,8 @@ void addGimmickRoomBanks(SampleDisc& disc) {
         if (own.empty()) {
             continue;
         }
-        std::vector<s16> taken;
-        for (const Effect& effect : own) {
-            taken.insert(taken.end(), effect.numbers.begin(), effect.numbers.end());
-        }
-        std::vector<Effect> effects = roomEffects();
-        std::erase_if(effects, [&](const Effect& effect) {
-            return std::ranges::find_first_of(effect.numbers, taken) != effect.numbers.end();
-        });
+        const auto base = shared.find(id);
+        std::vector<Effect> effects = without(base != shared.end() ? base->second : roomEffects(), numbersOf(own));
         effects.insert(effects.end(), own.begin(), own.end());
         disc.addFile(path, makeBank(id, effects).build());
     }
@@ -577,6 +615,50 @@ void addEnemyBank(SampleDisc& disc, s32 kind, const std::vector<EnemySound>& sou
     char path[32];
     std::snprintf(path, sizeof path, "se/em%02x.ses", static_cast<unsigned>(kind & 0xff));
     disc.addFile(path, makeBank(kind, effects).build());
+}
+
+namespace {
+
+constexpr s32 kPlainMan = 0x200;
+
+bool isMainEnemyKind(s32 kind) {
+    return std::ranges::count(Em00Kinds::kAll, kind) != 0;
+}
+
+}  // namespace
+
+void addEnemyBankOfKind(SampleDisc& disc, s32 kind) {
+    const s32 id = EnemyBankIdOfKind(kind);
+    char path[32];
+    std::snprintf(path, sizeof path, "se/em%02x.ses", static_cast<unsigned>(id & 0xff));
+    if (disc.hasFile(path)) {
+        return;
+    }
+    if (!isMainEnemyKind(kind)) {
+        return addEnemyBank(disc, id, {});
+    }
+    // A room's first enemy bank goes to the block in which every kind that finds no block free of its own asks for
+    // its sounds; the plain man comes first where many kinds come, so his bank speaks at every voice base.
+    // His own voices first: where two bases ask for one number, his keep it.
+    std::vector<s32> bases{em00Kind(kind).voiceBase};
+    for (const eObjId other : Em00Kinds::kAll) {
+        const s32 base = em00Kind(other).voiceBase;
+        if ((id == kPlainMan || EnemyBankIdOfKind(other) == id) && std::ranges::count(bases, base) == 0) {
+            bases.push_back(base);
+        }
+    }
+    const f32 voiceHz = 90 + static_cast<f32>(id % 7) * 12;
+    disc.addFile(path, makeBank(id, mainEnemyVoices(bases, voiceHz)).build());
+}
+
+void addPlacedEnemyBanks(SampleDisc& disc) {
+    for (const auto& [id, room] : disc.rooms()) {
+        for (const Placement& enemy : room.enemies) {
+            if (isMainEnemyKind(enemy.kind)) {
+                addEnemyBankOfKind(disc, enemy.kind);
+            }
+        }
+    }
 }
 
 }  // namespace disc

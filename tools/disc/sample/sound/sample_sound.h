@@ -48,4 +48,10 @@ struct EnemySound {
 // Writes "se/emNN.ses" for the kinds whose bank is `kind`'s.
 void addEnemyBank(SampleDisc& disc, s32 kind, const std::vector<EnemySound>& sounds);
 
+// Writes the bank that serves `kind`, unless the disc has it: a main enemy's voices, or nothing for another kind.
+void addEnemyBankOfKind(SampleDisc& disc, s32 kind);
+
+// Gives every main enemy whom a room places the bank of his kind. Runs once every room is furnished.
+void addPlacedEnemyBanks(SampleDisc& disc);
+
 }  // namespace disc

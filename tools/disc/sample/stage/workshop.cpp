@@ -9,6 +9,7 @@
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
 #include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/stage/stage_packs.h"
@@ -105,7 +106,7 @@ StageSet workshopSet() {
             set.piece().block(kWalls, low, high).solid(low, high);
         }
     }
-    set.piece().picture(Door, {0.8f, 0, kNorth - 0.02f}, {-1.6f, 0, 0}, {0, 2.4f, 0});
+    addDoor(set, {{0, 0, kNorth}, kPi});
 
     // The store's wall: hinged doors, the first sliding door, a pane and the second sliding door.
     addCrossWall(set, kStoreWallZ, 4.5f, {{-13.5f, -11.75f}, {-8.13f, -6}, {-2, 2}, {4.45f, 7.55f}, {10.6f, 13.8f}});
