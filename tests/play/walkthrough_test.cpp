@@ -887,7 +887,7 @@ const Stop kObjectsStops[] = {
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
 constexpr u32 kInTheWorksHall = 9266;  // his first frame there in the sixth chapter
-constexpr u32 kGimmicksFrames = kInTheWorksHall + 3044;
+constexpr u32 kGimmicksFrames = kInTheWorksHall + 3042;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
 // `kInTheWorksHall`.
@@ -996,7 +996,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
          boardedX = hero().pos->x;
      }},
-    {kInTheWorksHall + 2727, "shuttle_carries",
+    {kInTheWorksHall + 2795, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
@@ -1005,7 +1005,7 @@ const Stop kGimmicksStops[] = {
          expectPlayPicture(0.2f);
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 3024, "statue_fire",
+    {kInTheWorksHall + 3022, "statue_fire",
      [] {
          EXPECT_LT(hero().vital, heroVitalBefore);
          EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";
