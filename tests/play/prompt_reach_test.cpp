@@ -7,11 +7,32 @@
 #include "rooms/r005.h"
 #include "rooms/r006.h"
 #include "rooms/r100.h"
+#include "rooms/r102.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
 
 namespace {
+
+// Frames that a keyboard player still holds the stick once he has come up against a thing.
+constexpr int kKeyboardPressingOn = 10;
+
+// How he walks along the wall up to a thing from either side: where he sets off and where he lets go on the way,
+// both out from its side, how far before its face he walks, and how long he presses on once he is against it or
+// level with its middle.
+struct Beside {
+    f32 setOff = 0;
+    f32 stepOff = 0;
+    f32 lane = 0;
+    int pressingOn = 0;
+};
+
+// Along the wall behind it, he runs into its side.
+constexpr Beside kAgainstWall{.setOff = 2.5f, .stepOff = 1.5f, .lane = -0.3f, .pressingOn = kKeyboardPressingOn};
+// A board stands off the wall, so he walks past its face and lets go once he is level with it; between the yard's
+// boards, which stand 1.8 apart, he keeps to his half of the gap.
+constexpr Beside kPastBoard{.setOff = 2.5f, .stepOff = 1.5f, .lane = 0.4f};
+constexpr Beside kPastBoardInRow{.setOff = 1.4f, .stepOff = 0.8f, .lane = 0.4f};
 
 // Where a thing is met: the middle of its face on the floor, and the way that its face looks.
 struct Thing {
@@ -19,27 +40,33 @@ struct Thing {
     RoomId room;
     cVec face;
     f32 facing;  // heading of the way out of the face
-    // Of a thing that stands out from the wall, so that a run askew slides him past its corner and it can be walked up
-    // to from its sides.
     f32 halfWidth = 0;
+    Beside beside;  // none where no wall runs beside it
 };
 
 constexpr f32 kSouthward = kPi;
 constexpr f32 kNorthward = 0;
 
+constexpr f32 kBoardHalfWidth = 0.6f;
+constexpr f32 kBoardHalfDepth = 0.1f;
+
+constexpr cVec boardFace(const cVec& at, f32 heading) {
+    return at + cVec{std::sin(heading), 0, std::cos(heading)} * kBoardHalfDepth;
+}
+
 constexpr Thing kThings[] = {
     {"the yard's gate", 0x100, {0, 0, 9}, kSouthward},
     {"the gate house's front beside the gate", 0x100, {1.1f, 0, 9}, kSouthward},
-    {"the first board", 0x100, {9.9f, 0, -2}, -kHalfPi},
-    {"the second board", 0x100, {9.9f, 0, 1}, -kHalfPi},
-    {"the third board", 0x100, {9.9f, 0, 4}, -kHalfPi},
-    {"the terrace's board", 0x100, {-9.9f, 1.2f, 5}, kHalfPi},
-    {"the controls board", 0x100, cVec{-2.4f, 0, -1} + cVec{std::sin(kPi - 0.5f), 0, std::cos(kPi - 0.5f)} * 0.1f,
-     kPi - 0.5f},
+    {"the first board", 0x100, {9.9f, 0, -2}, -kHalfPi, kBoardHalfWidth, kPastBoardInRow},
+    {"the second board", 0x100, {9.9f, 0, 1}, -kHalfPi, kBoardHalfWidth, kPastBoardInRow},
+    {"the third board", 0x100, {9.9f, 0, 4}, -kHalfPi, kBoardHalfWidth, kPastBoardInRow},
+    {"the terrace's board", 0x100, {-9.9f, 1.2f, 5}, kHalfPi, kBoardHalfWidth, kPastBoard},
+    {"the controls board", 0x100, boardFace({-2.4f, 0, -1}, kPi - 0.5f), kPi - 0.5f, kBoardHalfWidth},
+    {"the street's notice board", street::kRoom, boardFace({2.6f, 0, -12.5f}, kPi + 0.6f), kPi + 0.6f, kBoardHalfWidth},
     {"the blackjack table", card_room::kRoom, {-2.5f, 0, 8.7f}, kNorthward},
-    {"the first slot cabinet", slot_room::kRoom, {-2.5f, 0, -5}, kNorthward, 0.7f},
-    {"the second slot cabinet", slot_room::kRoom, {2.5f, 0, -5}, kNorthward, 0.7f},
-    {"the arena desk", casino_hall::kRoom, {-6, 0, -10.6f}, kNorthward, 2},
+    {"the first slot cabinet", slot_room::kRoom, {-2.5f, 0, -5}, kNorthward, 0.7f, kAgainstWall},
+    {"the second slot cabinet", slot_room::kRoom, {2.5f, 0, -5}, kNorthward, 0.7f, kAgainstWall},
+    {"the arena desk", casino_hall::kRoom, {-6, 0, -10.6f}, kNorthward, 2, kAgainstWall},
 };
 
 // He sets off from a few steps out, a little askew, walks up to the thing and lets go, either pressed against it or
@@ -52,8 +79,6 @@ struct Approach {
     bool allTheWay;
     int pressingOn = 0;  // frames that the stick is still held once he is against it
 };
-
-constexpr int kKeyboardPressingOn = 10;
 
 constexpr Approach kApproaches[] = {
     {0, 0, true},
@@ -68,10 +93,6 @@ constexpr Approach kApproaches[] = {
 
 constexpr f32 kSetOff = 3.5f;
 constexpr f32 kBodyLength = 1.6f;
-// From the side, he walks along the wall towards the thing, level with its middle, and runs into its side.
-constexpr f32 kSideSetOff = 2.5f;
-constexpr f32 kBehindFace = 0.3f;
-constexpr f32 kSideStepOff = 1.5f;  // where he lets go, out from its side
 
 bool promptShown() {
     return Cockpit->actButton.shown;
@@ -98,9 +119,6 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
                                                     << alongFace() << " along" << (first ? ": it went" : ": none");
             };
             for (const Approach& approach : kApproaches) {
-                if (approach.pressingOn != 0 && thing.halfWidth == 0) {
-                    continue;
-                }
                 const cVec from = thing.face + out * kSetOff + along * approach.along;
                 cScenario::moveObjPos(Sys.player, from.x, from.y, from.z, thing.facing + kPi + approach.askew);
                 game.run(10);
@@ -119,21 +137,22 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
             }
             for (const f32 side : {-1.f, 1.f}) {
                 for (const bool allTheWay : {true, false}) {
-                    if (thing.halfWidth == 0) {
+                    if (thing.beside.setOff == 0) {
                         break;
                     }
-                    const cVec from = thing.face - out * kBehindFace + along * side * (thing.halfWidth + kSideSetOff);
+                    const cVec from =
+                        thing.face + out * thing.beside.lane + along * side * (thing.halfWidth + thing.beside.setOff);
                     cScenario::moveObjPos(Sys.player, from.x, from.y, from.z, thing.facing - side * kHalfPi);
                     game.run(10);
                     WholeGame::hold({.leftY = 127});
                     for (int frame = 0;
-                         frame < 120 && (allTheWay || std::abs(alongFace()) > thing.halfWidth + kSideStepOff);
+                         frame < 120 && (allTheWay || std::abs(alongFace()) > thing.halfWidth + thing.beside.stepOff);
                          frame += 2) {
                         const f32 before = alongFace();
                         game.run(2);
                         if (frame > 10 && std::abs(alongFace()) > std::abs(before) - 0.005f) {
-                            game.run(kKeyboardPressingOn);
-                            break;
+                            game.run(thing.beside.pressingOn);
+                            break;  // against its side, or past its middle
                         }
                     }
                     expectPrompt(std::string(side < 0 ? "from its left" : "from its right") +

@@ -1,5 +1,7 @@
 #include "disc/formats/trigger_writer.h"
 
+#include <cmath>
+
 namespace disc {
 
 namespace {
@@ -15,6 +17,18 @@ cArea areaOnFloor(eAreaType shape, const cVec& centre, f32 width, f32 depth, f32
 
 cArea boxArea(const cVec& centre, f32 width, f32 depth, f32 height) {
     return areaOnFloor(eAreaType::Quad, centre, width, depth, height);
+}
+
+cArea turnedBoxArea(const cVec& centre, f32 heading, f32 width, f32 depth, f32 height) {
+    cArea area = boxArea(centre, width, depth, height);
+    const f32 sin = std::sin(heading);
+    const f32 cos = std::cos(heading);
+    for (cArea::Corner& corner : area.corners) {
+        const f32 across = corner.x - centre.x;
+        const f32 ahead = corner.z - centre.z;
+        corner = {centre.x + across * cos + ahead * sin, centre.z - across * sin + ahead * cos};
+    }
+    return area;
 }
 
 cArea roundArea(const cVec& centre, f32 radius, f32 height) {

@@ -14,6 +14,8 @@ namespace disc {
 // Both stand on the floor at `centre`, and reach a little below it so that they hold the feet too.
 cArea boxArea(const cVec& centre, f32 width, f32 depth, f32 height = 2.5f);
 cArea roundArea(const cVec& centre, f32 radius, f32 height = 2.5f);
+// A box turned to `heading` about its centre: `width` runs across the heading, `depth` along it.
+cArea turnedBoxArea(const cVec& centre, f32 heading, f32 width, f32 depth, f32 height = 2.5f);
 
 // A trigger of any kind; give it its data with `setData`.
 TriggerRecord trigger(eSceAt_id kind, u16 number, const cArea& area, Flags<eAreaTrgType> when = {});

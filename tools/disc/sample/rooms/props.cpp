@@ -1,5 +1,6 @@
 #include "disc/sample/rooms/props.h"
 
+#include "disc/formats/trigger_writer.h"
 #include "disc/sample/rooms/noise.h"
 
 namespace disc {
@@ -226,6 +227,13 @@ void addSignBoard(StageSet& set, const Stance& place) {
     for (const f32 left : {-0.6f, 0.5f}) {
         set.block(kTimber, {left, 0, -0.05f}, {left + 0.1f, 1.7f, 0.05f});
     }
+}
+
+cArea signBoardArea(const Stance& place, f32 beside) {
+    constexpr f32 kAhead = 2.3f;
+    constexpr f32 kBehind = 0.8f;
+    const cVec forward{std::sin(place.heading), 0, std::cos(place.heading)};
+    return turnedBoxArea(place.pos + forward * ((kAhead - kBehind) / 2), place.heading, 2 * beside, kAhead + kBehind);
 }
 
 void addLampPost(StageSet& set, const cVec& at) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "disc/sample/rooms/stage_set.h"
+#include "object/math/area.h"
 
 namespace disc {
 
@@ -34,6 +35,10 @@ void addTree(StageSet& set, const cVec& at, f32 height);
 void addCrate(StageSet& set, const Stance& place, f32 size = 0.9f);
 void addBarrel(StageSet& set, const cVec& at);
 void addSignBoard(StageSet& set, const Stance& place);
+// Where a sign board is read: from a body's length and more before its face to a little behind it, and up to `beside`
+// out from its middle either way, so that one whose run slides him along its face and past a corner keeps the prompt.
+inline constexpr f32 kSignBoardBeside = 2.2f;
+cArea signBoardArea(const Stance& place, f32 beside = kSignBoardBeside);
 void addLampPost(StageSet& set, const cVec& at);
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
 void addFountain(StageSet& set, const cVec& at);

@@ -96,7 +96,7 @@ std::vector<TriggerRecord> triggers() {
         scriptTrigger(kSquareEntrance, boxArea({0, 0, 7}, 10, 2), eAreaTrgType::Enter | eAreaTrgType::Once),
         promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
-        messageTrigger(kNoticeBoard, roundArea(kBoard.pos, 1.3f), kNotice),
+        messageTrigger(kNoticeBoard, signBoardArea(kBoard), kNotice),
         promptTrigger(kSkillShop, roundArea(kSkillShopCounter, 1.1f), eActType::Check),
         sideGate(),
     }};

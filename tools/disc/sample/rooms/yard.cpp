@@ -120,10 +120,10 @@ StageSet yardSet() {
     return set;
 }
 
-// A board is read from before its face: from where one stops on walking up to it, and still after the run-out.
-// Neighbours stay apart.
-constexpr f32 kReadFrom = 1.0f;
-constexpr f32 kReadReach = 1.35f;
+// The boards along the east wall stand 3 apart: each is read up to the middle of the gaps beside it, and the areas
+// leave a sliver between them.
+constexpr u16 kBoardsInRow = 3;
+constexpr f32 kRowBoardBeside = 1.45f;
 
 // The gate's door is set back in the gate house: its prompt reaches out before the house's front, for one who walks
 // up to the gate roughly facing it.
@@ -141,8 +141,7 @@ std::vector<TriggerRecord> boardTriggers() {
     std::vector<TriggerRecord> triggers;
     for (u16 number = 0; number < std::size(kBoards); ++number) {
         const Stance& board = kBoards[number];
-        const cArea area =
-            roundArea(board.pos + cVec{std::sin(board.heading), 0, std::cos(board.heading)} * kReadFrom, kReadReach);
+        const cArea area = signBoardArea(board, number < kBoardsInRow ? kRowBoardBeside : kSignBoardBeside);
         triggers.push_back(number == kControlsBoard ? messageTrigger(number, area, kControls)
                                                     : promptTrigger(number, area, eActType::Tutorial));
     }
