@@ -71,6 +71,7 @@ constexpr f32 kBodyLength = 1.6f;
 // From the side, he walks along the wall towards the thing, level with its middle, and runs into its side.
 constexpr f32 kSideSetOff = 2.5f;
 constexpr f32 kBehindFace = 0.3f;
+constexpr f32 kSideStepOff = 1.5f;  // where he lets go, out from its side
 
 bool promptShown() {
     return Cockpit->actButton.shown;
@@ -117,22 +118,27 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
                              std::to_string(approach.along) + " along, " + std::to_string(approach.askew) + " askew");
             }
             for (const f32 side : {-1.f, 1.f}) {
-                if (thing.halfWidth == 0) {
-                    break;
-                }
-                const cVec from = thing.face - out * kBehindFace + along * side * (thing.halfWidth + kSideSetOff);
-                cScenario::moveObjPos(Sys.player, from.x, from.y, from.z, thing.facing - side * kHalfPi);
-                game.run(10);
-                WholeGame::hold({.leftY = 127});
-                for (int frame = 0; frame < 120; frame += 2) {
-                    const f32 before = alongFace();
-                    game.run(2);
-                    if (frame > 10 && std::abs(alongFace()) > std::abs(before) - 0.005f) {
-                        game.run(kKeyboardPressingOn);
+                for (const bool allTheWay : {true, false}) {
+                    if (thing.halfWidth == 0) {
                         break;
                     }
+                    const cVec from = thing.face - out * kBehindFace + along * side * (thing.halfWidth + kSideSetOff);
+                    cScenario::moveObjPos(Sys.player, from.x, from.y, from.z, thing.facing - side * kHalfPi);
+                    game.run(10);
+                    WholeGame::hold({.leftY = 127});
+                    for (int frame = 0;
+                         frame < 120 && (allTheWay || std::abs(alongFace()) > thing.halfWidth + kSideStepOff);
+                         frame += 2) {
+                        const f32 before = alongFace();
+                        game.run(2);
+                        if (frame > 10 && std::abs(alongFace()) > std::abs(before) - 0.005f) {
+                            game.run(kKeyboardPressingOn);
+                            break;
+                        }
+                    }
+                    expectPrompt(std::string(side < 0 ? "from its left" : "from its right") +
+                                 (allTheWay ? ", walked up to it" : ", a step off"));
                 }
-                expectPrompt(side < 0 ? "from its left" : "from its right");
             }
         }
     });
