@@ -2,8 +2,13 @@
 // waits must be called from a script, that is, from a function given to `start` or `onTrigger`. See docs/modules.md.
 #pragma once
 
+#include <span>
+
 #include "core/objects/player_place.h"
 #include "core/sys.h"
+#include "enemy/em_manage.h"
+#include "enemy/em_wrap.h"
+#include "enemy/placement.h"
 #include "scenario/event/event.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/save/room_save.h"
@@ -135,6 +140,42 @@ inline void startNewGame(RoomId room, const cVec& pos, f32 heading, JumpFlag fad
 
 inline void returnToTitle() {
     jumpTo(kStartRoom, {}, 0);
+}
+
+// Enemies that the room's placements hold back
+
+// Brings them in, by set number; those already there or dead stay as they are.
+inline void callIn(std::span<const u8> members) {
+    for (const u8 member : members) {
+        g_EmSet.setEm(member);
+    }
+}
+
+inline bool allDown(std::span<const u8> members) {
+    for (const u8 member : members) {
+        if (!cEmWrap(member).isDead()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every enemy in the room is down, those without a set number too: the helpers that a fighter calls.
+inline bool roomIsDown() {
+    for (const cEmBase& enemy : g_EmManage.enemies()) {
+        if (enemy.vital > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Brings in each band once the one before it is down, with whoever it called to its side.
+inline void callInBands(std::span<const std::span<const u8>> bands) {
+    for (const std::span<const u8> band : bands) {
+        callIn(band);
+        waitUntil([&] { return allDown(band) && roomIsDown(); });
+    }
 }
 
 // Cues from other files. A room's module may be furnished by several features: each adds its source to the room's

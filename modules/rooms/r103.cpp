@@ -2,8 +2,6 @@
 // about, and one of the hall's men is sat on the bench.
 #include "rooms/r103.h"
 
-#include <span>
-
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "enemy/em_wrap.h"
@@ -22,12 +20,6 @@ constexpr EM00_GOTO_TYPE kDrillOrders[] = {
 constexpr f32 kDrillFrames = 300;
 
 u32 nextDrill = 0;
-
-void callIn(std::span<const u8> members) {
-    for (const u8 member : members) {
-        g_EmSet.setEm(member);
-    }
-}
 
 template <u8 Master>
 void callMaster() {
@@ -68,10 +60,10 @@ void seatTheWatcher() {
 extern "C" void R103Init() {
     nextDrill = 0;
     seatTheWatcher();
-    script::onTrigger(kWaveAStation, [] { callIn(kWaveA); });
-    script::onTrigger(kWaveBStation, [] { callIn(kWaveB); });
-    script::onTrigger(kWaveCStation, [] { callIn(kWaveC); });
-    script::onTrigger(kWaveDStation, [] { callIn(kWaveD); });
+    script::onTrigger(kWaveAStation, [] { script::callIn(kWaveA); });
+    script::onTrigger(kWaveBStation, [] { script::callIn(kWaveB); });
+    script::onTrigger(kWaveCStation, [] { script::callIn(kWaveC); });
+    script::onTrigger(kWaveDStation, [] { script::callIn(kWaveD); });
     script::onTrigger(kArmouredStation, callMaster<kArmoured>);
     script::onTrigger(kRagerStation, callMaster<kRager>);
     script::onTrigger(kGunnerStation, callMaster<kGunner>);

@@ -1,7 +1,6 @@
 // The back lot behind the street, where the first gang waits.
 #include "rooms/r104.h"
 
-#include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "room_script.h"
 #include "ui/subscreen/sub_scr.h"
@@ -21,12 +20,12 @@ bool gangIsDown() {
     return true;
 }
 
-// Beating the whole gang clears the first stage, and the map shows the way on.
+// The gang comes band by band; beating the whole of it clears the first stage, and the map shows the way on.
 void watchTheGang() {
     if (CoreSave.ckClearStage(kFirstStage)) {
         return;
     }
-    script::waitUntil([] { return g_EmManage.GetEm(kBoss) != nullptr; });
+    script::callInBands(kBands);
     script::waitUntil(gangIsDown);
     CoreSave.setClearStage(kFirstStage);
     g_Sce->waitEventStartOk();
@@ -38,9 +37,6 @@ void watchTheGang() {
 extern "C" void R104PreInit() {}
 
 extern "C" void R104Init() {
-    if (auto* devil = dynamic_cast<cEm00*>(g_EmManage.GetEm(kDevilMember))) {
-        devil->setDevilEventFlag();
-    }
     script::start(watchTheGang);
     script::addContributedCues();
 }

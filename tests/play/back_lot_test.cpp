@@ -1,4 +1,7 @@
 // The end of the back lot's fight, in the whole program on the sample disc.
+#include <algorithm>
+#include <span>
+
 #include "enemy/em_manage.h"
 #include "player/pl00.h"
 #include "rooms/r104.h"
@@ -9,18 +12,33 @@
 
 namespace {
 
-// The gang leaves the room as the fallen do; the stage is then cleared and the map shows the way on.
-TEST(BackLot, BeatingTheGangClearsTheFirstStageAndOpensTheMap) {
+// The fallen leave the room.
+void release(std::span<const u8> members) {
+    for (const u8 member : members) {
+        if (cEmBase* enemy = g_EmManage.GetEm(member)) {
+            g_EmManage.ReleaseEm(enemy);
+        }
+    }
+}
+
+// The gang comes in bands: only the first stands there when the hero comes in, each of the others comes once the one
+// before it has left the room, and the boss last. Once the fallen have left the room the stage is cleared and the map
+// shows the way on.
+TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
+    using namespace backLot;
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(backLot::kRoom, {0, 0, -8});
+        game.enterRoom(kRoom, {0, 0, -8});
         game.run(30);
-        ASSERT_NE(g_EmManage.GetEm(backLot::kBoss), nullptr);
-        EXPECT_FALSE(CoreSave.ckClearStage(1));
-        for (u8 member = 0; member < backLot::kMemberCount; ++member) {
-            if (cEmBase* enemy = g_EmManage.GetEm(member)) {
-                g_EmManage.ReleaseEm(enemy);
+        for (std::size_t next = 0; next < std::size(kBands); ++next) {
+            SCOPED_TRACE(next);
+            ASSERT_TRUE(game.runUntil([&] { return g_EmManage.GetEm(kBands[next].front()) != nullptr; }, 300));
+            for (u8 member = 0; member < kMemberCount; ++member) {
+                const bool inTheBand = std::ranges::count(kBands[next], member) != 0;
+                EXPECT_EQ(g_EmManage.GetEm(member) != nullptr, inTheBand) << static_cast<int>(member);
             }
+            EXPECT_FALSE(CoreSave.ckClearStage(1));
+            release(kBands[next]);
         }
         ASSERT_TRUE(game.runUntil(
             [] { return SubScr->state == cSubScr::State::Run && SubScr->curId == RequestOf(eSubScrId::Map); }, 200));
@@ -30,7 +48,7 @@ TEST(BackLot, BeatingTheGangClearsTheFirstStageAndOpensTheMap) {
         game.tap(Button::Down);
         game.tap(Button::Cross);
         EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 200));
-        EXPECT_EQ(Sys.currentRoom, backLot::kRoom) << "the map after a stage only shows the way";
+        EXPECT_EQ(Sys.currentRoom, kRoom) << "the map after a stage only shows the way";
     });
 }
 

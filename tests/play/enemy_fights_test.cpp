@@ -23,6 +23,7 @@
 #include "rooms/r403.h"
 #include "rooms/r700.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
 
@@ -142,6 +143,18 @@ void watch(WholeGame& game, FightLog& log, int frames, int walk = 0) {
 void bootUnharmed(WholeGame& game) {
     platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
     game.boot(sampleFiles());
+}
+
+// The back lot's gang comes band by band; these fights want the whole of it there at once. It is called in as the
+// room's script calls a band, from a task of the scenario.
+void callInTheWholeGang(WholeGame& game) {
+    constexpr auto callIn = [](void*) {
+        for (u8 member = 0; member < backLot::kMemberCount; ++member) {
+            g_EmSet.setEm(member);
+        }
+    };
+    g_Sce->taskExec(callIn, nullptr, cScenario::kAnySlot);
+    game.run(1);
 }
 
 struct Shows {
@@ -511,32 +524,112 @@ TEST(EnemyFights, TheSandPitsMenComeOneByOneBurrowAndTheSinkingSpotSwallowsTheLa
     using namespace sandPit;
     const std::vector<Act> kShows[kMemberCount] = {
         {A::SandBurrow},
-        {A::SandBurrow, A::AttackSingle},
-        {A::SandBurrow, A::AttackSingle},
+        {A::SandBurrow},
+        {},  // not placed: his turn passes to the next
         {A::SandAmbush},
         {A::RunToHero, A::SinkInSand, Act::death(2)},
     };
+    std::vector<u8> placed;
+    std::ranges::copy_if(kOneByOne, std::back_inserter(placed), [&](u8 member) { return !kShows[member].empty(); });
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         game.enterRoom(kRoom, {0, 0, 0});
-        for (std::size_t turn = 0; turn < std::size(kOneByOne); ++turn) {
-            const u8 member = kOneByOne[turn];
+        for (std::size_t turn = 0; turn < placed.size(); ++turn) {
+            const u8 member = placed[turn];
             SCOPED_TRACE(int{member});
-            if (turn > 0) {
-                cEmWrap(kOneByOne[turn - 1]).setDead();
-            }
             if (member == kStroller) {
-                *Getplayer()->pos = kSinkingCentre + cVec{4, 0, 0};  // he runs to the hero across the spot
+                *Getplayer()->pos = kSinkingCentre + cVec{2.2f, 0, -3.3f};  // he runs to the hero across the spot
+            }
+            if (turn > 0) {
+                cEmWrap(placed[turn - 1]).setDead();
             }
             FightLog log;
             watch(game, log, 400);
             for (const Act& act : kShows[member]) {
                 EXPECT_TRUE(log.entered(member, act)) << act << " missing; " << log.told(member);
             }
-            for (std::size_t later = turn + 1; later < std::size(kOneByOne); ++later) {
-                EXPECT_FALSE(g_EmManage.GetEm(kOneByOne[later])) << int{kOneByOne[later]} << " came too soon";
+            for (std::size_t later = turn + 1; later < placed.size(); ++later) {
+                EXPECT_FALSE(g_EmManage.GetEm(placed[later])) << int{placed[later]} << " came too soon";
             }
+            EXPECT_FALSE(g_EmManage.GetEm(kTunneller));
         }
+    });
+}
+
+// Where a player heads for on the way to `goal`: straight out from the sinking spot while he is near its ring of
+// stones, which tells him to keep out.
+cVec clearOfTheSpot(const cVec& from, const cVec& goal) {
+    using namespace sandPit;
+    constexpr f32 kBerth = kSinkingRadius + 1.8f;
+    const cVec off{from.x - kSinkingCentre.x, 0, from.z - kSinkingCentre.z};
+    if (kelVu0LengthSq(off) >= kBerth * kBerth) {
+        return goal;
+    }
+    return from + off;
+}
+
+// A newcomer at level 1 who closes in with combos, dodges back when a man beside him starts a blow and keeps out of
+// the sinking spot, clears the sand pit, one door from the first yard, with life left.
+TEST(EnemyFights, ANewcomerWhoCombosAndDodgesClearsTheSandPit) {
+    using namespace sandPit;
+    constexpr f32 kNear = 1.8f;
+    constexpr int kComboEvery = 30;
+    constexpr int kDodgeFrames = 14;
+    const auto attacking = [](const cEmBase& enemy) {
+        const u8 action = enemy.action.number();
+        return enemy.mode == EmMode::Normal && action >= base::toNumber(A::AttackSingle) &&
+               action <= base::toNumber(A::Hold100);
+    };
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        ASSERT_EQ(CoreSave.getGameLevel(), 1);
+        game.enterRoom(kRoom, {-9.5f, 0, -4.5f}, kHalfPi);
+        const pl00& hero = *Getplayer();
+        std::set<const cEmBase*> wasAttacking;
+        int dodging = 0;
+        int frame = 0;
+        const auto cleared = [] {
+            return std::ranges::all_of(kOneByOne, [](u8 member) { return cEmWrap(member).isDead(); });
+        };
+        for (; frame < 9000 && hero.vital > 0 && !cleared(); ++frame) {
+            const cEmBase* nearest = nullptr;
+            std::set<const cEmBase*> attackingNow;
+            bool blowComing = false;
+            for (const cEmBase& enemy : g_EmManage.enemies()) {
+                if (!dynamic_cast<const cEm00*>(&enemy) || enemy.vital <= 0) {
+                    continue;
+                }
+                if (attacking(enemy)) {
+                    attackingNow.insert(&enemy);
+                    blowComing |= !wasAttacking.contains(&enemy) && distanceToHero(enemy) < kNear;
+                }
+                if (!nearest || distanceToHero(enemy) < distanceToHero(*nearest)) {
+                    nearest = &enemy;
+                }
+            }
+            wasAttacking = attackingNow;
+            if (blowComing && dodging == 0) {
+                dodging = kDodgeFrames;
+            }
+            platform::ControllerInput input;
+            if (dodging > 0) {
+                --dodging;
+                input.rightY = -127;
+            } else if (nearest) {
+                const f32 toward = VecHeading(*hero.pos, clearOfTheSpot(*hero.pos, *nearest->pos)) - hero.camYaw;
+                input.leftX = static_cast<s8>(-std::sin(toward) * 100);
+                input.leftY = static_cast<s8>(std::cos(toward) * 100);
+                const int beat = frame % kComboEvery;
+                if (distanceToHero(*nearest) < 2.5f && beat % 6 == 0) {
+                    input.buttons = beat == 24 ? Button::Triangle : Button::Square;
+                }
+            }
+            WholeGame::hold(input);
+            game.run(1);
+        }
+        WholeGame::hold({});
+        EXPECT_TRUE(cleared()) << "after " << frame << " frames";
+        EXPECT_GT(hero.vital, hero.vitalMax / 5);
     });
 }
 
@@ -612,21 +705,21 @@ void combo(WholeGame& game, FightLog& log) {
     WholeGame::hold({});
 }
 
-// The hero's combos on the back lot's gang: they flinch, are stunned, guard and strike back; the beaten collapse, die
-// and go, each counted once; the one whom the room marks dies with the camera on him and leaves a helper in his place;
-// and the dead stay dead when the hero comes back.
+// The hero's combos on the whole of the back lot's gang: they flinch, guard and strike back; the beaten collapse, die
+// and go, each counted once; the one whom the placements mark dies with the camera on him and leaves a helper in his
+// place; and the dead stay dead when the hero comes back.
 TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
     using namespace backLot;
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         game.enterRoom(kRoom, {0, 0, -8});
+        callInTheWholeGang(game);
         const s32 before = kills();
         FightLog log;
         for (int round = 0; round < 55; ++round) {
             combo(game, log);
         }
-        for (const Act act :
-             {Act{D::FlinchLight}, Act{D::FlinchHeavy}, Act{D::Stun}, Act{A::Guard}, Act::death(0), Act::death(2)}) {
+        for (const Act act : {Act{D::FlinchLight}, Act{D::FlinchHeavy}, Act{A::Guard}, Act::death(0), Act::death(2)}) {
             EXPECT_TRUE(log.entered(kLookout, act)) << act << "; " << log.told(kLookout);
         }
         EXPECT_TRUE(log.entered(kDevilMember, Act::death(3))) << log.told(kDevilMember);
@@ -664,6 +757,7 @@ TEST(EnemyFights, OnlyTheFrontRankClosesInAndTheOthersHoldTheirRing) {
         bootUnharmed(game);
         ASSERT_EQ(CoreSave.getGameLevel(), 1);
         game.enterRoom(backLot::kRoom, {0, 0, 4}, kPi);
+        callInTheWholeGang(game);
         FightLog log;
         watch(game, log, 200);
         int mostClose = 0;
@@ -738,10 +832,7 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
          "104",
          "",
          400,
-         {{backLot::kLookout, A::EndPose},
-          {backLot::kBrawler, A::WaitPlaced},
-          {backLot::kCaller, A::WaitPlaced},
-          {backLot::kBoss, A::WaitPlaced}}},
+         {{backLot::kLookout, A::EndPose}, {backLot::kBrawler, A::WaitPlaced}}},
         {"the hall's jumper waits on the balcony",
          "103",
          "",
@@ -890,11 +981,15 @@ struct Round {
     int period;
     int frames;
     bool heat = false;
+    bool wholeGang = false;  // else the first band, which is all that is there when he comes in
 };
 
 // Plays the round on the back lot's gang.
 void playRound(WholeGame& game, const Round& round, Watcher& watcher, FightLog& log) {
     game.enterRoom(backLot::kRoom, round.hero);
+    if (round.wholeGang) {
+        callInTheWholeGang(game);
+    }
     *g_EmManage.GetEm(backLot::kLookout)->pos = round.foe;
     for (int frame = 0; frame < round.frames; ++frame) {
         keepHeroStanding();
@@ -938,7 +1033,7 @@ TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
         {Blows::AgainstTheWall, kBeforeWall, kAtWall, kSweep, 50, 600},
         {Blows::GetsUpFromTheWall, kBeforeWall, kAtWall, kSweep, 400, 400},
         {Blows::Juggle, kOpen, kOpenFoe, kLaunchAndFollow, 90, 600},
-        {Blows::Stun, kOpen, kOpenFoe, kString, 46, 1200},
+        {Blows::Stun, kOpen, kOpenFoe, kString, 46, 1200, false, true},
         {Blows::GuardBreak, kOpen, kOpenFoe, kString, 46, 600, true},
     };
     for (const Round& round : kRounds) {

@@ -334,7 +334,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 7390;
+constexpr u32 kBuildingFrames = 9902;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -372,16 +372,16 @@ const Stop kBuildingStops[] = {
     {3240, "back_lot",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
-         EXPECT_GE(livingEnemies(), 5) << "the gang and its boss";
+         EXPECT_EQ(livingEnemies(), 2) << "the gang's first band";
      }},
-    {6364, "gang_down",
+    {8716, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // The gang hits back: the hero goes on with what life he has left.
-    {6876, "sparring_hall",
+    {9388, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture(0.2f);
@@ -612,8 +612,8 @@ const Stop kYardStops[] = {
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kGangDown = 6327;
-constexpr u32 kWorksFrames = 8004;
+constexpr u32 kGangDown = 8679;
+constexpr u32 kWorksFrames = 10436;
 
 std::string worksChapter() {
     return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
@@ -626,33 +626,33 @@ T* placed(const char* key) {
 }
 
 const Stop kWorksStops[] = {
-    {6362, "works_gang_down",
+    {8714, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // The gang has hit back: he goes on with what life he has left.
-    {6874, "works_hall",
+    {9306, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture(0.2f);
      }},
-    {6934, "works_swinging_door_open",
+    {9366, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {7694, "gate_beaten",
+    {10126, "gate_beaten",
      [] {
          const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {7834, "works_yard",
+    {10266, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
@@ -669,18 +669,19 @@ const Stop kWorksStops[] = {
 // The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
 // through the yard's east door into the owners' room, the last of the story's rooms.
 constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kAfterTheLift = 8003;
-constexpr u32 kOwnersFrames = 8300;
+constexpr u32 kAfterTheLift = 10435;
+constexpr u32 kOwnersFrames = 10680;
 
 std::string ownersChapter() {
     return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
 }
 
 const Stop kOwnersStops[] = {
+    // The gang has hit back: he comes in with what life he has left.
     {kOwnersFrames, "owners_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
-         expectPlayPicture();
+         expectPlayPicture(0.4f);
          EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
      }},
 };
@@ -885,8 +886,8 @@ const Stop kObjectsStops[] = {
 // stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
-constexpr u32 kInTheWorksHall = 6834;  // his first frame there in the sixth chapter
-constexpr u32 kGimmicksFrames = kInTheWorksHall + 3044;
+constexpr u32 kInTheWorksHall = 9266;  // his first frame there in the sixth chapter
+constexpr u32 kGimmicksFrames = kInTheWorksHall + 3042;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
 // `kInTheWorksHall`.
@@ -995,7 +996,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
          boardedX = hero().pos->x;
      }},
-    {kInTheWorksHall + 2727, "shuttle_carries",
+    {kInTheWorksHall + 2795, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
@@ -1004,7 +1005,7 @@ const Stop kGimmicksStops[] = {
          expectPlayPicture(0.2f);
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 3024, "statue_fire",
+    {kInTheWorksHall + 3022, "statue_fire",
      [] {
          EXPECT_LT(hero().vital, heroVitalBefore);
          EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";

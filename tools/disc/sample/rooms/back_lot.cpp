@@ -101,30 +101,38 @@ StageSet lotSet() {
     return set;
 }
 
-// Each has the looks and numbers of his kind; they stand so that a newcomer meets them one by one.
+// Each has the looks and numbers of his kind. They come in bands, the first standing by the street's door and the
+// others held back until the room's module calls them in.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
     constexpr eObjId kMiddleBoss = 0x206;
+    constexpr Flags<EmSetFlag> kHeldBack = EmSetFlag::HeldBack;
     const auto flag = [](Em00SetFlag bit) { return Flags<EmSetFlag>::fromWord(base::toNumber(bit)); };
     return {
         {.objId = kGang, .kind = 0x200, .position = {0, 0, -3}, .angle = kPi, .setNo = kLookout},
         {.objId = kGang, .kind = 0x201, .position = {3, 0, 1}, .angle = kPi, .setNo = kBrawler},
-        {.objId = kGang, .kind = 0x202, .position = {-3, 0, 4}, .angle = kPi, .setNo = kDodger},
-        {.objId = kGang, .kind = 0x21a, .position = {5, 0, 4}, .angle = kPi, .setNo = kRunner},
-        {.objId = kGang, .kind = 0x20c, .position = {-5, 0, 7}, .angle = kPi, .setNo = kIronMan},
+        {.objId = kGang, .kind = 0x202, .position = {-3, 0, 4}, .angle = kPi, .setNo = kDodger, .flags = kHeldBack},
+        // He dies summoning the helper in his place, with the camera on him.
+        {.objId = kGang,
+         .kind = 0x21a,
+         .position = {5, 0, 4},
+         .angle = kPi,
+         .setNo = kRunner,
+         .flags = flag(Em00SetFlag::SummonOnDeath) | kHeldBack},
+        {.objId = kGang, .kind = 0x20c, .position = {-5, 0, 7}, .angle = kPi, .setNo = kIronMan, .flags = kHeldBack},
         {.objId = kGang,
          .kind = 0x200,
          .position = {0, 0, 7},
          .angle = kPi,
          .setNo = kDandy,
-         .flags = flag(Em00SetFlag::AltLookA)},
+         .flags = flag(Em00SetFlag::AltLookA) | kHeldBack},
         {.objId = kGang,
          .kind = 0x200,
          .position = {4, 0, 8.5f},
          .angle = kPi,
          .setNo = kCaller,
-         .flags = flag(Em00SetFlag::MaySummon)},
-        {.objId = kMiddleBoss, .kind = 0x208, .position = {0, 0, 10}, .angle = kPi, .setNo = kBoss},
+         .flags = flag(Em00SetFlag::MaySummon) | kHeldBack},
+        {.objId = kMiddleBoss, .kind = 0x208, .position = {0, 0, 10}, .angle = kPi, .setNo = kBoss, .flags = kHeldBack},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "enemy/em00/em00.h"
 #include "rooms/r700.h"
 #include "scenario/room_table.h"
 #include "sound/se_numbers.h"
@@ -52,39 +53,37 @@ StageSet pitSet() {
     return set;
 }
 
-// Only the lurker is there when the hero comes in; the room's module brings in the others one at a time.
+// Only the lurker is there when the hero comes in; the room's module brings in the others one at a time. They are
+// stage 7's men, and a newcomer meets them at level 1 one door from the first yard: so the three swimmers are of the
+// kind that neither blocks nor sways, and the stroller, who guards, dodges and strikes back, comes last, with the
+// sinking spot beside him. No tunneller is placed; the module passes over his turn.
 std::vector<Placement> swimmers() {
-    constexpr eObjId kBurrowerId = 0x202;   // lists kind 0x20f
-    constexpr eObjId kDiggerId = 0x20d;     // lists kind 0x210
-    constexpr eObjId kTunnellerId = 0x21d;  // lists kind 0x226
+    constexpr eObjId kSwimmerId = 0x202;  // lists kind 0x20f
     constexpr eObjId kStrollerId = 0x201;
     constexpr u8 kSandAmbushWait = 17;
-    constexpr Flags<EmSetFlag> kHeldBack = EmSetFlag::HeldBack;
+    // Nobody calls a helper in: it is one man at a time.
+    const Flags<EmSetFlag> kAlone = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
+    const Flags<EmSetFlag> kHeldBack = kAlone | EmSetFlag::HeldBack;
     return {
-        {.objId = kBurrowerId,
+        {.objId = kSwimmerId,
          .kind = 0x20f,
          .position = {-2, 0, 2},
          .angle = -kHalfPi,
          .setNo = kBurrower,
          .flags = kHeldBack},
-        {.objId = kDiggerId,
-         .kind = 0x210,
+        {.objId = kSwimmerId,
+         .kind = 0x20f,
          .position = {3, 0, -4},
          .angle = -kHalfPi,
          .setNo = kDigger,
          .flags = kHeldBack},
-        {.objId = kTunnellerId,
-         .kind = 0x226,
-         .position = {6, 0, -1},
-         .angle = -kHalfPi,
-         .setNo = kTunneller,
-         .flags = kHeldBack},
-        {.objId = kBurrowerId,
+        {.objId = kSwimmerId,
          .kind = 0x20f,
          .position = kLurkerPlace,
          .angle = -kHalfPi,
          .setNo = kLurker,
-         .pattern = kSandAmbushWait},
+         .pattern = kSandAmbushWait,
+         .flags = kAlone},
         {.objId = kStrollerId,
          .kind = 0x200,
          .position = {3, 0, 8},

@@ -28,6 +28,7 @@ using namespace works;
 using enum Material;
 
 constexpr f32 kHalfWidth = 12;
+constexpr f32 kMargin = 6;  // of ground outside the walls, for a camera that looks past their ends or over them
 constexpr f32 kSouth = -12;
 constexpr f32 kNorth = 12;
 
@@ -94,7 +95,7 @@ Blob hallCameras() {
 
 StageSet hallSet() {
     StageSet set(kAfternoon);
-    set.ground(Flagstones, {-kHalfWidth, 0, kSouth}, {kHalfWidth, 0, kNorth});
+    set.ground(Flagstones, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kNorth + kMargin});
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
     addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, kNorth - kSouth);
@@ -127,7 +128,7 @@ StageSet hallSet() {
 
 StageSet yardSet() {
     StageSet set(kAfternoon);
-    set.ground(Cobbles, {-kHalfWidth, 0, kSouth}, {kHalfWidth, 0, kNorth});
+    set.ground(Cobbles, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kNorth + kMargin});
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
     addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, kNorth - kSouth);
