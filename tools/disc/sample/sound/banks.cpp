@@ -379,8 +379,9 @@ const std::vector<GimmickSounds>& gimmickSounds() {
         {{0x26a},
          {{{284}, kImpact, 90, {{Noise, 5200, 1800, 0.12f}, {Sine, 300, 120, 0.1f, 0.5f}}},
           {{291}, kImpact, 100, {{Noise, 1500, 120, 0.3f}, {Sine, 110, 45, 0.3f}}}}},
-        // The sand pit's diggers and tunnellers moving under the sand.
-        {{0x20d, 0x21d}, {{{251}, kScenery, 50, {{Noise, 900, 500, 0.3f, 0.6f}, {Noise, 300, 200, 0.3f, 0.4f}}}}},
+        // The sand pit's burrowers, diggers and tunnellers moving under the sand.
+        {{0x20f, 0x20d, 0x21d},
+         {{{251}, kScenery, 50, {{Noise, 900, 500, 0.3f, 0.6f}, {Noise, 300, 200, 0.3f, 0.4f}}}}},
         // The cart's knock.
         {{0x35e}, {{{45}, kImpact, 70, thump(230, 1700, 0.12f)}}},
         // The burning club's whir and fall, and the bottle's.
