@@ -1134,8 +1134,12 @@ TEST(EnemyFights, AHurtCarrierLightsHisOwnFuseRunsAtTheHeroAndBlowsUp) {
         ASSERT_EQ(carrier->kind, 0x249);
         carrier->vital = static_cast<s16>(carrier->vitalMax / 4);
         int frame = 0;
+        // He lights it on one toss in two; one who has come in without it is set back at five paces to try again.
         for (; frame < 1200 && carrier->fuseTimer <= 0; ++frame) {
             keepHeroStanding();
+            if (carrier->plDist2 < 16) {
+                *carrier->pos = {0, 0, 5};
+            }
             game.run(1);
         }
         ASSERT_GT(carrier->fuseTimer, 0) << "lit within " << frame;
