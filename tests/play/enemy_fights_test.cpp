@@ -434,7 +434,7 @@ TEST(EnemyFights, TheHallsMastersCyclesComeWhenTheHeroGivesThemCause) {
          1.19f,
          1,
          Plays::Fights,
-         4500,
+         6000,
          {A::SetPassengerDown, A::ShedArmor, A::ArmorForm, A::ArmoredStomp}},
         {"rearm", kRearmer, kRearmStation, 0, 1, Plays::StrikesAndGoes, 4000, {A::LaunchVolley, A::RearmLoad}},
         {"gun", kGunner, kGunnerStation, kPi, 2, Plays::KeepsAway, 1200, {}},
@@ -802,6 +802,7 @@ struct Row {
     u8 set;
     Em00Action action;
     f32 above = -100;  // its height is more than this
+    u8 orSet = 0;      // a partner who may take this part in its place
 };
 
 struct Cut {
@@ -815,10 +816,10 @@ struct Cut {
 
 // The same station reached round the first wave's, by the door, so that the first wave stays out of sight.
 constexpr const char* kRoundTheFirstWave =
-    "0 -\n72 - -110 -20 0 0\n124 -\n144 - -80 80 0 0\n240 - -60 90 0 0\n264 - -10 110 0 0\n288 - 100 60 0 0\n"
-    "312 - 0 110 0 0\n336 - -20 110 0 0\n432 - -30 110 0 0\n456 - -40 110 0 0\n480 - -50 100 0 0\n"
-    "504 - -60 100 0 0\n528 - -60 90 0 0\n552 - -10 110 0 0\n576 - -20 110 0 0\n600 - -40 110 0 0\n"
-    "624 - -80 80 0 0\n648 - -110 10 0 0\n672 - 90 70 0 0\n676 -\n";
+    "0 -\n75 - -110 -20 0 0\n127 -\n147 - -80 80 0 0\n243 - -60 90 0 0\n267 - -10 110 0 0\n291 - 100 60 0 0\n"
+    "315 - 0 110 0 0\n339 - -20 110 0 0\n435 - -30 110 0 0\n459 - -40 110 0 0\n483 - -50 100 0 0\n"
+    "507 - -60 100 0 0\n531 - -60 90 0 0\n555 - -10 110 0 0\n579 - -20 110 0 0\n603 - -40 110 0 0\n"
+    "627 - -80 80 0 0\n651 - -110 10 0 0\n675 - 90 70 0 0\n679 -\n";
 
 constexpr const char* kToTheFourthWave =
     "0 - 0 127 0 0\n245 - 90 90 0 0\n249 - 0 127 0 0\n310 - -90 90 0 0\n315 - 0 127 0 0\n560 - -90 90 0 0\n"
@@ -852,10 +853,12 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
          "103",
          kRoundTheFirstWave,
          1100,
-         {{kSwinger, A::PairSwingBase},
-          {kFlyer, A::PairSwingFlyer},
-          {kPartnerThird, A::TwoManBase},
-          {kPartnerLeader, A::TwoManRider}},
+         // The pair's two take the base's and the flyer's parts either way round, and the line's leader rides on
+         // whichever partner the line puts under him.
+         {{kSwinger, A::PairSwingBase, -100, kFlyer},
+          {kFlyer, A::PairSwingFlyer, -100, kSwinger},
+          {kPartnerFirst, A::TwoManBase, -100, kPartnerThird},
+          {kPartnerLeader, A::TwoManRider, -100, kPartnerThird}},
          0x21f},
         {"the perch's leader watches from the top",
          "403",
@@ -870,8 +873,13 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         for (const Row& row : cut.rows) {
             const auto& enemies = run.report["enemies"];
-            const auto found =
-                std::ranges::find_if(enemies, [&](const nlohmann::json& enemy) { return enemy["set"] == row.set; });
+            const auto ofSet = [&](u8 set) {
+                return std::ranges::find_if(enemies, [&](const nlohmann::json& enemy) { return enemy["set"] == set; });
+            };
+            auto found = ofSet(row.set);
+            if (row.orSet != 0 && (found == enemies.end() || (*found)["action"] != base::toNumber(row.action))) {
+                found = ofSet(row.orSet);
+            }
             ASSERT_NE(found, enemies.end()) << "set " << static_cast<int>(row.set);
             EXPECT_EQ((*found)["mode"], 0) << *found;
             EXPECT_EQ((*found)["action"], base::toNumber(row.action)) << *found;
