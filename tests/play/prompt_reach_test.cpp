@@ -163,4 +163,21 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
     });
 }
 
+// At a slot cabinet the camera, from behind and above, shows a hero who lets go a body and a quarter before its face
+// standing at it: there too its prompt shows.
+TEST(PromptReach, BeforeASlotCabinetWhereTheCameraShowsHimAtItThePromptShows) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(slot_room::kRoom, {0, 0, 0}, kSouthward);
+        game.run(30);
+        for (const f32 x : {-2.5f, 2.5f}) {
+            for (const f32 along : {-0.5f, 0.0f, 0.5f}) {
+                cScenario::moveObjPos(Sys.player, x + along, 0, -5 + 1.25f * kBodyLength, kSouthward);
+                game.run(20);
+                EXPECT_TRUE(promptShown()) << x << ", " << along << " along";
+            }
+        }
+    });
+}
+
 }  // namespace
