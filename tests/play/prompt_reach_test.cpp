@@ -163,16 +163,16 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
     });
 }
 
-// The camera, from behind and above, shows a hero who lets go a body and a quarter before a slot cabinet's or the arena
-// desk's front standing at it: there too its prompt shows.
+// The camera, from behind and above, shows a hero who lets go a body and a quarter before a slot cabinet's, the arena
+// desk's or a card table's front standing at it: there too its prompt shows.
 TEST(PromptReach, BeforeAThingWhereTheCameraShowsHimAtItThePromptShows) {
     constexpr struct {
         RoomId room;
         cVec face;  // each looks north
     } kFronts[] = {
-        {slot_room::kRoom, {-2.5f, 0, -5}},
-        {slot_room::kRoom, {2.5f, 0, -5}},
-        {casino_hall::kRoom, {-6, 0, -10.6f}},
+        {slot_room::kRoom, {-2.5f, 0, -5}},    {slot_room::kRoom, {2.5f, 0, -5}},
+        {casino_hall::kRoom, {-6, 0, -10.6f}}, {card_room::kRoom, {-2.5f, 0, 8.7f}},
+        {card_room::kRoom, {2.5f, 0, 8.7f}},
     };
     playWholeGame([&](WholeGame& game) {
         game.boot(sampleFiles());
