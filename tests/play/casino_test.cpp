@@ -166,6 +166,38 @@ TEST(ArenaBattle, AHeroWhoFallsLosesTheBattle) {
     });
 }
 
+// A battle lost and given up gives the hero back the life he came to the desk with; the list keeps its place, and
+// the battle chosen again starts with its own life.
+TEST(ArenaBattle, AQuitAfterALostBattleGivesBackTheLifeHeCameWith) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+        game.run(5);
+        Getplayer()->vital = 80;
+        CoreSave.setVital(80);
+        chooseBattle(game, 1, 0x4f);
+        EXPECT_EQ(Getplayer()->vital, Getplayer()->vitalMax) << "the second battle's own life";
+        game.run(150);
+        Getplayer()->vital = 0;
+        ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
+        game.run(200);
+        game.tap(Button::Right);  // to "quit"
+        game.run(10);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntilPlaying(casino_hall::kRoom));
+        game.run(30);
+        EXPECT_FALSE(CoreSave.ckArenaBattle());
+        EXPECT_EQ(Getplayer()->vital, 80);
+        EXPECT_EQ(CoreSave.getVital(), 80);
+
+        Getplayer()->vital = 40;
+        CoreSave.setVital(40);
+        chooseBattle(game, 0, 0x4f);
+        EXPECT_EQ(g_CasinoWork.battle.number, 2);
+        EXPECT_EQ(Getplayer()->vital, Getplayer()->vitalMax);
+    });
+}
+
 // Of the wall above his head, the share that is the door's wood rather than the wine-red plaster.
 f32 woodAboveHim(const Picture& picture) {
     int wood = 0;
