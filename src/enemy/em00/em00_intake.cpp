@@ -485,7 +485,9 @@ std::optional<bool> cEm00::blockFromFront() {
         return true;
     }
     if (guardTimer > 0) {
+        // The guard takes the blow that he answers: he never strikes back with the hit points it would have cost.
         if (ckCounterAct(true)) {
+            restoreVital();
             return false;
         }
         if (gameLevel() >= 3 && coinFlip()) {

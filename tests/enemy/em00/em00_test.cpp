@@ -456,6 +456,23 @@ TEST_F(MainEnemy, EachBlowGetsTheReactionOfItsTable) {
     }
 }
 
+// A guard that answers a blow from the front takes the blow: he strikes back with the hit points he had, and a blow
+// that would have taken his last ones leaves no fighter standing without any.
+TEST_F(MainEnemy, AGuardThatStrikesBackKeepsTheHitPointsTheBlowWouldHaveCost) {
+    cEm00* enemy = place(0x201, 0x200);
+    ASSERT_NE(enemy, nullptr);
+    for (const s16 left : {s16{30}, s16{5}}) {
+        SCOPED_TRACE(left);
+        enemy->setAction(Em00Action::Stand);
+        enemy->emState.set(Em00State::Guarding);
+        enemy->guardTimer = 30;
+        enemy->vital = left;
+        EXPECT_FALSE(hit(*enemy, 7, 20));
+        EXPECT_TRUE(enemy->isIn(Em00Action::StrikeB));
+        EXPECT_EQ(enemy->vital, left);
+    }
+}
+
 TEST_F(MainEnemy, EveryReactionAndDeathReachesItsEnd) {
     for (u8 number = 0; number < kEm00DamageActions + kEm00DeathActions; ++number) {
         SCOPED_TRACE(testing::Message() << "action " << int{number});
