@@ -485,9 +485,12 @@ std::optional<bool> cEm00::blockFromFront() {
         return true;
     }
     if (guardTimer > 0) {
-        // The guard takes the blow that he answers: he never strikes back with the hit points it would have cost.
+        // A blow that takes his last hit points is not answered: he falls to it as if unguarded, rather than striking
+        // back with none and fighting on, unbeatable.
+        if (vital <= 0) {
+            return std::nullopt;
+        }
         if (ckCounterAct(true)) {
-            restoreVital();
             return false;
         }
         if (gameLevel() >= 3 && coinFlip()) {

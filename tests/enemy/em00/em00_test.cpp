@@ -456,9 +456,9 @@ TEST_F(MainEnemy, EachBlowGetsTheReactionOfItsTable) {
     }
 }
 
-// A guard that answers a blow from the front takes the blow: he strikes back with the hit points he had, and a blow
-// that would have taken his last ones leaves no fighter standing without any.
-TEST_F(MainEnemy, AGuardThatStrikesBackKeepsTheHitPointsTheBlowWouldHaveCost) {
+// A guard whose time runs answers a blow from the front with a counter, at the cost of the blow; a blow that takes his
+// last hit points fells him instead, and leaves no fighter standing without any.
+TEST_F(MainEnemy, AGuardStrikesBackOnlyWhileHeHasHitPointsLeft) {
     cEm00* enemy = place(0x201, 0x200);
     ASSERT_NE(enemy, nullptr);
     for (const s16 left : {s16{30}, s16{5}}) {
@@ -467,9 +467,14 @@ TEST_F(MainEnemy, AGuardThatStrikesBackKeepsTheHitPointsTheBlowWouldHaveCost) {
         enemy->emState.set(Em00State::Guarding);
         enemy->guardTimer = 30;
         enemy->vital = left;
-        EXPECT_FALSE(hit(*enemy, 7, 20));
-        EXPECT_TRUE(enemy->isIn(Em00Action::StrikeB));
-        EXPECT_EQ(enemy->vital, left);
+        hit(*enemy, 7, 20);
+        if (left > 20) {
+            EXPECT_TRUE(enemy->isIn(Em00Action::StrikeB));
+            EXPECT_EQ(enemy->vital, left - 20);
+        } else {
+            EXPECT_LE(enemy->vital, 0);
+            EXPECT_NE(enemy->mode, EmMode::Normal) << "felled, not striking back";
+        }
     }
 }
 
