@@ -140,7 +140,7 @@ std::vector<RoomObject> lotItems() {
         {.objId = 0x3c8, .position = {7.5f, 0.5f, -9}, .breakKey = "LOTHEAL2"},
         {.objId = 0x3c1, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
         {.objId = 0x3c8, .position = {8, 0.5f, 10.5f}, .breakKey = "LOTHEAL4"},
-        {.objId = 0x3d1, .position = {-3, 0.5f, 11}, .breakKey = "LOTHEAL5"},
+        {.objId = 0x3c0, .position = {-3, 0.5f, 11}, .breakKey = "LOTHEAL5"},
     };
 }
 
