@@ -761,6 +761,23 @@ TEST_F(MainEnemy, TheAttackThatDealtABlowSeesThatItLanded) {
     }
 }
 
+// The counter is one blow: a hero who stands before it through the whole strike loses life once. (A blow whose
+// motion opened a second window with the same values would strike him again as soon as his hurt time ran out.)
+TEST_F(MainEnemy, TheCounterStrikesOnce) {
+    CoreSave.setGameLevel(1);
+    const ObjRef<cEm00> enemy = place(0x201, 0x200, {0, 0, 1.1f});
+    ASSERT_TRUE(enemy);
+    play(2);
+    enemy->setAction(Em00Action::StrikeB);
+    int blows = 0;
+    for (int frame = 0; frame < 90 && enemy && enemy->isIn(Em00Action::StrikeB); ++frame) {
+        const s16 before = hero->vital;
+        play(1);
+        blows += hero->vital < before ? 1 : 0;
+    }
+    EXPECT_EQ(blows, 1);
+}
+
 // The turn clips turn him a quarter by the root; the turn scales that to what is left to turn.
 // The move table's turns, and the lance rider's, whose walk is his turn: each on the spot.
 TEST_F(MainEnemy, ATurnEndsFacingTheHero) {

@@ -53,9 +53,10 @@ void addEnclosure(StageSet& set) {
     for (const f32 side : {-1.0f, 1.0f}) {
         addYardWall(set, {{side * 7.3f, 0, kNorth}, kPi}, 8.6f);
         addYardWall(set, {{side * kHalfWidth, 0, 0}, -side * kHalfPi}, kNorth - kSouth);
-        addHouse(set, {{side * 7.5f, 0, kSouth}}, {.width = 7, .storeys = 1, .walls = Brick});
+        addHouse(set, {{side * 7.5f, 0, kSouth}}, {.width = 7, .storeys = 1, .walls = Brick, .boarded = true});
     }
-    addHouse(set, {{0, 0, kSouth}}, {.walls = {Plaster, {1, 0.92f, 0.78f}}});
+    // The hall of figures, whose door is in the middle of its front.
+    addHouse(set, {{0, 0, kSouth}}, {.walls = {Plaster, {1, 0.92f, 0.78f}}, .door = 4});
     addDoor(set, {{kHalfWidth, 0, kYardToSandPit.pos.z}, -kHalfPi});
     addDoor(set, {{-kHalfWidth, 0, carry::kYardToSpot.z}, kHalfPi});
 

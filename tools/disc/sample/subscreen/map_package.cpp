@@ -28,9 +28,10 @@ struct AreaName {
     const char* name;
 };
 constexpr AreaName kAreaNames[] = {
-    {0x100, "The Yard"},     {0x101, "The Back Room"}, {0x102, "The Street"},         {0x103, "The Sparring Hall"},
-    {0x104, "The Back Lot"}, {0x105, "The Building"},  {0x200, "The Works"},          {0x201, "The Riders' Room"},
-    {0x202, "The Works"},    {0x403, "The Perch"},     {0x608, "The Conjuring Spot"}, {0x700, "The Sand Pit"},
+    {0x100, "The Yard"},         {0x101, "The Back Room"}, {0x102, "The Street"},   {0x103, "The Sparring Hall"},
+    {0x104, "The Back Lot"},     {0x105, "The Building"},  {0x106, "The Workshop"}, {0x200, "The Works"},
+    {0x201, "The Riders' Room"}, {0x202, "The Works"},     {0x403, "The Perch"},    {0x608, "The Conjuring Spot"},
+    {0x700, "The Sand Pit"},
 };
 
 // The places of each stage, written on the chart beside its island: where each lies, wherever the hero is.
@@ -44,7 +45,7 @@ const StagePlaces kStagePlaces[] = {
     {0, {0, 34}, {"The Casino", "The Arena"}},
     {1,
      {-30, 40},
-     {"The Yard", "The Street", "The Building", "The Back Room", "The Back Lot", "The Sparring Hall",
+     {"The Yard", "The Street", "The Building", "The Workshop", "The Back Room", "The Back Lot", "The Sparring Hall",
       "The Hall of Figures"}},
     {2, {78, 6}, {"The Works", "The Works' Yard", "The Riders' Room"}},
     {4, {0, -34}, {"The Perch"}},
