@@ -67,6 +67,28 @@ TEST_F(SlotScreenTest, OpensWithGoldAndCaptionShowsThePayTableAndGivesEverything
     EXPECT_FALSE(IDSys->getLayoutAddr(eIdData::SlotMachine, 1));
 }
 
+// Each machine's caption over it tells the buttons in letters that stay within its picture: none is cut at its sides.
+TEST_F(SlotScreenTest, EachMachinesCaptionIsLetteredWithinItsBand) {
+    mountScreens();
+    constexpr Region kBand{.left = 32, .top = 6, .right = 480, .bottom = 62};
+    constexpr int kSide = 3;
+    for (const s32 machine : {0, 1}) {
+        SCOPED_TRACE(machine);
+        ASSERT_TRUE(screen.Open(machine));
+        beginFrame();
+        screen.Update();
+        screen.Draw();
+        const Picture shown = picture("slot_caption_" + std::to_string(machine));
+        EXPECT_GT(countDrawn(shown, kBand), 4000) << "two lines of words";
+        for (const int side : {kBand.left, kBand.right - kSide}) {
+            EXPECT_EQ(
+                countDrawn(shown, {.left = side, .top = kBand.top, .right = side + kSide, .bottom = kBand.bottom}), 0)
+                << side;
+        }
+        screen.Close();
+    }
+}
+
 TEST_F(SlotScreenTest, WithoutItsFileTheScreenStaysClosedAndHarmless) {
     disc::FileSet files = uiFiles();
     std::erase_if(files, [](const auto& file) { return file.first.find("idslot") != std::string::npos; });

@@ -21,6 +21,27 @@ constexpr std::array<const char*, 6> kNames{"777", "BAR", "VARDU", "TOLMERA", "G
 constexpr f32 kRowHeight = 30;
 constexpr f32 kFirstRow = -75;
 
+// The caption tells a machine's buttons in two lines over the machine; its picture is drawn at its own shape.
+constexpr int kCaptionWidth = 512;
+constexpr int kCaptionHeight = 64;
+constexpr f32 kCaptionScale = 0.875f;
+
+// Lines of words at one height, each squeezed only where it would overflow.
+Blob captionPicture(std::initializer_list<std::string_view> lines) {
+    Canvas picture(kCaptionWidth, kCaptionHeight);
+    const int lineHeight = kCaptionHeight / static_cast<int>(lines.size());
+    const TypeStyle style{.height = lineHeight * 9 / 16};
+    int y = lineHeight / 2;
+    for (const std::string_view line : lines) {
+        const auto size = static_cast<f32>(lineHeight);
+        picture.letter(line, kCaptionWidth / 2, y, fitting(line, style, kCaptionWidth - 16),
+                       downward(static_cast<f32>(y) - size * 0.3f, kPaleGold, static_cast<f32>(y) + size * 0.3f, kGold),
+                       1 + size / 32);
+        y += lineHeight;
+    }
+    return writeTim2(picture);
+}
+
 // The pay table's plate with the symbols' names painted on, so that it shows and hides as one item with them.
 Blob payTablePicture() {
     Canvas plate(256, 256);
@@ -45,7 +66,9 @@ ElementSet machineScreen(TextureRef caption, TextureRef panel, TextureRef help, 
             .id(FirstPay + symbol)
             .z(6);
     }
-    set.sprite(caption, kScreenCentreX, 24, 300, 26).id(Caption).z(1);
+    set.sprite(caption, kScreenCentreX, 34, kCaptionWidth * kCaptionScale, kCaptionHeight * kCaptionScale)
+        .id(Caption)
+        .z(1);
     return set;
 }
 
@@ -56,8 +79,11 @@ void addSlotScreens(SampleDisc& disc) {
     std::map<u32, Blob> textures;
     textures[1] = casinoWord("R1  PAY TABLE", 128, 32, kPaleGold, kGold);
     textures[2] = casinoPlate(128, 32);
-    textures[3] = casinoWord("LUCKY SEVENS  -  SQUARE: COIN  DOWN: SPIN", 256, 32, kPaleGold, kGold);
-    textures[4] = casinoWord("AUTO REELS  -  SQUARE: COIN  DOWN: SPIN", 256, 32, kPaleGold, kGold);
+    // The first machine leaves on cross; the second on the cancel button, triangle in the disc's language.
+    textures[3] = captionPicture(
+        {"SQUARE: COIN   DOWN OR CIRCLE: SPIN   R1: PAYS", "STOP: SQUARE, TRIANGLE, CIRCLE   CROSS: LEAVE"});
+    textures[4] = captionPicture(
+        {"SQUARE: COIN   DOWN OR CIRCLE: SPIN   R1: PAYS", "THE REELS STOP BY THEMSELVES   TRIANGLE: LEAVE"});
     textures[5] = payTablePicture();
     const TextureRef help{1, kSlot};
     const TextureRef panel{2, kSlot};

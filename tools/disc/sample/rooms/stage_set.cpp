@@ -234,11 +234,13 @@ std::vector<Texture> StageSet::textures() const {
     return all;
 }
 
-void StageSet::addTo(SampleRoom& room, std::vector<Mesh> extraMeshes) const {
+void StageSet::addTo(SampleRoom& room, std::vector<Mesh> extraMeshes, std::vector<Texture> extraTextures) const {
     std::vector<Mesh> meshes = bakedMeshes();
     std::ranges::move(extraMeshes, std::back_inserter(meshes));
+    std::vector<Texture> pictures = textures();
+    std::ranges::move(extraTextures, std::back_inserter(pictures));
     const FilterRecord noFilter{};
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(textures())))
+    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(pictures)))
         .add("AKT", writeLevelCollision(collision))
         .add("LI3", writeLights({light_.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}));

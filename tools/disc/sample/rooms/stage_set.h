@@ -81,7 +81,9 @@ public:
     // "SCP", "AKT", "LI3" and "FI2", with one light set and no filter.
     void addTo(SampleRoom& room) const { addTo(room, {}); }
     // The same with further scenery objects, which carry their own placement.
-    void addTo(SampleRoom& room, std::vector<Mesh> extraMeshes) const;
+    void addTo(SampleRoom& room, std::vector<Mesh> extraMeshes) const { addTo(room, std::move(extraMeshes), {}); }
+    // And with pictures of their own, which follow `textures()` in that order.
+    void addTo(SampleRoom& room, std::vector<Mesh> extraMeshes, std::vector<Texture> extraTextures) const;
 
     // For a room that adds to these before it writes them.
     std::vector<Mesh> bakedMeshes() const;

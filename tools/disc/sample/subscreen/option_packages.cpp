@@ -37,11 +37,10 @@ enum class Word {
     TurnAround,
     Taunt,
 };
-constexpr const char* kWords[] = {"CONTROLS",    "ENEMY GAUGES", "SOUND",    "VIBRATION", "LOAD",
-                                  "QUIT GAME",   "DEFAULTS",     "BACK",     "ON",        "OFF",
-                                  "STEREO",      "MONO",         "SURROUND", "OPTIONS",   "COMBO",
-                                  "HEAVY BLOW",  "DODGE",        "ACTION",   "ROULETTE",  "LET TENSION LOOSE",
-                                  "TURN AROUND", "TAUNT"};
+constexpr const char* kWords[] = {"CONTROLS", "ENEMY GAUGES", "SOUND",       "VIBRATION",  "LOAD",   "QUIT GAME",
+                                  "DEFAULTS", "BACK",         "ON",          "OFF",        "STEREO", "MONO",
+                                  "SURROUND", "OPTIONS",      "COMBO",       "HEAVY BLOW", "DODGE",  "ACTION",
+                                  "ROULETTE", "LET LOOSE",    "TURN AROUND", "TAUNT"};
 
 constexpr Word kMenuEntries[kOptionEntryCount] = {Word::Controls, Word::Gauges, Word::Sound,    Word::Vibration,
                                                   Word::Load,     Word::Quit,   Word::Defaults, Word::Back};
