@@ -2,6 +2,8 @@
 // heading.
 #pragma once
 
+#include "disc/formats/image.h"
+#include "disc/formats/model_writer.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "object/math/area.h"
 
@@ -40,6 +42,11 @@ void addSignBoard(StageSet& set, const Stance& place);
 inline constexpr f32 kSignBoardBeside = 2.2f;
 cArea signBoardArea(const Stance& place, f32 beside = kSignBoardBeside);
 void addLampPost(StageSet& set, const cVec& at);
+// A word lettered gold on a red field, for `letteredBoard`.
+Image letteringPicture(std::string_view word);
+// A flat board that shows picture `texture` (one of those that follow the set's own), `halfWidth` either side of
+// `centre` and a quarter of that high, facing `heading`. It is a mesh of its own, beside the set's.
+Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfWidth);
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
 void addFountain(StageSet& set, const cVec& at);
 // Its light burns at this height.
