@@ -1,6 +1,7 @@
 // What the sample rooms know of each other, and have in common.
 #pragma once
 
+#include "disc/sample/rooms/props.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "render/camera/area_cam_format.h"
 
@@ -43,9 +44,8 @@ inline constexpr ACD_HEADER kUsualFraming{.distance = 5.6f, .pitch = 0.13f, .eas
 // The title shows it too.
 const StageSet& streetSet();
 // Over each of its doors that leads somewhere, the name of where it leads, to be read from across the street or the
-// square: meshes to add beside the set, and their pictures, which follow the set's own.
-std::vector<Mesh> streetDoorBoards(u8 firstPicture);
-std::vector<Texture> streetDoorPictures();
+// square.
+DoorBoards streetDoorBoards(u8 firstPicture);
 // Its "SSD" chunk: the bonfire, the shrine and the fountain.
 Blob streetEffects();
 

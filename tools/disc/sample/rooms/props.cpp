@@ -268,6 +268,21 @@ Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfW
     return mesh;
 }
 
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height) {
+    constexpr f32 kHalfWidth = 1.1f;
+    constexpr f32 kOffWall = 0.2f;
+    DoorBoards made;
+    for (const DoorBoard& board : boards) {
+        const Stance& door = board.door;
+        const cVec out{std::sin(door.heading), 0, std::cos(door.heading)};
+        const u8 picture = static_cast<u8>(firstPicture + made.meshes.size());
+        made.meshes.push_back(letteredBoard("doorboard" + std::to_string(made.meshes.size()), picture,
+                                            {door.pos + out * kOffWall + V0101 * height, door.heading}, kHalfWidth));
+        made.pictures.push_back({letteringPicture(board.name)});
+    }
+    return made;
+}
+
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {
     constexpr cVec kProduce[] = {{0.95f, 0.5f, 0.1f}, {0.8f, 0.15f, 0.12f}, {0.5f, 0.7f, 0.2f}, {0.95f, 0.8f, 0.2f}};
     const Finish awning{Canvas, awningTint};

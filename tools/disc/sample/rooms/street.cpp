@@ -115,7 +115,8 @@ void addStreet(SampleDisc& disc) {
     room.enemies = people();
     StageSet set = streetSet();
     addSignBoard(set, kBoard);
-    set.addTo(room, streetDoorBoards(static_cast<u8>(set.textures().size())), streetDoorPictures());
+    DoorBoards boards = streetDoorBoards(static_cast<u8>(set.textures().size()));
+    set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(
         room,

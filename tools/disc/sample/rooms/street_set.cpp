@@ -109,22 +109,11 @@ Blob streetEffects() {
 }
 
 // On the wall's face over each, between the lantern and the windows above.
-std::vector<Mesh> streetDoorBoards(u8 firstPicture) {
-    const Stance doors[] = {{{-kStreetHalfWidth, 0, kStreetToBackLot.z}, kHalfPi},
-                            {{kStreetHalfWidth, 0, kStreetToBuilding.z}, -kHalfPi},
-                            {{kStreetToCasino.x, 0, kSquareNorth}, kPi}};
-    std::vector<Mesh> boards;
-    for (const Stance& door : doors) {
-        const cVec out{std::sin(door.heading), 0, std::cos(door.heading)};
-        const u8 picture = static_cast<u8>(firstPicture + boards.size());
-        boards.push_back(letteredBoard("doorboard" + std::to_string(boards.size()), picture,
-                                       {door.pos + out * 0.2f + V0101 * 3.4f, door.heading}, 1.1f));
-    }
-    return boards;
-}
-
-std::vector<Texture> streetDoorPictures() {
-    return {{letteringPicture("THE BACK LOT")}, {letteringPicture("THE BUILDING")}, {letteringPicture("THE CASINO")}};
+DoorBoards streetDoorBoards(u8 firstPicture) {
+    return doorBoards({{{{-kStreetHalfWidth, 0, kStreetToBackLot.z}, kHalfPi}, "THE BACK LOT"},
+                       {{{kStreetHalfWidth, 0, kStreetToBuilding.z}, -kHalfPi}, "THE BUILDING"},
+                       {{{kStreetToCasino.x, 0, kSquareNorth}, kPi}, "THE CASINO"}},
+                      firstPicture, 3.4f);
 }
 
 const StageSet& streetSet() {
