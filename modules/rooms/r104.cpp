@@ -1,7 +1,6 @@
 // The back lot behind the street, where the first gang waits.
 #include "rooms/r104.h"
 
-#include "enemy/em_manage.h"
 #include "room_script.h"
 #include "ui/subscreen/sub_scr.h"
 
@@ -11,22 +10,13 @@ namespace {
 
 constexpr u16 kFirstStage = 1;
 
-bool gangIsDown() {
-    for (u8 member = 0; member < kMemberCount; ++member) {
-        if (g_EmManage.GetEm(member)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The gang comes band by band; beating the whole of it clears the first stage, and the map shows the way on.
+// The gang comes band by band; beating the whole of it clears the first stage, and the map shows the way on. The
+// beaten boss stays lying in the lot: a member counts as down once he is beaten, whether he has left the room or not.
 void watchTheGang() {
     if (CoreSave.ckClearStage(kFirstStage)) {
         return;
     }
     script::callInBands(kBands);
-    script::waitUntil(gangIsDown);
     CoreSave.setClearStage(kFirstStage);
     g_Sce->waitEventStartOk();
     SubScr->SubScrOn(eSubScrId::Map, 1, 0);

@@ -1,7 +1,9 @@
 // The end of the back lot's fight, in the whole program on the sample disc.
 #include <algorithm>
-#include <span>
+#include <functional>
+#include <vector>
 
+#include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "player/pl00.h"
 #include "rooms/r104.h"
@@ -12,36 +14,71 @@
 
 namespace {
 
-// The fallen leave the room.
-void release(std::span<const u8> members) {
-    for (const u8 member : members) {
-        if (cEmBase* enemy = g_EmManage.GetEm(member)) {
-            g_EmManage.ReleaseEm(enemy);
-        }
+// A blow that takes the rest of his life, as the hero's last blow does.
+void beat(cEmBase& enemy) {
+    auto* fighter = dynamic_cast<cEm00*>(&enemy);
+    if (!fighter || !fighter->dmgTake) {
+        return;
     }
+    fighter->swayType = fighter->dodgeType = fighter->blockType = fighter->counterType = fighter->airRecoverType = 0;
+    fighter->mutekiTimer = 0;
+    fighter->dmgTake->result.set(DamageResult::Hit);
+    fighter->dmgTake->attackKind = 7;
+    fighter->dmgTake->damage = fighter->vital;
+    fighter->dmgTake->partner = nullptr;
+    fighter->ckDamage();
+}
+
+// Beats whoever stands in the room, the helpers that the fallen call with them, until `done`.
+bool beatEveryoneUntil(WholeGame& game, const std::function<bool()>& done, int maxFrames) {
+    return game.runUntil(
+        [&] {
+            if (done()) {
+                return true;
+            }
+            for (cEmBase& enemy : g_EmManage.enemies()) {
+                if (enemy.vital > 0 && enemy.mode == EmMode::Normal) {
+                    beat(enemy);
+                }
+            }
+            return false;
+        },
+        maxFrames);
 }
 
 // The gang comes in bands: only the first stands there when the hero comes in, each of the others comes once the one
-// before it has left the room, and the boss last. Once the fallen have left the room the stage is cleared and the map
-// shows the way on.
+// before it is beaten, and the boss last. The beaten boss stays lying in the lot; once he is down the stage is cleared
+// and the map shows the way on.
 TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
     using namespace backLot;
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(kRoom, {0, 0, -8});
         game.run(30);
+        std::vector<u8> beaten;
         for (std::size_t next = 0; next < std::size(kBands); ++next) {
             SCOPED_TRACE(next);
-            ASSERT_TRUE(game.runUntil([&] { return g_EmManage.GetEm(kBands[next].front()) != nullptr; }, 300));
+            ASSERT_TRUE(beatEveryoneUntil(
+                game, [&] { return g_EmManage.GetEm(kBands[next].front()) != nullptr; }, 900));
             for (u8 member = 0; member < kMemberCount; ++member) {
+                const cEmBase* enemy = g_EmManage.GetEm(member);
                 const bool inTheBand = std::ranges::count(kBands[next], member) != 0;
-                EXPECT_EQ(g_EmManage.GetEm(member) != nullptr, inTheBand) << static_cast<int>(member);
+                if (inTheBand) {
+                    EXPECT_TRUE(enemy && enemy->vital > 0) << static_cast<int>(member);
+                } else if (std::ranges::count(beaten, member) == 0) {
+                    EXPECT_EQ(enemy, nullptr) << static_cast<int>(member) << " before his band";
+                }
             }
             EXPECT_FALSE(CoreSave.ckClearStage(1));
-            release(kBands[next]);
+            beaten.insert(beaten.end(), kBands[next].begin(), kBands[next].end());
         }
-        ASSERT_TRUE(game.runUntil(
-            [] { return SubScr->state == cSubScr::State::Run && SubScr->curId == RequestOf(eSubScrId::Map); }, 200));
+        const auto mapShows = [] {
+            return SubScr->state == cSubScr::State::Run && SubScr->curId == RequestOf(eSubScrId::Map);
+        };
+        ASSERT_TRUE(beatEveryoneUntil(game, mapShows, 900));
+        const cEmBase* boss = g_EmManage.GetEm(kBoss);
+        ASSERT_NE(boss, nullptr) << "the beaten boss stays lying in the lot";
+        EXPECT_LE(boss->vital, 0);
         EXPECT_TRUE(CoreSave.ckClearStage(1));
         EXPECT_EQ(SubScr->map.param, 1);
         game.run(150);
@@ -49,6 +86,7 @@ TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
         game.tap(Button::Cross);
         EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 200));
         EXPECT_EQ(Sys.currentRoom, kRoom) << "the map after a stage only shows the way";
+        EXPECT_NE(g_EmManage.GetEm(kBoss), nullptr);
     });
 }
 

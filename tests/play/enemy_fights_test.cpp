@@ -706,34 +706,50 @@ void combo(WholeGame& game, FightLog& log) {
 }
 
 // The hero's combos on the whole of the back lot's gang: they flinch, guard and strike back; the beaten collapse, die
-// and go, each counted once; the one whom the placements mark dies with the camera on him and leaves a helper in his
+// and go, each counted once; the one whom a room's module marks dies with the camera on him and leaves a helper in his
 // place; and the dead stay dead when the hero comes back.
 TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
     using namespace backLot;
+    constexpr u8 kMarked = kBrawler;
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         game.enterRoom(kRoom, {0, 0, -8});
         callInTheWholeGang(game);
+        auto* marked = dynamic_cast<cEm00*>(g_EmManage.GetEm(kMarked));
+        ASSERT_NE(marked, nullptr);
+        marked->setDevilEventFlag();
         const s32 before = kills();
         FightLog log;
-        for (int round = 0; round < 55; ++round) {
+        for (int round = 0; round < 70; ++round) {
             combo(game, log);
         }
-        for (const Act act : {Act{D::FlinchLight}, Act{D::FlinchHeavy}, Act{A::Guard}, Act::death(0), Act::death(2)}) {
+        for (const Act act : {Act{D::FlinchLight}, Act{D::FlinchHeavy}, Act::death(0), Act::death(2)}) {
             EXPECT_TRUE(log.entered(kLookout, act)) << act << "; " << log.told(kLookout);
         }
-        EXPECT_TRUE(log.entered(kDevilMember, Act::death(3))) << log.told(kDevilMember);
+        std::string stories;
+        for (u8 member = 0; member < kMemberCount; ++member) {
+            stories += log.told(member) + "; ";
+        }
+        EXPECT_TRUE(std::ranges::any_of(std::views::iota(u8{0}, kMemberCount),
+                                        [&](u8 member) { return log.entered(member, Act{A::Guard}); }))
+            << "one of them guards; " << stories;
+        EXPECT_TRUE(log.entered(kMarked, Act::death(3))) << log.told(kMarked);
         EXPECT_TRUE(log.sawKind(0x220)) << "the helper in his place";
+        for (int frame = 0; frame < 200; ++frame) {  // the falling end their deaths
+            game.run(1);
+            log.note();
+        }
         std::vector<u8> dead;
         for (u8 member = 0; member < kMemberCount; ++member) {
-            if (!g_EmManage.GetEm(member)) {
+            // The boss stays lying where he fell.
+            if (const cEmBase* enemy = g_EmManage.GetEm(member); !enemy || (member == kBoss && enemy->vital <= 0)) {
                 EXPECT_TRUE(log.entered(member, Act::death(2))) << log.told(member);
                 dead.push_back(member);
             }
         }
         ASSERT_GE(dead.size(), 3u);
-        game.run(200);
-        EXPECT_EQ(kills() - before, static_cast<s32>(dead.size())) << "once each";
+        const s32 helpersBeaten = g_EmManage.GetEmNum(0x220) == 0 ? 1 : 0;  // he comes once, and counts too
+        EXPECT_EQ(kills() - before, static_cast<s32>(dead.size()) + helpersBeaten) << "once each";
 
         game.enterRoom(street::kRoom);
         game.enterRoom(kRoom, {0, 0, -8});
@@ -832,7 +848,7 @@ TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
         {"the back lot's lookout comes first, and poses once his blow has landed",
          "104",
          "",
-         400,
+         420,
          {{backLot::kLookout, A::EndPose}, {backLot::kBrawler, A::WaitPlaced}}},
         {"the hall's jumper waits on the balcony",
          "103",

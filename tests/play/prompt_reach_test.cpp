@@ -168,4 +168,33 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
     });
 }
 
+// The camera, from behind and above, shows a hero who lets go a body and a quarter before a slot cabinet's, the arena
+// desk's or a card table's front standing at it: there too its prompt shows.
+TEST(PromptReach, BeforeAThingWhereTheCameraShowsHimAtItThePromptShows) {
+    constexpr struct {
+        RoomId room;
+        cVec face;  // each looks north
+    } kFronts[] = {
+        {slot_room::kRoom, {-2.5f, 0, -5}},    {slot_room::kRoom, {2.5f, 0, -5}},
+        {casino_hall::kRoom, {-6, 0, -10.6f}}, {card_room::kRoom, {-2.5f, 0, 8.7f}},
+        {card_room::kRoom, {2.5f, 0, 8.7f}},
+    };
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const auto& front : kFronts) {
+            if (Sys.currentRoom != front.room) {
+                game.enterRoom(front.room, front.face + cVec{0, 0, 3}, kSouthward);
+                game.run(30);
+            }
+            for (const f32 along : {-0.5f, 0.0f, 0.5f}) {
+                const cVec at = front.face + cVec{along, 0, 1.25f * kBodyLength};
+                cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, kSouthward);
+                game.run(20);
+                EXPECT_TRUE(promptShown()) << front.face.x << ", " << front.face.z << ", " << along << " along";
+            }
+            savePicture(game.photograph(), "prompt_before_" + std::to_string(&front - kFronts));
+        }
+    });
+}
+
 }  // namespace

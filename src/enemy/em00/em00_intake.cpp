@@ -485,6 +485,11 @@ std::optional<bool> cEm00::blockFromFront() {
         return true;
     }
     if (guardTimer > 0) {
+        // A blow that takes his last hit points is not answered: he falls to it as if unguarded, rather than striking
+        // back with none and fighting on, unbeatable.
+        if (vital <= 0) {
+            return std::nullopt;
+        }
         if (ckCounterAct(true)) {
             return false;
         }

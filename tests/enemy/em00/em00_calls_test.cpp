@@ -490,10 +490,10 @@ std::vector<Reaction> expectedReactions(const Blow& b) {
         if (a == 85) {
             return {damage(3, 2)};
         }
-        // From the front: with the guard time running the counter is forced, whatever the blow; without it the blow is
-        // taken on the guard.
+        // From the front: with the guard time running the counter is forced, unless the blow empties him (84 crushes
+        // him to nothing): then he falls to it as if unguarded. Without the guard time the blow is taken on the guard.
         if (on) {
-            return {normal(70)};
+            return {a == 84 ? damage(19) : normal(70)};
         }
         return {normal(111)};
     }

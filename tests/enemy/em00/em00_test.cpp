@@ -456,6 +456,28 @@ TEST_F(MainEnemy, EachBlowGetsTheReactionOfItsTable) {
     }
 }
 
+// A guard whose time runs answers a blow from the front with a counter, at the cost of the blow; a blow that takes his
+// last hit points fells him instead, and leaves no fighter standing without any.
+TEST_F(MainEnemy, AGuardStrikesBackOnlyWhileHeHasHitPointsLeft) {
+    cEm00* enemy = place(0x201, 0x200);
+    ASSERT_NE(enemy, nullptr);
+    for (const s16 left : {s16{30}, s16{5}}) {
+        SCOPED_TRACE(left);
+        enemy->setAction(Em00Action::Stand);
+        enemy->emState.set(Em00State::Guarding);
+        enemy->guardTimer = 30;
+        enemy->vital = left;
+        hit(*enemy, 7, 20);
+        if (left > 20) {
+            EXPECT_TRUE(enemy->isIn(Em00Action::StrikeB));
+            EXPECT_EQ(enemy->vital, left - 20);
+        } else {
+            EXPECT_LE(enemy->vital, 0);
+            EXPECT_NE(enemy->mode, EmMode::Normal) << "felled, not striking back";
+        }
+    }
+}
+
 TEST_F(MainEnemy, EveryReactionAndDeathReachesItsEnd) {
     for (u8 number = 0; number < kEm00DamageActions + kEm00DeathActions; ++number) {
         SCOPED_TRACE(testing::Message() << "action " << int{number});

@@ -35,9 +35,10 @@ constexpr Finish kWalls{Plaster, {0.42f, 0.2f, 0.5f}};
 
 constexpr std::array<cVec, 2> kCabinets{{{-2.5f, 0, -5.4f}, {2.5f, 0, -5.4f}}};
 constexpr cVec kCabinetHalf{0.7f, 1.9f, 0.4f};  // half its width and depth, and its height
-// A cabinet offers itself to one who stands within about a body's length of its front or of either side, as a hero
-// does whose run slid him along its face and past a corner. The two areas leave a gap between the cabinets.
-constexpr f32 kPromptAhead = 1.5f;
+// A cabinet offers itself to one who stands within about a body's length of its side, as a hero does whose run slid
+// him along its face and past a corner, and a little farther before its front: from behind him the camera shows him
+// at the cabinet while he is still a body and a quarter off. The two areas leave a gap between the cabinets.
+constexpr f32 kPromptAhead = 2.2f;
 constexpr f32 kPromptBeside = 1.5f;
 
 // Arrivals and the hall's door, in the hall's east wall south of the card room's.

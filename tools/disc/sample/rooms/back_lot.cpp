@@ -1,5 +1,8 @@
 // Room 0x104: a walled lot behind the street, with a low step, a wall in the middle and a drop at its east edge into a
 // walled pit, whose door leads back up. The street's door is in its south wall (-z).
+#include <algorithm>
+#include <iterator>
+
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/sample/rooms/places.h"
@@ -102,37 +105,42 @@ StageSet lotSet() {
 }
 
 // Each has the looks and numbers of his kind. They come in bands, the first standing by the street's door and the
-// others held back until the room's module calls them in.
+// others held back until the room's module calls them in. It is the hero's first fight: nobody here calls helpers to
+// his side, and the three plain men among them wear no other looks.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
     constexpr eObjId kMiddleBoss = 0x206;
     constexpr Flags<EmSetFlag> kHeldBack = EmSetFlag::HeldBack;
-    const auto flag = [](Em00SetFlag bit) { return Flags<EmSetFlag>::fromWord(base::toNumber(bit)); };
     return {
         {.objId = kGang, .kind = 0x200, .position = {0, 0, -3}, .angle = kPi, .setNo = kLookout},
         {.objId = kGang, .kind = 0x201, .position = {3, 0, 1}, .angle = kPi, .setNo = kBrawler},
         {.objId = kGang, .kind = 0x202, .position = {-3, 0, 4}, .angle = kPi, .setNo = kDodger, .flags = kHeldBack},
-        // He dies summoning the helper in his place, with the camera on him.
-        {.objId = kGang,
-         .kind = 0x21a,
-         .position = {5, 0, 4},
-         .angle = kPi,
-         .setNo = kRunner,
-         .flags = flag(Em00SetFlag::SummonOnDeath) | kHeldBack},
+        {.objId = kGang, .kind = 0x21a, .position = {5, 0, 4}, .angle = kPi, .setNo = kRunner, .flags = kHeldBack},
         {.objId = kGang, .kind = 0x20c, .position = {-5, 0, 7}, .angle = kPi, .setNo = kIronMan, .flags = kHeldBack},
         {.objId = kGang,
          .kind = 0x200,
          .position = {0, 0, 7},
          .angle = kPi,
-         .setNo = kDandy,
-         .flags = flag(Em00SetFlag::AltLookA) | kHeldBack},
+         .setNo = kSecondLookout,
+         .flags = kHeldBack},
         {.objId = kGang,
          .kind = 0x200,
          .position = {4, 0, 8.5f},
          .angle = kPi,
-         .setNo = kCaller,
-         .flags = flag(Em00SetFlag::MaySummon) | kHeldBack},
+         .setNo = kRearGuard,
+         .flags = kHeldBack},
         {.objId = kMiddleBoss, .kind = 0x208, .position = {0, 0, 10}, .angle = kPi, .setNo = kBoss, .flags = kHeldBack},
+    };
+}
+
+// Heals lie along the walls, away from where the bands stand, for a hero who steps out of the fight to take them.
+std::vector<RoomObject> lotItems() {
+    return {
+        {.objId = 0x3c1, .position = {-8.5f, 0.5f, -8}, .breakKey = "LOTHEAL1"},
+        {.objId = 0x3c8, .position = {7.5f, 0.5f, -9}, .breakKey = "LOTHEAL2"},
+        {.objId = 0x3c1, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
+        {.objId = 0x3c8, .position = {8, 0.5f, 10.5f}, .breakKey = "LOTHEAL4"},
+        {.objId = 0x3c0, .position = {-3, 0.5f, 11}, .breakKey = "LOTHEAL5"},
     };
 }
 
@@ -145,6 +153,7 @@ void addBackLot(SampleDisc& disc) {
                   {.at = kPitDoor, .room = kRoom, .arrival = kFromStreet, .entry = 0}};
     room.enemies = gang();
     lotSet().addTo(room);
+    std::ranges::copy(lotItems(), std::back_inserter(room.objects));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomSound(disc, kRoom, {});
 

@@ -309,8 +309,9 @@ std::vector<Mesh> raceMeshes() {
 
 std::vector<TriggerRecord> triggers() {
     return {
-        // Within a body's length of the desk's front and of its ends, back to the wall.
-        promptTrigger(kArenaDesk, boxArea({-6, 0, -10.45f}, 7, 3.1f), eActType::Check),
+        // Within a body's length of the desk's ends, back to the wall, and a body and a quarter before its front,
+        // where the camera from behind shows a hero at the desk.
+        promptTrigger(kArenaDesk, boxArea({-6, 0, -10.2f}, 7, 3.6f), eActType::Check),
         promptTrigger(kJukebox, roundArea({7, 0, -10.2f}, 1.2f), eActType::Check),
         trigger(eSceAt_id::Nothing, kDogRace, roundArea({-10.1f, 0, -1}, 1.5f)),
         messageTrigger(kNotice, roundArea({3, 0, 8.2f}, 1.3f), kNoticeText),

@@ -48,10 +48,10 @@ std::vector<Placement> people() {
         roaming(cast::kMerchant, {{2.4f, 0, 24}, kPi}, Start::Stand),
         // The champion, a little off the line from the gate, so that one who runs straight on glances off him.
         standing(cast::kWrestler, {{0.4f, 0, -13}, kPi}),
-        // The first stall's keeper behind it and a customer at its south end, clear of the back lot's door and of the
-        // way to it.
-        standing(cast::kElder, {kFirstStall + cVec{-0.9f, 0, 0}, kHalfPi}),
-        standing(cast::kWomanInPink, {kFirstStall + cVec{1.2f, 0, -0.8f}, -kHalfPi}),
+        // The first stall's keeper behind it and a customer before it, both clear of the back lot's door and of the way
+        // to it.
+        standing(cast::kElder, {{-4.4f, 0, -13}, kHalfPi}),
+        standing(cast::kWomanInPink, {{-2.3f, 0, -13.9f}, -kHalfPi}),
         standing(cast::kBaker, {{4.4f, 0, -6}, -kHalfPi}),
         standing(cast::kWomanInYellow, {{2.2f, 0, -5.4f}, kHalfPi}),
         standing(cast::kYouth, {{2.1f, 0, -6.7f}, 1.1f}),
