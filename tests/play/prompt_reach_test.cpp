@@ -48,6 +48,7 @@ constexpr f32 kSouthward = kPi;
 constexpr f32 kNorthward = 0;
 
 constexpr f32 kBoardHalfWidth = 0.6f;
+constexpr f32 kDoorHalfWidth = 0.55f;
 constexpr f32 kBoardHalfDepth = 0.1f;
 
 constexpr cVec boardFace(const cVec& at, f32 heading) {
@@ -63,6 +64,10 @@ constexpr Thing kThings[] = {
     {"the terrace's board", 0x100, {-9.9f, 1.2f, 5}, kHalfPi, kBoardHalfWidth, kPastBoard},
     {"the controls board", 0x100, boardFace({-2.4f, 0, -1}, kPi - 0.5f), kPi - 0.5f, kBoardHalfWidth},
     {"the street's notice board", street::kRoom, boardFace({2.6f, 0, -12.5f}, kPi + 0.6f), kPi + 0.6f, kBoardHalfWidth},
+    // The street's doors that lead somewhere, each an "Enter" in the face of its house.
+    {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},
+    {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth},
+    {"the casino's door", street::kRoom, {-7.5f, 0, 28}, kSouthward, kDoorHalfWidth},
     {"the blackjack table", card_room::kRoom, {-2.5f, 0, 8.7f}, kNorthward},
     {"the first slot cabinet", slot_room::kRoom, {-2.5f, 0, -5}, kNorthward, 0.7f, kAgainstWall},
     {"the second slot cabinet", slot_room::kRoom, {2.5f, 0, -5}, kNorthward, 0.7f, kAgainstWall},

@@ -35,6 +35,13 @@ constexpr Stance kStreetFromBuilding{{3.8f, 0, -13}, -kHalfPi};
 constexpr Stance kBackFromBuilding{{0, 0, 10.4f}, 0};
 constexpr Stance kBuildingFromBack{{0, 0, 7.6f}, kPi};
 
+// The doors on the walls' faces: the street's and the workshop's, a pair in the hall's south wall, the back room's in
+// its north wall, and the hall's in the back room's south wall.
+constexpr Stance kHallToStreet{{0, 0, kHallLow.z}};
+constexpr Stance kHallToWorkshop{{-4, 0, kHallLow.z}};
+constexpr Stance kHallToBack{{0, 0, kHallHigh.z}, kPi};
+constexpr Stance kBackToHall{{0, 0, kBackLow.z}};
+
 constexpr Finish kWalls{Plaster, {0.85f, 0.78f, 0.68f}};
 constexpr Finish kBackWalls{Brick, {0.8f, 0.7f, 0.65f}};
 constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
@@ -70,10 +77,17 @@ void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish
     collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, kHeight);
 }
 
-void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& set) {
+// With a board over each door that names where it leads.
+void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& set,
+                   std::initializer_list<DoorBoard> doors) {
+    std::vector<Mesh> meshes = set.bakedMeshes();
+    std::vector<Texture> pictures = set.textures();
+    DoorBoards boards = doorBoards(doors, static_cast<u8>(pictures.size()));
+    std::ranges::move(boards.meshes, std::back_inserter(meshes));
+    std::ranges::move(boards.pictures, std::back_inserter(pictures));
     const FilterRecord noFilter{};
     LightBaker light(kAfternoon);
-    room.package.add("SCP", writeSceneryPackage(set.bakedMeshes(), writeTm3(set.textures())))
+    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(pictures)))
         .add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
@@ -124,10 +138,12 @@ std::vector<RoomObject> backObjects() {
                        .dropValue = contents[index],
                        .breakKey = "CHESTB" + std::to_string(index)});
     }
+    // Weapons in two rows of three towards the side walls, out of reach from the door, so that its prompt is met there.
     const eObjId weapons[] = {0x363, 0x368, 0x375, 0x3b7, 0x3b8, 0x380};
     for (u32 index = 0; index < std::size(weapons); ++index) {
-        all.push_back(
-            object(weapons[index], {-4 + 1.6f * static_cast<f32>(index), 0.15f, 12}, "WEAPON" + std::to_string(index)));
+        const f32 side = index < 3 ? -1.0f : 1.0f;
+        const f32 x = side * (2.4f + 0.9f * static_cast<f32>(index % 3));
+        all.push_back(object(weapons[index], {x, 0.15f, 12.2f}, "WEAPON" + std::to_string(index)));
     }
     all.push_back(object(0x315, {4, 0, 11}, "BACKBOX"));
     return all;
@@ -136,10 +152,9 @@ std::vector<RoomObject> backObjects() {
 void addHall(StageSet& set) {
     set.ground({Planks, {0.85f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kWalls);
-    addDoor(set, {{0, 0, kHallLow.z}});
-    // The workshop's door.
-    addDoor(set, {{-4, 0, kHallLow.z}});
-    addDoor(set, {{0, 0, kHallHigh.z}, kPi});
+    addDoor(set, kHallToStreet);
+    addDoor(set, kHallToWorkshop);
+    addDoor(set, kHallToBack);
     // The pool: a sheet of water over the floor, which thrown things cross.
     set.piece().picture(kWater, {kPoolLow.x, kWaterLevel, kPoolHigh.z}, {kPoolHigh.x - kPoolLow.x, 0, 0},
                         {0, 0, kPoolLow.z - kPoolHigh.z});
@@ -155,7 +170,7 @@ void addHall(StageSet& set) {
 void addBack(StageSet& set) {
     set.ground({Flagstones, {0.8f, 0.8f, 0.8f}}, kBackLow, kBackHigh);
     addEnclosure(set, kBackLow, kBackHigh, kBackWalls);
-    addDoor(set, {{0, 0, kBackLow.z}});
+    addDoor(set, kBackToHall);
     set.lamp({0, 3.4f, 13}, {1, 0.9f, 0.75f}, 9);
 }
 
@@ -171,7 +186,8 @@ void addBuilding(SampleDisc& disc) {
     std::ranges::move(hallObjects(), std::back_inserter(hall.objects));
     StageSet hallSet(kAfternoon);
     addHall(hallSet);
-    addRoomChunks(disc, hall, kRoom, hallSet);
+    addRoomChunks(disc, hall, kRoom, hallSet,
+                  {{kHallToStreet, "THE STREET"}, {kHallToWorkshop, "THE WORKSHOP"}, {kHallToBack, "THE BACK ROOM"}});
 
     SampleRoom& back = disc.room(kBackRoom);
     back.entries = {kBackFromBuilding, kBackFromBuilding};
@@ -180,7 +196,7 @@ void addBuilding(SampleDisc& disc) {
     std::ranges::move(backObjects(), std::back_inserter(back.objects));
     StageSet backSet(kAfternoon);
     addBack(backSet);
-    addRoomChunks(disc, back, kBackRoom, backSet);
+    addRoomChunks(disc, back, kBackRoom, backSet, {{kBackToHall, "THE BUILDING"}});
 }
 
 // The building's door in the east side of the street, and a few things that lie in the street.

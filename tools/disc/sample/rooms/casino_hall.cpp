@@ -6,12 +6,10 @@
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
 #include "disc/formats/trigger_writer.h"
-#include "disc/formats/typeface.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
-#include "disc/sample/ui/paint.h"
 #include "disc/sample/ui/room_text.h"
 #include "rooms/r000.h"
 #include "rooms/r102.h"
@@ -139,7 +137,7 @@ void addCarpet(StageSet& set) {
         .picture(kCarpet, {-kHalf + kEdge, 0.015f, kFrom}, {2 * (kHalf - kEdge), 0, 0}, {0, 0, kTo + kEdge - kFrom});
 }
 
-// The board over the desk: a dark frame round the gilt, a red field, and on the field the lettering (`arenaSign`).
+// The board over the desk: a dark frame round the gilt, a red field, and on the field the lettering.
 // Each layer stands out from the one behind it.
 constexpr f32 kBoardField = kHallLow.z + kProud + kLayer + kLayer;
 constexpr cVec kBoardLettering{-6, 2.6f, kBoardField + kLayer};
@@ -152,30 +150,6 @@ void addArenaBoard(StageSet& set) {
         .block(kDarkWood, {-7.7f, 1.85f, kHallLow.z}, {-4.3f, 3.35f, kFrame})
         .block(kGold, {-7.5f, 2, kFrame}, {-4.5f, 3.2f, kGilt})
         .block({Plaster, {0.5f, 0.08f, 0.1f}}, {-7.2f, 2.25f, kGilt}, {-4.8f, 2.95f, kField});
-}
-
-// The board's word, gold on red, in a picture of the lettering's shape.
-constexpr int kSignWidth = 256;
-constexpr int kSignHeight = 64;
-constexpr f32 kSignHalfWidth = 1.15f;
-
-Image signPicture(std::string_view text) {
-    paint::Canvas sign(kSignWidth, kSignHeight);
-    sign.fill(paint::box(0, 0, kSignWidth, kSignHeight), Rgba{120, 22, 28});
-    const TypeStyle style = paint::fitting(text, {.height = 46}, kSignWidth - 24);
-    sign.letter(text, kSignWidth / 2, kSignHeight / 2 + 2, style,
-                paint::downward(10, {255, 236, 170}, 54, {214, 160, 60}), 1.5f);
-    return sign;
-}
-
-Mesh arenaSign(u8 texture) {
-    constexpr f32 kHalfHeight = kSignHalfWidth * kSignHeight / kSignWidth;
-    Surface face(texture);
-    face.grid({-kSignHalfWidth, -kHalfHeight, 0}, {2 * kSignHalfWidth, 0, 0}, {0, 2 * kHalfHeight, 0}, 1, 1,
-              {.color = vertexColor(V1111)});
-    Mesh mesh{.name = "arenasign", .surfaces = {face}};
-    mesh.entry.position = FileVec::from(kBoardLettering);
-    return mesh;
 }
 
 // The desk's dark top, its inset front and the gilt strip under its top, on the desk's piece.
@@ -378,8 +352,9 @@ void addCasinoHall(SampleDisc& disc) {
     addTrack(set);
     addLobbies(set);
     std::vector<Mesh> meshes = raceMeshes();
-    meshes.push_back(arenaSign(static_cast<u8>(set.textures().size())));
-    set.addTo(room, std::move(meshes), {{signPicture("ARENA")}});
+    // The board's word, gold on red.
+    meshes.push_back(letteredBoard("arenasign", static_cast<u8>(set.textures().size()), {kBoardLettering}, 1.15f));
+    set.addTo(room, std::move(meshes), {{letteringPicture("ARENA")}});
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomMessages(room, texts());
     addRoomSound(disc, kRoom, {.reverb = RoomReverb::Hall});

@@ -51,11 +51,13 @@ StageSet spotSet() {
     addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, 2 * kHalfWidth);
     addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, 2 * kHalfWidth);
     addDoor(set, {{0, 0, -kHalfWidth}});
-    // The mark, and the pads.
+    // The conjuring mark, and the pads.
     set.piece().block(Masonry, kConjurePlace - cVec{0.8f, 0, 0.8f}, kConjurePlace + cVec{0.8f, 0.02f, 0.8f});
     for (const cVec& pad : kPads) {
         set.block(Planks, pad - cVec{0.5f, 0, 0.5f}, pad + cVec{0.5f, 0.02f, 0.5f});
     }
+    // Where the second body takes over, marked as the pads are, as wide as the spot where the hero asks.
+    set.block(Planks, kHandOverPlace - cVec{0.7f, 0, 0.7f}, kHandOverPlace + cVec{0.7f, 0.02f, 0.7f});
     addPillar(set, {-6, 0, 6}, 3);
     addPillar(set, {6, 0, 6}, 3);
     return set;

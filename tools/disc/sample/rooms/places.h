@@ -1,6 +1,7 @@
 // What the sample rooms know of each other, and have in common.
 #pragma once
 
+#include "disc/sample/rooms/props.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "render/camera/area_cam_format.h"
 
@@ -16,6 +17,8 @@ inline constexpr Stance kYardToSandPit{{10.4f, 0, -8.5f}, kHalfPi};
 inline constexpr cVec kStreetToBackLot{-4.5f, 0, -10};
 inline constexpr cVec kStreetToBuilding{4.1f, 0, -13};
 inline constexpr cVec kStreetToCasino{-7.5f, 0, 27.1f};
+// The middle of the first stall in the west row, south of the back lot's door: its keeper stands behind it.
+inline constexpr cVec kFirstStall{-3.5f, 0, -13.6f};
 // The side gate in the square's east wall, back to the yard.
 inline constexpr cVec kStreetSideGate{10.1f, 0, 15};
 
@@ -40,6 +43,9 @@ inline constexpr ACD_HEADER kUsualFraming{.distance = 5.6f, .pitch = 0.13f, .eas
 
 // The title shows it too.
 const StageSet& streetSet();
+// Over each of its doors that leads somewhere, the name of where it leads, to be read from across the street or the
+// square.
+DoorBoards streetDoorBoards(u8 firstPicture);
 // Its "SSD" chunk: the bonfire, the shrine and the fountain.
 Blob streetEffects();
 

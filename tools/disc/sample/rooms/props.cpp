@@ -2,6 +2,7 @@
 
 #include "disc/formats/trigger_writer.h"
 #include "disc/sample/rooms/noise.h"
+#include "disc/sample/ui/paint.h"
 
 namespace disc {
 
@@ -242,6 +243,44 @@ void addLampPost(StageSet& set, const cVec& at) {
         .lamp({0, 2.6f, 0}, kLampLight, 4.2f)
         .solid(cornerOf(-0.12f, 0), cornerOf(0.12f, 3));
     addLantern(set, {0, 3, 0});
+}
+
+Image letteringPicture(std::string_view word) {
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 64;
+    paint::Canvas board(kWidth, kHeight);
+    board.fill(paint::box(0, 0, kWidth, kHeight), Rgba{120, 22, 28});
+    const TypeStyle style = paint::fitting(word, {.height = 46}, kWidth - 24);
+    board.letter(word, kWidth / 2, kHeight / 2 + 2, style, paint::downward(10, {255, 236, 170}, 54, {214, 160, 60}),
+                 1.5f);
+    return board;
+}
+
+Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfWidth) {
+    // As the picture is wide.
+    const f32 halfHeight = halfWidth / 4;
+    const cVec across{std::cos(centre.heading), 0, -std::sin(centre.heading)};
+    Surface face(texture);
+    face.grid(-across * halfWidth - V0101 * halfHeight, across * (2 * halfWidth), V0101 * (2 * halfHeight), 1, 1,
+              {.color = vertexColor(V1111)});
+    Mesh mesh{.name = std::move(name), .surfaces = {face}};
+    mesh.entry.position = FileVec::from(centre.pos);
+    return mesh;
+}
+
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height) {
+    constexpr f32 kHalfWidth = 1.1f;
+    constexpr f32 kOffWall = 0.2f;
+    DoorBoards made;
+    for (const DoorBoard& board : boards) {
+        const Stance& door = board.door;
+        const cVec out{std::sin(door.heading), 0, std::cos(door.heading)};
+        const u8 picture = static_cast<u8>(firstPicture + made.meshes.size());
+        made.meshes.push_back(letteredBoard("doorboard" + std::to_string(made.meshes.size()), picture,
+                                            {door.pos + out * kOffWall + V0101 * height, door.heading}, kHalfWidth));
+        made.pictures.push_back({letteringPicture(board.name)});
+    }
+    return made;
 }
 
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {

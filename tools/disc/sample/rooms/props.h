@@ -2,6 +2,8 @@
 // heading.
 #pragma once
 
+#include "disc/formats/image.h"
+#include "disc/formats/model_writer.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "object/math/area.h"
 
@@ -40,6 +42,23 @@ void addSignBoard(StageSet& set, const Stance& place);
 inline constexpr f32 kSignBoardBeside = 2.2f;
 cArea signBoardArea(const Stance& place, f32 beside = kSignBoardBeside);
 void addLampPost(StageSet& set, const cVec& at);
+// A word lettered gold on a red field, for `letteredBoard`.
+Image letteringPicture(std::string_view word);
+// A flat board that shows picture `texture` (one of those that follow the set's own), `halfWidth` either side of
+// `centre` and a quarter of that high, facing `heading`. It is a mesh of its own, beside the set's.
+Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfWidth);
+// A door and the name of where it leads, lettered on a board over it, to be read from across the room or the street.
+struct DoorBoard {
+    Stance door;  // the foot of the wall's face under the door's middle, facing out
+    std::string_view name;
+};
+// The boards' meshes, to add beside the set's, and their pictures, which follow the set's from `firstPicture` on. Each
+// is 2.2 wide, its middle `height` up the wall: over a door that addDoor draws, at first.
+struct DoorBoards {
+    std::vector<Mesh> meshes;
+    std::vector<Texture> pictures;
+};
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height = 2.95f);
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
 void addFountain(StageSet& set, const cVec& at);
 // Its light burns at this height.

@@ -48,8 +48,8 @@ std::vector<Placement> people() {
         roaming(cast::kMerchant, {{2.4f, 0, 24}, kPi}, Start::Stand),
         // The champion, a little off the line from the gate, so that one who runs straight on glances off him.
         standing(cast::kWrestler, {{0.4f, 0, -13}, kPi}),
-        // The first stall's keeper behind its south end and a customer at that end, both clear of the back lot's door
-        // at the stall's north end and of the way to it.
+        // The first stall's keeper behind it and a customer before it, both clear of the back lot's door and of the way
+        // to it.
         standing(cast::kElder, {{-4.4f, 0, -13}, kHalfPi}),
         standing(cast::kWomanInPink, {{-2.3f, 0, -13.9f}, -kHalfPi}),
         standing(cast::kBaker, {{4.4f, 0, -6}, -kHalfPi}),
@@ -115,7 +115,8 @@ void addStreet(SampleDisc& disc) {
     room.enemies = people();
     StageSet set = streetSet();
     addSignBoard(set, kBoard);
-    set.addTo(room);
+    DoorBoards boards = streetDoorBoards(static_cast<u8>(set.textures().size()));
+    set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(
         room,

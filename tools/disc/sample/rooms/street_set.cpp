@@ -53,7 +53,7 @@ void addHouses(StageSet& set) {
     addTerrace(set, {{-kSquareHalfWidth, 0, kSquareNorth}, kHalfPi}, {{10, 2, kRose}, {10, 2, Masonry}});
     addTerrace(set, {{kSquareHalfWidth, 0, kSquareSouth}, -kHalfPi}, {{10, 3, kOchre}, {10, 2, Brick}},
                &kStreetSideGate);
-    addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 1, Brick}},
+    addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 2, Brick}},
                &kStreetToCasino);
 }
 
@@ -83,13 +83,14 @@ void addFurniture(StageSet& set) {
          {cVec{3.2f, 0, -15}, {-3.2f, 0, -8}, {3.2f, 0, -1}, {-3.2f, 0, 6.5f}, {8, 0, 24}, {-8, 0, 24}}) {
         addLampPost(set, at);
     }
-    addStall(set, {{-3.5f, 0, -12}, kHalfPi}, {1.1f, 0.4f, 0.35f});
+    // The first stall stands off the back lot's door, to the south, so that the door stands clear.
+    addStall(set, {kFirstStall, kHalfPi}, {1.1f, 0.4f, 0.35f});
     addStall(set, {{3.5f, 0, -6}, -kHalfPi}, {0.45f, 0.75f, 1.1f});
     addStall(set, {{-3.5f, 0, 1}, kHalfPi}, {0.6f, 1, 0.55f});
     addCrate(set, {{4.3f, 0, -10}, 0.2f});
     addCrate(set, {{4.3f, 0.9f, -10}, -0.3f}, 0.6f);
     addCrate(set, {{9.9f, 0, 10}, 0.4f}, 1.1f);
-    for (const cVec& at : {cVec{4.4f, 0, -11.1f}, {-4.4f, 0, -15}, {4.4f, 0, 4}, {-10.2f, 0, 9}}) {
+    for (const cVec& at : {cVec{4.4f, 0, -11.1f}, {-4.4f, 0, -15.6f}, {4.4f, 0, 4}, {-10.2f, 0, 9}}) {
         addBarrel(set, at);
     }
     addFountain(set, kFountain);
@@ -105,6 +106,14 @@ Blob streetEffects() {
     return writeAreaEffects({{{.number = 0}, fireAt(street::kFirePit + V0101 * 0.15f, 1.6f)},
                              {{.number = 1}, shrineGlowAt(street::kShrinePlace + V0101 * kShrineLightHeight)},
                              {{.number = 2}, sprayAt(kFountain + V0101 * 2.7f)}});
+}
+
+// On the wall's face over each, between the lantern and the windows above.
+DoorBoards streetDoorBoards(u8 firstPicture) {
+    return doorBoards({{{{-kStreetHalfWidth, 0, kStreetToBackLot.z}, kHalfPi}, "THE BACK LOT"},
+                       {{{kStreetHalfWidth, 0, kStreetToBuilding.z}, -kHalfPi}, "THE BUILDING"},
+                       {{{kStreetToCasino.x, 0, kSquareNorth}, kPi}, "THE CASINO"}},
+                      firstPicture, 3.4f);
 }
 
 const StageSet& streetSet() {

@@ -43,7 +43,8 @@ constexpr f32 kBridgeHigh = 15.8f;
 constexpr f32 kBridgeX = 13.5f;
 constexpr f32 kBarrierHeight = 2;
 
-constexpr cVec kDoorFromHall{-4, 0, -9};  // the hall's door, in its south wall
+constexpr cVec kDoorFromHall{-4, 0, -9};            // the hall's door, in its south wall
+constexpr Stance kDoorToHall{{0, 0, kNorth}, kPi};  // on the face of the yard's north wall
 constexpr Stance kWorkshopFromHall{{0, 0, kNorth - 1.6f}, kPi};
 constexpr Stance kHallFromWorkshop{{-4, 0, -7.4f}, 0};
 
@@ -106,7 +107,7 @@ StageSet workshopSet() {
             set.piece().block(kWalls, low, high).solid(low, high);
         }
     }
-    addDoor(set, {{0, 0, kNorth}, kPi});
+    addDoor(set, kDoorToHall);
 
     // The store's wall: hinged doors, the first sliding door, a pane and the second sliding door.
     addCrossWall(set, kStoreWallZ, 4.5f, {{-13.5f, -11.75f}, {-8.13f, -6}, {-2, 2}, {4.45f, 7.55f}, {10.6f, 13.8f}});
@@ -219,7 +220,13 @@ void addWorkshop(SampleDisc& disc) {
     const StageSet set = workshopSet();
     const FilterRecord noFilter{};
     LightBaker light(kAfternoon);
-    room.package.add("SCP", writeSceneryPackage(set.bakedMeshes(), writeTm3(set.textures())))
+    // Over its door, the name of where the door leads.
+    std::vector<Mesh> meshes = set.bakedMeshes();
+    std::vector<Texture> pictures = set.textures();
+    DoorBoards board = doorBoards({{kDoorToHall, "THE BUILDING"}}, static_cast<u8>(pictures.size()));
+    std::ranges::move(board.meshes, std::back_inserter(meshes));
+    std::ranges::move(board.pictures, std::back_inserter(pictures));
+    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(pictures)))
         .add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
