@@ -116,22 +116,26 @@ constexpr InRow kRow[] = {
     {0x200, 15, 0x1}, {0x252, 20, 0, 0x6}, {0x2ff, 24},        {0x217, 26},
 };
 
-// A long room of plaster under a wooden roof, with the figures along its east wall.
+// A long room of plaster, with the figures along its east wall. It is wide enough that the camera behind a hero who
+// looks at them stays inside.
+constexpr f32 kHallHalfWidth = 8;
+constexpr f32 kHallHalfLength = 12;
+
 void addHall(SampleDisc& disc) {
     using namespace roster;
     SampleRoom& room = disc.room(kHallRoom);
     room.entries = {{kArrivalFromDoor, 0}};
     StageSet set(kAfternoon);
-    set.ground(Material::Planks, {-6, 0, -12}, {6, 0, 12});
+    set.ground(Material::Planks, {-kHallHalfWidth, 0, -kHallHalfLength}, {kHallHalfWidth, 0, kHallHalfLength});
     for (const f32 side : {-1.0f, 1.0f}) {
-        set.piece()
-            .block(Material::Plaster, {side * 6 - 0.2f, 0, -12}, {side * 6 + 0.2f, 4, 12})
-            .solid({side * 6 - 0.2f, 0, -12}, {side * 6 + 0.2f, 4, 12});
+        const cVec low{side * kHallHalfWidth - 0.2f, 0, -kHallHalfLength};
+        const cVec high{side * kHallHalfWidth + 0.2f, 4, kHallHalfLength};
+        set.piece().block(Material::Plaster, low, high).solid(low, high);
     }
     for (const f32 end : {-1.0f, 1.0f}) {
-        set.piece()
-            .block(Material::Plaster, {-6, 0, end * 12 - 0.2f}, {6, 4, end * 12 + 0.2f})
-            .solid({-6, 0, end * 12 - 0.2f}, {6, 4, end * 12 + 0.2f});
+        const cVec low{-kHallHalfWidth, 0, end * kHallHalfLength - 0.2f};
+        const cVec high{kHallHalfWidth, 4, end * kHallHalfLength + 0.2f};
+        set.piece().block(Material::Plaster, low, high).solid(low, high);
     }
     // The way back to the yard, drawn in the south wall where its exit is, a little before the plaster.
     set.piece().picture(Material::Door, {kHallDoor.x - 0.8f, 0, -11.74f}, {1.6f, 0, 0}, {0, 2.4f, 0});
