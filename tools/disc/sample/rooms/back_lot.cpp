@@ -73,7 +73,10 @@ void addPit(StageSet& set) {
             set.piece().panel(Masonry, {kDropEdge, y, z}, {0, 0, -kTile}, {0, kTile, 0});
         }
     }
-    addDoor(set, {kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi});
+    // The way back up, lit so that whoever has fallen in sees it across the pit.
+    const Stance door{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
+    addDoor(set, door);
+    addLanternOver(set, door);
     addPitSides(set);
 }
 

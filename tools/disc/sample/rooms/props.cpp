@@ -155,6 +155,12 @@ void addDoor(StageSet& set, const Stance& place, f32 offWall) {
     set.piece(place).picture(Door, {-0.8f, 0, offWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
 }
 
+void addLanternOver(StageSet& set, const Stance& door) {
+    set.piece(door);
+    addLantern(set, {0, 2.75f, 0.3f});
+    set.lamp({0, 2.75f, 0.7f}, kLampLight * 0.5f, 2);
+}
+
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise) {
     constexpr f32 kTread = 0.5f;
     const f32 half = width / 2;

@@ -28,6 +28,8 @@ void addGateHouse(StageSet& set, const Stance& place);
 // It hangs far enough before the wall that the coarse depth buffer does not show the wall through it in stripes; a
 // room that is seen across farther than the usual rooms gives it more room.
 void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.06f);
+// A lit lantern over a door that leads somewhere, as over the street's; `door` as for `addDoor`.
+void addLanternOver(StageSet& set, const Stance& door);
 
 // They rise away from `place`, which is the middle of the lowest edge.
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise);
