@@ -56,19 +56,44 @@ constexpr LabelArt kLabelArt[] = {
     {{0.3f, 0.48f, 0.41f, 0.59f}, "EXPERT", {255, 80, 80}},
 };
 
+// Each word is drawn at its font's own spacing, large, and then narrowed into its region as a whole: narrowed in the
+// font, the whole-pixel advances of so small a size leave gaps between letters.
 Image labelSheet() {
     constexpr int kSize = 256;
-    Canvas canvas(kSize, kSize);
+    constexpr int kDetail = 4;
+    Image sheet(kSize, kSize);
     for (const LabelArt& label : kLabelArt) {
         const f32 left = label.region.left * kSize;
         const f32 top = label.region.top * kSize;
         const f32 width = (label.region.right - label.region.left) * kSize;
         const f32 height = (label.region.bottom - label.region.top) * kSize;
-        TypeStyle style{.height = base::toInt(height * 0.8f)};
-        style.stretch = std::min(width * 0.95f / static_cast<f32>(Typeface(style).widthOf(label.text)), 1.0f);
-        canvas.letter(label.text, base::toInt(left + width / 2), base::toInt(top + height / 2), style, label.color);
+        const TypeStyle style{.height = base::toInt(height * 0.8f * kDetail)};
+        const Typeface face(style);
+        const Image large = face.line(label.text, face.widthOf(label.text) + style.height, 2 * style.height);
+        const f32 down = 1.0f / kDetail;
+        const f32 across = std::min(width * 0.95f / static_cast<f32>(face.widthOf(label.text)), down);
+        // Each pixel of the region takes the mean cover of the large picture's pixels that fall in it.
+        for (int y = base::toInt(top); y < base::toInt(top + height); ++y) {
+            for (int x = base::toInt(left); x < base::toInt(left + width); ++x) {
+                const f32 fromX = (static_cast<f32>(x) - (left + width / 2)) / across + large.width() / 2.0f;
+                const f32 fromY = (static_cast<f32>(y) - (top + height / 2)) / down + large.height() / 2.0f;
+                f32 cover = 0;
+                int count = 0;
+                for (int sy = base::toInt(fromY); sy < base::toInt(fromY + 1 / down); ++sy) {
+                    for (int sx = base::toInt(fromX); sx < base::toInt(fromX + 1 / across); ++sx) {
+                        if (sx >= 0 && sy >= 0 && sx < large.width() && sy < large.height()) {
+                            cover += static_cast<f32>(large.at(sx, sy).a) / 255.0f;
+                        }
+                        ++count;
+                    }
+                }
+                if (count > 0 && cover > 0) {
+                    sheet.blend(x, y, label.color.withAlpha(cover / static_cast<f32>(count)));
+                }
+            }
+        }
     }
-    return canvas;
+    return sheet;
 }
 
 // The highlighted row's shine: the list's code runs its colour up to twice the picture's, so the picture itself stays
