@@ -3,6 +3,7 @@
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "disc/sample/rooms/places.h"
+#include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
@@ -129,20 +130,43 @@ f32 nearestFoe() {
     return nearest;
 }
 
-// The first battle's three come at the hero once the opening is over; when they are down the prize is paid, the
-// record keeps the win, and the jump leads back to the desk.
-TEST(ArenaBattle, ItsFoesComeAndAWinPaysAndLeadsBackToTheHall) {
+// The first battle's three rest by the ring's wall and each gets up only when the hero comes near him, so that a
+// newcomer meets them one at a time; when they are down the prize is paid, the record keeps the win, and the jump
+// leads back to the desk.
+TEST(ArenaBattle, ItsFoesComeOneByOneAndAWinPaysAndLeadsBackToTheHall) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         chooseBattle(game, 0, 0x40);
         ASSERT_EQ(foes().size(), 3u);
-        const f32 apart = nearestFoe();
+        const auto places = [] {
+            std::vector<cVec> each;
+            for (const cEmBase* foe : foes()) {
+                each.push_back(*foe->pos);
+            }
+            return each;
+        };
+        const std::vector<cVec> seats = places();
         game.run(300);
-        EXPECT_LT(nearestFoe(), apart - 1) << "they come at him";
+        for (std::size_t foe = 0; foe < seats.size(); ++foe) {
+            EXPECT_GT(kelVu0LengthAB(seats[foe], *Getplayer()->pos), 8) << foe;
+            EXPECT_LT(kelVu0LengthAB(places()[foe], seats[foe]), 0.5f) << foe << " waits while the hero keeps away";
+        }
         savePicture(game.photograph(), "arena_foes");
 
+        // Six strides from the first: he comes, the others wait on.
+        const cVec first = seats[0];
+        const cVec toward = VecUnit(cVec{-first.x, 0, -first.z});
+        cScenario::moveObjPos(Sys.player, first.x + toward.x * 6, 0, first.z + toward.z * 6, 0);
+        game.run(150);
+        EXPECT_LT(kelVu0LengthAB(*foes()[0]->pos, *Getplayer()->pos), 4) << "the first comes at him";
+        for (std::size_t foe = 1; foe < seats.size(); ++foe) {
+            EXPECT_LT(kelVu0LengthAB(places()[foe], seats[foe]), 0.5f) << foe << " waits for his turn";
+        }
+
+        // A resting man heals; up, he falls with his life.
         const s32 gold = CoreSave.getGold();
         for (cEmBase* foe : foes()) {
+            static_cast<cEm00*>(foe)->setAction(Em00Action::Stand);
             foe->vital = 0;
         }
         ASSERT_TRUE(game.runUntilPlaying(casino_hall::kRoom));

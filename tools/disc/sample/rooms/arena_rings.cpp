@@ -33,6 +33,20 @@ constexpr eObjId kOpponentKinds[] = {0x200, 0x201, 0x202, 0x21a, 0x20c};
 // the stronger ones that their scripts bring in.
 constexpr eObjId kPlainKinds[] = {0x200, 0x201, 0x202};
 constexpr u32 kFirstBattlePlacement = 8;
+// The first ring holds the newcomer's first fight: its fighters placed at the start sit resting by its wall, spread
+// round it, and each gets up only when the hero comes within eight strides of him, so that he meets them one at a
+// time. The ring is wider than the others, so that a fight with one stays out of the others' reach. The later
+// battles there bring in the others fighting, at their higher arena levels.
+constexpr u16 kFirstRing = 0x40;
+constexpr f32 kFirstRingRadius = 16;
+constexpr u8 kRestingWaitType = 3;
+constexpr f32 kRestingRadius = 14;
+constexpr f32 kRestingTurns[] = {0.5f, 0.25f, 0.75f};
+// Between the seats, out of their reach, a heal each way for a hero who has beaten one and walks on to the next;
+// nothing remembers them taken, so that every visit finds them.
+constexpr eObjId kHeal = 0x3c8;
+constexpr f32 kHealRadius = 12;
+constexpr f32 kHealTurns[] = {0.375f, 0.625f};
 constexpr u8 kMostPlacedAtOnce = 5;
 
 struct RingLook {
@@ -40,10 +54,11 @@ struct RingLook {
     Finish wall;
     Finish floor;
     Stance arrival;  // where the desk's jump puts the hero
+    f32 radius = kWallRadius;
 };
 
 constexpr RingLook kRings[] = {
-    {0x40, {Masonry, {0.9f, 0.85f, 0.75f}}, Sand, {{0.3f, 0, 3.8f}, -kPi}},
+    {kFirstRing, {Masonry, {0.9f, 0.85f, 0.75f}}, Sand, {{0.3f, 0, 3.8f}, -kPi}, kFirstRingRadius},
     {0x41, {Brick, V1111}, Sand, {{0, 0, 3.5f}, kPi}},
     {0x42, {Masonry, {0.7f, 0.75f, 0.9f}}, Flagstones, {{0, 0, 3.5f}, kPi}},
     {0x4e, {Masonry, {0.55f, 0.5f, 0.55f}}, Flagstones, {{-3, 0, 8.4f}, -kPi}},
@@ -121,7 +136,18 @@ std::vector<Placement> sharedPlacement(u16 room) {
             held.merge(heldBackFor(battle.number));
         }
     }
-    return opponents(held, 3, kPlainKinds);
+    std::vector<Placement> all = opponents(held, 3, kPlainKinds);
+    if (room == kFirstRing) {
+        std::size_t seat = 0;
+        for (Placement& person : all) {
+            if (!person.flags.has(EmSetFlag::HeldBack) && seat < std::size(kRestingTurns)) {
+                person.position = ringPoint(kRestingRadius, kRestingTurns[seat++]);
+                person.angle = std::atan2(-person.position.x, -person.position.z);
+                person.pattern = kRestingWaitType;
+            }
+        }
+    }
+    return all;
 }
 
 Mesh fenceMesh(int side, const Finish& finish) {
@@ -140,12 +166,13 @@ void addRing(SampleDisc& disc, const RingLook& look) {
     room.entries = {look.arrival, look.arrival};
 
     StageSet set(kAfternoon);
-    set.ground(look.floor, {-kWallRadius, 0, -kWallRadius}, {kWallRadius, 0, kWallRadius});
-    set.outskirts(Flagstones, {-kWallRadius - 16, 0, -kWallRadius - 16}, {kWallRadius + 16, 0, -kWallRadius});
-    set.outskirts(Flagstones, {-kWallRadius - 16, 0, kWallRadius}, {kWallRadius + 16, 0, kWallRadius + 16});
+    const f32 wall = look.radius;
+    set.ground(look.floor, {-wall, 0, -wall}, {wall, 0, wall});
+    set.outskirts(Flagstones, {-wall - 16, 0, -wall - 16}, {wall + 16, 0, -wall});
+    set.outskirts(Flagstones, {-wall - 16, 0, wall}, {wall + 16, 0, wall + 16});
     for (int side = 0; side < kSides; ++side) {
-        const cVec from = ringPoint(kWallRadius, static_cast<f32>(side) / kSides);
-        const cVec to = ringPoint(kWallRadius, static_cast<f32>(side + 1) / kSides);
+        const cVec from = ringPoint(wall, static_cast<f32>(side) / kSides);
+        const cVec to = ringPoint(wall, static_cast<f32>(side + 1) / kSides);
         // Seen from inside, and met there.
         set.piece().panel(look.wall, to, from - to, {0, kWallHeight, 0});
         set.collision.addWall(to, from, kWallHeight);
@@ -154,7 +181,7 @@ void addRing(SampleDisc& disc, const RingLook& look) {
         set.collision.addWall(fenceTo, fenceFrom, kFenceHeight, {.layer = kFenceLayer});
         set.collision.addWall(fenceFrom, fenceTo, kFenceHeight, {.layer = kFenceLayer});
     }
-    set.lamp({0, 8, 0}, {1, 0.95f, 0.85f}, 18);
+    set.lamp({0, 8, 0}, {1, 0.95f, 0.85f}, wall + 6);
 
     std::vector<Mesh> fence;
     for (int side = 0; side < kSides; ++side) {
@@ -163,6 +190,11 @@ void addRing(SampleDisc& disc, const RingLook& look) {
     set.addTo(room, std::move(fence));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
 
+    if (look.room == kFirstRing) {
+        for (const f32 turn : kHealTurns) {
+            room.objects.push_back({.objId = kHeal, .position = ringPoint(kHealRadius, turn) + cVec{0, 0.5f, 0}});
+        }
+    }
     if (look.room != 0x4e && look.room != 0x4f) {
         room.enemies = sharedPlacement(look.room);
     } else {
