@@ -72,18 +72,17 @@ ElementSet machineScreen(TextureRef caption, TextureRef panel, TextureRef help, 
     return set;
 }
 
-}  // namespace
-
-void addSlotScreens(SampleDisc& disc) {
+// The second machine leaves on the cancel button, which is cross in Japanese and Korean and triangle elsewhere; the
+// first on cross in every language.
+Blob slotPackage(std::string_view cancelButton) {
     constexpr eIdData kSlot = eIdData::SlotMachine;
     std::map<u32, Blob> textures;
     textures[1] = casinoWord("R1  PAY TABLE", 128, 32, kPaleGold, kGold);
     textures[2] = casinoPlate(128, 32);
-    // The first machine leaves on cross; the second on the cancel button, triangle in the disc's language.
     textures[3] = captionPicture(
         {"SQUARE: COIN   DOWN OR CIRCLE: SPIN   R1: PAYS", "STOP: SQUARE, TRIANGLE, CIRCLE   CROSS: LEAVE"});
-    textures[4] = captionPicture(
-        {"SQUARE: COIN   DOWN OR CIRCLE: SPIN   R1: PAYS", "THE REELS STOP BY THEMSELVES   TRIANGLE: LEAVE"});
+    const std::string leave = "THE REELS STOP BY THEMSELVES   " + std::string(cancelButton) + ": LEAVE";
+    textures[4] = captionPicture({"SQUARE: COIN   DOWN OR CIRCLE: SPIN   R1: PAYS", leave});
     textures[5] = payTablePicture();
     const TextureRef help{1, kSlot};
     const TextureRef panel{2, kSlot};
@@ -92,11 +91,19 @@ void addSlotScreens(SampleDisc& disc) {
     Element& frame = message.sprite(panel, kScreenCentreX, 330, 420, 80).id(Frame).z(6);
     message.text(-190, -20, 0.85f, kWhiteText).under(frame).anchor(IdAnchor::TopLeft).id(Text).z(7);
 
-    disc.addFile("id/idslot.idd",
-                 writeLayoutPackage({.sets = {{0, machineScreen({3, kSlot}, panel, help, {5, kSlot}).build()},
-                                              {1, machineScreen({4, kSlot}, panel, help, {5, kSlot}).build()},
-                                              {2, message.build()}},
-                                     .textures = std::move(textures)}));
+    return writeLayoutPackage({.sets = {{0, machineScreen({3, kSlot}, panel, help, {5, kSlot}).build()},
+                                        {1, machineScreen({4, kSlot}, panel, help, {5, kSlot}).build()},
+                                        {2, message.build()}},
+                               .textures = std::move(textures)});
+}
+
+}  // namespace
+
+// The layout's own file is Japanese; the others find theirs under their language's folder, or take the US one.
+void addSlotScreens(SampleDisc& disc) {
+    disc.addFile("id/idslot.idd", slotPackage("CROSS"));
+    disc.addFile("id/local/KO/idslot_KO.idd", slotPackage("CROSS"));
+    disc.addFile("id/local/US/idslot_US.idd", slotPackage("TRIANGLE"));
 }
 
 }  // namespace disc

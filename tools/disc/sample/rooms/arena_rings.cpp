@@ -42,6 +42,8 @@ constexpr f32 kFirstRingRadius = 16;
 constexpr u8 kRestingWaitType = 3;
 constexpr f32 kRestingRadius = 14;
 constexpr f32 kRestingTurns[] = {0.5f, 0.25f, 0.75f};
+// They are the plainest of the plain: none who throws sand on the ring's floor or runs off when hurt.
+constexpr eObjId kRestingKinds[] = {0x200, 0x201, 0x200};
 // Between the seats, out of their reach, a heal each way for a hero who has beaten one and walks on to the next;
 // nothing remembers them taken, so that every visit finds them.
 constexpr eObjId kHeal = 0x3c8;
@@ -141,6 +143,7 @@ std::vector<Placement> sharedPlacement(u16 room) {
         std::size_t seat = 0;
         for (Placement& person : all) {
             if (!person.flags.has(EmSetFlag::HeldBack) && seat < std::size(kRestingTurns)) {
+                person.kind = kRestingKinds[seat];
                 person.position = ringPoint(kRestingRadius, kRestingTurns[seat++]);
                 person.angle = std::atan2(-person.position.x, -person.position.z);
                 person.pattern = kRestingWaitType;
