@@ -67,6 +67,8 @@ void carryInTheYard(WholeGame& game) {
     ASSERT_TRUE(game.runUntil(standing, 120));
     const Picture lifted = game.photograph();
     EXPECT_GT(changedPixels(armed, lifted), 100);
+    // It rides on his raised hands, not at his feet.
+    EXPECT_GT(jar->partOrSelf(0).localPos->y, 1.5f);
 
     game.tap(Button::Cross);
     ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldObject; }, 90));
