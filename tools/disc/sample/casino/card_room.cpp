@@ -90,8 +90,8 @@ void addCardRoom(SampleDisc& disc) {
     // Indoors there is no sky; where nothing is drawn the tables' felt shows.
     std::vector<Mesh> meshes = set.bakedMeshes();
     meshes.erase(meshes.begin());
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(set.textures())))
-        .add("AKT", writeLevelCollision(set.collision))
+    room.addScenery(meshes, writeTm3(set.textures()));
+    room.package.add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
         .add("ACD", writeAreaCameras(kUsualFraming));
