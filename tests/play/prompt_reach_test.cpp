@@ -8,6 +8,7 @@
 #include "rooms/r006.h"
 #include "rooms/r100.h"
 #include "rooms/r102.h"
+#include "rooms/roster_cues.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
@@ -63,6 +64,8 @@ constexpr Thing kThings[] = {
     {"the third board", 0x100, {9.9f, 0, 4}, -kHalfPi, kBoardHalfWidth, kPastBoardInRow},
     {"the terrace's board", 0x100, {-9.9f, 1.2f, 5}, kHalfPi, kBoardHalfWidth, kPastBoard},
     {"the controls board", 0x100, boardFace({-2.4f, 0, -1}, kPi - 0.5f), kPi - 0.5f, kBoardHalfWidth},
+    {"the street's gate back to the yard", street::kRoom, {0, 0, -21}, kNorthward},
+    {"the hall of figures' door", roster::kHallRoom, {0, 0, -11.8f}, kNorthward, kDoorHalfWidth},
     {"the street's notice board", street::kRoom, boardFace({2.6f, 0, -12.5f}, kPi + 0.6f), kPi + 0.6f, kBoardHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.
     {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},

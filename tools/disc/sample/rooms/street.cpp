@@ -12,6 +12,7 @@
 #include "enemy/bystander/ema2.h"
 #include "enemy/enemy_ids.h"
 #include "rooms/r102.h"
+#include "scenario/door/jump_format.h"
 #include "scenario/room_table.h"
 #include "sound/se_numbers.h"
 
@@ -26,6 +27,7 @@ constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
 // A side gate in the square's east wall, back to the yard, where the way stops at the map.
 constexpr Stance kSideGateDoor{kStreetSideGate, kHalfPi};
 constexpr u8 kSideGateExit = 1;
+constexpr u8 kYardGateExit = 0;
 
 Placement standing(eObjId kind, const Stance& at) {
     return {.objId = EmId::StandingBystander, .kind = kind, .position = at.pos, .angle = at.heading};
@@ -93,6 +95,20 @@ TriggerRecord sideGate() {
     return gate;
 }
 
+// The gate back into the yard is set back in its gate house, as on the yard's side: its prompt reaches out before the
+// house's front, for one who walks up to the gate roughly facing it.
+TriggerRecord yardGate() {
+    constexpr f32 kHouseFront = -21;
+    constexpr s8 kFacingSouth = 90;  // in steps of two degrees
+    constexpr s8 kFacingRange = 40;  // to either side
+    TriggerRecord gate = trigger(eSceAt_id::Jump, kYardGate, boxArea({0, 0, kHouseFront - 0.4f}, 5.4f, 5.4f));
+    gate.hitType = eAreaHitType::Facing;
+    gate.yaw = kFacingSouth;
+    gate.facingRange = kFacingRange;
+    gate.setData(JumpTriggerData{.doorKind = kDoorKindDirect, .jumpIndex = kYardGateExit});
+    return gate;
+}
+
 std::vector<TriggerRecord> triggers() {
     return {{
         scriptTrigger(kSquareEntrance, boxArea({0, 0, 7}, 10, 2), eAreaTrgType::Enter | eAreaTrgType::Once),
@@ -101,6 +117,7 @@ std::vector<TriggerRecord> triggers() {
         messageTrigger(kNoticeBoard, signBoardArea(kBoard), kNotice),
         promptTrigger(kSkillShop, roundArea(kSkillShopCounter, 1.1f), eActType::Check),
         sideGate(),
+        yardGate(),
     }};
 }
 
