@@ -200,4 +200,30 @@ TEST(PromptReach, BeforeAThingWhereTheCameraShowsHimAtItThePromptShows) {
     });
 }
 
+// A player who walks up to a card table's corner, and stops a body's length and more out from it, beside the table or
+// off the corner, is offered the table.
+TEST(PromptReach, AtACardTablesCornersThePromptShows) {
+    constexpr cVec kTables[] = {{-2.5f, 0, 8}, {2.5f, 0, 8}};
+    constexpr f32 kHalfWidth = 1.2f;
+    constexpr f32 kHalfDepth = 0.7f;
+    constexpr f32 kOut = 2;
+    constexpr f32 kDiagonal = 0.7071f;
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(card_room::kRoom, {0, 0, 13}, kSouthward);
+        game.run(30);
+        for (const cVec& table : kTables) {
+            for (const f32 side : {-1.f, 1.f}) {
+                const cVec corner = table + cVec{side * kHalfWidth, 0, kHalfDepth};
+                for (const cVec& away : {cVec{side, 0, 0}, cVec{side * kDiagonal, 0, kDiagonal}}) {
+                    const cVec at = corner + away * kOut;
+                    cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, VecHeading(at, corner));
+                    game.run(20);
+                    EXPECT_TRUE(promptShown()) << "table at " << table.x << ", " << away.x << " " << away.z << " out";
+                }
+            }
+        }
+    });
+}
+
 }  // namespace
