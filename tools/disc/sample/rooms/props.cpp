@@ -384,6 +384,15 @@ void addFirePit(StageSet& set, const cVec& at, f32 size) {
         set.shape({Planks, V1111 * 0.3f},
                   Surface().cylinder(out * (radius * 0.75f) + V0101 * 0.15f, out * 0.12f + V0101 * 0.55f, 0.07f, 6));
     }
+    // A ring of pale stones round the coals, which marks from afar where the fire burns. It is only seen: whoever
+    // walks on steps over it, into the fire.
+    constexpr int kStones = 14;
+    const f32 rim = radius + 0.3f;
+    for (int stone = 0; stone < kStones; ++stone) {
+        const f32 angle = kTwoPi * static_cast<f32>(stone) / kStones;
+        const cVec middle = cVec{std::sin(angle), 0, std::cos(angle)} * rim;
+        set.block(kDressedStone, middle - cVec{0.17f, 0, 0.17f}, middle + cVec{0.17f, 0.28f, 0.17f});
+    }
 }
 
 }  // namespace disc
