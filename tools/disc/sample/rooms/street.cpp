@@ -117,7 +117,7 @@ std::vector<TriggerRecord> triggers() {
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
         messageTrigger(kNoticeBoard, signBoardArea(kBoard), kNotice),
         // Along the whole counter, a body's length out.
-        promptTrigger(kSkillShop, boxArea(kSkillShopCounter, 2.4f, 3.2f), eActType::Check),
+        promptTrigger(kSkillShop, boxArea({-2.2f, 0, 1}, 2.4f, 3.2f), eActType::Check),
         sideGate(),
         yardGate(),
     }};
