@@ -66,6 +66,7 @@ constexpr Thing kThings[] = {
     {"the controls board", 0x100, boardFace({-2.4f, 0, -1}, kPi - 0.5f), kPi - 0.5f, kBoardHalfWidth},
     {"the street's gate back to the yard", street::kRoom, {0, 0, -21}, kNorthward},
     {"the hall of figures' door", roster::kHallRoom, {0, 0, -11.8f}, kNorthward, kDoorHalfWidth},
+    {"the skill shop's counter", street::kRoom, {-3.1f, 0, 1}, kHalfPi, 1.3f},
     {"the street's notice board", street::kRoom, boardFace({2.6f, 0, -12.5f}, kPi + 0.6f), kPi + 0.6f, kBoardHalfWidth},
     {"the sand pit's warning board", 0x700, boardFace({-9.5f, 0, -6.6f}, kNorthward), kNorthward, kBoardHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.

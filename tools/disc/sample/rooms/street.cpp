@@ -28,6 +28,7 @@ constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
 constexpr Stance kSideGateDoor{kStreetSideGate, kHalfPi};
 constexpr u8 kSideGateExit = 1;
 constexpr u8 kYardGateExit = 0;
+constexpr cVec kSkillShopSign{-3.9f, 3.05f, 1};
 
 Placement standing(eObjId kind, const Stance& at) {
     return {.objId = EmId::StandingBystander, .kind = kind, .position = at.pos, .angle = at.heading};
@@ -115,7 +116,8 @@ std::vector<TriggerRecord> triggers() {
         promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
         messageTrigger(kNoticeBoard, signBoardArea(kBoard), kNotice),
-        promptTrigger(kSkillShop, roundArea(kSkillShopCounter, 1.1f), eActType::Check),
+        // Along the whole counter, a body's length out.
+        promptTrigger(kSkillShop, boxArea({-2.2f, 0, 1}, 2.4f, 3.2f), eActType::Check),
         sideGate(),
         yardGate(),
     }};
@@ -133,6 +135,10 @@ void addStreet(SampleDisc& disc) {
     StageSet set = streetSet();
     addSignBoard(set, kBoard);
     DoorBoards boards = streetDoorBoards(static_cast<u8>(set.textures().size()));
+    // The skill shop's name over its stall's awning.
+    boards.meshes.push_back(letteredBoard("skillsign", static_cast<u8>(set.textures().size() + boards.pictures.size()),
+                                          {kSkillShopSign, kHalfPi}, 0.9f));
+    boards.pictures.push_back({letteringPicture("SKILLS")});
     set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(
