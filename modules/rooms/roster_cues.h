@@ -22,9 +22,10 @@ inline constexpr cVec kFlock{3, 0, 8.5f};
 
 namespace roster {
 
-// The extra-game gate in the street, and the room that it opens.
+// The extra-game gate in the street, and the room that it opens. It stands by the square's west side, away from every
+// door, so that its prompt never takes the place of a door's.
 inline constexpr u8 kGate = 37;
-inline constexpr cVec kGatePlace{-3.4f, 0, -9};
+inline constexpr cVec kGatePlace{-8, 0, 11.5f};
 inline constexpr u16 kExtraGameRoom = 0x044;
 inline constexpr u16 kWayBack = 0;  // the extra-game room's trigger
 inline constexpr cVec kWayBackPlace{-3, 1.6f, 0};

@@ -9,6 +9,7 @@
 #include "player/pl03.h"
 #include "room_script.h"
 #include "rooms/carry_cues.h"
+#include "scenario/trigger/trigger_manager.h"
 
 namespace {
 
@@ -55,9 +56,24 @@ void sendOnErrand() {
     }
 }
 
+// The errand spot offers its prompt only while the runner waits to be sent: once he is on his way, or back to thank
+// the hero, sending him again would do nothing to be seen.
+void offerErrandWhileHeWaits() {
+    for (;;) {
+        const auto* runner = dynamic_cast<const cEma2*>(g_EmManage.GetEm(carry::kErrandRunner));
+        if (runner && runner->awaitsErrand()) {
+            g_SceAt.SetEnable(carry::kErrand);
+        } else {
+            g_SceAt.SetDisable(carry::kErrand);
+        }
+        script::wait(1);
+    }
+}
+
 void addHandOverCue() {
     // It is made as the room starts, so that its file is read with the room's.
     script::start(bringSecondBody);
+    script::start(offerErrandWhileHeWaits);
     script::onTrigger(carry::kHandOver, handOver);
     script::onTrigger(carry::kErrand, sendOnErrand);
 }

@@ -12,6 +12,7 @@
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void carryInTheYard(WholeGame& game) {
     ASSERT_TRUE(game.runUntil(standing, 120));
     const Picture lifted = game.photograph();
     EXPECT_GT(changedPixels(armed, lifted), 100);
+    // It rides on his raised hands, not at his feet.
+    EXPECT_GT(jar->partOrSelf(0).localPos->y, 1.5f);
 
     game.tap(Button::Cross);
     ASSERT_TRUE(game.runUntil([] { return !Sys.player->heldObject; }, 90));
@@ -150,6 +153,7 @@ TEST(SecondBodyInTheCourt, TakesOverOnItsSpotAndHandsBackWhereItStood) {
 
 namespace {
 
+// The spot offers "Examine" only while the man waits there to be sent: once he is on his way, it would do nothing.
 TEST(ErrandInTheCourt, TheBystanderPressesTheSwitchAndComesBackToCatchTheHero) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
@@ -158,9 +162,12 @@ TEST(ErrandInTheCourt, TheBystanderPressesTheSwitchAndComesBackToCatchTheHero) {
         const cVec spot = carry::kErrandPlace;
         cScenario::moveObjPos(Sys.player, spot.x, spot.y, spot.z, VecHeading(spot, carry::kErrandRunnerHome));
         game.run(40);
+        EXPECT_TRUE(Cockpit->actButton.shown) << "before he is sent";
         game.tap(Button::Circle);
         const cEmBase* runner = g_EmManage.GetEm(carry::kErrandRunner);
         ASSERT_NE(runner, nullptr);
+        game.run(30);
+        EXPECT_FALSE(Cockpit->actButton.shown) << "while he is on his way";
         EXPECT_TRUE(game.runUntil([&] { return kelVu0MagnitudeXZ(*runner->pos, carry::kSwitchPlace) < 1.5f; }, 900));
         EXPECT_TRUE(game.runUntil([&] { return Sys.player->catchPartner.get() == runner; }, 900));
     });

@@ -8,6 +8,7 @@
 #include "rooms/r006.h"
 #include "rooms/r100.h"
 #include "rooms/r102.h"
+#include "rooms/roster_cues.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
@@ -63,7 +64,11 @@ constexpr Thing kThings[] = {
     {"the third board", 0x100, {9.9f, 0, 4}, -kHalfPi, kBoardHalfWidth, kPastBoardInRow},
     {"the terrace's board", 0x100, {-9.9f, 1.2f, 5}, kHalfPi, kBoardHalfWidth, kPastBoard},
     {"the controls board", 0x100, boardFace({-2.4f, 0, -1}, kPi - 0.5f), kPi - 0.5f, kBoardHalfWidth},
+    {"the street's gate back to the yard", street::kRoom, {0, 0, -21}, kNorthward},
+    {"the hall of figures' door", roster::kHallRoom, {0, 0, -11.8f}, kNorthward, kDoorHalfWidth},
+    {"the skill shop's counter", street::kRoom, {-3.1f, 0, 1}, kHalfPi, 1.3f},
     {"the street's notice board", street::kRoom, boardFace({2.6f, 0, -12.5f}, kPi + 0.6f), kPi + 0.6f, kBoardHalfWidth},
+    {"the sand pit's warning board", 0x700, boardFace({-9.5f, 0, -6.6f}, kNorthward), kNorthward, kBoardHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.
     {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},
     {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth},
@@ -193,6 +198,32 @@ TEST(PromptReach, BeforeAThingWhereTheCameraShowsHimAtItThePromptShows) {
                 EXPECT_TRUE(promptShown()) << front.face.x << ", " << front.face.z << ", " << along << " along";
             }
             savePicture(game.photograph(), "prompt_before_" + std::to_string(&front - kFronts));
+        }
+    });
+}
+
+// A player who walks up to a card table's corner, and stops a body's length and more out from it, beside the table or
+// off the corner, is offered the table.
+TEST(PromptReach, AtACardTablesCornersThePromptShows) {
+    constexpr cVec kTables[] = {{-2.5f, 0, 8}, {2.5f, 0, 8}};
+    constexpr f32 kHalfWidth = 1.2f;
+    constexpr f32 kHalfDepth = 0.7f;
+    constexpr f32 kOut = 2;
+    constexpr f32 kDiagonal = 0.7071f;
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(card_room::kRoom, {0, 0, 13}, kSouthward);
+        game.run(30);
+        for (const cVec& table : kTables) {
+            for (const f32 side : {-1.f, 1.f}) {
+                const cVec corner = table + cVec{side * kHalfWidth, 0, kHalfDepth};
+                for (const cVec& away : {cVec{side, 0, 0}, cVec{side * kDiagonal, 0, kDiagonal}}) {
+                    const cVec at = corner + away * kOut;
+                    cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, VecHeading(at, corner));
+                    game.run(20);
+                    EXPECT_TRUE(promptShown()) << "table at " << table.x << ", " << away.x << " " << away.z << " out";
+                }
+            }
         }
     });
 }

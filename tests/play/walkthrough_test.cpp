@@ -1175,7 +1175,7 @@ const Stop kScreensStops[] = {
      }},
 };
 
-// The twelfth chapter: from the shrine's save down the street to the extra-game gate by the back lot's door, into the
+// The twelfth chapter: from the shrine's save across the square to the extra-game gate by its west side, into the
 // extra game at its question, and back by the stone at the lawn's west end to where he stood, where the gate is gone.
 constexpr u32 kExtraGameFrames = 1450;
 

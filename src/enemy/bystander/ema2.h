@@ -63,6 +63,8 @@ public:
     void SetPoison();
     void SetPoisonDie();
     void gotoSwitch(const cVec& point);
+    // He stands at his post on an errand, waiting to be sent to the switch.
+    bool awaitsErrand() const;
     bool ckKiss() const { return npcFlag.has(NpcFlag::Kissed); }
     void setStruggleHit();
     // Starts the hero's side of the kiss.

@@ -115,6 +115,13 @@ void cEma2::errand() {
     }
 }
 
+bool cEma2::awaitsErrand() const {
+    using enum ErrandStep;
+    const ErrandStep at = step.as<ErrandStep>();
+    return inAction(EmMode::Normal, Action::Errand) && (at == Start || at == Wait) &&
+           !npcFlag.has(NpcFlag::ErrandOrdered);
+}
+
 // actWorkF0: frames of rest after the press.
 void cEma2::runToSwitch() {
     using enum ErrandStep;

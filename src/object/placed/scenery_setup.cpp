@@ -1,4 +1,5 @@
 // Turns the entries of a room's "SCP" chunk into scenery objects.
+#include "core/disc/file_names.h"
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "core/package.h"
@@ -7,16 +8,18 @@
 #include "object/model/model_data.h"
 #include "object/model/pools.h"
 #include "object/placed/obj_scroll.h"
+#include "platform/kernel/log.h"
 #include "render/scroll_array.h"
 
 namespace {
 
 constexpr eObjId kSceneryId = 0;
 
-void createScenery(const MeshEntry& source, u32 index) {
+// False when the room's count of scenery objects is used up.
+bool createScenery(const MeshEntry& source, u32 index) {
     auto* object = static_cast<objScroll*>(CreateObj(kSceneryId));
     if (!object) {
-        return;
+        return false;
     }
     object->param = index;
     if (!object->setupEntry(*source.entry, source.geometry, Sys.roomTexFlag)) {
@@ -26,6 +29,7 @@ void createScenery(const MeshEntry& source, u32 index) {
     } else if (object->hasBit(objScroll::ScrollFlags::FollowsCamera)) {
         scrMoveArray.add(object);
     }
+    return true;
 }
 
 }  // namespace
@@ -35,13 +39,19 @@ void SetupScrollObj() {
     const Bytes rawTextures = SearchData(scenery, "T3L");
     Sys.roomTexList = rawTextures ? rawTextures : SearchData(scenery, "TM3");
     Sys.roomTexFlag = static_cast<bool>(rawTextures);
+    u32 leftOut = 0;
     for (u32 occurrence = 0; const Bytes chunk = SearchData(scenery, "SCR", occurrence); ++occurrence) {
         const u32 count = MeshEntryCount(chunk);
         for (u32 i = 0; i < count; ++i) {
             if (const MeshEntry source = GetMeshEntry(chunk, i)) {
-                createScenery(source, i);
+                leftOut += createScenery(source, i) ? 0 : 1;
             }
         }
+    }
+    // What does not fit is not drawn, and nothing else would tell.
+    if (leftOut > 0) {
+        platform::log("%s: %u scenery models beyond the room's count",
+                      RoomFileName(Sys.currentRoom, Sys.language).c_str(), leftOut);
     }
 }
 

@@ -38,6 +38,15 @@ Blob buildRoom(SampleRoom room) {
 
 }  // namespace
 
+void SampleRoom::addScenery(const std::vector<Mesh>& meshes, Blob textures) {
+    package.add("SCP", writeSceneryPackage(meshes, std::move(textures)));
+    // Each scenery object takes one mesh and one part of the pools, which the room's figures share.
+    const s16 beyond = static_cast<s16>(std::max<std::ptrdiff_t>(std::ssize(meshes) - heaps.sceneryCount, 0));
+    heaps.sceneryCount = static_cast<s16>(heaps.sceneryCount + beyond);
+    heaps.meshCount = static_cast<s16>(heaps.meshCount + beyond);
+    heaps.partsCount = static_cast<s16>(heaps.partsCount + beyond);
+}
+
 SampleDisc::SampleDisc() {
     coreDat().set(kLastCoreTextureWord, "", {});
     coreBin().set(kVibrationWord, "", {});

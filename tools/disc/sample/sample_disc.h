@@ -6,6 +6,7 @@
 #include "core/sys.h"
 #include "disc/formats/archive_writer.h"
 #include "disc/formats/jump_writer.h"
+#include "disc/formats/model_writer.h"
 #include "disc/formats/package_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/formats/room_object_writer.h"
@@ -31,6 +32,10 @@ struct SampleRoom {
     std::vector<Placement> enemies;
     // Becomes the "OMS" chunk. Break keys and collision names are the room's: each contribution keeps its own.
     std::vector<RoomObject> objects;
+    // Adds the "SCP" chunk, and makes room for one scenery object each of its meshes, which the game would otherwise
+    // leave out once the room's count is used up.
+    void addScenery(const std::vector<Mesh>& meshes, Blob textures);
+
     // Becomes the "RHT" chunk.
     ROOM_HEAP_TABLE heaps{.sceneryCount = 256,
                           .objectCount = 128,

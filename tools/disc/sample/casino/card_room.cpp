@@ -33,22 +33,37 @@ constexpr cVec kPokerAt{2.5f, 0, 8};
 constexpr Stance kRoomFromHall{{0, 0, 13.6f}, kPi};
 constexpr Stance kHallFromRoom{kHallDoorFront, kHallDoorFacing};
 
+constexpr f32 kTableHalfWidth = 1.2f;
+constexpr f32 kTableHalfDepth = 0.7f;
+
 void addTable(StageSet& set, const cVec& at) {
-    const cVec low = at + cVec{-1.2f, 0, -0.7f};
-    const cVec high = at + cVec{1.2f, 0.85f, 0.7f};
+    const cVec low = at + cVec{-kTableHalfWidth, 0, -kTableHalfDepth};
+    const cVec high = at + cVec{kTableHalfWidth, 0.85f, kTableHalfDepth};
     set.piece().block(kRail, low, high - cVec{0, 0.06f, 0}).solid(low, high, Planks);
     set.block(kBaize, low + cVec{0.1f, 0.79f, 0.1f}, high - cVec{0.1f, 0, 0.1f});
     set.lamp(at + cVec{0, 3.4f, 0}, {1, 0.9f, 0.7f}, 8);
 }
 
-// Where a player stands at a table: along its near side, or at its corners, and a step back from it.
-constexpr cVec kPlayerSide{0, 0, 1.6f};
-constexpr f32 kTableReach = 1.5f;
+// Where a player stands at a table: along its near side (+z), or at its corners, up to a body's length and more out
+// from it. Beside the outer corner it reaches to the room's wall; between the tables each has its half of the gap.
+constexpr f32 kTableReach = 2.4f;
+constexpr f32 kOuterBeside = 2.2f;
+constexpr f32 kInnerBeside = 1.25f;
+
+cArea tableArea(const cVec& at) {
+    const f32 outward = at.x < 0 ? -1.0f : 1.0f;
+    const f32 outer = at.x + outward * (kTableHalfWidth + kOuterBeside);
+    const f32 inner = at.x - outward * (kTableHalfWidth + kInnerBeside);
+    const f32 front = at.z + kTableHalfDepth;
+    const f32 back = front - 0.3f;  // over the table's edge, for one pressed against it
+    return boxArea({(outer + inner) / 2, 0, (back + front + kTableReach) / 2}, std::abs(outer - inner),
+                   front + kTableReach - back);
+}
 
 std::vector<TriggerRecord> triggers() {
     return {
-        promptTrigger(kBlackJackTable, roundArea(kBlackJackAt + kPlayerSide, kTableReach), eActType::Check),
-        promptTrigger(kPokerTable, roundArea(kPokerAt + kPlayerSide, kTableReach), eActType::Check),
+        promptTrigger(kBlackJackTable, tableArea(kBlackJackAt), eActType::Check),
+        promptTrigger(kPokerTable, tableArea(kPokerAt), eActType::Check),
     };
 }
 
@@ -90,8 +105,8 @@ void addCardRoom(SampleDisc& disc) {
     // Indoors there is no sky; where nothing is drawn the tables' felt shows.
     std::vector<Mesh> meshes = set.bakedMeshes();
     meshes.erase(meshes.begin());
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(set.textures())))
-        .add("AKT", writeLevelCollision(set.collision))
+    room.addScenery(meshes, writeTm3(set.textures()));
+    room.package.add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
         .add("ACD", writeAreaCameras(kUsualFraming));

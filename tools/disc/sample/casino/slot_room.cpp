@@ -379,8 +379,8 @@ void addSlotRoom(SampleDisc& disc) {
 
     LightBaker light(kEvening);
     const FilterRecord noFilter{};
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(textures)))
-        .add("AKT", writeLevelCollision(set.collision))
+    room.addScenery(meshes, writeTm3(textures));
+    room.package.add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
         .add("ACD", writeAreaCameras(kUsualFraming))

@@ -322,20 +322,25 @@ void addBorrowedMoves(PackageWriter& package) {
         }
     }
 
-    // What he carries just keeps still.
+    // What he carries rides on his raised hands: a lift brings it up from before his feet, and a throw sends it on
+    // forward from there. A weapon that he draws keeps still in his hand.
     using namespace PlMotion;
-    for (const MotionWords words : {CarryStand.object,
-                                    CarryWalk.object,
-                                    CarryBackWalk.object,
-                                    CarryRun.object,
-                                    CarryTurn.object,
-                                    {222, 229},
-                                    {223, 230},
-                                    {442},
-                                    {576, 576}}) {
-        package.set(words.sequence, "SEQ", writeSequence())
-            .set(words.motion, "MOT", MotionWriter(31, MotionWriter::Loop).build());
+    constexpr cVec kOverhead{0, 1.9f, 0.05f};
+    MotionWriter held(31, MotionWriter::Loop);
+    held.move(0, {{0, kOverhead}});
+    MotionWriter lifted(25);
+    lifted.move(0, {{0, {0, 0, 0.7f}}, {10, {0, 0.3f, 0.55f}}, {24, kOverhead}});
+    MotionWriter thrown(31);
+    thrown.move(0, {{0, kOverhead}, {8, {0, 1.8f, 0.4f}}});
+    const std::pair<MotionWords, const MotionWriter*> objectMotions[] = {
+        {CarryStand.object, &held}, {CarryWalk.object, &held}, {CarryBackWalk.object, &held},
+        {CarryRun.object, &held},   {CarryTurn.object, &held}, {{222, 229}, &lifted},
+        {{442}, &lifted},           {{223, 230}, &thrown},
+    };
+    for (const auto& [words, motion] : objectMotions) {
+        package.set(words.sequence, "SEQ", writeSequence()).set(words.motion, "MOT", motion->build());
     }
+    package.set(576, "SEQ", writeSequence()).set(576, "MOT", MotionWriter(31, MotionWriter::Loop).build());
 }
 
 Blob summonedObject() {

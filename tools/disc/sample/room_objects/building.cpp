@@ -77,6 +77,44 @@ void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish
     collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, kHeight);
 }
 
+// Beyond the walls, for a camera that is behind the hero and outside them: the rest of the house, its floor and ceiling
+// going on to walls farther out, so that what the camera sees past a wall that it looks through is never the sky.
+void addSurroundings(StageSet& set, const cVec& low, const cVec& high, const Finish& roomWalls,
+                     const Finish& roomFloor) {
+    constexpr f32 kMargin = 6.5f;  // more than the camera's distance behind the hero
+    // Evenly lit, about as the room is under its lamps, with no lamp of their own to light the figures, and casting no
+    // shadow, which would darken the room's own floor.
+    constexpr f32 kLit = 0.8f;
+    const Finish walls{roomWalls.material, roomWalls.tint * kLit, true};
+    const Finish floor{roomFloor.material, roomFloor.tint * kLit, true};
+    const Finish ceiling{Planks, V1111 * (0.5f * kLit), true};
+    const cVec outerLow = low - cVec{kMargin, 0, kMargin};
+    const cVec outerHigh = high + cVec{kMargin, 0, kMargin};
+    const std::pair<cVec, cVec> strips[] = {
+        {outerLow, {outerHigh.x, 0, low.z}},
+        {{outerLow.x, 0, high.z}, outerHigh},
+        {{outerLow.x, 0, low.z}, {low.x, 0, high.z}},
+        {{high.x, 0, low.z}, {outerHigh.x, 0, high.z}},
+    };
+    for (const auto& [from, to] : strips) {
+        set.ground(floor, from, to);
+        set.piece();
+        for (f32 x = from.x; x < to.x; x += kPanel) {
+            for (f32 z = from.z; z < to.z; z += kPanel) {
+                set.panel(ceiling, {x, kHeight, z}, {std::min(kPanel, to.x - x), 0, 0},
+                          {0, 0, std::min(kPanel, to.z - z)});
+            }
+        }
+    }
+    const f32 width = outerHigh.x - outerLow.x;
+    const f32 depth = outerHigh.z - outerLow.z;
+    set.piece();
+    addWallFace(set, walls, {outerHigh.x, 0, outerHigh.z}, {-width, 0, 0});
+    addWallFace(set, walls, {outerLow.x, 0, outerLow.z}, {width, 0, 0});
+    addWallFace(set, walls, {outerHigh.x, 0, outerLow.z}, {0, 0, depth});
+    addWallFace(set, walls, {outerLow.x, 0, outerHigh.z}, {0, 0, -depth});
+}
+
 // With a board over each door that names where it leads.
 void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& set,
                    std::initializer_list<DoorBoard> doors) {
@@ -87,8 +125,8 @@ void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& s
     std::ranges::move(boards.pictures, std::back_inserter(pictures));
     const FilterRecord noFilter{};
     LightBaker light(kAfternoon);
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(pictures)))
-        .add("AKT", writeLevelCollision(set.collision))
+    room.addScenery(meshes, writeTm3(pictures));
+    room.package.add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
         .add("ACD", writeAreaCameras(kUsualFraming));
@@ -150,8 +188,10 @@ std::vector<RoomObject> backObjects() {
 }
 
 void addHall(StageSet& set) {
-    set.ground({Planks, {0.85f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
+    constexpr Finish kFloor{Planks, {0.85f, 0.7f, 0.55f}};
+    set.ground(kFloor, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kWalls);
+    addSurroundings(set, kHallLow, kHallHigh, kWalls, kFloor);
     addDoor(set, kHallToStreet);
     addDoor(set, kHallToWorkshop);
     addDoor(set, kHallToBack);
@@ -168,8 +208,10 @@ void addHall(StageSet& set) {
 }
 
 void addBack(StageSet& set) {
-    set.ground({Flagstones, {0.8f, 0.8f, 0.8f}}, kBackLow, kBackHigh);
+    constexpr Finish kFloor{Flagstones, {0.8f, 0.8f, 0.8f}};
+    set.ground(kFloor, kBackLow, kBackHigh);
     addEnclosure(set, kBackLow, kBackHigh, kBackWalls);
+    addSurroundings(set, kBackLow, kBackHigh, kBackWalls, kFloor);
     addDoor(set, kBackToHall);
     set.lamp({0, 3.4f, 13}, {1, 0.9f, 0.75f}, 9);
 }

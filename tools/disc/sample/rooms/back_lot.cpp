@@ -26,8 +26,13 @@ constexpr f32 kNorth = 12;
 constexpr f32 kDropEdge = 10;  // to the east of it the ground lies far below
 constexpr f32 kDropDepth = 60;
 constexpr f32 kPitWidth = 20;
-constexpr cVec kPitLow{kDropEdge, -kDropDepth, kSouth - 6};
-constexpr cVec kPitHigh{kDropEdge + kPitWidth, -kDropDepth, kNorth + 6};
+// The town's houses stand around the lot's walls at these lines, and the pit's sides go on from them, so that past
+// every wall's end and over the drop there is a wall or a house.
+constexpr f32 kTownWest = -kHalfWidth - 6;
+constexpr f32 kTownSouth = kSouth - 6;
+constexpr f32 kTownNorth = kNorth + 6;
+constexpr cVec kPitLow{kDropEdge, -kDropDepth, kTownSouth};
+constexpr cVec kPitHigh{kDropEdge + kPitWidth, -kDropDepth, kTownNorth};
 // The pit's walls stop short of the lot's ground, so that they never catch whoever walks up there.
 constexpr f32 kPitWallHeight = kDropDepth - 1;
 
@@ -38,6 +43,7 @@ constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
 
 constexpr Stance kFromStreet{{0, 0, -10}, 0};
 constexpr Stance kPitDoor{{kPitHigh.x - 1, kPitHigh.y, 0}, kHalfPi};
+constexpr Stance kPitDoorFace{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
@@ -50,11 +56,12 @@ void addPitSides(StageSet& set) {
     for (f32 y = kPitLow.y; y < kAboveLot; y += kTile) {
         const Finish finish = y + kTile >= 0 ? Finish{Brick} : Finish{Masonry};
         for (f32 z = kPitLow.z; z < kPitHigh.z; z += kTile) {
-            set.piece().panel(finish, {far.x, y, z}, {0, 0, kTile}, {0, kTile, 0});
+            set.piece().panel(finish, {far.x, y, z}, {0, 0, std::min(kTile, kPitHigh.z - z)}, {0, kTile, 0});
         }
         for (f32 x = kDropEdge; x < kPitHigh.x; x += kTile) {
-            set.piece().panel(finish, {x + kTile, y, kPitLow.z}, {-kTile, 0, 0}, {0, kTile, 0});
-            set.piece().panel(finish, {x, y, kPitHigh.z}, {kTile, 0, 0}, {0, kTile, 0});
+            // Each faces into the pit and across at the lot.
+            set.piece().panel(finish, {x, y, kPitLow.z}, {kTile, 0, 0}, {0, kTile, 0});
+            set.piece().panel(finish, {x + kTile, y, kPitHigh.z}, {-kTile, 0, 0}, {0, kTile, 0});
         }
     }
 }
@@ -70,20 +77,27 @@ void addPit(StageSet& set) {
     constexpr f32 kTile = 6;
     for (f32 y = kPitLow.y; y < 0; y += kTile) {
         for (f32 z = kPitHigh.z; z > kPitLow.z; z -= kTile) {
-            set.piece().panel(Masonry, {kDropEdge, y, z}, {0, 0, -kTile}, {0, kTile, 0});
+            set.piece().panel(Masonry, {kDropEdge, y, z}, {0, 0, -std::min(kTile, z - kPitLow.z)}, {0, kTile, 0});
         }
     }
     // The way back up, lit so that whoever has fallen in sees it across the pit.
-    const Stance door{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
-    addDoor(set, door);
-    addLanternOver(set, door);
+    addDoor(set, kPitDoorFace);
+    addLanternOver(set, kPitDoorFace);
     addPitSides(set);
+}
+
+// The town around the lot, on the three sides that the pit leaves.
+void addTown(StageSet& set) {
+    addRowOfHouses(set, {kTownWest, 0, kTownSouth}, {kTownWest, 0, kTownNorth}, kHalfPi);
+    addRowOfHouses(set, {kTownWest, 0, kTownNorth}, {kDropEdge, 0, kTownNorth}, kPi);
+    addRowOfHouses(set, {kTownWest, 0, kTownSouth}, {kDropEdge, 0, kTownSouth}, 0);
 }
 
 StageSet lotSet() {
     StageSet set(kAfternoon);
-    set.ground(Cobbles, {-kHalfWidth - 6, 0, kSouth - 6}, {kDropEdge, 0, kNorth + 6});
+    set.ground(Cobbles, {kTownWest, 0, kTownSouth}, {kDropEdge, 0, kTownNorth});
     addPit(set);
+    addTown(set);
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
     addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
     addDoor(set, {{kBackLotToHall.pos.x, 0, kNorth}, kPi});
@@ -155,7 +169,10 @@ void addBackLot(SampleDisc& disc) {
     room.exits = {{.at = {{0, 0, kSouth + 1}, kPi}, .room = street::kRoom, .arrival = kStreetFromLot, .entry = 0},
                   {.at = kPitDoor, .room = kRoom, .arrival = kFromStreet, .entry = 0}};
     room.enemies = gang();
-    lotSet().addTo(room);
+    // The pit's door carries the lot's name, as the street's door to it does.
+    const StageSet set = lotSet();
+    DoorBoards board = doorBoards({{kPitDoorFace, "THE BACK LOT"}}, static_cast<u8>(set.textures().size()), 3.4f);
+    set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     std::ranges::copy(lotItems(), std::back_inserter(room.objects));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomSound(disc, kRoom, {});

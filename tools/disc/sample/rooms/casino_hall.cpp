@@ -216,6 +216,9 @@ void addHall(StageSet& set) {
     addFurnishing(set);
 }
 
+// Over the betting window in the west wall, proud of it.
+const Stance kRaceBoard{{kHallLow.x + kProud + kLayer, 3.45f, -1}, kHalfPi};
+
 // The map's casino choices arrive at the door service's two casino points, far out from the hall: a lobby stands
 // around each, with a door behind the arrival that leads into the hall by the street's.
 constexpr f32 kLobbyHalf = 3;
@@ -353,8 +356,23 @@ void addCasinoHall(SampleDisc& disc) {
     addLobbies(set);
     std::vector<Mesh> meshes = raceMeshes();
     // The board's word, gold on red.
-    meshes.push_back(letteredBoard("arenasign", static_cast<u8>(set.textures().size()), {kBoardLettering}, 1.15f));
-    set.addTo(room, std::move(meshes), {{letteringPicture("ARENA")}});
+    const auto firstPicture = static_cast<u8>(set.textures().size());
+    meshes.push_back(letteredBoard("arenasign", firstPicture, {kBoardLettering}, 1.15f));
+    std::vector<Texture> pictures{{letteringPicture("ARENA")}};
+    // What lies behind each door, and the dog race over its betting window, to be read from anywhere in the hall.
+    meshes.push_back(letteredBoard("racesign", static_cast<u8>(firstPicture + 1), kRaceBoard, 1.1f));
+    pictures.push_back({letteringPicture("DOG RACE")});
+    const CasinoPoint& first = kCasinoPoints[0];
+    const CasinoPoint& second = kCasinoPoints[1];
+    DoorBoards boards = doorBoards({{{{0, 0, kHallHigh.z}, kPi}, "THE STREET"},
+                                    {{{kHallHigh.x, 0, kHallToCardRoom.pos.z}, -kHalfPi}, "CARDS"},
+                                    {{{kHallHigh.x, 0, kHallToSlotRoom.pos.z}, -kHalfPi}, "SLOTS"},
+                                    {{{first.pos.x, 0, lobbyHigh(first).z}, kPi}, "THE CASINO"},
+                                    {{{lobbyHigh(second).x, 0, second.pos.z}, -kHalfPi}, "THE CASINO"}},
+                                   static_cast<u8>(firstPicture + pictures.size()), 3.2f);
+    std::ranges::move(boards.meshes, std::back_inserter(meshes));
+    std::ranges::move(boards.pictures, std::back_inserter(pictures));
+    set.addTo(room, std::move(meshes), std::move(pictures));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomMessages(room, texts());
     addRoomSound(disc, kRoom, {.reverb = RoomReverb::Hall});

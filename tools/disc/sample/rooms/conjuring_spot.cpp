@@ -60,6 +60,9 @@ StageSet spotSet() {
     set.block(Planks, kHandOverPlace - cVec{0.7f, 0, 0.7f}, kHandOverPlace + cVec{0.7f, 0.02f, 0.7f});
     addPillar(set, {-6, 0, 6}, 3);
     addPillar(set, {6, 0, 6}, 3);
+    // The town around, past the ground under the camera when it is outside the walls.
+    constexpr f32 kTown = kHalfWidth + kMargin;
+    addTownAround(set, {-kTown, 0, -kTown}, {kTown, 0, kTown});
     return set;
 }
 

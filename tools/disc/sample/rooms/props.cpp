@@ -126,6 +126,30 @@ void addHouse(StageSet& set, const Stance& place, const House& house) {
     set.block(Brick, {half - 2, height, -3.4f}, {half - 1.3f, height + 2.5f, -2.6f});
 }
 
+void addRowOfHouses(StageSet& set, const cVec& from, const cVec& to, f32 heading) {
+    constexpr f32 kUsualWidth = 9;
+    constexpr Finish kFronts[] = {Brick, {Plaster, {1, 0.9f, 0.78f}}, {Plaster, {0.92f, 0.84f, 0.8f}}};
+    const f32 length = kelVu0LengthAB(from, to);
+    const int count = std::max(base::toInt(length / kUsualWidth + 0.5f), 1);
+    const f32 width = length / static_cast<f32>(count);
+    for (int house = 0; house < count; ++house) {
+        const cVec middle = from + (to - from) * ((static_cast<f32>(house) + 0.5f) / static_cast<f32>(count));
+        const int seed = base::toInt(middle.x * 3 + middle.z * 5);
+        addHouse(set, {middle, heading},
+                 {.width = width,
+                  .storeys = 2 + (seed & 1),
+                  .walls = kFronts[static_cast<std::size_t>(seed & 0xff) % std::size(kFronts)],
+                  .boarded = true});
+    }
+}
+
+void addTownAround(StageSet& set, const cVec& low, const cVec& high) {
+    const cVec corners[] = {low, {high.x, low.y, low.z}, high, {low.x, low.y, high.z}};
+    for (std::size_t side = 0; side < std::size(corners); ++side) {
+        addRowOfHouses(set, corners[side], corners[(side + 1) % std::size(corners)], static_cast<f32>(side) * -kHalfPi);
+    }
+}
+
 void addYardWall(StageSet& set, const Stance& place, f32 length) {
     constexpr f32 kPierPitch = 4.5f;
     const f32 half = length / 2;
@@ -359,6 +383,15 @@ void addFirePit(StageSet& set, const cVec& at, f32 size) {
         const cVec out{std::sin(angle), 0, std::cos(angle)};
         set.shape({Planks, V1111 * 0.3f},
                   Surface().cylinder(out * (radius * 0.75f) + V0101 * 0.15f, out * 0.12f + V0101 * 0.55f, 0.07f, 6));
+    }
+    // A ring of pale stones round the coals, which marks from afar where the fire burns. It is only seen: whoever
+    // walks on steps over it, into the fire.
+    constexpr int kStones = 14;
+    const f32 rim = radius + 0.3f;
+    for (int stone = 0; stone < kStones; ++stone) {
+        const f32 angle = kTwoPi * static_cast<f32>(stone) / kStones;
+        const cVec middle = cVec{std::sin(angle), 0, std::cos(angle)} * rim;
+        set.block(kDressedStone, middle - cVec{0.17f, 0, 0.17f}, middle + cVec{0.17f, 0.28f, 0.17f});
     }
 }
 

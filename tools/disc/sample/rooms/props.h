@@ -19,6 +19,11 @@ struct House {
     bool boarded = false;  // its door leads nowhere, and is boarded up; one that does has a lantern over it
 };
 void addHouse(StageSet& set, const Stance& place, const House& house);
+// Houses side by side from `from` to `to`, their fronts on that line, facing `heading`, their doors boarded up: the
+// town behind a room's walls, which closes what a camera sees past a wall's end or over a wall that gives way to it.
+void addRowOfHouses(StageSet& set, const cVec& from, const cVec& to, f32 heading);
+// Rows of houses along the four sides of the rectangle from `low` to `high`, all facing in.
+void addTownAround(StageSet& set, const cVec& low, const cVec& high);
 
 // Up to 30 long. `place` is the middle of its face.
 void addYardWall(StageSet& set, const Stance& place, f32 length);

@@ -268,8 +268,8 @@ void addRenderGallery(SampleDisc& disc) {
 
     SampleRoom& room = disc.room(title::kRenderGalleryRoom);
     room.entries = {{{0, 0, -1.5f}}};
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(textures)))
-        .add("AKT", writeLevelCollision(set.collision))
+    room.addScenery(meshes, writeTm3(textures));
+    room.package.add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights(lightSets()))
         .add("FI2", writeFilters({&filters, 1}))
         .add("ENV", writeTim2(environment()))

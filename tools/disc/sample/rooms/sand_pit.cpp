@@ -7,6 +7,7 @@
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
 #include "enemy/em00/em00.h"
 #include "rooms/r700.h"
 #include "scenario/room_table.h"
@@ -27,6 +28,10 @@ constexpr Stance kFromYard{{-kHalfWidth + 2.5f, 0, kDoorZ}, kHalfPi};
 // Out of his waking reach of the door, so that he rises as the hero walks in, not where the hero arrives.
 constexpr cVec kLurkerPlace{-1, 0, -8};
 constexpr Stance kYardFromPit{kYardToSandPit.pos - cVec{1.2f, 0, 0}, -kHalfPi};
+// Beside the path from the door, facing it: a board that tells of the soft spot before he meets it.
+constexpr Stance kWarningBoard{{-9.5f, 0, kDoorZ - 2.1f}, 0};
+constexpr u16 kWarningTrigger = kSinkingSpot + 1;
+constexpr u16 kWarningText = 0;
 
 StageSet pitSet() {
     StageSet set(kAfternoon);
@@ -47,6 +52,7 @@ StageSet pitSet() {
         set.block(Masonry, at - cVec{0.2f, 0, 0.2f}, at + cVec{0.2f, 0.25f, 0.2f});
     }
     addHouse(set, {{0, 0, kHalfWidth + 0.5f}, kPi}, {.width = 12, .storeys = 2, .walls = Brick});
+    addSignBoard(set, kWarningBoard);
     addTree(set, {-8, 0, 9}, 5);
     addBarrel(set, {10.5f, 0, -10.5f});
     addCrate(set, {{9.2f, 0, -10.8f}, 0.3f});
@@ -101,7 +107,10 @@ void addSandPit(SampleDisc& disc) {
     room.exits = {
         {.at = {{-kHalfWidth + 1, 0, kDoorZ}, -kHalfPi}, .room = kFirstRoom, .arrival = kYardFromPit, .entry = 0}};
     room.enemies = swimmers();
-    room.triggers = {trigger(eSceAt_id::Pull, kSinkingSpot, roundArea(kSinkingCentre, kSinkingRadius))};
+    room.triggers = {trigger(eSceAt_id::Pull, kSinkingSpot, roundArea(kSinkingCentre, kSinkingRadius)),
+                     messageTrigger(kWarningTrigger, signBoardArea(kWarningBoard), kWarningText)};
+    addRoomMessages(room, {"SOFT SAND\nIn the far corner, inside the ring of stones,\n"
+                           "the sand gives way and drags you under.\nKeep out of it, or lure them in.{button}"});
     pitSet().addTo(room);
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomSound(disc, kRoom, {.emitters = {roomEmitter(RoomSe::Wind, {0, 4, 0}, 40)}});

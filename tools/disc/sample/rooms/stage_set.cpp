@@ -240,8 +240,8 @@ void StageSet::addTo(SampleRoom& room, std::vector<Mesh> extraMeshes, std::vecto
     std::vector<Texture> pictures = textures();
     std::ranges::move(extraTextures, std::back_inserter(pictures));
     const FilterRecord noFilter{};
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(pictures)))
-        .add("AKT", writeLevelCollision(collision))
+    room.addScenery(meshes, writeTm3(pictures));
+    room.package.add("AKT", writeLevelCollision(collision))
         .add("LI3", writeLights({light_.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}));
 }

@@ -12,6 +12,7 @@
 #include "enemy/bystander/ema2.h"
 #include "enemy/enemy_ids.h"
 #include "rooms/r102.h"
+#include "scenario/door/jump_format.h"
 #include "scenario/room_table.h"
 #include "sound/se_numbers.h"
 
@@ -26,6 +27,8 @@ constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
 // A side gate in the square's east wall, back to the yard, where the way stops at the map.
 constexpr Stance kSideGateDoor{kStreetSideGate, kHalfPi};
 constexpr u8 kSideGateExit = 1;
+constexpr u8 kYardGateExit = 0;
+constexpr cVec kSkillShopSign{-3.9f, 3.05f, 1};
 
 Placement standing(eObjId kind, const Stance& at) {
     return {.objId = EmId::StandingBystander, .kind = kind, .position = at.pos, .angle = at.heading};
@@ -93,14 +96,30 @@ TriggerRecord sideGate() {
     return gate;
 }
 
+// The gate back into the yard is set back in its gate house, as on the yard's side: its prompt reaches out before the
+// house's front, for one who walks up to the gate roughly facing it.
+TriggerRecord yardGate() {
+    constexpr f32 kHouseFront = -21;
+    constexpr s8 kFacingSouth = 90;  // in steps of two degrees
+    constexpr s8 kFacingRange = 40;  // to either side
+    TriggerRecord gate = trigger(eSceAt_id::Jump, kYardGate, boxArea({0, 0, kHouseFront - 0.4f}, 5.4f, 5.4f));
+    gate.hitType = eAreaHitType::Facing;
+    gate.yaw = kFacingSouth;
+    gate.facingRange = kFacingRange;
+    gate.setData(JumpTriggerData{.doorKind = kDoorKindDirect, .jumpIndex = kYardGateExit});
+    return gate;
+}
+
 std::vector<TriggerRecord> triggers() {
     return {{
         scriptTrigger(kSquareEntrance, boxArea({0, 0, 7}, 10, 2), eAreaTrgType::Enter | eAreaTrgType::Once),
         promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
         messageTrigger(kNoticeBoard, signBoardArea(kBoard), kNotice),
-        promptTrigger(kSkillShop, roundArea(kSkillShopCounter, 1.1f), eActType::Check),
+        // Along the whole counter, a body's length out.
+        promptTrigger(kSkillShop, boxArea({-2.2f, 0, 1}, 2.4f, 3.2f), eActType::Check),
         sideGate(),
+        yardGate(),
     }};
 }
 
@@ -116,6 +135,10 @@ void addStreet(SampleDisc& disc) {
     StageSet set = streetSet();
     addSignBoard(set, kBoard);
     DoorBoards boards = streetDoorBoards(static_cast<u8>(set.textures().size()));
+    // The skill shop's name over its stall's awning.
+    boards.meshes.push_back(letteredBoard("skillsign", static_cast<u8>(set.textures().size() + boards.pictures.size()),
+                                          {kSkillShopSign, kHalfPi}, 0.9f));
+    boards.pictures.push_back({letteringPicture("SKILLS")});
     set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(

@@ -26,6 +26,11 @@ constexpr f32 kHalfWidth = 11;
 constexpr f32 kSouth = -12;
 constexpr f32 kNorth = 12;
 constexpr f32 kTerraceHeight = 1.2f;
+// The fronts of the town's houses around the yard: farther out than the camera goes behind the hero, and behind the
+// houses in the south wall.
+constexpr f32 kTownHalfWidth = kHalfWidth + 6;
+constexpr f32 kTownSouth = kSouth - 7;
+constexpr f32 kTownNorth = kNorth + 7;
 
 constexpr Stance kStart{{0, 0, -6}, 0};
 constexpr u8 kGateExit = 0;  // the first of the room's exits
@@ -36,16 +41,16 @@ constexpr Stance kBoards[] = {
     {{-2.4f, 0, -1}, kPi - 0.5f},
 };
 
+// The yard's ground runs on under the camera, when it is outside the walls, to the town's houses around.
 void addGround(StageSet& set) {
-    constexpr f32 kMargin = 6;  // for the camera, when it is outside the walls
-    constexpr f32 kLeft = -kHalfWidth - kMargin;
-    constexpr f32 kRight = kHalfWidth + kMargin;
-    set.ground(Flagstones, {-1.5f, 0, kSouth - kMargin}, {1.5f, 0, kNorth + kMargin});
-    set.ground(Sand, {1.5f, 0, kSouth - kMargin}, {7.5f, 0, kNorth + kMargin});
-    set.ground(Flagstones, {7.5f, 0, kSouth - kMargin}, {kRight, 0, kNorth + kMargin});
-    set.ground(Grass, {kLeft, 0, kSouth - kMargin}, {-1.5f, 0, 3.5f});
+    constexpr f32 kLeft = -kTownHalfWidth;
+    constexpr f32 kRight = kTownHalfWidth;
+    set.ground(Flagstones, {-1.5f, 0, kTownSouth}, {1.5f, 0, kTownNorth});
+    set.ground(Sand, {1.5f, 0, kTownSouth}, {7.5f, 0, kTownNorth});
+    set.ground(Flagstones, {7.5f, 0, kTownSouth}, {kRight, 0, kTownNorth});
+    set.ground(Grass, {kLeft, 0, kTownSouth}, {-1.5f, 0, 3.5f});
     set.ground(Flagstones, {kLeft, 0, 3.5f}, {-1.5f, 0, 6.5f});
-    set.ground(Grass, {kLeft, 0, 6.5f}, {-1.5f, 0, kNorth + kMargin});
+    set.ground(Grass, {kLeft, 0, 6.5f}, {-1.5f, 0, kTownNorth});
 }
 
 void addEnclosure(StageSet& set) {
@@ -60,10 +65,9 @@ void addEnclosure(StageSet& set) {
     addDoor(set, {{kHalfWidth, 0, kYardToSandPit.pos.z}, -kHalfPi});
     addDoor(set, {{-kHalfWidth, 0, carry::kYardToSpot.z}, kHalfPi});
 
-    // The town beyond.
-    addHouse(set, {{10, 0, 24}, kPi}, {.width = 10, .walls = {Plaster, {1, 0.85f, 0.75f}}});
-    addHouse(set, {{-12, 0, 27}, kPi}, {.width = 9, .walls = Brick});
-    for (const cVec& at : {cVec{-6, 0, 19}, {17.5f, 0, 6}, {18, 0, -7}, {-18, 0, -4}, {-17.5f, 0, 9}}) {
+    // The town beyond, all around, with trees in the lanes between it and the walls.
+    addTownAround(set, {-kTownHalfWidth, 0, kTownSouth}, {kTownHalfWidth, 0, kTownNorth});
+    for (const cVec& at : {cVec{-6, 0, 16.5f}, {14.3f, 0, 6}, {14.3f, 0, -7}, {-14.3f, 0, -4}, {-14.3f, 0, 9}}) {
         addTree(set, at, 7);
     }
 }

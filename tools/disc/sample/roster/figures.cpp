@@ -137,9 +137,13 @@ void addHall(SampleDisc& disc) {
         const cVec high{kHallHalfWidth, 4, end * kHallHalfLength + 0.2f};
         set.piece().block(Material::Plaster, low, high).solid(low, high);
     }
-    // The way back to the yard, drawn in the south wall where its exit is, a little before the plaster.
-    set.piece().picture(Material::Door, {kHallDoor.x - 0.8f, 0, -11.74f}, {1.6f, 0, 0}, {0, 2.4f, 0});
-    set.addTo(room);
+    // The way back to the yard, drawn in the south wall where its exit is, a little before the plaster, under a lantern
+    // and the yard's name.
+    const Stance wayOut{{kHallDoor.x, 0, -kHallHalfLength + 0.2f}, 0};
+    addDoor(set, wayOut);
+    addLanternOver(set, wayOut);
+    DoorBoards board = doorBoards({{wayOut, "THE YARD"}}, static_cast<u8>(set.textures().size()), 3.4f);
+    set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     room.exits = {{.at = {kHallDoor, kPi}, .room = kFirstRoom, .arrival = {kArrivalFromDoor, 0}}};
     for (u8 number = 0; number < std::size(kRow); ++number) {
         const InRow& figure = kRow[number];

@@ -88,6 +88,24 @@ void addBarrier(StageSet& set, const cVec& from, const cVec& to, const char* gro
     addGroupWall(set, from, to, kBarrierHeight, group, SurfaceKind::Barrier);
 }
 
+// The way from the building's door south through the store's sliding door and the hall of pillars to the great door:
+// a runner on the floor that glows as though lit, so that a newcomer sees which way leads on and which way back.
+void addWayThrough(StageSet& set) {
+    constexpr Finish kRunner{Canvas, {0.8f, 0.24f, 0.2f}, true};
+    constexpr f32 kHalfWidth = 0.7f;
+    constexpr f32 kAbove = 0.03f;
+    constexpr f32 kLength = 6;  // of each piece, which the texture reaches
+    const std::pair<f32, f32> stretches[] = {{kStoreWallZ + kThickness / 2, kNorth - 0.3f},
+                                             {kWorksWallZ + kThickness / 2, kStoreWallZ - kThickness / 2}};
+    set.piece();
+    for (const auto& [south, north] : stretches) {
+        for (f32 z = south; z < north; z += kLength) {
+            const f32 to = std::min(z + kLength, north);
+            set.panel(kRunner, {-kHalfWidth, kAbove, to}, {2 * kHalfWidth, 0, 0}, {0, 0, z - to});
+        }
+    }
+}
+
 StageSet workshopSet() {
     StageSet set(kAfternoon);
     set.ground({Flagstones, {0.82f, 0.8f, 0.76f}}, {kWest - 6, 0, kSouth - 6}, {kEast + 6, 0, kNorth + 6});
@@ -108,6 +126,10 @@ StageSet workshopSet() {
         }
     }
     addDoor(set, kDoorToHall);
+    addLanternOver(set, kDoorToHall);
+    addWayThrough(set);
+    // The town around the yard, past the ground under the camera when it is outside the walls.
+    addTownAround(set, {kWest - 6, 0, kSouth - 6}, {kEast + 6, 0, kNorth + 6});
 
     // The store's wall: hinged doors, the first sliding door, a pane and the second sliding door.
     addCrossWall(set, kStoreWallZ, 4.5f, {{-13.5f, -11.75f}, {-8.13f, -6}, {-2, 2}, {4.45f, 7.55f}, {10.6f, 13.8f}});
@@ -223,11 +245,11 @@ void addWorkshop(SampleDisc& disc) {
     // Over its door, the name of where the door leads.
     std::vector<Mesh> meshes = set.bakedMeshes();
     std::vector<Texture> pictures = set.textures();
-    DoorBoards board = doorBoards({{kDoorToHall, "THE BUILDING"}}, static_cast<u8>(pictures.size()));
+    DoorBoards board = doorBoards({{kDoorToHall, "THE BUILDING"}}, static_cast<u8>(pictures.size()), 3.4f);
     std::ranges::move(board.meshes, std::back_inserter(meshes));
     std::ranges::move(board.pictures, std::back_inserter(pictures));
-    room.package.add("SCP", writeSceneryPackage(meshes, writeTm3(pictures)))
-        .add("AKT", writeLevelCollision(set.collision))
+    room.addScenery(meshes, writeTm3(pictures));
+    room.package.add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
         .add("ACD", writeAreaCameras(kUsualFraming))
