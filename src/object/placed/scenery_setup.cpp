@@ -15,7 +15,8 @@ namespace {
 
 constexpr eObjId kSceneryId = 0;
 
-// False when the room's count of scenery objects is used up.
+// False when the model is left out: the room's count of scenery objects or of their meshes is used up, or its mesh
+// cannot be read.
 bool createScenery(const MeshEntry& source, u32 index) {
     auto* object = static_cast<objScroll*>(CreateObj(kSceneryId));
     if (!object) {
@@ -26,7 +27,9 @@ bool createScenery(const MeshEntry& source, u32 index) {
         scrArray.remove(object);
         objArray.remove(object);
         delObj(object);
-    } else if (object->hasBit(objScroll::ScrollFlags::FollowsCamera)) {
+        return false;
+    }
+    if (object->hasBit(objScroll::ScrollFlags::FollowsCamera)) {
         scrMoveArray.add(object);
     }
     return true;
@@ -50,7 +53,7 @@ void SetupScrollObj() {
     }
     // What does not fit is not drawn, and nothing else would tell.
     if (leftOut > 0) {
-        platform::log("%s: %u scenery models beyond the room's count",
+        platform::log("%s: %u scenery models left out, beyond the room's counts or unreadable",
                       RoomFileName(Sys.currentRoom, Sys.language).c_str(), leftOut);
     }
 }
