@@ -27,12 +27,13 @@ bool hiddenWithHeroAt(WholeGame& game, const cGameObj& object, const cVec& away,
 
 }  // namespace
 
-TEST(CameraSight, TheBackRoomsChestsAndBoxGiveWay) {
+TEST(CameraSight, TheBackRoomsTallThingsGiveWay) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(kBackRoom, {0, 0, 10.4f});
-        // The chests stand against the far wall, facing the door; the box stands free.
-        for (const std::string key : {"CHESTB0", "CHESTB1", "CHESTB2", "CHESTB3", "BACKBOX"}) {
+        // The chests and panes stand by the far wall, facing the door; the box, a door and the shelf stand free.
+        for (const std::string key :
+             {"CHESTB0", "CHESTB1", "CHESTB2", "CHESTB3", "PANE1", "BACKBOX", "BDOOR", "SHELF"}) {
             SCOPED_TRACE(key);
             const auto* const object = dynamic_cast<cGameObj*>(objbaseArray.SearchOM(PackName(key)));
             ASSERT_NE(object, nullptr);

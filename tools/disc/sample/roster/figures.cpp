@@ -71,6 +71,8 @@ const FigureKind kKinds[] = {
     {0x252, 127, 128, {.skin = {210, 170, 140}, .jacket = {90, 40, 110}, .fighter = true}, 2, 5, true},
     {0x2ff, 133, 134, {.jacket = {60, 60, 60}, .hat = Hat::Headband}},
     {0x21e, 87, 88, {.jacket = {70, 120, 70}, .hat = Hat::Cap}},
+    {0x216, 73, 74, {.jacket = {170, 150, 110}, .hairCut = Hair::Bald}},
+    {0x217, 121, 122, {.jacket = {40, 70, 60}, .trousers = {50, 45, 40}, .hat = Hat::Brimmed}},
 };
 // Kinds without a row of their own, 0x205 and 0x200 among them.
 const FigureKind kOtherKind{0, 85, 86, {.jacket = {110, 110, 130}, .trousers = {40, 40, 50}}};
