@@ -14,23 +14,20 @@ enum Member : u8 {
     kLookout,
     kBrawler,
     kDodger,
-    kRunner,
-    kIronMan,
     kSecondLookout,
     kRearGuard,
     kBoss,
     kMemberCount,
 };
-// They come in bands, each once the one before it is down, the boss last; all but the first are held back. One man
-// at a time after the first two, the easier before the harder.
-inline constexpr u8 kFirstBand[] = {kLookout, kBrawler};
-inline constexpr u8 kSecondBand[] = {kSecondLookout};
-inline constexpr u8 kThirdBand[] = {kRunner};
+// They come one at a time, each once the one before him is down, the easier before the harder and the boss last; all
+// but the first are held back.
+inline constexpr u8 kFirstBand[] = {kLookout};
+inline constexpr u8 kSecondBand[] = {kBrawler};
+inline constexpr u8 kThirdBand[] = {kSecondLookout};
 inline constexpr u8 kFourthBand[] = {kDodger};
-inline constexpr u8 kFifthBand[] = {kIronMan};
-inline constexpr u8 kSixthBand[] = {kRearGuard};
+inline constexpr u8 kFifthBand[] = {kRearGuard};
 inline constexpr u8 kLastBand[] = {kBoss};
-inline constexpr std::span<const u8> kBands[] = {kFirstBand, kSecondBand, kThirdBand, kFourthBand,
-                                                 kFifthBand, kSixthBand,  kLastBand};
+inline constexpr std::span<const u8> kBands[] = {kFirstBand,  kSecondBand, kThirdBand,
+                                                 kFourthBand, kFifthBand,  kLastBand};
 
 }  // namespace backLot

@@ -217,6 +217,30 @@ TEST_F(Holds, TheComboCatchHoldsTheHeroUntilHeBreaksFreeOrTheHoldEndsHim) {
     }
 }
 
+// A plain man's lunge catches the hero in his grab (hold 77). A hero who wiggles the stick from the start, as the
+// prompt asks, breaks free before the throttle and counters with his life whole; one left alone is throttled.
+TEST_F(Holds, AHeroWhoStrugglesAtOnceBreaksThePlainGrabUnharmed) {
+    for (const bool struggle : {false, true}) {
+        SCOPED_TRACE(struggle ? "struggling" : "left alone");
+        reset();
+        CoreSave.setGameLevel(1);
+        cEm00* enemy = holder();
+        enemy->setAction(Em00Action::CatchLunge);
+        ASSERT_TRUE(playUntil([&] { return enemy->isIn(Em00Action::Hold77); }, 120)) << "caught by the lunge";
+        bool countered = false;
+        for (int frame = 0; frame < 200 && caught(); ++frame) {
+            const int beat = frame % 8;
+            const auto push = beat < 2 ? PadButton::LeftStickLeft : PadButton::LeftStickRight;
+            play(1, {struggle && beat % 4 < 2 ? Flags<PadButton>(push) : Flags<PadButton>()});
+            countered = countered || enemy->mode == EmMode::Damage;
+        }
+        EXPECT_EQ(countered, struggle);
+        EXPECT_EQ(hero->vital == hero->vitalMax, struggle) << "life " << hero->vital;
+        g_EmManage.ReleaseEmAll();
+        play(1);
+    }
+}
+
 TEST_F(Holds, TheReservedTypesChangeNothing) {
     cEm00* enemy = holder();
     EXPECT_FALSE(hero->setCatchAct(enemy, 42));

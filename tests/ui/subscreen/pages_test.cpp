@@ -96,6 +96,12 @@ TEST_F(SubScrPages, LeavingTheGameAsksFirst) {
     frame(Key::Decide);
     picture("options_leave");
     EXPECT_EQ(page.confirm, 1);
+    // The marker lies under the choice that a press takes.
+    const auto markerUnder = [&](OptionId word) {
+        return std::abs(page.getIDWork(base::toNumber(OptionId::Choice))->dispX -
+                        page.getIDWork(base::toNumber(word))->dispX) < 1;
+    };
+    EXPECT_TRUE(markerUnder(OptionId::No));
     frame(Key::Decide);
     EXPECT_EQ(page.request, RequestOf(eSubScrId::Option)) << "no";
     frame(Key::Decide);
@@ -103,6 +109,8 @@ TEST_F(SubScrPages, LeavingTheGameAsksFirst) {
     EXPECT_EQ(page.request, RequestOf(eSubScrId::Option)) << "cancelled";
     frame(Key::Decide);
     frame(Key::Left);
+    frame();
+    EXPECT_TRUE(markerUnder(OptionId::Yes));
     frame(Key::Decide);
     EXPECT_EQ(page.request, sub_scr_request::kQuit);
 }

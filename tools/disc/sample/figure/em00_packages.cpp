@@ -190,6 +190,12 @@ void addRoomScenes(Once& once) {
 Clip heroHoldClip(s32 type) {
     constexpr s32 kDeathCueTypes[] = {28, 35};
     constexpr s32 kEscapeTypes[] = {2, 5, 20, 22, 47, 49};
+    // The plain grab's throttle tightens only once its holder has weighed the hero's struggle (his hold clip decides
+    // at frame 36): a hero who breaks free in time counters unharmed, one who does not takes the throttle.
+    constexpr s32 kThrottle = 6;
+    if (type == kThrottle) {
+        return breathing(crouched(), 52).window(PlWindow::HitA, 42, 44);
+    }
     Clip clip = breathing(crouched(), 40).window(PlWindow::HitA, 10, 12).window(PlWindow::HitA, 22, 24);
     clip.window(PlWindow::HitB, 30, 31);
     if (std::ranges::count(kDeathCueTypes, type) != 0) {

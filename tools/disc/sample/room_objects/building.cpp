@@ -57,8 +57,8 @@ void addWallFace(StageSet& set, const Finish& finish, const cVec& corner, const 
     }
 }
 
-// Walls that face inwards, with a ceiling and their collision.
-void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish& walls) {
+// Four wall faces round the box from `low` to `high`, each facing inwards, on a piece of their own.
+void addWallFaces(StageSet& set, const Finish& walls, const cVec& low, const cVec& high) {
     const f32 width = high.x - low.x;
     const f32 depth = high.z - low.z;
     set.piece();
@@ -66,6 +66,12 @@ void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish
     addWallFace(set, walls, {low.x, 0, low.z}, {width, 0, 0});
     addWallFace(set, walls, {high.x, 0, low.z}, {0, 0, depth});
     addWallFace(set, walls, {low.x, 0, high.z}, {0, 0, -depth});
+}
+
+// Walls that face inwards, with a ceiling and their collision.
+void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish& walls) {
+    const f32 width = high.x - low.x;
+    addWallFaces(set, walls, low, high);
     set.piece();
     for (f32 z = low.z; z < high.z; z += kPanel) {
         set.panel({Planks, V1111 * 0.5f}, {low.x, kHeight, z}, {width, 0, 0}, {0, 0, std::min(kPanel, high.z - z)});
@@ -107,13 +113,7 @@ void addSurroundings(StageSet& set, const cVec& low, const cVec& high, const Fin
             }
         }
     }
-    const f32 width = outerHigh.x - outerLow.x;
-    const f32 depth = outerHigh.z - outerLow.z;
-    set.piece();
-    addWallFace(set, walls, {outerHigh.x, 0, outerHigh.z}, {-width, 0, 0});
-    addWallFace(set, walls, {outerLow.x, 0, outerLow.z}, {width, 0, 0});
-    addWallFace(set, walls, {outerHigh.x, 0, outerLow.z}, {0, 0, depth});
-    addWallFace(set, walls, {outerLow.x, 0, outerHigh.z}, {0, 0, -depth});
+    addWallFaces(set, walls, outerLow, outerHigh);
 }
 
 // With a board over each door that names where it leads.

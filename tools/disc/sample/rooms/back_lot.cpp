@@ -121,19 +121,19 @@ StageSet lotSet() {
     return set;
 }
 
-// Each has the looks and numbers of his kind. They come in bands, the first standing by the street's door and the
-// others held back until the room's module calls them in. It is the hero's first fight: nobody here calls helpers to
-// his side, and the three plain men among them wear no other looks.
+// Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
+// others held back until the room's module calls them in. It is the hero's first fight: its men are of the kinds whose
+// grabs a struggling hero breaks, nobody here calls helpers to his side, and the plain men wear no other looks.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
     constexpr eObjId kMiddleBoss = 0x206;
-    constexpr Flags<EmSetFlag> kHeldBack = EmSetFlag::HeldBack;
+    // Nobody calls a helper in, whatever the draw that lets some men do so.
+    const Flags<EmSetFlag> kAlone = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
+    const Flags<EmSetFlag> kHeldBack = kAlone | EmSetFlag::HeldBack;
     return {
-        {.objId = kGang, .kind = 0x200, .position = {0, 0, -3}, .angle = kPi, .setNo = kLookout},
-        {.objId = kGang, .kind = 0x201, .position = {3, 0, 1}, .angle = kPi, .setNo = kBrawler},
+        {.objId = kGang, .kind = 0x200, .position = {0, 0, -3}, .angle = kPi, .setNo = kLookout, .flags = kAlone},
+        {.objId = kGang, .kind = 0x201, .position = {3, 0, 1}, .angle = kPi, .setNo = kBrawler, .flags = kHeldBack},
         {.objId = kGang, .kind = 0x202, .position = {-3, 0, 4}, .angle = kPi, .setNo = kDodger, .flags = kHeldBack},
-        {.objId = kGang, .kind = 0x21a, .position = {5, 0, 4}, .angle = kPi, .setNo = kRunner, .flags = kHeldBack},
-        {.objId = kGang, .kind = 0x20c, .position = {-5, 0, 7}, .angle = kPi, .setNo = kIronMan, .flags = kHeldBack},
         {.objId = kGang,
          .kind = 0x200,
          .position = {0, 0, 7},

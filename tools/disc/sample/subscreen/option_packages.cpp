@@ -150,13 +150,15 @@ Blob optionPackage(const LayoutFile& file, std::span<const Word> entries, bool t
 
         Element& dialog = addPlate(set, {kPlateEntry, file.slot}, 126, 250, 260, 100).id(Dialog).z(5);
         dialog.with(IdFlag::HidesChildren);
+        // The page sets the marker's place from the middle of the plate's row of choices, as the words stand.
+        const Element& choices = set.pivot(130, 62).under(dialog);
         const auto choice = [&](OptionId id, OptionId shadow, f32 x) {
-            const Element& word = addCentredLine(set, 130 + x, 62, 0.9f, kWhiteText).id(id).under(dialog).z(7);
+            const Element& word = addCentredLine(set, x, 0, 0.9f, kWhiteText).id(id).under(choices).z(7);
             addShadow(set, word).id(shadow);
         };
         choice(Yes, YesShadow, kOptionChoiceX.x);
         choice(No, NoShadow, kOptionChoiceX.y);
-        addCursorBar(set, 130, 62, 96, 32).id(Choice).under(dialog).z(6);
+        addCursorBar(set, kOptionChoiceX.y, 0, 96, 32).id(Choice).under(choices).z(6);
     }
 
     LayoutPackage package{.sets = {{option_set::kPage, set.build()},
