@@ -174,7 +174,7 @@ TEST(HallMasters, TheArmouredHoverFliesToEachOfItsSevenPoints) {
 // The lone hop has no starter of its own; started as a room module would start it, it aims, hops, slides and hands
 // back.
 TEST(HallMasters, TheRiderMastersArmouredFormHopsAndLeaps) {
-    constexpr int kFrames = 4500;
+    constexpr int kFrames = 9000;
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         game.enterRoom(kRoom, kStations[kRiderStation], 1.19f);

@@ -202,13 +202,15 @@ TEST(PromptReach, BeforeAThingWhereTheCameraShowsHimAtItThePromptShows) {
     });
 }
 
-// A player who walks up to a card table's corner, and stops a body's length and more out from it, beside the table or
-// off the corner, is offered the table.
+// A player who walks up to a card table's outer corner, and stops a body's length and more out from it, beside the
+// table or off the corner, is offered the table; at an inner corner, as far out as his half of the gap between the
+// tables reaches, where no other table's prompt could answer for it.
 TEST(PromptReach, AtACardTablesCornersThePromptShows) {
     constexpr cVec kTables[] = {{-2.5f, 0, 8}, {2.5f, 0, 8}};
     constexpr f32 kHalfWidth = 1.2f;
     constexpr f32 kHalfDepth = 0.7f;
     constexpr f32 kOut = 2;
+    constexpr f32 kInnerOut = 1.2f;  // the gap between the tables is 2.6
     constexpr f32 kDiagonal = 0.7071f;
     playWholeGame([&](WholeGame& game) {
         game.boot(sampleFiles());
@@ -217,8 +219,9 @@ TEST(PromptReach, AtACardTablesCornersThePromptShows) {
         for (const cVec& table : kTables) {
             for (const f32 side : {-1.f, 1.f}) {
                 const cVec corner = table + cVec{side * kHalfWidth, 0, kHalfDepth};
+                const bool inner = (side < 0) != (table.x < 0);
                 for (const cVec& away : {cVec{side, 0, 0}, cVec{side * kDiagonal, 0, kDiagonal}}) {
-                    const cVec at = corner + away * kOut;
+                    const cVec at = corner + away * (inner ? kInnerOut : kOut);
                     cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, VecHeading(at, corner));
                     game.run(20);
                     EXPECT_TRUE(promptShown()) << "table at " << table.x << ", " << away.x << " " << away.z << " out";

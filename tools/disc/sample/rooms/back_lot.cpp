@@ -123,11 +123,11 @@ StageSet lotSet() {
 
 // Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
 // others held back until the room's module calls them in. It is the hero's first fight: its men are of the kinds whose
-// grabs a struggling hero breaks, nobody here calls helpers to his side, and the plain men wear no other looks.
+// grabs a struggling hero breaks, nobody here summons men to his side, and the plain men wear no other looks.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
     constexpr eObjId kMiddleBoss = 0x206;
-    // Nobody calls a helper in, whatever the draw that lets some men do so.
+    // Nobody summons a man in, whatever the draw that lets some men do so.
     const Flags<EmSetFlag> kAlone = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
     const Flags<EmSetFlag> kHeldBack = kAlone | EmSetFlag::HeldBack;
     return {

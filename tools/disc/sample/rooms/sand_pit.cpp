@@ -67,7 +67,7 @@ std::vector<Placement> swimmers() {
     constexpr eObjId kSwimmerId = 0x202;  // lists kind 0x20f
     constexpr eObjId kStrollerId = 0x201;
     constexpr u8 kSandAmbushWait = 17;
-    // Nobody calls a helper in: it is one man at a time.
+    // Nobody summons a man in: it is one man at a time.
     const Flags<EmSetFlag> kAlone = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
     const Flags<EmSetFlag> kHeldBack = kAlone | EmSetFlag::HeldBack;
     return {

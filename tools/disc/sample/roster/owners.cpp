@@ -23,6 +23,8 @@ constexpr f32 kHalfWidth = 34;
 constexpr f32 kNorthWall = 34;
 constexpr f32 kSouthWall = -44;
 constexpr f32 kWallHeight = 5;
+constexpr f32 kLevelPitch = -0.02f;
+constexpr f32 kWideDistance = 7;
 
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
@@ -96,7 +98,12 @@ void addOwnersRoom(SampleDisc& disc) {
         }
     }
     set.addTo(room);
-    room.package.add("ACD", writeAreaCameras(kUsualFraming));
+    // The final boss stands far taller than the walls: the camera looks level here, not down, and from a little farther
+    // back, so that he is seen whole from across the room.
+    room.package.add("ACD", writeAreaCameras({.distance = kWideDistance,
+                                              .pitch = kLevelPitch,
+                                              .easeRate = kUsualFraming.easeRate,
+                                              .lookHeight = kUsualFraming.lookHeight}));
     for (u8 number = 0; number < std::size(kOwners); ++number) {
         const Owner& owner = kOwners[number];
         room.enemies.push_back(

@@ -509,7 +509,7 @@ void addSoundBanks(SampleDisc& disc) {
     disc.addFile("se/pl00.ses", makeBank(0x100, heroEffects()).build());
     disc.addFile("se/ema2.ses", makeBank(0x2a2, bystanderEffects(240)).build());
     disc.addFile("se/ema7.ses", makeBank(0x2a7, bystanderEffects(140)).build());
-    // The voices of the main enemies whom the sample rooms call in without placing them: copies, helpers and the
+    // The voices of the main enemies whom the sample rooms call in without placing them: copies, the summoned and the
     // arena's opponents. Those placed get theirs once every room is furnished.
     for (const eObjId kind :
          {0x200, 0x201, 0x202, 0x205, 0x208, 0x209, 0x20a, 0x20b, 0x20c, 0x20f, 0x210, 0x211, 0x21a, 0x21b, 0x21c,
