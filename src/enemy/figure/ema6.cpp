@@ -229,6 +229,8 @@ bool cEma6::initEm(const SET_EM_DATA& order, cEmBase* parent) {
     }
     cEmBase::initEm(order, parent);
     raderType = 0;
+    // A figure has no body to keep the hero out, so it must not stand in the picture between the camera and him.
+    emFlag.set(EmFlag::HideBeforeCamera);
     registerAttachments();
     if (among(kClothKinds, kind)) {
         hasCloth = true;

@@ -251,7 +251,9 @@ const Skeleton& humanSkeleton() {
             run(kPelvis, {{x, 0.92f, 0}, {x, 0.5f, 0}, {x, 0.08f, 0}, {x, 0.02f, 0.12f}});
         }
         run(kHead, {{0, 1.6f, 0.05f}});
-        run(Skeleton::kModel, {{-2.4f, 1.9f, 2.4f}});
+        // The motion camera's eye, out at the right side, a little ahead and above: a partner who holds the hero from
+        // the front or from behind stands off its line of sight.
+        run(Skeleton::kModel, {{-3.0f, 2.3f, 1.0f}});
         run(Skeleton::kModel, {{0, 0.75f, -0.1f}});
         run(kHead, {{0, 1.76f, -0.12f}});
 

@@ -9,6 +9,7 @@
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "object/model/model_format.h"
 #include "rooms/r102.h"
 #include "rooms/r105.h"
 
@@ -187,6 +188,17 @@ std::vector<RoomObject> backObjects() {
     return all;
 }
 
+// Where the back room's tall things stand, by placement key.
+std::vector<std::pair<cVec, std::string>> backRoomBlinds() {
+    std::vector<std::pair<cVec, std::string>> blinds;
+    for (const RoomObject& object : backObjects()) {
+        if ((object.objId >= 0x3da && object.objId <= 0x3dd) || object.objId == 0x315) {
+            blinds.emplace_back(object.position, object.breakKey);
+        }
+    }
+    return blinds;
+}
+
 void addHall(StageSet& set) {
     constexpr Finish kFloor{Planks, {0.85f, 0.7f, 0.55f}};
     set.ground(kFloor, kHallLow, kHallHigh);
@@ -214,6 +226,31 @@ void addBack(StageSet& set) {
     addSurroundings(set, kBackLow, kBackHigh, kBackWalls, kFloor);
     addDoor(set, kBackToHall);
     set.lamp({0, 3.4f, 13}, {1, 0.9f, 0.75f}, 9);
+    // Shells about the chests and the box that only the camera's sight meets: where one comes between the camera and
+    // the hero, what it holds is taken out of the picture.
+    for (const auto& [at, key] : backRoomBlinds()) {
+        constexpr cVec kReach{0.8f, 2.6f, 0.8f};
+        set.collision.addBox({at - cVec{kReach.x, 0, kReach.z}, at + kReach},
+                             {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+                              .objects = {PackName(key)}});
+    }
+    // And about the room's other tall things: the panes before the back wall, the two doors across the room, the
+    // crates and the shelf, and the window box in the west wall.
+    const std::pair<cAabb, const char*> others[] = {
+        {{{-5, 1, 16.3f}, {-3, 3.4f, 17}}, "PANE0"},
+        {{{-2.8f, 1, 16.3f}, {-0.8f, 3.4f, 17}}, "PANE1"},
+        {{{-1.2f, 1, 16.3f}, {0.8f, 3.4f, 17}}, "PANE2"},
+        {{{-2.9f, 0, 14}, {-0.7f, 2.8f, 14.8f}}, "BDOOR"},
+        {{{-0.9f, 0, 14}, {1.3f, 2.8f, 14.8f}}, "IRONDOOR"},
+        {{{-4.4f, 0, 13.4f}, {-2.8f, 2.2f, 15}}, "CRATE2"},
+        {{{1.4f, 0, 15}, {3, 2.2f, 16.6f}}, "CRATE2D"},
+        {{{0.5f, 0, 12.6f}, {2.5f, 2.6f, 13.8f}}, "SHELF"},
+        {{{-5.7f, 1, 9.3f}, {-4.6f, 2.3f, 12.3f}}, "SWINDOW2"},
+    };
+    for (const auto& [box, key] : others) {
+        set.collision.addBox(box, {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+                                   .objects = {PackName(key)}});
+    }
 }
 
 }  // namespace

@@ -220,7 +220,8 @@ void addTree(StageSet& set, const cVec& at, f32 height) {
     set.piece({at})
         .shape(kTimber, turned({{girth * 0.6f, height * 0.7f}, {girth, 0.5f}, {girth * 1.5f, 0}}, 8, {0, 0, 2, 1}))
         .shadow(cornerOf(-crown * 0.55f, height * 0.6f), cornerOf(crown * 0.55f, height * 0.75f))
-        .solid(cornerOf(-girth, 0), cornerOf(girth, height));
+        .solid(cornerOf(-girth, 0), cornerOf(girth, height))
+        .givesWay(cornerOf(-crown * 1.5f, height * 0.35f), cornerOf(crown * 1.5f, height * 1.05f));
     for (int bough = 0; bough < kBoughs; ++bough) {
         const f32 angle = kTwoPi * static_cast<f32>(bough) / (kBoughs - 1) + scatter(seed);
         const f32 out = bough == 0 ? 0 : crown * 0.7f;

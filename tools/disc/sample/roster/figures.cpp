@@ -71,6 +71,8 @@ const FigureKind kKinds[] = {
     {0x252, 127, 128, {.skin = {210, 170, 140}, .jacket = {90, 40, 110}, .fighter = true}, 2, 5, true},
     {0x2ff, 133, 134, {.jacket = {60, 60, 60}, .hat = Hat::Headband}},
     {0x21e, 87, 88, {.jacket = {70, 120, 70}, .hat = Hat::Cap}},
+    {0x216, 73, 74, {.jacket = {170, 150, 110}, .hairCut = Hair::Bald}},
+    {0x217, 121, 122, {.jacket = {40, 70, 60}, .trousers = {50, 45, 40}, .hat = Hat::Brimmed}},
 };
 // Kinds without a row of their own, 0x205 and 0x200 among them.
 const FigureKind kOtherKind{0, 85, 86, {.jacket = {110, 110, 130}, .trousers = {40, 40, 50}}};
@@ -121,6 +123,12 @@ constexpr InRow kRow[] = {
 constexpr f32 kHallHalfWidth = 8;
 constexpr f32 kHallHalfLength = 12;
 
+constexpr f32 kFigureReach = 0.35f;
+
+cVec figurePlace(u8 number) {
+    return {3.5f, 0, -8.0f + 2.2f * number};
+}
+
 void addHall(SampleDisc& disc) {
     using namespace roster;
     SampleRoom& room = disc.room(kHallRoom);
@@ -142,6 +150,12 @@ void addHall(SampleDisc& disc) {
     const Stance wayOut{{kHallDoor.x, 0, -kHallHalfLength + 0.2f}, 0};
     addDoor(set, wayOut);
     addLanternOver(set, wayOut);
+    // A figure has no body of its own: an unseen post where each stands keeps the hero from walking into it.
+    for (u8 number = 0; number < std::size(kRow); ++number) {
+        const cVec at = figurePlace(number);
+        set.collision.addBox({at - cVec{kFigureReach, 0, kFigureReach}, at + cVec{kFigureReach, 1.8f, kFigureReach}},
+                             {});
+    }
     DoorBoards board = doorBoards({{wayOut, "THE YARD"}}, static_cast<u8>(set.textures().size()), 3.4f);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     room.exits = {{.at = {kHallDoor, kPi}, .room = kFirstRoom, .arrival = {kArrivalFromDoor, 0}}};
@@ -149,7 +163,7 @@ void addHall(SampleDisc& disc) {
         const InRow& figure = kRow[number];
         room.enemies.push_back({.objId = kFigureId,
                                 .kind = figure.kind,
-                                .position = {3.5f, 0, -8.0f + 2.2f * number},
+                                .position = figurePlace(number),
                                 .angle = -kHalfPi,
                                 .setNo = number,
                                 .pattern = figure.pose,

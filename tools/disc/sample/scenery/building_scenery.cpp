@@ -25,9 +25,9 @@ void addBuildingScenery(SampleDisc& disc) {
     hall.push_back(piece(0x349, {-5.8f, 0, -7.5f}, "URN"));
 
     std::vector<RoomObject>& back = disc.room(kBackRoom).objects;
-    back.push_back(piece(0x324, {-4, 2.2f, 16.7f}, "PANE0", 0, 0));
-    back.push_back(piece(0x324, {-1.8f, 2.2f, 16.7f}, "PANE1", 0, 1));
-    back.push_back(piece(0x324, {-0.2f, 2.2f, 16.7f}, "PANE2", 0, 2));
+    back.push_back(piece(0x324, {-4, 2.2f, 16.88f}, "PANE0", 0, 0));
+    back.push_back(piece(0x324, {-1.8f, 2.2f, 16.88f}, "PANE1", 0, 1));
+    back.push_back(piece(0x324, {-0.2f, 2.2f, 16.88f}, "PANE2", 0, 2));
     // A wooden door and an iron one stand across the room before the chests; each leaf reaches west from its hinge.
     back.push_back(piece(0x300, {-1, 0, 14.4f}, "BDOOR"));
     back.push_back(piece(0x314, {1, 0, 14.4f}, "IRONDOOR"));

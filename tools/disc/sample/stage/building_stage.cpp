@@ -37,7 +37,7 @@ void addBuildingStageObjects(SampleDisc& disc) {
     std::vector<RoomObject>& back = disc.room(kBackRoom).objects;
     back.push_back(stageObject(0x419, {-4.2f, 0, 13.5f}, "SJAR"));
     back.push_back(stageObject(0x42f, {4.4f, 0, 14.2f}, "SBENCH", kPi / 2));
-    back.push_back(stageObject(0x408, {-4.95f, 1.6f, 10.8f}, "SWINDOW2", kPi / 2));
+    back.push_back(stageObject(0x408, {-5.2f, 1.6f, 10.8f}, "SWINDOW2", kPi / 2));
     back.push_back(stageObject(0x42b, {4.2f, 0, 16.2f}, building_stage::kMechanismKey, kPi));
     back.push_back(stageObject(0x432, {-4.3f, 0, 9.8f}, building_stage::kChargeKey));
 }

@@ -1,0 +1,67 @@
+// What stands between the camera and the hero in the sample rooms: the camera's hiding takes it out of the picture
+// while it is in the way, and the posed figures keep the hero out of their bodies.
+#include <string>
+#include <vector>
+
+#include "core/objects/object_list.h"
+#include "object/game_obj.h"
+#include "object/model/model_format.h"
+#include "player/pl00.h"
+#include "scenario/scenario.h"
+#include "support/whole_game.h"
+
+namespace {
+
+constexpr RoomId kBackRoom = 0x101;
+constexpr RoomId kFigureHall = 0x110;
+constexpr eObjId kFigureId = 0x2a6;
+
+// Stands the hero `away` in front of the object, looking along `yaw`, and answers whether the camera's hiding took
+// the object out of the picture.
+bool hiddenWithHeroAt(WholeGame& game, const cGameObj& object, const cVec& away, f32 yaw) {
+    const cVec at = *object.pos + away;
+    cScenario::moveObjPos(Sys.player, at.x, 0, at.z, yaw);
+    game.run(40);
+    return object.emFlag.has(EmFlag::ClippedThisFrame);
+}
+
+}  // namespace
+
+TEST(CameraSight, TheBackRoomsTallThingsGiveWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kBackRoom, {0, 0, 10.4f});
+        // The chests and panes stand by the far wall, facing the door; the box, a door and the shelf stand free.
+        for (const std::string key :
+             {"CHESTB0", "CHESTB1", "CHESTB2", "CHESTB3", "PANE1", "BACKBOX", "BDOOR", "SHELF"}) {
+            SCOPED_TRACE(key);
+            const auto* const object = dynamic_cast<cGameObj*>(objbaseArray.SearchOM(PackName(key)));
+            ASSERT_NE(object, nullptr);
+            EXPECT_TRUE(hiddenWithHeroAt(game, *object, {0, 0, -1.6f}, kPi)) << "with his back to it";
+            EXPECT_FALSE(hiddenWithHeroAt(game, *object, {0, 0, -1.6f}, 0)) << "facing it";
+        }
+    });
+}
+
+TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kFigureHall, {0, 0, -9});
+        std::vector<const cGameObj*> figures;
+        for (cObj* const object : objbaseArray) {
+            if (object->objId == kFigureId) {
+                figures.push_back(dynamic_cast<cGameObj*>(object));
+            }
+        }
+        ASSERT_FALSE(figures.empty());
+        const cGameObj& figure = *figures.front();
+        EXPECT_TRUE(hiddenWithHeroAt(game, figure, {-1.2f, 0, 0}, -kHalfPi)) << "with his back to it";
+        EXPECT_FALSE(hiddenWithHeroAt(game, figure, {-1.2f, 0, 0}, kHalfPi)) << "facing it";
+
+        // Walking straight at it, he stops at its side.
+        game.hold({.leftY = platform::kFullTilt});
+        game.run(60);
+        game.hold({});
+        EXPECT_GT(kelVu0MagnitudeXZ(*Sys.player->pos, *figure.pos), 0.4f);
+    });
+}
