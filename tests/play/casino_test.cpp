@@ -122,14 +122,6 @@ std::vector<cEmBase*> foes() {
     return living;
 }
 
-f32 nearestFoe() {
-    f32 nearest = 1000;
-    for (const cEmBase* foe : foes()) {
-        nearest = std::min(nearest, kelVu0LengthAB(*foe->pos, *Getplayer()->pos));
-    }
-    return nearest;
-}
-
 // The first battle's three rest by the ring's wall and each gets up only when the hero comes near him, so that a
 // newcomer meets them one at a time; when they are down the prize is paid, the record keeps the win, and the jump
 // leads back to the desk.
