@@ -105,9 +105,10 @@ Blob blackJackScreen() {
     set.sprite(label("GOLD"), -44, 0, 52, 18).under(goldPanel).z(kFront);
     set.number(7, 34, 0, 13, 20).under(goldPanel).id(GoldNumber).z(2);
 
-    addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 64, 396);
-    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 176, 396);
-    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 288, 396);
+    // Close enough to the left edge that the table's slide of 320 to the left takes each wholly off the screen.
+    addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 56, 396);
+    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 160, 396);
+    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 264, 396);
     addButton(set, look("QUIT"), QuitHighlight, QuitFace, -1, 444, 404);
     addButton(set, look("HIT"), HitHighlight, HitFace, -1, 110, 396);
     addButton(set, look("STAND"), StandHighlight, StandFace, -1, 236, 396);
