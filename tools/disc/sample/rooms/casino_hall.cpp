@@ -358,10 +358,10 @@ void addCasinoHall(SampleDisc& disc) {
     // The board's word, gold on red.
     const auto firstPicture = static_cast<u8>(set.textures().size());
     meshes.push_back(letteredBoard("arenasign", firstPicture, {kBoardLettering}, 1.15f));
-    std::vector<Texture> pictures{{letteringPicture("ARENA")}};
+    std::vector<Texture> pictures{{boldLetteringPicture("ARENA")}};
     // What lies behind each door, and the dog race over its betting window, to be read from anywhere in the hall.
     meshes.push_back(letteredBoard("racesign", static_cast<u8>(firstPicture + 1), kRaceBoard, 1.1f));
-    pictures.push_back({letteringPicture("DOG RACE")});
+    pictures.push_back({boldLetteringPicture("DOG RACE")});
     const CasinoPoint& first = kCasinoPoints[0];
     const CasinoPoint& second = kCasinoPoints[1];
     DoorBoards boards = doorBoards({{{{0, 0, kHallHigh.z}, kPi}, "THE STREET"},
@@ -369,7 +369,7 @@ void addCasinoHall(SampleDisc& disc) {
                                     {{{kHallHigh.x, 0, kHallToSlotRoom.pos.z}, -kHalfPi}, "SLOTS"},
                                     {{{first.pos.x, 0, lobbyHigh(first).z}, kPi}, "THE CASINO"},
                                     {{{lobbyHigh(second).x, 0, second.pos.z}, -kHalfPi}, "THE CASINO"}},
-                                   static_cast<u8>(firstPicture + pictures.size()), 3.2f);
+                                   static_cast<u8>(firstPicture + pictures.size()), 3.2f, boldLetteringPicture);
     std::ranges::move(boards.meshes, std::back_inserter(meshes));
     std::ranges::move(boards.pictures, std::back_inserter(pictures));
     set.addTo(room, std::move(meshes), std::move(pictures));

@@ -287,6 +287,19 @@ Image letteringPicture(std::string_view word) {
     return board;
 }
 
+Image boldLetteringPicture(std::string_view word) {
+    constexpr int kWidth = 128;
+    constexpr int kHeight = 32;
+    paint::Canvas board(kWidth, kHeight);
+    board.fill(paint::box(0, 0, kWidth, kHeight), Rgba{120, 22, 28});
+    const TypeStyle style = paint::fitting(word, {.height = 24}, kWidth - 14);
+    const paint::Brush gold = paint::downward(6, {255, 236, 170}, 26, {226, 176, 70});
+    // Struck twice a texel apart, on a dark edge: strokes two or three texels wide.
+    board.letter(word, kWidth / 2, kHeight / 2 + 1, style, gold, 1);
+    board.letter(word, kWidth / 2 + 1, kHeight / 2 + 1, style, gold);
+    return board;
+}
+
 Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfWidth) {
     // As the picture is wide.
     const f32 halfHeight = halfWidth / 4;
@@ -299,7 +312,8 @@ Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfW
     return mesh;
 }
 
-DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height) {
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height,
+                      Image (*lettering)(std::string_view)) {
     constexpr f32 kHalfWidth = 1.1f;
     constexpr f32 kOffWall = 0.2f;
     DoorBoards made;
@@ -309,7 +323,7 @@ DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, 
         const u8 picture = static_cast<u8>(firstPicture + made.meshes.size());
         made.meshes.push_back(letteredBoard("doorboard" + std::to_string(made.meshes.size()), picture,
                                             {door.pos + out * kOffWall + V0101 * height, door.heading}, kHalfWidth));
-        made.pictures.push_back({letteringPicture(board.name)});
+        made.pictures.push_back({lettering(board.name)});
     }
     return made;
 }
