@@ -1,5 +1,11 @@
 #include "minigame/dog_race/dog_race_screens.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <ranges>
+#include <vector>
+
 #include "disc/sample/sample_disc.h"
 #include "ui/layout/id_manager.h"
 #include "ui/ui_test.h"
@@ -197,6 +203,66 @@ TEST_F(DogRaceLayout, TheNamesStandOnTheirRows) {
         ASSERT_GT(inked, 20) << "lane " << lane;
         EXPECT_NEAR(static_cast<f32>(rowSum) / static_cast<f32>(inked), static_cast<f32>(kCursorY[lane]), 4)
             << "lane " << lane;
+    }
+    bet.release();
+    file.release(true);
+}
+
+// Each dog's odds read as one number: the whole part ends at the point and the tenths follow it closely, however many
+// digits the whole part has.
+TEST_F(DogRaceLayout, TheOddsPointSitsBetweenItsDigits) {
+    disc::FileSet files = uiFiles();
+    disc::SampleDisc layouts;
+    disc::addDogRaceLayout(layouts);
+    files.merge(layouts.build());
+    mountDisc(files);
+    LayoutPackageFile file;
+    ASSERT_TRUE(file.load("iddograce", kLayoutSlot));
+    DogRaceBetScreen bet;
+    ASSERT_TRUE(bet.open());
+    constexpr std::array<s32, 5> kTenths{28, 160, 95, 5, 132};
+    for (s32 lane = 0; lane < 5; ++lane) {
+        bet.odds(lane, kTenths[static_cast<std::size_t>(lane)]);
+    }
+    bet.view(DogRaceBetScreen::Selection);
+    play(1);
+    bet.step();
+    bet.draw();
+    const Picture shown = picture("dog_race_odds");
+    const auto light = [](u32 pixel) {
+        return (pixel & 0xff) > 160 && (pixel >> 8 & 0xff) > 160 && (pixel >> 16 & 0xff) > 160;
+    };
+    for (std::size_t lane = 0; lane < kCursorY.size(); ++lane) {
+        SCOPED_TRACE(kTenths[lane]);
+        const int middle = kCursorY[lane];
+        // A column of the point has ink only low in the row; one of a digit has ink higher up too. The point stands at
+        // the odds' middle, where the foot of a "2" does not reach.
+        std::vector<int> digitColumns;
+        std::vector<int> pointColumns;
+        for (int x = 250; x < 370; ++x) {
+            bool high = false;
+            bool low = false;
+            for (int y = middle - 12; y <= middle + 12; ++y) {
+                if (light(shown.at(x, y))) {
+                    (y < middle + 4 ? high : low) = true;
+                }
+            }
+            if (high) {
+                digitColumns.push_back(x);
+            } else if (low && std::abs(x - 300) <= 8) {
+                pointColumns.push_back(x);
+            }
+        }
+        ASSERT_FALSE(pointColumns.empty());
+        const int pointLeft = pointColumns.front();
+        const int pointRight = pointColumns.back();
+        const auto before =
+            std::ranges::find_if(digitColumns | std::views::reverse, [&](int x) { return x < pointLeft; });
+        const auto after = std::ranges::find_if(digitColumns, [&](int x) { return x > pointRight; });
+        ASSERT_NE(before, (digitColumns | std::views::reverse).end());
+        ASSERT_NE(after, digitColumns.end());
+        EXPECT_LE(pointLeft - *before, 5);
+        EXPECT_LE(*after - pointRight, 5);
     }
     bet.release();
     file.release(true);

@@ -31,6 +31,9 @@ constexpr TextureRef kPoint{15, kSlot};
 constexpr f32 kListX = 205;
 constexpr f32 kNameX = 75;
 constexpr f32 kOddsX = 300;
+constexpr f32 kOddsHigh = 20;
+// Between the point and the digits on either side; the digits' cells carry a little margin of their own.
+constexpr f32 kPointGap = 1;
 // A name's top above its row's middle, so that its letters stand on the row's band, level with the odds.
 constexpr f32 kNameRise = 20;
 // The black twin under each line of text: the letters carry a dark edge of their own, so the twin sits close and faint.
@@ -51,9 +54,16 @@ Blob betSet() {
             .color(kShadow)
             .z(3);
         const s32 whole = BetItem::kFirstOdds + lane * BetItem::kOddsStride;
-        set.number(2, kOddsX, y, 14, 20).id(whole).z(4);
-        set.number(1, kOddsX + 34, y, 14, 20).id(whole + 1).z(4);
-        set.sprite(art::kSolid, kOddsX + 20, y + 8, 4, 4).id(whole + 2).z(4);
+        // The whole part ends at the point and the tenths start after it, so that "2.8" reads as closely as "16.0".
+        set.number(2, kOddsX - 2 - kPointGap, y - kOddsHigh / 2, 14, kOddsHigh)
+            .id(whole)
+            .anchor(IdAnchor::TopRight)
+            .z(4);
+        set.number(1, kOddsX + 2 + kPointGap, y - kOddsHigh / 2, 14, kOddsHigh)
+            .id(whole + 1)
+            .anchor(IdAnchor::TopLeft)
+            .z(4);
+        set.sprite(art::kSolid, kOddsX, y + 8, 4, 4).id(whole + 2).z(4);
     }
     set.sprite(art::kSolid, 256, 420, 8, 8).id(7).z(1);
     set.sprite(art::kSolid, 0, 0, 4, 4).id(BetItem::kNever).z(1);
