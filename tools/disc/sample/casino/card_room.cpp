@@ -34,6 +34,7 @@ constexpr Stance kRoomFromHall{{0, 0, 13.6f}, kPi};
 constexpr Stance kHallFromRoom{kHallDoorFront, kHallDoorFacing};
 
 constexpr f32 kTableHalfWidth = 1.2f;
+constexpr f32 kBoardHeight = 2.6f;
 constexpr f32 kTableHalfDepth = 0.7f;
 
 void addTable(StageSet& set, const cVec& at) {
@@ -105,7 +106,15 @@ void addCardRoom(SampleDisc& disc) {
     // Indoors there is no sky; where nothing is drawn the tables' felt shows.
     std::vector<Mesh> meshes = set.bakedMeshes();
     meshes.erase(meshes.begin());
-    room.addScenery(meshes, writeTm3(set.textures()));
+    // Each table's game, lettered on a board on the far wall behind it, as the hall's doors are marked.
+    std::vector<Texture> textures = set.textures();
+    for (const auto& [name, table] : {std::pair{"BLACKJACK", kBlackJackAt}, {"POKER", kPokerAt}}) {
+        const auto picture = static_cast<u8>(textures.size());
+        meshes.push_back(
+            letteredBoard(std::string(name) + "sign", picture, {{table.x, kBoardHeight, kLow.z + 0.05f}, 0}, 1.1f));
+        textures.push_back({boldLetteringPicture(name)});
+    }
+    room.addScenery(meshes, writeTm3(textures));
     room.package.add("AKT", writeLevelCollision(set.collision))
         .add("LI3", writeLights({light.roomLights()}))
         .add("FI2", writeFilters({&noFilter, 1}))
