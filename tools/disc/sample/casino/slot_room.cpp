@@ -276,33 +276,76 @@ void addSecondFront(std::vector<Mesh>& meshes, const std::array<Strip, 3>& strip
     meshes.push_back(lamp("s2hit2", f, 40, 46, 8, group(Slot2::SecondHitLamp), kRed));
 }
 
+// A cabinet stands on its base, with a ledge for the coins before a set-back body, the reel window in a dark frame
+// and a lit housing on top for the machine's sign; a lever stands at its right side. `at` is its foot's middle.
+constexpr Finish kCabinetRed{Plaster, {0.75f, 0.18f, 0.2f}};
+constexpr Finish kCabinetPanel{Plaster, {0.45f, 0.08f, 0.12f}};
+constexpr Finish kTrim{Plain, {0.95f, 0.74f, 0.3f}};
+constexpr Finish kWindowFrame{Plain, {0.1f, 0.09f, 0.12f}};
+constexpr Finish kLeverRod{Plain, {0.7f, 0.72f, 0.75f}};
+constexpr Finish kKnob{Plain, {0.9f, 0.12f, 0.1f}};
+// Before the cabinet's foot, as the parts below lie.
+constexpr f32 kBodyFront = 0.28f;
+constexpr f32 kWindowY = 1.48f;  // the reel window's middle
+constexpr f32 kSignY = 2.2f;     // the sign's middle
+constexpr f32 kCabinetTop = 2.5f;
+
+void addCabinet(StageSet& set, const cVec& at) {
+    const f32 half = kCabinetHalf.x;
+    const f32 back = -kCabinetHalf.z;
+    const f32 front = kCabinetHalf.z;
+    set.piece({at})
+        .block(kCabinetRed, {-half, 0, back}, {half, 1, front})
+        .block(kCabinetPanel, {-half + 0.12f, 0.15f, front}, {half - 0.12f, 0.85f, front + 0.02f})
+        .block(kTrim, {-half - 0.03f, 1, back}, {half + 0.03f, 1.06f, front + 0.1f})
+        .block(kCabinetRed, {-half, 1.06f, back}, {half, 1.9f, kBodyFront})
+        .block(kWindowFrame, {-0.58f, kWindowY - 0.38f, kBodyFront}, {0.58f, kWindowY + 0.38f, kBodyFront + 0.03f})
+        .block(kTrim, {-half - 0.03f, 1.9f, back}, {half + 0.03f, 1.94f, kBodyFront + 0.06f})
+        .block(kCabinetPanel, {-half, 1.94f, back}, {half, kCabinetTop, kBodyFront + 0.04f})
+        .block(kTrim, {-half - 0.03f, kCabinetTop, back}, {half + 0.03f, kCabinetTop + 0.05f, kBodyFront + 0.06f})
+        .block(kLeverRod, {half, 1.2f, -0.04f}, {half + 0.06f, 1.32f, 0.04f})
+        .block(kLeverRod, {half + 0.06f, 1.2f, -0.03f}, {half + 0.11f, 1.95f, 0.03f})
+        .shape(kKnob, Surface().ellipsoid({half + 0.085f, 2.02f, 0}, V1111 * 0.09f, 8))
+        .solid({-half, 0, back}, {half + 0.12f, kCabinetTop, front + 0.1f});
+    set.lamp({0, 3.2f, 1.2f}, {1, 0.85f, 0.7f}, 7);
+}
+
 void addRoomShell(StageSet& set) {
     set.ground({Planks, {0.7f, 0.5f, 0.42f}}, kLow, kHigh);
     addSideRoomShell(set, kLow, kHigh, kHeight, kWalls);
     for (const cVec& at : kCabinets) {
-        const cVec low = at - cVec{kCabinetHalf.x, 0, kCabinetHalf.z};
-        const cVec high = at + kCabinetHalf;
-        set.piece().block({Plaster, {0.75f, 0.18f, 0.2f}}, low, high).solid(low, high);
-        set.lamp(at + cVec{0, 3.2f, 1.2f}, {1, 0.85f, 0.7f}, 7);
+        addCabinet(set, at);
     }
     addShrine(set, {kShrinePlace});
 }
 
-// Each cabinet's face shows its machine's first symbols, and its idle sign lights above it.
+// Each cabinet's window shows three faces of each of its machine's reels, the middle row on the line, and its idle
+// sign lights in the housing above it.
 void addCabinetFaces(std::vector<Mesh>& meshes, const Pictures& pictures) {
+    constexpr f32 kReelApart = 0.36f;
+    constexpr f32 kRowApart = 0.24f;
+    constexpr s32 kFirstFace[] = {0, 7};  // the machines' drums at rest, so that the two differ
     for (std::size_t machine = 0; machine < kCabinets.size(); ++machine) {
-        const cVec face = kCabinets[machine] + cVec{0, 1.25f, 0.42f};
+        const cVec face = kCabinets[machine] + cVec{0, kWindowY, kBodyFront + 0.08f};
         std::vector<Surface> symbols;
-        for (s32 k = 0; k < 3; ++k) {
-            symbols.push_back(plate(static_cast<u8>(pictures.firstSymbol + (machine == 0 ? 0 : 1)),
-                                    {static_cast<f32>(k - 1) * 0.38f, 0, 0}, 0.17f, 0.17f, vertexColor(kWhite)));
+        for (s32 reel = 0; reel < 3; ++reel) {
+            for (s32 row = -1; row <= 1; ++row) {
+                const s32 position = (kFirstFace[machine] + row + kFaces) % kFaces;
+                const auto symbol =
+                    static_cast<u8>(kStrips[static_cast<std::size_t>(reel)][static_cast<std::size_t>(position)]);
+                // The rows off the line are shaded, as the drum turns away from the glass.
+                const u32 shade = vertexColor(row == 0 ? kWhite : cVec{1.1f, 1.1f, 1.1f});
+                symbols.push_back(plate(static_cast<u8>(pictures.firstSymbol + symbol),
+                                        {static_cast<f32>(reel - 1) * kReelApart, static_cast<f32>(row) * kRowApart, 0},
+                                        0.15f, row == 0 ? 0.12f : 0.1f, shade));
+            }
         }
         meshes.push_back(frontMesh("cab" + std::to_string(machine), face, 0, std::move(symbols)));
         const u8 idle = machine == 0 ? static_cast<u8>(kFirstGroups + Slot1::IdlePanel)
                                      : static_cast<u8>(kSecondGroups + Slot2::IdlePanel);
         meshes.push_back(
-            frontMesh("idle" + std::to_string(machine), face + cVec{0, 1.05f, 0}, idle,
-                      {plate(static_cast<u8>(pictures.firstSign + machine), {}, 0.6f, 0.15f, vertexColor(kWhite))}));
+            frontMesh("idle" + std::to_string(machine), kCabinets[machine] + cVec{0, kSignY, kBodyFront + 0.09f}, idle,
+                      {plate(static_cast<u8>(pictures.firstSign + machine), {}, 0.64f, 0.16f, vertexColor(kWhite))}));
     }
 }
 
