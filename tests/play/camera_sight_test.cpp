@@ -6,8 +6,11 @@
 
 #include "core/objects/object_list.h"
 #include "object/game_obj.h"
+#include "object/model/mesh.h"
 #include "object/model/model_format.h"
+#include "object/placed/obj_scroll.h"
 #include "player/pl00.h"
+#include "render/scroll_array.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBuildingHall = 0x105;
+constexpr RoomId kFirstRing = 0x40;
 constexpr RoomId kFigureHall = 0x110;
 constexpr eObjId kFigureId = 0x2a6;
 
@@ -25,6 +29,19 @@ bool hiddenWithHeroAt(WholeGame& game, const cGameObj& object, const cVec& away,
     cScenario::moveObjPos(Sys.player, at.x, 0, at.z, yaw);
     game.run(40);
     return object.emFlag.has(EmFlag::ClippedThisFrame);
+}
+
+// The room's scenery pieces that the camera's hiding has taken out of the picture.
+int hiddenScenery() {
+    int hidden = 0;
+    for (cObj* const object : scrArray) {
+        bool shown = true;
+        for (const MESH_WORK& mesh : static_cast<const objScroll&>(*object).meshes()) {
+            shown &= !mesh.isHidden();
+        }
+        hidden += shown ? 0 : 1;
+    }
+    return hidden;
 }
 
 cGameObj* placedObject(const char* key) {
@@ -67,6 +84,20 @@ TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
             game.hold({});
             EXPECT_LT(Sys.player->pos->z, object->pos->z - halfDepth);
         }
+    });
+}
+
+// A camera behind a hero with his back to the ring's wall stands outside it: the wall gives way there, and beside the
+// gap its outer face is seen.
+TEST(CameraSight, TheFirstRingsWallGivesWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kFirstRing, {0, 0, 15}, kPi);
+        game.run(40);
+        EXPECT_GT(hiddenScenery(), 0) << "with his back to it";
+        cScenario::moveObjPos(Sys.player, 0, 0, 15, 0);
+        game.run(40);
+        EXPECT_EQ(hiddenScenery(), 0) << "facing it";
     });
 }
 
