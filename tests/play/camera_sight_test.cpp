@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/objects/object_list.h"
+#include "enemy/creature/em3f.h"
 #include "object/game_obj.h"
 #include "object/model/mesh.h"
 #include "object/model/model_format.h"
@@ -130,7 +131,15 @@ TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {
         ASSERT_FALSE(figures.empty());
         const cGameObj& figure = *figures.front();
         EXPECT_TRUE(hiddenWithHeroAt(game, figure, {-1.2f, 0, 0}, -kHalfPi)) << "with his back to it";
+        // The lantern that the hall hung on the first figure's hand as the hero came in goes with him.
+        cGameObj* lantern = nullptr;
+        for (cObj* const object : objbaseArray) {
+            lantern = object->objId == cEm3f::kKind ? dynamic_cast<cGameObj*>(object) : lantern;
+        }
+        ASSERT_NE(lantern, nullptr);
+        EXPECT_TRUE(lantern->isClip());
         EXPECT_FALSE(hiddenWithHeroAt(game, figure, {-1.2f, 0, 0}, kHalfPi)) << "facing it";
+        EXPECT_FALSE(lantern->isClip());
 
         // Walking straight at it, he stops at its side.
         game.hold({.leftY = platform::kFullTilt});
