@@ -51,13 +51,18 @@ cGameObj* placedObject(const char* key) {
 
 }  // namespace
 
-TEST(CameraSight, TheBuildingsPlatformAndPostsGiveWay) {
+TEST(CameraSight, TheBuildingsHallThingsGiveWay) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(kBuildingHall, {0, 0, -5.5f});
-        // The platform is low until the module raises it; a camera behind a hero beyond it still looks across it.
-        for (const auto& [key, away] :
-             {std::pair{"LIFT", cVec{0, 0, 2.6f}}, {"RIDER", cVec{0, 0, 2.6f}}, {"POST", cVec{-1.4f, 0, 0}}}) {
+        // The platform is low until the module raises it; a camera behind a hero beyond it still looks across it. The
+        // hangings and the window are on the walls, which the camera goes behind.
+        for (const auto& [key, away] : {std::pair{"LIFT", cVec{0, 0, 2.6f}},
+                                        {"RIDER", cVec{0, 0, 2.6f}},
+                                        {"POST", cVec{-1.4f, 0, 0}},
+                                        {"SHANG1", cVec{0, 0, -2.4f}},
+                                        {"SWINDOW", cVec{2.4f, 0, 0}},
+                                        {"URN", cVec{1.8f, 0, 1.8f}}}) {
             SCOPED_TRACE(key);
             const cGameObj* const object = placedObject(key);
             ASSERT_NE(object, nullptr);
