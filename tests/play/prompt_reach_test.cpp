@@ -69,6 +69,7 @@ constexpr Thing kThings[] = {
     {"the skill shop's counter", street::kRoom, {-3.1f, 0, 1}, kHalfPi, 1.3f},
     {"the street's notice board", street::kRoom, boardFace({2.6f, 0, -12.5f}, kPi + 0.6f), kPi + 0.6f, kBoardHalfWidth},
     {"the sand pit's warning board", 0x700, boardFace({-9.5f, 0, -6.6f}, kNorthward), kNorthward, kBoardHalfWidth},
+    {"the conjuring spot's board", 0x608, boardFace({-2.2f, 0, -4.3f}, kPi), kPi, kBoardHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.
     {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},
     {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth},
