@@ -335,7 +335,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 8630;
+constexpr u32 kBuildingFrames = 7030;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -376,7 +376,7 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(livingEnemies(), 1) << "the gang's first man";
      }},
     // The boss stays lying where he fell; with him the first stage is cleared, and the map shows the way on.
-    {7500, "stage_map",
+    {5894, "stage_map",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_TRUE(CoreSave.ckClearStage(1));
@@ -386,7 +386,7 @@ const Stop kBuildingStops[] = {
          ASSERT_NE(boss, nullptr);
          EXPECT_LE(boss->vital, 0);
      }},
-    {7700, "gang_down",
+    {6094, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_FALSE(Sys.eventFlags.has(EventFlag::SubScreenOpen)) << "the map has gone";
@@ -394,7 +394,7 @@ const Stop kBuildingStops[] = {
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // The gang hits back: the hero goes on with what life he has left.
-    {8116, "sparring_hall",
+    {6516, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture(0.2f);
@@ -625,8 +625,8 @@ const Stop kYardStops[] = {
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kGangDown = 7786;
-constexpr u32 kWorksFrames = 9428;
+constexpr u32 kGangDown = 6180;
+constexpr u32 kWorksFrames = 7836;
 
 std::string worksChapter() {
     return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
@@ -639,33 +639,33 @@ T* placed(const char* key) {
 }
 
 const Stop kWorksStops[] = {
-    {7821, "works_gang_down",
+    {6215, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // The gang has hit back: he goes on with what life he has left.
-    {8298, "works_hall",
+    {6706, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture(0.2f);
      }},
-    {8358, "works_swinging_door_open",
+    {6766, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {9118, "gate_beaten",
+    {7526, "gate_beaten",
      [] {
          const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {9258, "works_yard",
+    {7666, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
@@ -682,8 +682,8 @@ const Stop kWorksStops[] = {
 // The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
 // through the yard's east door into the owners' room, the last of the story's rooms.
 constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kAfterTheLift = 9427;
-constexpr u32 kOwnersFrames = 9624;
+constexpr u32 kAfterTheLift = 7835;
+constexpr u32 kOwnersFrames = 8032;
 
 std::string ownersChapter() {
     return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
@@ -899,7 +899,7 @@ const Stop kObjectsStops[] = {
 // stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
-constexpr u32 kInTheWorksHall = 8258;  // his first frame there in the sixth chapter
+constexpr u32 kInTheWorksHall = 6666;  // his first frame there in the sixth chapter
 constexpr u32 kGimmicksFrames = kInTheWorksHall + 3172;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
