@@ -7,6 +7,7 @@
 #include "object/math/steering.h"
 #include "player/carry.h"
 #include "player/pl00.h"
+#include "player/weapon_grips.h"
 #include "roomobj/om_throw.h"
 #include "roomobj/om_weapon.h"
 #include "scenario/progress/core_save.h"
@@ -19,31 +20,6 @@ constexpr eObjId kHeroWeapons[] = {0x361, 0x362, 0x363, 0x368, 0x36d, 0x375, 0x3
                                    0x390, 0x3a8, 0x3a9, 0x3aa, 0x3ab, 0x3ad, 0x3ae, 0x3af, 0x3b4, 0x3b7};
 // Those that other characters look for.
 constexpr eObjId kFreeWeapons[] = {0x361, 0x362, 0x363, 0x368, 0x379, 0x380, 0x3af, 0x3b7};
-
-constexpr f32 kTilt = 0.349066f;  // 20 degrees
-
-struct GripRow {
-    std::initializer_list<eObjId> ids;
-    cVec offset;  // from the hand
-    cVec angles;
-};
-
-// clang-format off
-const GripRow kGrips[] = {
-    {{0x363},        {-0.3f,  -0.07f, 0.4f},  {0, -kTilt, 0}},
-    {{0x368, 0x379}, {-0.24f, -0.03f, 0.42f}, {0, -kTilt, 0}},
-    {{0x36d, 0x3ae}, {-0.23f, -0.03f, 0.4f},  {0, -kTilt, 0}},
-    {{0x375},        {-0.25f, -0.03f, 0.45f}, {0, -kTilt, 0}},
-    {{0x377, 0x378}, {-0.24f, -0.02f, 0.46f}, {0, kTilt, kPi}},
-    {{0x37b, 0x390}, {-0.11f, -0.05f, 0.04f}, {0.3f, kPi, 1.5f}},
-    {{0x3a8},        {-0.37f, -0.04f, 0.81f}, {0, -kTilt, 0}},
-    {{0x3a9},        {-0.37f, -0.05f, 0.8f},  {0, -kTilt, 0}},
-    {{0x3aa, 0x3ab}, {-0.38f, -0.03f, 0.83f}, {0, -kTilt, 0}},
-    {{0x3ad, 0x3b4}, {-0.31f, -0.05f, 0.6f},  {0, -kTilt, 0}},
-    {{0x3af},        {-0.13f, -0.03f, 0.15f}, {0, -kTilt, 0}},
-};
-// clang-format on
-const GripRow kOtherGrip{{}, {-0.2f, -0.03f, 0.3f}, {0, -kTilt, 0}};
 
 constexpr eObjId kPaper = 0x376;
 constexpr cVec kPaperOffset{0, 0.047f, -0.14f};
@@ -61,11 +37,6 @@ constexpr s16 kFireBangSe = 260;
 
 bool contains(std::span<const eObjId> ids, eObjId id) {
     return std::ranges::find(ids, id) != ids.end();
-}
-
-const GripRow& gripOf(eObjId id) {
-    const GripRow* row = std::ranges::find_if(kGrips, [&](const GripRow& grip) { return contains(grip.ids, id); });
-    return row == std::end(kGrips) ? kOtherGrip : *row;
 }
 
 // Lying in the room and neither released nor suspended.
@@ -154,7 +125,7 @@ void pl00::pickUpWeapon() {
         heldWeapon = searchWeapon();
     }
     if (cOmWeapon* weapon = heldWeapon) {
-        const GripRow& grip = gripOf(weapon->objId);
+        const WeaponGrip& grip = WeaponGripOf(weapon->objId);
         weapon->setParent(this, PlPart::RightHand, grip.offset, grip.angles);
     }
 }

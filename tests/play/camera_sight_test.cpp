@@ -1,6 +1,7 @@
 // What stands between the camera and the hero in the sample rooms: the camera's hiding takes it out of the picture
 // while it is in the way, and the posed figures keep the hero out of their bodies.
-#include <string>
+#include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "core/objects/object_list.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr RoomId kBackRoom = 0x101;
+constexpr RoomId kBuildingHall = 0x105;
 constexpr RoomId kFigureHall = 0x110;
 constexpr eObjId kFigureId = 0x2a6;
 
@@ -25,17 +27,58 @@ bool hiddenWithHeroAt(WholeGame& game, const cGameObj& object, const cVec& away,
     return object.emFlag.has(EmFlag::ClippedThisFrame);
 }
 
+cGameObj* placedObject(const char* key) {
+    return dynamic_cast<cGameObj*>(objbaseArray.SearchOM(PackName(key)));
+}
+
 }  // namespace
+
+TEST(CameraSight, TheBuildingsPlatformAndPostsGiveWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kBuildingHall, {0, 0, -5.5f});
+        // The platform is low until the module raises it; a camera behind a hero beyond it still looks across it.
+        for (const auto& [key, away] :
+             {std::pair{"LIFT", cVec{0, 0, 2.6f}}, {"RIDER", cVec{0, 0, 2.6f}}, {"POST", cVec{-1.4f, 0, 0}}}) {
+            SCOPED_TRACE(key);
+            const cGameObj* const object = placedObject(key);
+            ASSERT_NE(object, nullptr);
+            const f32 awayYaw = std::atan2(away.x, away.z);
+            EXPECT_TRUE(hiddenWithHeroAt(game, *object, away, awayYaw)) << "with his back to it";
+            EXPECT_FALSE(hiddenWithHeroAt(game, *object, away, awayYaw + kPi)) << "facing it";
+        }
+    });
+}
+
+// He walks straight at each from a little way off and stops before it.
+TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const auto& [room, key, halfDepth] :
+             {std::tuple{kBackRoom, "BACKBOX", 0.6f}, {kBuildingHall, "CRATE", 0.6f}, {kBuildingHall, "POST", 0.4f}}) {
+            SCOPED_TRACE(key);
+            game.enterRoom(room, {0, 0, room == kBackRoom ? 10.4f : -5.5f});
+            const cGameObj* const object = placedObject(key);
+            ASSERT_NE(object, nullptr);
+            cScenario::moveObjPos(Sys.player, object->pos->x, 0, object->pos->z - 1.8f, 0);
+            game.run(20);
+            game.hold({.leftY = platform::kFullTilt});
+            game.run(60);
+            game.hold({});
+            EXPECT_LT(Sys.player->pos->z, object->pos->z - halfDepth);
+        }
+    });
+}
 
 TEST(CameraSight, TheBackRoomsTallThingsGiveWay) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(kBackRoom, {0, 0, 10.4f});
         // The chests and panes stand by the far wall, facing the door; the box, a door and the shelf stand free.
-        for (const std::string key :
+        for (const char* const key :
              {"CHESTB0", "CHESTB1", "CHESTB2", "CHESTB3", "PANE1", "BACKBOX", "BDOOR", "SHELF"}) {
             SCOPED_TRACE(key);
-            const auto* const object = dynamic_cast<cGameObj*>(objbaseArray.SearchOM(PackName(key)));
+            const cGameObj* const object = placedObject(key);
             ASSERT_NE(object, nullptr);
             EXPECT_TRUE(hiddenWithHeroAt(game, *object, {0, 0, -1.6f}, kPi)) << "with his back to it";
             EXPECT_FALSE(hiddenWithHeroAt(game, *object, {0, 0, -1.6f}, 0)) << "facing it";

@@ -2,6 +2,7 @@
 // program on the sample disc.
 #include "enemy/em_manage.h"
 #include "game/game.h"
+#include "object/math/line.h"
 #include "player/pl00.h"
 #include "player/pl03.h"
 #include "roomobj/om_throw.h"
@@ -33,6 +34,15 @@ int changedPixels(const Picture& before, const Picture& after) {
     return changed;
 }
 
+// How far a point lies from the long axis of a weapon's shaft, between its ends, as the weapon is placed now.
+f32 fromShaft(const cOmWeapon& weapon, const cVec& point) {
+    const cBoundingBox& box = weapon.box;
+    const cMatrix& placed = weapon.partOrSelf(cOmWeapon::kRootPart).worldMatrix;
+    const cVec butt = cVec{box.centre.x, box.centre.y, box.centre.z - box.halfSize.z} * placed;
+    const cVec tip = cVec{box.centre.x, box.centre.y, box.centre.z + box.halfSize.z} * placed;
+    return GetDistCalcPointSegment(butt, tip, point);
+}
+
 // From where a new game starts in the yard: the club, then the jar.
 void carryInTheYard(WholeGame& game) {
     const Picture empty = game.photograph();
@@ -45,6 +55,7 @@ void carryInTheYard(WholeGame& game) {
     ASSERT_TRUE(game.runUntil(standing, 120));
     const Picture armed = game.photograph();
     EXPECT_GT(changedPixels(empty, armed), 100);
+    EXPECT_LT(fromShaft(*club, *Sys.player->getPart(PlPart::RightHand)->pos), 0.15f) << "the club is in his fist";
 
     for (const Button button : {Button::Square, Button::Triangle}) {
         game.tap(button);

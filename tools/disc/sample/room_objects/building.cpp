@@ -2,14 +2,19 @@
 // the street. Inside lie money of three sizes, healing, a key, a key card, a chest, weapons of every way of flying and
 // breaking, a pool to throw across, a wall to throw at and the platform that the module moves, with a coin on it. The
 // back room holds a chest of each kind and more weapons.
+#include <algorithm>
+#include <span>
+
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
+#include "disc/sample/room_objects/room_object_looks.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "object/model/model_format.h"
+#include "rooms/building_stage_cues.h"
 #include "rooms/r102.h"
 #include "rooms/r105.h"
 
@@ -138,6 +143,12 @@ RoomObject object(eObjId id, const cVec& at, std::string key, f32 yaw = 0) {
     return {.objId = id, .position = at, .rotation = {0, yaw, 0}, .breakKey = std::move(key)};
 }
 
+// A plain prop whose body is a group of the level's, named as it is.
+RoomObject body(RoomObject prop) {
+    prop.collName = prop.breakKey;
+    return prop;
+}
+
 std::vector<RoomObject> hallObjects() {
     std::vector<RoomObject> all{
         // Money of three sizes, healing, a key and a key card, and a heal that is taken through its prompt.
@@ -157,8 +168,8 @@ std::vector<RoomObject> hallObjects() {
         object(0x362, {1, 0.15f, -3}, "PIPE"),
         object(0x3a8, {3, 0.6f, -3}, "STUCK"),
         // Plain props, and the platform with its rider.
-        object(0x315, {-5.5f, 0, 6}, "CRATE"),
-        object(0x321, {5.8f, 0, 8}, "POST"),
+        body(object(0x315, {-5.5f, 0, 6}, "CRATE")),
+        body(object(0x321, {5.8f, 0, 8}, "POST")),
         object(0x316, kLiftAt, kLiftKey),
         object(0x3d6, kLiftAt + cVec{0, 0.8f, 0}, kRiderKey),
     };
@@ -184,7 +195,7 @@ std::vector<RoomObject> backObjects() {
         const f32 x = side * (2.4f + 0.9f * static_cast<f32>(index % 3));
         all.push_back(object(weapons[index], {x, 0.15f, 12.2f}, "WEAPON" + std::to_string(index)));
     }
-    all.push_back(object(0x315, {4, 0, 11}, "BACKBOX"));
+    all.push_back(body(object(0x315, {4, 0, 11}, "BACKBOX")));
     return all;
 }
 
@@ -197,6 +208,33 @@ std::vector<std::pair<cVec, std::string>> backRoomBlinds() {
         }
     }
     return blinds;
+}
+
+// A plain prop, which stays where it is placed, has no body of its own: a box of the level in its group keeps the hero
+// out of it, and the camera's sight through the box takes it out of the picture.
+void addPropBody(StageSet& set, const RoomObject& prop) {
+    const auto look = std::ranges::find(kPropLooks, prop.objId, &PropLook::id);
+    const cVec half{look->size.x / 2, 0, look->size.z / 2};
+    set.collision.addBox({prop.position - half, prop.position + half + cVec{0, look->size.y, 0}},
+                         {.group = prop.collName, .objects = {PackName(prop.breakKey)}});
+}
+
+void addPropBodies(StageSet& set, const std::vector<RoomObject>& objects) {
+    for (const RoomObject& object : objects) {
+        if (!object.collName.empty()) {
+            addPropBody(set, object);
+        }
+    }
+}
+
+// Shells that only the camera's sight meets, each about a thing that stands taller than the hero's chest or that a
+// camera behind him may look down across: where one comes between the camera and the hero, what it names is taken out
+// of the picture.
+void addCameraShells(StageSet& set, std::span<const std::pair<cAabb, const char*>> shells) {
+    for (const auto& [box, key] : shells) {
+        set.collision.addBox(box, {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+                                   .objects = {PackName(key)}});
+    }
 }
 
 void addHall(StageSet& set) {
@@ -214,6 +252,17 @@ void addHall(StageSet& set) {
                            {.category = SurfaceCategory::Floor, .kind = SurfaceKind::Water});
     // A wall to throw at.
     set.piece().block(Masonry, {-6.5f, 0, 2}, {-6, 2.5f, 5}).solid({-6.5f, 0, 2}, {-6, 2.5f, 5});
+    addPropBodies(set, hallObjects());
+    // The platform and its coin over the whole of its rise, for a camera that looks down across it from behind, the
+    // post by the back room's door that falls, and the prop post in the corner.
+    constexpr f32 kOverPlatform = 3.4f;
+    const std::pair<cAabb, const char*> shells[] = {
+        {{kLiftAt - cVec{1.5f, 0, 1.5f}, kLiftAt + cVec{1.5f, kOverPlatform, 1.5f}}, kLiftKey},
+        {{kLiftAt - cVec{1.5f, 0, 1.5f}, kLiftAt + cVec{1.5f, kOverPlatform, 1.5f}}, kRiderKey},
+        {{{-7, 0, 7.7f}, {-5.8f, 4, 9}}, building_stage::kPostKey},
+        {{{5.2f, 0, 7.4f}, {6.4f, 2.6f, 8.6f}}, "POST"},
+    };
+    addCameraShells(set, shells);
     for (const cVec& at : {cVec{-4, 3.4f, -5}, {4, 3.4f, -5}, {-4, 3.4f, 5}, {4, 3.4f, 5}}) {
         set.lamp(at, {1, 0.9f, 0.75f}, 9);
     }
@@ -247,10 +296,8 @@ void addBack(StageSet& set) {
         {{{0.5f, 0, 12.6f}, {2.5f, 2.6f, 13.8f}}, "SHELF"},
         {{{-5.7f, 1, 9.3f}, {-4.6f, 2.3f, 12.3f}}, "SWINDOW2"},
     };
-    for (const auto& [box, key] : others) {
-        set.collision.addBox(box, {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
-                                   .objects = {PackName(key)}});
-    }
+    addCameraShells(set, others);
+    addPropBodies(set, backObjects());
 }
 
 }  // namespace

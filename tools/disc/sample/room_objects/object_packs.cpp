@@ -1,6 +1,8 @@
 // The data packs of the room objects: props, items, chests and every weapon. Each has an intact look on mesh layer 0
 // and a broken one on layer 64; weapons carry the parts that their way of breaking moves, and a swing for the motion
 // words that enemies play.
+#include <cmath>
+
 #include "disc/formats/image_writer.h"
 #include "disc/formats/motion_writer.h"
 #include "disc/formats/object_pack_writer.h"
@@ -9,6 +11,7 @@
 #include "disc/sample/rooms/materials.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/stage/stage_packs.h"
+#include "player/weapon_grips.h"
 #include "roomobj/om_weapon_table.h"
 
 namespace disc {
@@ -86,29 +89,43 @@ Blob itemModel(const ItemLook& look) {
     return writeModel({meshOf("item", shape, kIntact)});
 }
 
-// A shaft along +z from the hand. Parts 1 on are pieces: halves, a head, rocks.
+// A shaft along +z from its butt at z = `look.butt`; the root lies further along, where the hero's grip sets it from
+// his hand. Parts 1 on are pieces: halves, a head, rocks.
 Blob weaponModel(const WeaponLook& look) {
     Skeleton bones;
     const u8 root = bones.add({});
     std::vector<u8> pieces;
     for (u8 index = 1; index < look.parts; ++index) {
-        const f32 along = look.length * static_cast<f32>(index) / static_cast<f32>(look.parts);
+        const f32 along = look.butt + look.length * static_cast<f32>(index) / static_cast<f32>(look.parts);
         pieces.push_back(bones.add({0, 0, along}, root));
     }
     Surface shaft;
     const f32 r = look.thickness;
     if (look.parts <= 1) {
-        shaft.box({-r, -r, 0}, {r, r, look.length}, {.skin = Skin::on(root)});
+        shaft.box({-r, -r, look.butt}, {r, r, look.butt + look.length}, {.skin = Skin::on(root)});
     } else {
         const f32 step = look.length / static_cast<f32>(look.parts);
-        shaft.box({-r, -r, 0}, {r, r, step}, {.skin = Skin::on(root)});
+        shaft.box({-r, -r, look.butt}, {r, r, look.butt + step}, {.skin = Skin::on(root)});
         for (u8 index = 0; index < pieces.size(); ++index) {
-            const f32 from = step * static_cast<f32>(index + 1);
+            const f32 from = look.butt + step * static_cast<f32>(index + 1);
             shaft.box({-r, -r, from}, {r, r, from + step}, {.skin = Skin::on(pieces[index])});
         }
     }
     Surface split = shaft;
     return writeModel({meshOf("weapon", shaft, kIntact), meshOf("broken", split, kBroken)}, bones);
+}
+
+// Where the shaft's butt lies in the weapon's own frame, a little behind the hero's fist. His grip sets the root ahead
+// of his hand and turns it about the hand's y; what lies along the weapon's z between the two is the handle. A grip
+// that tips the weapon otherwise holds it by its root.
+f32 buttOf(eObjId id) {
+    constexpr f32 kBelowFist = 0.08f;
+    const WeaponGrip& grip = WeaponGripOf(id);
+    if (grip.angles.x != 0 || grip.angles.z != 0) {
+        return 0;
+    }
+    const f32 handle = grip.offset.x * std::sin(grip.angles.y) + grip.offset.z * std::cos(grip.angles.y);
+    return -(handle + kBelowFist);
 }
 
 Blob swing() {
@@ -139,6 +156,7 @@ std::vector<WeaponLook> weaponLooks() {
                                    : pointed ? 1.6f
                                              : 0.9f,
                          .thickness = rock ? 0.2f : 0.04f,
+                         .butt = buttOf(id),
                          .color = rock ? Rgba{120, 110, 100} : Rgba{static_cast<u8>(100 + (id & 0x3f) * 2), 80, 60}});
     }
     return looks;

@@ -72,6 +72,7 @@ struct WeaponLook {
     u8 parts;  // part 0 is the handle
     f32 length;
     f32 thickness;
+    f32 butt;  // where the shaft begins along the weapon's z
     Rgba color;
 };
 

@@ -109,7 +109,8 @@ void addSandPit(SampleDisc& disc) {
     room.enemies = swimmers();
     room.triggers = {trigger(eSceAt_id::Pull, kSinkingSpot, roundArea(kSinkingCentre, kSinkingRadius)),
                      messageTrigger(kWarningTrigger, signBoardArea(kWarningBoard), kWarningText)};
-    addRoomMessages(room, {"SOFT SAND\nIn the far corner, inside the ring of stones,\n"
+    // Two lines a page, as the message window holds.
+    addRoomMessages(room, {"SOFT SAND\nIn the far corner, inside the ring of stones,{button}{page}"
                            "the sand gives way and drags you under.\nKeep out of it, or lure them in.{button}"});
     pitSet().addTo(room);
     room.package.add("ACD", writeAreaCameras(kUsualFraming));

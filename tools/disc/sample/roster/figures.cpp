@@ -129,6 +129,23 @@ cVec figurePlace(u8 number) {
     return {3.5f, 0, -8.0f + 2.2f * number};
 }
 
+// Beyond the walls, for a camera behind a hero who stands by one: the floor goes on to a second wall farther out, so
+// that what the camera sees past the wall that it looks through is never the sky under the floor.
+void addHallSurroundings(StageSet& set) {
+    constexpr f32 kMargin = 6.5f;  // more than the camera's distance behind the hero
+    constexpr f32 kOuterX = kHallHalfWidth + kMargin;
+    constexpr f32 kOuterZ = kHallHalfLength + kMargin;
+    const Finish floor{Material::Planks, V1111 * 0.8f};
+    set.ground(floor, {-kOuterX, 0, -kOuterZ}, {kOuterX, 0, -kHallHalfLength});
+    set.ground(floor, {-kOuterX, 0, kHallHalfLength}, {kOuterX, 0, kOuterZ});
+    set.ground(floor, {-kOuterX, 0, -kHallHalfLength}, {-kHallHalfWidth, 0, kHallHalfLength});
+    set.ground(floor, {kHallHalfWidth, 0, -kHallHalfLength}, {kOuterX, 0, kHallHalfLength});
+    for (const f32 side : {-1.0f, 1.0f}) {
+        set.piece().block(Material::Plaster, {side * kOuterX - 0.2f, 0, -kOuterZ}, {side * kOuterX + 0.2f, 4, kOuterZ});
+        set.piece().block(Material::Plaster, {-kOuterX, 0, side * kOuterZ - 0.2f}, {kOuterX, 4, side * kOuterZ + 0.2f});
+    }
+}
+
 void addHall(SampleDisc& disc) {
     using namespace roster;
     SampleRoom& room = disc.room(kHallRoom);
@@ -145,6 +162,7 @@ void addHall(SampleDisc& disc) {
         const cVec high{kHallHalfWidth, 4, end * kHallHalfLength + 0.2f};
         set.piece().block(Material::Plaster, low, high).solid(low, high);
     }
+    addHallSurroundings(set);
     // The way back to the yard, drawn in the south wall where its exit is, a little before the plaster, under a lantern
     // and the yard's name.
     const Stance wayOut{{kHallDoor.x, 0, -kHallHalfLength + 0.2f}, 0};
