@@ -28,6 +28,8 @@ inline constexpr u8 kFourthBand[] = {kBrawler};
 inline constexpr u8 kLastBand[] = {kBoss};
 inline constexpr std::span<const u8> kBands[] = {kFirstBand, kSecondBand, kThirdBand, kFourthBand, kLastBand};
 // Whether a member is placed in the lot at all.
-inline constexpr bool isPlaced(u8 member) { return member != kDodger && member < kMemberCount; }
+inline constexpr bool isPlaced(u8 member) {
+    return member != kDodger && member < kMemberCount;
+}
 
 }  // namespace backLot

@@ -393,17 +393,17 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    // The gang hits back: the hero goes on with what life he has left.
+    // He leaves the lot healed by its red cups.
     {6516, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
-         expectPlayPicture(0.2f);
+         expectPlayPicture();
      }},
     {kBuildingFrames, "perch",
      [] {
          ASSERT_EQ(Sys.currentRoom, kPerch);
          EXPECT_GT(Getplayer()->vital, 0);
-         expectPlayPicture(0.03f, 0.3f);  // the perch's first comer stands close to him
+         expectPlayPicture(0.7f, 0.3f);  // the perch's first comer stands close to him
      }},
 };
 
@@ -645,11 +645,10 @@ const Stop kWorksStops[] = {
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    // The gang has hit back: he goes on with what life he has left.
     {6706, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
-         expectPlayPicture(0.2f);
+         expectPlayPicture();
      }},
     {6766, "works_swinging_door_open",
      [] {
@@ -690,11 +689,10 @@ std::string ownersChapter() {
 }
 
 const Stop kOwnersStops[] = {
-    // The gang has hit back: he comes in with what life he has left.
     {kOwnersFrames, "owners_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
-         expectPlayPicture(0.15f);
+         expectPlayPicture();
          EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
      }},
 };
@@ -900,7 +898,7 @@ const Stop kObjectsStops[] = {
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
 constexpr u32 kInTheWorksHall = 6666;  // his first frame there in the sixth chapter
-constexpr u32 kGimmicksFrames = kInTheWorksHall + 3172;
+constexpr u32 kGimmicksFrames = kInTheWorksHall + 3173;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
 // `kInTheWorksHall`.
@@ -936,7 +934,7 @@ f32 groundDistance(const cVec& a, const cVec& b) {
 }
 
 const Stop kGimmicksStops[] = {
-    {kInTheWorksHall + 212, "bonfire",
+    {kInTheWorksHall + 210, "bonfire",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          const cOmbb* fire = placed<cOmbb>(works::kFireKey);
@@ -993,7 +991,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_EQ(placed<cOm5a>(works::kGateKey)->gateOpen, 1);
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 2388, "beam_down",
+    {kInTheWorksHall + 2389, "beam_down",
      [] {
          const cStageBeams* beams = placed<cStageBeams>(works::kBeamsKey);
          ASSERT_NE(beams, nullptr);
@@ -1001,7 +999,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(hero().vital, heroVitalBefore) << "it fell on him";
          EXPECT_EQ(hero().dmgTake->attackKind, cStageBeams::kCrushKind);
      }},
-    {kInTheWorksHall + 2652, "shuttle_boarded",
+    {kInTheWorksHall + 2653, "shuttle_boarded",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
@@ -1009,17 +1007,16 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
          boardedX = hero().pos->x;
      }},
-    {kInTheWorksHall + 2817, "shuttle_carries",
+    {kInTheWorksHall + 2832, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1) << "still on it";
          EXPECT_GT(std::fabs(hero().pos->x - boardedX), 2) << "carried along its track";
-         // He rides with little life left, the screen's edges reddened, and the camera keeps him left of the middle.
-         expectPlayPicture(0.1f, 0.1f);
+         expectPlayPicture();
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 3150, "statue_fire",
+    {kInTheWorksHall + 3025, "statue_fire",
      [] {
          EXPECT_LT(hero().vital, heroVitalBefore);
          EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";
