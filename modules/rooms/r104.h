@@ -9,25 +9,27 @@ namespace backLot {
 
 inline constexpr u16 kRoom = 0x104;
 
-// Set numbers.
+// Set numbers. They are kept in saved games, so a member who is no longer placed keeps his number.
 enum Member : u8 {
     kLookout,
     kBrawler,
-    kDodger,
+    kDodger,  // not placed: he is hard to pin down for a first fight
     kSecondLookout,
     kRearGuard,
     kBoss,
     kMemberCount,
 };
-// They come one at a time, each once the one before him is down, the easier before the harder and the boss last; all
-// but the first are held back.
+// They come one at a time, each once the one before him is down: the three plain men first, then the brawler, and the
+// boss last; all but the first are held back.
 inline constexpr u8 kFirstBand[] = {kLookout};
-inline constexpr u8 kSecondBand[] = {kBrawler};
-inline constexpr u8 kThirdBand[] = {kSecondLookout};
-inline constexpr u8 kFourthBand[] = {kDodger};
-inline constexpr u8 kFifthBand[] = {kRearGuard};
+inline constexpr u8 kSecondBand[] = {kSecondLookout};
+inline constexpr u8 kThirdBand[] = {kRearGuard};
+inline constexpr u8 kFourthBand[] = {kBrawler};
 inline constexpr u8 kLastBand[] = {kBoss};
-inline constexpr std::span<const u8> kBands[] = {kFirstBand,  kSecondBand, kThirdBand,
-                                                 kFourthBand, kFifthBand,  kLastBand};
+inline constexpr std::span<const u8> kBands[] = {kFirstBand, kSecondBand, kThirdBand, kFourthBand, kLastBand};
+// Whether a member is placed in the lot at all.
+inline constexpr bool isPlaced(u8 member) {
+    return member != kDodger && member < kMemberCount;
+}
 
 }  // namespace backLot

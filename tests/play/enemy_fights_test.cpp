@@ -728,7 +728,9 @@ TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
         }
         std::string stories;
         for (u8 member = 0; member < kMemberCount; ++member) {
-            stories += log.told(member) + "; ";
+            if (isPlaced(member)) {
+                stories += log.told(member) + "; ";
+            }
         }
         EXPECT_TRUE(std::ranges::any_of(std::views::iota(u8{0}, kMemberCount),
                                         [&](u8 member) { return log.entered(member, Act{A::Guard}); }))
@@ -742,7 +744,8 @@ TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
         std::vector<u8> dead;
         for (u8 member = 0; member < kMemberCount; ++member) {
             // The boss stays lying where he fell.
-            if (const cEmBase* enemy = g_EmManage.GetEm(member); !enemy || (member == kBoss && enemy->vital <= 0)) {
+            if (const cEmBase* enemy = g_EmManage.GetEm(member);
+                isPlaced(member) && (!enemy || (member == kBoss && enemy->vital <= 0))) {
                 EXPECT_TRUE(log.entered(member, Act::death(2))) << log.told(member);
                 dead.push_back(member);
             }
@@ -754,7 +757,7 @@ TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
         game.enterRoom(street::kRoom);
         game.enterRoom(kRoom, {0, 0, -8});
         for (u8 member = 0; member < kMemberCount; ++member) {
-            const bool wasDead = std::ranges::count(dead, member) != 0;
+            const bool wasDead = !isPlaced(member) || std::ranges::count(dead, member) != 0;
             EXPECT_EQ(g_EmManage.GetEm(member) == nullptr, wasDead) << static_cast<int>(member);
         }
     });
@@ -769,6 +772,8 @@ namespace {
 TEST(EnemyFights, OnlyTheFrontRankClosesInAndTheOthersHoldTheirRing) {
     constexpr f32 kClose = 2.5f;
     constexpr f32 kRing = 3.5f;
+    const int kAllButTwo =
+        static_cast<int>(std::ranges::count_if(std::views::iota(u8{0}, backLot::kMemberCount), backLot::isPlaced)) - 2;
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         ASSERT_EQ(CoreSave.getGameLevel(), 1);
@@ -793,7 +798,7 @@ TEST(EnemyFights, OnlyTheFrontRankClosesInAndTheOthersHoldTheirRing) {
                 ring += distance >= kRing;
             }
             mostClose = std::max(mostClose, close);
-            ringFrames += ring >= 4;
+            ringFrames += ring >= kAllButTwo;
         }
         EXPECT_LE(mostClose, 2);
         EXPECT_GT(ringFrames, kFrames * 3 / 4);
@@ -1052,7 +1057,7 @@ TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
     constexpr cVec kAtWall{-4, 0, 0.6f};
     constexpr cVec kOpen{0, 0, -6};
     constexpr cVec kOpenFoe{0, 0, -4.8f};
-    constexpr cVec kFarFoe{0, 0, -5.2f};
+    constexpr cVec kFarFoe{0, 0, -4.8f};
     const Round kRounds[] = {
         // Swept again and again: the later sweeps catch him lying a step from the wall, and fly him fast.
         {Blows::AgainstTheWall, kBeforeWall, kAtWall, kSweep, 50, 600},

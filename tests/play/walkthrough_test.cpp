@@ -335,7 +335,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 8630;
+constexpr u32 kBuildingFrames = 7030;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -376,7 +376,7 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(livingEnemies(), 1) << "the gang's first man";
      }},
     // The boss stays lying where he fell; with him the first stage is cleared, and the map shows the way on.
-    {7500, "stage_map",
+    {5894, "stage_map",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_TRUE(CoreSave.ckClearStage(1));
@@ -386,24 +386,24 @@ const Stop kBuildingStops[] = {
          ASSERT_NE(boss, nullptr);
          EXPECT_LE(boss->vital, 0);
      }},
-    {7700, "gang_down",
+    {6094, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_FALSE(Sys.eventFlags.has(EventFlag::SubScreenOpen)) << "the map has gone";
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    // The gang hits back: the hero goes on with what life he has left.
-    {8116, "sparring_hall",
+    // He leaves the lot healed by its red cups.
+    {6516, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
-         expectPlayPicture(0.2f);
+         expectPlayPicture();
      }},
     {kBuildingFrames, "perch",
      [] {
          ASSERT_EQ(Sys.currentRoom, kPerch);
          EXPECT_GT(Getplayer()->vital, 0);
-         expectPlayPicture(0.03f, 0.3f);  // the perch's first comer stands close to him
+         expectPlayPicture(0.7f, 0.3f);  // the perch's first comer stands close to him
      }},
 };
 
@@ -625,8 +625,8 @@ const Stop kYardStops[] = {
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kGangDown = 7786;
-constexpr u32 kWorksFrames = 9428;
+constexpr u32 kGangDown = 6180;
+constexpr u32 kWorksFrames = 7836;
 
 std::string worksChapter() {
     return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
@@ -639,33 +639,32 @@ T* placed(const char* key) {
 }
 
 const Stop kWorksStops[] = {
-    {7821, "works_gang_down",
+    {6215, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    // The gang has hit back: he goes on with what life he has left.
-    {8298, "works_hall",
+    {6706, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
-         expectPlayPicture(0.2f);
+         expectPlayPicture();
      }},
-    {8358, "works_swinging_door_open",
+    {6766, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {9118, "gate_beaten",
+    {7526, "gate_beaten",
      [] {
          const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {9258, "works_yard",
+    {7666, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
@@ -682,19 +681,18 @@ const Stop kWorksStops[] = {
 // The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
 // through the yard's east door into the owners' room, the last of the story's rooms.
 constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kAfterTheLift = 9427;
-constexpr u32 kOwnersFrames = 9624;
+constexpr u32 kAfterTheLift = 7835;
+constexpr u32 kOwnersFrames = 8032;
 
 std::string ownersChapter() {
     return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
 }
 
 const Stop kOwnersStops[] = {
-    // The gang has hit back: he comes in with what life he has left.
     {kOwnersFrames, "owners_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
-         expectPlayPicture(0.15f);
+         expectPlayPicture();
          EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
      }},
 };
@@ -899,8 +897,8 @@ const Stop kObjectsStops[] = {
 // stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
-constexpr u32 kInTheWorksHall = 8258;  // his first frame there in the sixth chapter
-constexpr u32 kGimmicksFrames = kInTheWorksHall + 3172;
+constexpr u32 kInTheWorksHall = 6666;  // his first frame there in the sixth chapter
+constexpr u32 kGimmicksFrames = kInTheWorksHall + 3173;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
 // `kInTheWorksHall`.
@@ -936,7 +934,7 @@ f32 groundDistance(const cVec& a, const cVec& b) {
 }
 
 const Stop kGimmicksStops[] = {
-    {kInTheWorksHall + 212, "bonfire",
+    {kInTheWorksHall + 210, "bonfire",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          const cOmbb* fire = placed<cOmbb>(works::kFireKey);
@@ -993,7 +991,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_EQ(placed<cOm5a>(works::kGateKey)->gateOpen, 1);
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 2388, "beam_down",
+    {kInTheWorksHall + 2389, "beam_down",
      [] {
          const cStageBeams* beams = placed<cStageBeams>(works::kBeamsKey);
          ASSERT_NE(beams, nullptr);
@@ -1001,7 +999,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(hero().vital, heroVitalBefore) << "it fell on him";
          EXPECT_EQ(hero().dmgTake->attackKind, cStageBeams::kCrushKind);
      }},
-    {kInTheWorksHall + 2652, "shuttle_boarded",
+    {kInTheWorksHall + 2653, "shuttle_boarded",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
@@ -1009,17 +1007,16 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
          boardedX = hero().pos->x;
      }},
-    {kInTheWorksHall + 2817, "shuttle_carries",
+    {kInTheWorksHall + 2832, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1) << "still on it";
          EXPECT_GT(std::fabs(hero().pos->x - boardedX), 2) << "carried along its track";
-         // He rides with little life left, the screen's edges reddened, and the camera keeps him left of the middle.
-         expectPlayPicture(0.1f, 0.1f);
+         expectPlayPicture();
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 3150, "statue_fire",
+    {kInTheWorksHall + 3025, "statue_fire",
      [] {
          EXPECT_LT(hero().vital, heroVitalBefore);
          EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";

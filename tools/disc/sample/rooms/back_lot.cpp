@@ -5,10 +5,12 @@
 
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
+#include "disc/formats/trigger_writer.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
 #include "enemy/em00/em00.h"
 #include "rooms/r102.h"
 #include "rooms/r104.h"
@@ -47,6 +49,11 @@ constexpr Stance kPitDoorFace{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
+// Ahead and to the left of where the hero comes in, turned toward him, with a red cup beside it: it tells what the cups
+// are.
+constexpr Stance kBoard{{-2.5f, 0, -6.5f}, 2.5f};
+constexpr u16 kBoardTrigger = 0;
+constexpr u16 kBoardText = 0;
 
 // The pit's other three sides rise from its floor to above the lot, so that the lot looks across at a wall.
 void addPitSides(StageSet& set) {
@@ -149,12 +156,14 @@ StageSet lotSet() {
     addCrate(set, {{-8.5f, 0, 12}, 0.2f});
     addBarrel(set, {-8.8f, 0, -10});
     addBarrel(set, {8.5f, 0, 12.5f});
+    addSignBoard(set, kBoard);
     return set;
 }
 
 // Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
 // others held back until the room's module calls them in. It is the hero's first fight: its men are of the kinds whose
-// grabs a struggling hero breaks, nobody here summons men to his side, and the plain men wear no other looks.
+// grabs a struggling hero breaks, none of them side-steps round him, nobody here summons men to his side, and the plain
+// men wear no other looks.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
     constexpr eObjId kMiddleBoss = 0x206;
@@ -164,7 +173,6 @@ std::vector<Placement> gang() {
     return {
         {.objId = kGang, .kind = 0x200, .position = {0, 0, -3}, .angle = kPi, .setNo = kLookout, .flags = kAlone},
         {.objId = kGang, .kind = 0x201, .position = {3, 0, 1}, .angle = kPi, .setNo = kBrawler, .flags = kHeldBack},
-        {.objId = kGang, .kind = 0x202, .position = {-3, 0, 4}, .angle = kPi, .setNo = kDodger, .flags = kHeldBack},
         {.objId = kGang,
          .kind = 0x200,
          .position = {0, 0, 7},
@@ -181,14 +189,16 @@ std::vector<Placement> gang() {
     };
 }
 
-// Heals lie along the walls, away from where the bands stand, for a hero who steps out of the fight to take them.
+// Heals lie along the walls, away from where the bands stand, for a hero who steps out of the fight to take them: the
+// first beside the board that tells what they are, a whole one south of the middle wall, far from where the boss comes
+// in, for the hero to take before he meets him, and the largest in the north half, where the boss fights.
 std::vector<RoomObject> lotItems() {
     return {
-        {.objId = 0x3c1, .position = {-8.5f, 0.5f, -8}, .breakKey = "LOTHEAL1"},
+        {.objId = 0x3c1, .position = {-4.5f, 0.5f, -7.3f}, .breakKey = "LOTHEAL1"},
         {.objId = 0x3c8, .position = {7.5f, 0.5f, -9}, .breakKey = "LOTHEAL2"},
-        {.objId = 0x3c1, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
-        {.objId = 0x3c8, .position = {8, 0.5f, 10.5f}, .breakKey = "LOTHEAL4"},
-        {.objId = 0x3c0, .position = {-3, 0.5f, 11}, .breakKey = "LOTHEAL5"},
+        {.objId = 0x3c8, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
+        {.objId = 0x3c0, .position = {8, 0.5f, 10.5f}, .breakKey = "LOTHEAL4"},
+        {.objId = 0x3c0, .position = {-4, 0.5f, 1.1f}, .breakKey = "LOTHEAL5"},
     };
 }
 
@@ -200,6 +210,9 @@ void addBackLot(SampleDisc& disc) {
     room.exits = {{.at = {{0, 0, kSouth + 1}, kPi}, .room = street::kRoom, .arrival = kStreetFromLot, .entry = 0},
                   {.at = kPitDoor, .room = kRoom, .arrival = kFromStreet, .entry = 0}};
     room.enemies = gang();
+    room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText)};
+    addRoomMessages(room, {"RED CUPS\nA red cup heals you. Walk up to one until\n"
+                           "it says Pick up, and take it with {circle}L.{button}"});
     // The pit's door carries the lot's name, as the street's door to it does.
     const StageSet set = lotSet();
     DoorBoards board = doorBoards({{kPitDoorFace, "THE BACK LOT"}}, static_cast<u8>(set.textures().size()), 3.4f);
