@@ -20,6 +20,7 @@ namespace {
 constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBuildingHall = 0x105;
 constexpr RoomId kFirstRing = 0x40;
+constexpr RoomId kWorksHall = 0x200;
 constexpr RoomId kFigureHall = 0x110;
 constexpr eObjId kFigureId = 0x2a6;
 
@@ -90,6 +91,18 @@ TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
             game.hold({});
             EXPECT_LT(Sys.player->pos->z, object->pos->z - halfDepth);
         }
+    });
+}
+
+// A step past the shut leaf, with his back to it.
+TEST(CameraSight, TheWorksHallsSwingingDoorGivesWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kWorksHall, {0, 0, -3});
+        const cGameObj* const door = placedObject("WDOOR");
+        ASSERT_NE(door, nullptr);
+        EXPECT_TRUE(hiddenWithHeroAt(game, *door, {0, 0, 1}, 0)) << "with his back to it";
+        EXPECT_FALSE(hiddenWithHeroAt(game, *door, {0, 0, 1}, kPi)) << "facing it";
     });
 }
 
