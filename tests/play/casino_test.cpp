@@ -315,12 +315,14 @@ TEST(Jukebox, PlaysTheChosenTrackAndGivesTheRoomBack) {
         EXPECT_GT(goldAround(marked, 236, 153 + 2 * 40.2f), 8) << "at the playing track";
         EXPECT_LT(goldAround(marked, 236, 153 + 4 * 40.2f), 3) << "at another";
 
-        // R1 goes to the night's album, which the hall has unlocked too; cancel and decide leave.
+        // R1 goes to the night's album, which the hall has unlocked too; cancel goes to the exit row, and cancel there
+        // leaves as decide does (the walkthrough leaves with decide).
         game.tap(Button::R1);
         game.run(3);
         game.tap(Button::Triangle);
         game.run(3);
-        game.tap(Button::Circle);
+        EXPECT_TRUE(jukeboxShows());
+        game.tap(Button::Triangle);
         ASSERT_TRUE(game.runUntil([] { return !jukeboxShows(); }, 60));
         game.run(40);
         EXPECT_EQ(Sys.bgColor, background);

@@ -1,5 +1,7 @@
 // The prompts of the sample rooms as a player meets them on foot: walking up to a thing, within about a body's length
 // of it, off its middle or a little askew, shows its prompt, and the prompt stays while he stands there.
+#include <optional>
+
 #include "game/game.h"
 #include "object/math/steering.h"
 #include "player/pl00.h"
@@ -9,9 +11,11 @@
 #include "rooms/r100.h"
 #include "rooms/r102.h"
 #include "rooms/roster_cues.h"
+#include "scenario/prompt/action_types.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
+#include "ui/text/system_messages.h"
 
 namespace {
 
@@ -43,6 +47,8 @@ struct Thing {
     f32 facing;  // heading of the way out of the face
     f32 halfWidth = 0;
     Beside beside;  // none where no wall runs beside it
+    // Where another thing's prompt lies near, this one's must be what shows while he faces it.
+    std::optional<eActType> own = std::nullopt;
 };
 
 constexpr f32 kSouthward = kPi;
@@ -67,11 +73,18 @@ constexpr Thing kThings[] = {
     {"the street's gate back to the yard", street::kRoom, {0, 0, -21}, kNorthward},
     {"the hall of figures' door", roster::kHallRoom, {0, 0, -11.8f}, kNorthward, kDoorHalfWidth},
     {"the skill shop's counter", street::kRoom, {-3.1f, 0, 1}, kHalfPi, 1.3f},
-    {"the street's notice board", street::kRoom, boardFace({2.6f, 0, -12.5f}, kPi + 0.6f), kPi + 0.6f, kBoardHalfWidth},
+    {"the street's notice board",
+     street::kRoom,
+     boardFace({2.6f, 0, -12.5f}, kPi + 0.6f),
+     kPi + 0.6f,
+     kBoardHalfWidth,
+     {},
+     eActType::Check},
     {"the sand pit's warning board", 0x700, boardFace({-9.5f, 0, -6.6f}, kNorthward), kNorthward, kBoardHalfWidth},
+    {"the conjuring spot's board", 0x608, boardFace({-2.2f, 0, -4.3f}, kPi), kPi, kBoardHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.
     {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},
-    {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth},
+    {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth, {}, eActType::Door},
     {"the casino's door", street::kRoom, {-7.5f, 0, 28}, kSouthward, kDoorHalfWidth},
     {"the blackjack table", card_room::kRoom, {-2.5f, 0, 8.7f}, kNorthward},
     {"the first slot cabinet", slot_room::kRoom, {-2.5f, 0, -5}, kNorthward, 0.7f, kAgainstWall},
@@ -108,6 +121,15 @@ bool promptShown() {
     return Cockpit->actButton.shown;
 }
 
+// Within 60 degrees: one who has slid past a thing's corner and faces away from it may meet what lies beyond.
+bool facesIt(const cVec& point) {
+    return std::abs(Turn_dest(*Sys.player->pos, Sys.player->rot.y, point, kPi)) < kPi / 3;
+}
+
+bool promptOffers(eActType type) {
+    return Cockpit->actButton.label == system_message::kActionLabels + base::toNumber(type);
+}
+
 TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
@@ -127,6 +149,11 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
                 game.run(40);
                 EXPECT_TRUE(first && promptShown()) << thing.name << ", " << how << ", at " << outOfFace() << " out, "
                                                     << alongFace() << " along" << (first ? ": it went" : ": none");
+                if (thing.own && facesIt(thing.face)) {
+                    EXPECT_TRUE(promptOffers(*thing.own))
+                        << thing.name << ", " << how << ", at " << outOfFace() << " out, " << alongFace()
+                        << " along: another's prompt, " << Cockpit->actButton.label;
+                }
             };
             for (const Approach& approach : kApproaches) {
                 const cVec from = thing.face + out * kSetOff + along * approach.along;

@@ -68,9 +68,15 @@ struct ButtonLook {
     TextureRef base;
 };
 
+// The chosen button's glow: wide and strong enough to be seen on the felt even while its blink is at its dimmest.
+constexpr f32 kHighlightWidth = 136;
+constexpr f32 kHighlightHeight = 52;
+const COL kHighlight = tint(255, 215, 90, 1);
+
 // A button: its highlight is the root, which slides; face and base hang from it.
 Element& addButton(ElementSet& set, const ButtonLook& look, s32 highlight, s32 face, s32 base, f32 x, f32 y) {
-    Element& root = set.sprite(art::kGlow, x, y, 112, 40).id(highlight).color(tint(255, 230, 120, 0.8f)).z(3);
+    Element& root =
+        set.sprite(art::kGlow, x, y, kHighlightWidth, kHighlightHeight).id(highlight).color(kHighlight).z(3);
     set.sprite(look.face, 0, 0, 88, 24).under(root).id(face).z(5);
     if (base >= 0) {
         set.sprite(look.base, 0, 0, 104, 32).under(root).id(base).z(4);
@@ -99,9 +105,10 @@ Blob blackJackScreen() {
     set.sprite(label("GOLD"), -44, 0, 52, 18).under(goldPanel).z(kFront);
     set.number(7, 34, 0, 13, 20).under(goldPanel).id(GoldNumber).z(2);
 
-    addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 64, 396);
-    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 176, 396);
-    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 288, 396);
+    // Close enough to the left edge that the table's slide of 320 to the left takes each wholly off the screen.
+    addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 56, 396);
+    addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 160, 396);
+    addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 264, 396);
     addButton(set, look("QUIT"), QuitHighlight, QuitFace, -1, 444, 404);
     addButton(set, look("HIT"), HitHighlight, HitFace, -1, 110, 396);
     addButton(set, look("STAND"), StandHighlight, StandFace, -1, 236, 396);
@@ -215,7 +222,8 @@ Blob pokerScreen() {
         .id(pk_double::TopPanel)
         .z(1);
     const auto call = [&](s32 highlight, std::string_view name, f32 x) {
-        Element& root = up.sprite(art::kGlow, x, 382, 112, 40).id(highlight).color(tint(255, 230, 120, 0.8f)).z(3);
+        Element& root =
+            up.sprite(art::kGlow, x, 382, kHighlightWidth, kHighlightHeight).id(highlight).color(kHighlight).z(3);
         up.sprite(art.word(name, 128, 32, kWhite, kSilver), 0, 0, 96, 26).under(root).id(highlight + 1).z(5);
     };
     call(HighHighlight, "HIGH", 160);

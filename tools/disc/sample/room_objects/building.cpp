@@ -8,6 +8,7 @@
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
+#include "disc/formats/trigger_writer.h"
 #include "disc/sample/room_objects/room_object_looks.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
@@ -17,6 +18,7 @@
 #include "rooms/building_stage_cues.h"
 #include "rooms/r102.h"
 #include "rooms/r105.h"
+#include "scenario/door/jump_format.h"
 
 namespace disc {
 
@@ -325,11 +327,32 @@ void addBuilding(SampleDisc& disc) {
     addRoomChunks(disc, back, kBackRoom, backSet, {{kBackToHall, "THE BUILDING"}});
 }
 
+namespace {
+
+// The building's door answers one who stands before it and faces it more squarely than a door of its own would: the
+// street's notice board stands beside it, and one who has walked up to the board to read it is at the door's corner
+// with the door at his side.
+TriggerRecord buildingDoorTrigger(u8 exit) {
+    constexpr f32 kOut = 2;          // from the door's face into the street
+    constexpr f32 kAlong = 3;        // along the wall
+    constexpr s8 kFacingEast = 45;   // in steps of two degrees
+    constexpr s8 kFacingRange = 25;  // to either side
+    TriggerRecord door = trigger(eSceAt_id::Jump, street::kBuildingDoor, boxArea(kStreetToBuilding, kOut, kAlong));
+    door.hitType = eAreaHitType::Front | eAreaHitType::Facing;
+    door.yaw = kFacingEast;
+    door.facingRange = kFacingRange;
+    door.setData(JumpTriggerData{.doorKind = kDoorKindDirect, .jumpIndex = exit});
+    return door;
+}
+
+}  // namespace
+
 // The building's door in the east side of the street, and a few things that lie in the street.
 void addBuildingStreetDoor(SampleDisc& disc) {
     SampleRoom& street = disc.room(street::kRoom);
     const u8 entry = static_cast<u8>(street.entries.size());
     street.entries.push_back(kStreetFromBuilding);
+    street.triggers.push_back(buildingDoorTrigger(static_cast<u8>(street.exits.size())));
     street.exits.push_back(
         {.at = {kStreetToBuilding, kHalfPi}, .room = kRoom, .arrival = kBuildingFromStreet, .entry = 1});
     disc.room(kRoom).exits.front().entry = entry;

@@ -8,6 +8,7 @@
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
 #include "enemy/bystander/ema2.h"
 #include "enemy/enemy_ids.h"
 #include "rooms/carry_cues.h"
@@ -26,6 +27,11 @@ constexpr f32 kMargin = 6;
 constexpr Stance kYardDoor{kYardToSpot, -kHalfPi};
 constexpr Stance kYardFromSpot{kYardToSpot + cVec{1.2f, 0, 0}, kHalfPi};
 constexpr Stance kSpotFromYard{{0, 0, -kHalfWidth + 2}, 0};
+// A board at the right of one who comes in, facing him, that tells what the court is for.
+constexpr Stance kGuideBoard{{-2.2f, 0, -4.3f}, kPi};
+constexpr f32 kGuideBeside = 1.6f;  // clear of the pads and the errand runner's way to his switch
+constexpr u16 kGuideTrigger = kErrand + 1;
+constexpr u16 kGuideText = 0;
 
 RoomObject object(eObjId id, const cVec& at, std::string key, f32 yaw = 0) {
     return {.objId = id, .position = at, .rotation = {0, yaw, 0}, .breakKey = std::move(key)};
@@ -60,6 +66,7 @@ StageSet spotSet() {
     set.block(Planks, kHandOverPlace - cVec{0.7f, 0, 0.7f}, kHandOverPlace + cVec{0.7f, 0.02f, 0.7f});
     addPillar(set, {-6, 0, 6}, 3);
     addPillar(set, {6, 0, 6}, 3);
+    addSignBoard(set, kGuideBoard);
     // The town around, past the ground under the camera when it is outside the walls.
     constexpr f32 kTown = kHalfWidth + kMargin;
     addTownAround(set, {-kTown, 0, -kTown}, {kTown, 0, kTown});
@@ -89,6 +96,12 @@ void addCarryingPlaces(SampleDisc& disc) {
     room.triggers = spotTriggers();
     room.triggers.push_back(promptTrigger(kHandOver, roundArea(kHandOverPlace, 0.8f), eActType::Check));
     room.triggers.push_back(promptTrigger(kErrand, roundArea(kErrandPlace, 1.2f), eActType::Check));
+    room.triggers.push_back(messageTrigger(kGuideTrigger, signBoardArea(kGuideBoard, kGuideBeside), kGuideText));
+    // Two lines a page, as the message window holds.
+    addRoomMessages(
+        room, {"THE CONJURING SPOT\nOn the stone mark, {circle}L calls a weapon.{button}{page}"
+               "Each wooden pad moves you its own way;\non the wide one a second fighter takes over.{button}{page}"
+               "The young man by the east wall\nruns an errand for whoever asks him.{button}"});
     room.enemies.push_back({.objId = EmId::Bystander,
                             .kind = cast::kYouth,
                             .position = kErrandRunnerHome,
