@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "core/objects/object_list.h"
+#include "enemy/creature/em3f.h"
 #include "object/game_obj.h"
+#include "object/model/mesh.h"
 #include "object/model/model_format.h"
+#include "object/placed/obj_scroll.h"
 #include "player/pl00.h"
+#include "render/scroll_array.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 
@@ -15,6 +19,8 @@ namespace {
 
 constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBuildingHall = 0x105;
+constexpr RoomId kFirstRing = 0x40;
+constexpr RoomId kWorksHall = 0x200;
 constexpr RoomId kFigureHall = 0x110;
 constexpr eObjId kFigureId = 0x2a6;
 
@@ -27,19 +33,37 @@ bool hiddenWithHeroAt(WholeGame& game, const cGameObj& object, const cVec& away,
     return object.emFlag.has(EmFlag::ClippedThisFrame);
 }
 
+// The room's scenery pieces that the camera's hiding has taken out of the picture.
+int hiddenScenery() {
+    int hidden = 0;
+    for (cObj* const object : scrArray) {
+        bool shown = true;
+        for (const MESH_WORK& mesh : static_cast<const objScroll&>(*object).meshes()) {
+            shown &= !mesh.isHidden();
+        }
+        hidden += shown ? 0 : 1;
+    }
+    return hidden;
+}
+
 cGameObj* placedObject(const char* key) {
     return dynamic_cast<cGameObj*>(objbaseArray.SearchOM(PackName(key)));
 }
 
 }  // namespace
 
-TEST(CameraSight, TheBuildingsPlatformAndPostsGiveWay) {
+TEST(CameraSight, TheBuildingsHallThingsGiveWay) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(kBuildingHall, {0, 0, -5.5f});
-        // The platform is low until the module raises it; a camera behind a hero beyond it still looks across it.
-        for (const auto& [key, away] :
-             {std::pair{"LIFT", cVec{0, 0, 2.6f}}, {"RIDER", cVec{0, 0, 2.6f}}, {"POST", cVec{-1.4f, 0, 0}}}) {
+        // The platform is low until the module raises it; a camera behind a hero beyond it still looks across it. The
+        // hangings and the window are on the walls, which the camera goes behind.
+        for (const auto& [key, away] : {std::pair{"LIFT", cVec{0, 0, 2.6f}},
+                                        {"RIDER", cVec{0, 0, 2.6f}},
+                                        {"POST", cVec{-1.4f, 0, 0}},
+                                        {"SHANG1", cVec{0, 0, -2.4f}},
+                                        {"SWINDOW", cVec{2.4f, 0, 0}},
+                                        {"URN", cVec{1.8f, 0, 1.8f}}}) {
             SCOPED_TRACE(key);
             const cGameObj* const object = placedObject(key);
             ASSERT_NE(object, nullptr);
@@ -67,6 +91,32 @@ TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
             game.hold({});
             EXPECT_LT(Sys.player->pos->z, object->pos->z - halfDepth);
         }
+    });
+}
+
+// A step past the shut leaf, with his back to it.
+TEST(CameraSight, TheWorksHallsSwingingDoorGivesWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kWorksHall, {0, 0, -3});
+        const cGameObj* const door = placedObject("WDOOR");
+        ASSERT_NE(door, nullptr);
+        EXPECT_TRUE(hiddenWithHeroAt(game, *door, {0, 0, 1}, 0)) << "with his back to it";
+        EXPECT_FALSE(hiddenWithHeroAt(game, *door, {0, 0, 1}, kPi)) << "facing it";
+    });
+}
+
+// A camera behind a hero with his back to the ring's wall stands outside it: the wall gives way there, and beside the
+// gap its outer face is seen.
+TEST(CameraSight, TheFirstRingsWallGivesWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kFirstRing, {0, 0, 15}, kPi);
+        game.run(40);
+        EXPECT_GT(hiddenScenery(), 0) << "with his back to it";
+        cScenario::moveObjPos(Sys.player, 0, 0, 15, 0);
+        game.run(40);
+        EXPECT_EQ(hiddenScenery(), 0) << "facing it";
     });
 }
 
@@ -99,7 +149,15 @@ TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {
         ASSERT_FALSE(figures.empty());
         const cGameObj& figure = *figures.front();
         EXPECT_TRUE(hiddenWithHeroAt(game, figure, {-1.2f, 0, 0}, -kHalfPi)) << "with his back to it";
+        // The lantern that the hall hung on the first figure's hand as the hero came in goes with him.
+        cGameObj* lantern = nullptr;
+        for (cObj* const object : objbaseArray) {
+            lantern = object->objId == cEm3f::kKind ? dynamic_cast<cGameObj*>(object) : lantern;
+        }
+        ASSERT_NE(lantern, nullptr);
+        EXPECT_TRUE(lantern->isClip());
         EXPECT_FALSE(hiddenWithHeroAt(game, figure, {-1.2f, 0, 0}, kHalfPi)) << "facing it";
+        EXPECT_FALSE(lantern->isClip());
 
         // Walking straight at it, he stops at its side.
         game.hold({.leftY = platform::kFullTilt});

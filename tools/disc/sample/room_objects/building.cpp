@@ -256,13 +256,19 @@ void addHall(StageSet& set) {
     set.piece().block(Masonry, {-6.5f, 0, 2}, {-6, 2.5f, 5}).solid({-6.5f, 0, 2}, {-6, 2.5f, 5});
     addPropBodies(set, hallObjects());
     // The platform and its coin over the whole of its rise, for a camera that looks down across it from behind, the
-    // post by the back room's door that falls, and the prop post in the corner.
+    // post by the back room's door that falls, the prop post and the tall urn in the corners, and the hangings on the
+    // walls and the window in the west wall, for a camera outside the walls.
     constexpr f32 kOverPlatform = 3.4f;
     const std::pair<cAabb, const char*> shells[] = {
         {{kLiftAt - cVec{1.5f, 0, 1.5f}, kLiftAt + cVec{1.5f, kOverPlatform, 1.5f}}, kLiftKey},
         {{kLiftAt - cVec{1.5f, 0, 1.5f}, kLiftAt + cVec{1.5f, kOverPlatform, 1.5f}}, kRiderKey},
         {{{-7, 0, 7.7f}, {-5.8f, 4, 9}}, building_stage::kPostKey},
         {{{5.2f, 0, 7.4f}, {6.4f, 2.6f, 8.6f}}, "POST"},
+        {{{-5.8f, 0, 8}, {-2.2f, 3.6f, 9}}, "SHANG1"},
+        {{{2.6f, 1, 8.1f}, {5.4f, 3.6f, 9}}, "SHANG2"},
+        {{{-7, 0, -3}, {-6.1f, 2.8f, -1}}, "SHANG3"},
+        {{{-7.3f, 0, -7.9f}, {-6.2f, 2.4f, -5.1f}}, "SWINDOW"},
+        {{{-6.7f, 0, -8.4f}, {-4.9f, 2.6f, -6.6f}}, "URN"},
     };
     addCameraShells(set, shells);
     for (const cVec& at : {cVec{-4, 3.4f, -5}, {4, 3.4f, -5}, {-4, 3.4f, 5}, {4, 3.4f, 5}}) {

@@ -150,10 +150,13 @@ std::vector<WeaponLook> weaponLooks() {
         }
         const bool rock = row.breakStyle == WeaponBreak::Rocks;
         const bool pointed = row.flight == WeaponFlight::Pointed;
+        // The knives that some carry in pairs, one in each hand.
+        const bool knife = id == 0x365 || id == 0x37d;
         looks.push_back({.id = id,
                          .parts = parts,
                          .length = rock      ? 0.6f
                                    : pointed ? 1.6f
+                                   : knife   ? 0.3f
                                              : 0.9f,
                          .thickness = rock ? 0.2f : 0.04f,
                          .butt = buttOf(id),

@@ -21,6 +21,11 @@ using enum Material;
 
 constexpr f32 kWallRadius = 12;
 constexpr f32 kWallHeight = 3.5f;
+// The wall is this thick, so that a camera outside it, behind a hero with his back to it, sees its outer face where it
+// does not give way to the camera's sight.
+constexpr f32 kWallThickness = 0.5f;
+// Round the ring, the ground that only the camera reaches.
+constexpr f32 kOutskirts = 16;
 constexpr f32 kFenceRadius = 8.5f;
 constexpr f32 kFenceHeight = 1.1f;
 constexpr int kSides = 24;
@@ -172,14 +177,33 @@ void addRing(SampleDisc& disc, const RingLook& look) {
     StageSet set(kAfternoon);
     const f32 wall = look.radius;
     set.ground(look.floor, {-wall, 0, -wall}, {wall, 0, wall});
-    set.outskirts(Flagstones, {-wall - 16, 0, -wall - 16}, {wall + 16, 0, -wall});
-    set.outskirts(Flagstones, {-wall - 16, 0, wall}, {wall + 16, 0, wall + 16});
+    const f32 out = wall + kOutskirts;
+    set.outskirts(Flagstones, {-out, 0, -out}, {out, 0, -wall});
+    set.outskirts(Flagstones, {-out, 0, wall}, {out, 0, out});
+    set.outskirts(Flagstones, {-out, 0, -wall}, {-wall, 0, wall});
+    set.outskirts(Flagstones, {wall, 0, -wall}, {out, 0, wall});
+    // The outer face reaches a little past each side's ends, so that neighbours meet at its corners.
+    const f32 outerStretch = 1 + kWallThickness / wall;
     for (int side = 0; side < kSides; ++side) {
-        const cVec from = ringPoint(wall, static_cast<f32>(side) / kSides);
-        const cVec to = ringPoint(wall, static_cast<f32>(side + 1) / kSides);
-        // Seen from inside, and met there.
-        set.piece().panel(look.wall, to, from - to, {0, kWallHeight, 0});
+        const f32 fromTurn = static_cast<f32>(side) / kSides;
+        const f32 toTurn = static_cast<f32>(side + 1) / kSides;
+        const cVec from = ringPoint(wall, fromTurn);
+        const cVec to = ringPoint(wall, toTurn);
+        const cVec outerFrom = ringPoint(wall + kWallThickness, fromTurn) * outerStretch;
+        const cVec outerTo = ringPoint(wall + kWallThickness, toTurn) * outerStretch;
+        const cVec up{0, kWallHeight, 0};
+        // Seen from inside, and met there; seen from outside too.
+        set.piece().panel(look.wall, to, from - to, up).panel(look.wall, outerFrom, outerTo - outerFrom, up);
         set.collision.addWall(to, from, kWallHeight);
+        // Only the camera's sight meets this, a step outside the face that is met: where it crosses the wall between
+        // the camera and the hero, the side is taken out of the picture.
+        const CollisionSurface sightOnly{
+            .kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+            .models = {set.pieceName()}};
+        const cVec sightFrom = ringPoint(wall + kWallThickness / 2, fromTurn) * outerStretch;
+        const cVec sightTo = ringPoint(wall + kWallThickness / 2, toTurn) * outerStretch;
+        set.collision.addWall(sightTo, sightFrom, kWallHeight, sightOnly);
+        set.collision.addWall(sightFrom, sightTo, kWallHeight, sightOnly);
         const cVec fenceFrom = ringPoint(kFenceRadius, static_cast<f32>(side) / kSides);
         const cVec fenceTo = ringPoint(kFenceRadius, static_cast<f32>(side + 1) / kSides);
         set.collision.addWall(fenceTo, fenceFrom, kFenceHeight, {.layer = kFenceLayer});

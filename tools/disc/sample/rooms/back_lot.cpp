@@ -73,9 +73,40 @@ void addPitSides(StageSet& set) {
     }
 }
 
+// Beyond the pit's walls, for a camera that is behind a hero with his back to one of them: sand under it, and the
+// pit's four faces going on past their corners, so that what it sees past a wall's foot or end is never the sky.
+void addPitOutskirts(StageSet& set) {
+    constexpr f32 kTile = 6;
+    constexpr f32 kMargin = 2 * kTile;  // more than the camera's distance behind the hero
+    constexpr f32 kHigh = 4 * kTile;    // up the faces, of what such a camera sees of them
+    const cVec low = kPitLow - cVec{kMargin, 0, kMargin};
+    const cVec high = kPitHigh + cVec{kMargin, 0, kMargin};
+    set.outskirts(Sand, low, {high.x, low.y, kPitLow.z});
+    set.outskirts(Sand, {low.x, low.y, kPitHigh.z}, high);
+    set.outskirts(Sand, {low.x, low.y, kPitLow.z}, {kPitLow.x, low.y, kPitHigh.z});
+    set.outskirts(Sand, {kPitHigh.x, low.y, kPitLow.z}, {high.x, low.y, kPitHigh.z});
+    set.piece();
+    const cVec up{0, kTile, 0};
+    for (f32 y = kPitLow.y; y < kPitLow.y + kHigh; y += kTile) {
+        for (f32 along = 0; along < kMargin; along += kTile) {
+            // The cliff under the lot's edge and the far side, past the pit's south and north ends.
+            set.panel(Masonry, {kDropEdge, y, kPitLow.z - along}, {0, 0, -kTile}, up)
+                .panel(Masonry, {kDropEdge, y, kPitHigh.z + along + kTile}, {0, 0, -kTile}, up)
+                .panel(Masonry, {kPitHigh.x, y, kPitLow.z - along - kTile}, {0, 0, kTile}, up)
+                .panel(Masonry, {kPitHigh.x, y, kPitHigh.z + along}, {0, 0, kTile}, up);
+            // The south and north sides, past the cliff and past the far side.
+            set.panel(Masonry, {kDropEdge - along - kTile, y, kPitLow.z}, {kTile, 0, 0}, up)
+                .panel(Masonry, {kPitHigh.x + along, y, kPitLow.z}, {kTile, 0, 0}, up)
+                .panel(Masonry, {kDropEdge - along, y, kPitHigh.z}, {-kTile, 0, 0}, up)
+                .panel(Masonry, {kPitHigh.x + along + kTile, y, kPitHigh.z}, {-kTile, 0, 0}, up);
+        }
+    }
+}
+
 // Whoever falls over the edge lands in the pit, walled on every side: below the lot's ground there is no floor.
 void addPit(StageSet& set) {
     set.ground(Sand, kPitLow, kPitHigh);
+    addPitOutskirts(set);
     const cVec corners[] = {kPitLow, {kPitHigh.x, kPitLow.y, kPitLow.z}, kPitHigh, {kPitLow.x, kPitLow.y, kPitHigh.z}};
     for (std::size_t i = 0; i < std::size(corners); ++i) {
         set.collision.addWall(corners[i], corners[(i + 1) % std::size(corners)], kPitWallHeight, {});

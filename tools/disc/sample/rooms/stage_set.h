@@ -44,6 +44,8 @@ public:
     StageSet& piece(const Stance& place = {});
     // Goes on with the same piece somewhere else.
     StageSet& moveTo(const Stance& place);
+    // The current piece's, for collision that names it.
+    const std::string& pieceName() const { return pieces_.back().name; }
 
     // ---- What is seen
 

@@ -117,12 +117,16 @@ StageSet hallSet() {
     }
     addCrate(set, {{-10.5f, 0, 10.5f}, 0.2f});
     addBarrel(set, {10.5f, 0, -12});
-    // A shell about the pot that only the camera's sight meets: where it comes between the camera and the hero, the
-    // pot is taken out of the picture.
+    // Shells about the pot and about the swinging door's leaf, where it shuts between its posts, that only the camera's
+    // sight meets: where one comes between the camera and the hero, what it holds is taken out of the picture. The
+    // leaf's own solid is not met by a sight that starts a step from it.
     constexpr cVec kPotReach{0.85f, 2.5f, 0.85f};
+    constexpr Flags<SurfaceKind> kSightOnly =
+        SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses;
     set.collision.addBox({kPotPlace - cVec{kPotReach.x, 0, kPotReach.z}, kPotPlace + kPotReach},
-                         {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
-                          .objects = {PackName(kPotKey)}});
+                         {.kind = kSightOnly, .objects = {PackName(kPotKey)}});
+    set.collision.addBox({{-0.8f, 0, -6.75f}, {0.8f, 3, -6.25f}},
+                         {.kind = kSightOnly, .objects = {PackName(kSwingDoorKey)}});
     return set;
 }
 

@@ -20,9 +20,9 @@ RoomObject stageObject(eObjId id, const cVec& at, const char* key, f32 yaw = 0) 
 
 void addBuildingStageObjects(SampleDisc& disc) {
     std::vector<RoomObject>& hall = disc.room(kHall).objects;
-    hall.push_back(stageObject(0x40c, {-4, 0, 8.7f}, "", kPi));
-    hall.push_back(stageObject(0x430, {4, 1.2f, 8.8f}, "", kPi));
-    hall.push_back(stageObject(0x41c, {-6.8f, 0, -2}, "", kPi / 2));
+    hall.push_back(stageObject(0x40c, {-4, 0, 8.7f}, "SHANG1", kPi));
+    hall.push_back(stageObject(0x430, {4, 1.2f, 8.8f}, "SHANG2", kPi));
+    hall.push_back(stageObject(0x41c, {-6.8f, 0, -2}, "SHANG3", kPi / 2));
     hall.push_back(stageObject(0x431, {-6.9f, 1.9f, -6.5f}, "SWINDOW", kPi / 2));
     hall.push_back(stageObject(0x425, {6.2f, 0, -8.2f}, ""));
     hall.push_back(stageObject(0x400, {2.6f, 0, -8.2f}, "SCRATE"));
