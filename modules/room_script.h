@@ -15,6 +15,7 @@
 #include "scenario/save/save_load.h"
 #include "scenario/scenario.h"
 #include "scenario/trigger/trigger_manager.h"
+#include "ui/cockpit/cockpit.h"
 #include "ui/text/message.h"
 
 namespace script {
@@ -175,6 +176,26 @@ inline void callInBands(std::span<const std::span<const u8>> bands) {
     for (const std::span<const u8> band : bands) {
         callIn(band);
         waitUntil([&] { return allDown(band) && roomIsDown(); });
+    }
+}
+
+// Bosses
+
+// The cockpit's bars on which the room's bosses show their life; the cockpit leaves them to the rooms that need them.
+enum class BossBar : u8 { Boss = 0x1, Middle = 0x2, Last = 0x4 };
+
+inline void setUpBossBars(Flags<BossBar> bars) {
+    if (!Cockpit) {
+        return;
+    }
+    if (bars.has(BossBar::Boss)) {
+        Cockpit->bossBar.roomInit();
+    }
+    if (bars.has(BossBar::Middle)) {
+        Cockpit->middleBoss.roomInit();
+    }
+    if (bars.has(BossBar::Last)) {
+        Cockpit->lastBossBar.roomInit();
     }
 }
 

@@ -58,6 +58,8 @@ void seatTheWatcher() {
 }  // namespace
 
 extern "C" void R103Init() {
+    // The masters of every rank.
+    script::setUpBossBars(script::BossBar::Boss | script::BossBar::Middle | script::BossBar::Last);
     nextDrill = 0;
     seatTheWatcher();
     script::onTrigger(kWaveAStation, [] { script::callIn(kWaveA); });

@@ -27,6 +27,7 @@ void watchTheGang() {
 extern "C" void R104PreInit() {}
 
 extern "C" void R104Init() {
+    script::setUpBossBars(script::BossBar::Middle);  // the gang's boss
     script::start(watchTheGang);
     script::addContributedCues();
 }

@@ -40,6 +40,7 @@ void runTheFight() {
 }  // namespace
 
 extern "C" void R201Init() {
+    script::setUpBossBars(script::BossBar::Boss | script::BossBar::Last);  // the riders and the final boss
     script::start(runTheFight);
     script::addContributedCues();
 }

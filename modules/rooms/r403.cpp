@@ -4,5 +4,6 @@
 #include "room_script.h"
 
 extern "C" void R403Init() {
+    script::setUpBossBars(script::BossBar::Middle);  // the trio
     script::addContributedCues();
 }

@@ -10,6 +10,7 @@
 #include "scenario/progress/core_save.h"
 #include "support/program.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 #include "ui/subscreen/sub_scr.h"
 
 namespace {
@@ -68,6 +69,10 @@ TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
                 } else if (std::ranges::count(beaten, member) == 0) {
                     EXPECT_EQ(enemy, nullptr) << static_cast<int>(member) << " before his band";
                 }
+            }
+            if (kBands[next].front() == kBoss) {
+                game.run(1);
+                EXPECT_TRUE(Cockpit->middleBoss.isShown()) << "the boss's life shows on the middle boss's bar";
             }
             EXPECT_FALSE(CoreSave.ckClearStage(1));
             beaten.insert(beaten.end(), kBands[next].begin(), kBands[next].end());

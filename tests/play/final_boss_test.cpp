@@ -14,6 +14,7 @@
 #include "rooms/roster_cues.h"
 #include "support/program.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TEST(FinalBoss, HisRoomEndsTheFightOnceHeHasNoHitPointsLeft) {
         const s32 othersBefore = g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265);
         game.run(60);
         ASSERT_EQ(finalBoss(), boss) << "he fights on while he has hit points";
+        EXPECT_TRUE(Cockpit->lastBossBar.isShown()) << "his life shows on the final boss's bar";
         boss->vital = 0;
         ASSERT_TRUE(game.runUntil([] { return finalBoss() == nullptr; }, 300));
         EXPECT_EQ(g_EmManage.GetEmNum(0x26a), 0);

@@ -49,9 +49,10 @@ constexpr f32 kRestingRadius = 14;
 constexpr f32 kRestingTurns[] = {0.5f, 0.25f, 0.75f};
 // They are the plainest of the plain: none who throws sand on the ring's floor or runs off when hurt.
 constexpr eObjId kRestingKinds[] = {0x200, 0x201, 0x200};
-// Between the seats, out of their reach, a heal each way for a hero who has beaten one and walks on to the next;
-// nothing remembers them taken, so that every visit finds them.
-constexpr eObjId kHeal = 0x3c8;
+// Between the seats, out of their reach, a whole heal each way for a hero who has beaten one and walks on to the next,
+// so that he meets each of the later two with his life whole; nothing remembers them taken, so that every visit finds
+// them.
+constexpr eObjId kHeal = 0x3c0;
 constexpr f32 kHealRadius = 12;
 constexpr f32 kHealTurns[] = {0.375f, 0.625f};
 constexpr u8 kMostPlacedAtOnce = 5;
