@@ -46,6 +46,8 @@ constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
 constexpr Stance kFromStreet{{0, 0, -10}, 0};
 constexpr Stance kPitDoor{{kPitHigh.x - 1, kPitHigh.y, 0}, kHalfPi};
 constexpr Stance kPitDoorFace{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
+// The north wall's doors to the sparring hall and the works, as drawn on the wall's face.
+constexpr Stance kNorthDoors[] = {{{kBackLotToHall.pos.x, 0, kNorth}, kPi}, {{kBackLotToWorks.pos.x, 0, kNorth}, kPi}};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
@@ -137,8 +139,14 @@ StageSet lotSet() {
     addPit(set);
     addTown(set);
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
-    addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
-    addDoor(set, {{kBackLotToHall.pos.x, 0, kNorth}, kPi});
+    // The north wall in two lengths that meet east of the works' door, so that no pier stands before either door.
+    constexpr f32 kNorthJoin = 1;
+    addYardWall(set, {{(kNorthJoin - kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth + kNorthJoin);
+    addYardWall(set, {{(kNorthJoin + kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth - kNorthJoin);
+    for (const Stance& door : kNorthDoors) {
+        addDoor(set, door);
+        addLanternOver(set, door);
+    }
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
     // A pier closes the corner where the west wall stops short of the south wall.
     constexpr cVec kPierLow{-kHalfWidth - 0.6f, 0, kSouth - 0.6f};
@@ -215,7 +223,10 @@ void addBackLot(SampleDisc& disc) {
                            "it says Pick up, and take it with {circle}L.{button}"});
     // The pit's door carries the lot's name, as the street's door to it does.
     const StageSet set = lotSet();
-    DoorBoards board = doorBoards({{kPitDoorFace, "THE BACK LOT"}}, static_cast<u8>(set.textures().size()), 3.4f);
+    // Its north doors say where they lead.
+    DoorBoards board =
+        doorBoards({{kPitDoorFace, "THE BACK LOT"}, {kNorthDoors[0], "SPARRING"}, {kNorthDoors[1], "THE WORKS"}},
+                   static_cast<u8>(set.textures().size()), 3.4f, boldLetteringPicture);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     std::ranges::copy(lotItems(), std::back_inserter(room.objects));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));

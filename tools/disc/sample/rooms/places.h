@@ -22,8 +22,9 @@ inline constexpr cVec kFirstStall{-3.5f, 0, -13.6f};
 // The side gate in the square's east wall, back to the yard.
 inline constexpr cVec kStreetSideGate{10.1f, 0, 15};
 
-// The door to the sparring hall in the back lot's north wall, as one faces it.
+// The doors to the sparring hall and to the works in the back lot's north wall, as one faces them.
 inline constexpr Stance kBackLotToHall{{-7, 0, 11}, 0};
+inline constexpr Stance kBackLotToWorks{{0, 0, 11}, 0};
 
 // The works yard's door in its east wall to the owners' room, the last of the story's rooms, on the floor before it as
 // one faces it; and where one arrives in the yard through it.

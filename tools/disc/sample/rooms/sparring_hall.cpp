@@ -40,6 +40,9 @@ constexpr f32 kPerchDoorZ = 10;
 constexpr Stance kFromPerch{{-kHalfWidth + 1.5f, 0, kPerchDoorZ}, kHalfPi};
 constexpr f32 kHallDoorX = -2.5f;  // in the perch's north wall
 constexpr Stance kPerchFromHall{{kHallDoorX, 0, 3.6f}, kPi};
+// The hall's doors as drawn on its walls, each lit and lettered with where it leads.
+constexpr Stance kToLotDoor{{kLotDoorX, 0, kNorth}, kPi};
+constexpr Stance kToPerchDoor{{-kHalfWidth, 0, kPerchDoorZ}, kHalfPi};
 
 // The low wall across the east half, which an enemy on his way vaults.
 constexpr cVec kVaultLow{8, 0, -2};
@@ -193,8 +196,10 @@ StageSet hallSet() {
         addYardWall(set, {{-kHalfWidth, 0, z}, kHalfPi}, kAlongLength);
         addYardWall(set, {{kHalfWidth, 0, z}, -kHalfPi}, kAlongLength);
     }
-    addDoor(set, {{kLotDoorX, 0, kNorth}, kPi});
-    addDoor(set, {{-kHalfWidth, 0, kPerchDoorZ}, kHalfPi});
+    for (const Stance& door : {kToLotDoor, kToPerchDoor}) {
+        addDoor(set, door);
+        addLanternOver(set, door);
+    }
 
     set.piece().block(Masonry, kLedgeLow, kLedgeHigh).solid(kLedgeLow, kLedgeHigh, Flagstones);
     set.piece().block(Brick, kVaultLow, kVaultHigh);
@@ -243,13 +248,17 @@ void addPerch(SampleDisc& disc) {
         addYardWall(set, {{kWest, 0, z}, kHalfPi}, kSideLength);
         addYardWall(set, {{kEast, 0, z}, -kHalfPi}, kSideLength);
     }
-    addDoor(set, {{kHallDoorX, 0, kFront}, kPi});
+    const Stance toHall{{kHallDoorX, 0, kFront}, kPi};
+    addDoor(set, toHall);
+    addLanternOver(set, toHall);
     // The stack of crates, with the perch on top.
     const cVec low = kPerchTop - cVec{1.5f, kPerchTop.y, 1.5f};
     const cVec high = kPerchTop + cVec{1.5f, 0, 1.5f};
     set.piece().block(Crate, low, high).solid(low, high, Planks);
     addHouse(set, {{0, 0, kBack - 0.5f}}, {.width = 12, .storeys = 2, .walls = Brick});
-    set.addTo(room);
+    DoorBoards board =
+        doorBoards({{toHall, "SPARRING"}}, static_cast<u8>(set.textures().size()), 3.4f, boldLetteringPicture);
+    set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomSound(disc, kRoom, {});
 }
@@ -265,7 +274,10 @@ void addSparringHall(SampleDisc& disc) {
     };
     room.enemies = fighters();
     room.triggers = triggers();
-    hallSet().addTo(room);
+    const StageSet set = hallSet();
+    DoorBoards boards = doorBoards({{kToLotDoor, "THE BACK LOT"}, {kToPerchDoor, "THE PERCH"}},
+                                   static_cast<u8>(set.textures().size()), 3.4f, boldLetteringPicture);
+    set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     // The banks of a kind of every motion group and of the masters take more than the usual share.
     addRoomSound(disc, sparringHall::kRoom, {.enemyHeapSize = 0xa0000});

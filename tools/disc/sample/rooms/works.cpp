@@ -33,7 +33,7 @@ constexpr f32 kSouth = -12;
 constexpr f32 kNorth = 12;
 
 // The back lot's north wall has the door to the hall.
-constexpr Stance kLotDoor{{0, 0, 11}, 0};
+constexpr Stance kLotDoor = kBackLotToWorks;
 constexpr Stance kLotFromHall{{0, 0, 10}, kPi};
 constexpr Stance kHallFromLot{{0, 0, kSouth + 2}, 0};
 constexpr Stance kHallDoorToLot{{0, 0, kSouth + 1}, kPi};
