@@ -137,14 +137,20 @@ TEST_F(DogRaceScreens, TheResultScreenPlacesTheLanesAndNamesByPlace) {
 }
 
 // The sample disc's package has every element that the screens use.
-class DogRaceLayout : public UiTest {};
+class DogRaceLayout : public UiTest {
+protected:
+    // The interface's files with the sample disc's race layouts among them.
+    void mountSampleLayouts() {
+        disc::FileSet files = uiFiles();
+        disc::SampleDisc layouts;
+        disc::addDogRaceLayout(layouts);
+        files.merge(layouts.build());
+        mountDisc(files);
+    }
+};
 
 TEST_F(DogRaceLayout, TheSampleDiscHasEveryElementOfTheThreeScreens) {
-    disc::FileSet files = uiFiles();
-    disc::SampleDisc layouts;
-    disc::addDogRaceLayout(layouts);
-    files.merge(layouts.build());
-    mountDisc(files);
+    mountSampleLayouts();
     LayoutPackageFile file;
     ASSERT_TRUE(file.load("iddograce", kLayoutSlot));
     DogRaceBetScreen bet;
@@ -171,11 +177,7 @@ TEST_F(DogRaceLayout, TheSampleDiscHasEveryElementOfTheThreeScreens) {
 
 // Each dog's name stands on its row's band, level with its odds.
 TEST_F(DogRaceLayout, TheNamesStandOnTheirRows) {
-    disc::FileSet files = uiFiles();
-    disc::SampleDisc layouts;
-    disc::addDogRaceLayout(layouts);
-    files.merge(layouts.build());
-    mountDisc(files);
+    mountSampleLayouts();
     bindRoomTexts({{0, "Wdgy"}});
     LayoutPackageFile file;
     ASSERT_TRUE(file.load("iddograce", kLayoutSlot));
@@ -211,11 +213,7 @@ TEST_F(DogRaceLayout, TheNamesStandOnTheirRows) {
 // Each dog's odds read as one number: the whole part ends at the point and the tenths follow it closely, however many
 // digits the whole part has.
 TEST_F(DogRaceLayout, TheOddsPointSitsBetweenItsDigits) {
-    disc::FileSet files = uiFiles();
-    disc::SampleDisc layouts;
-    disc::addDogRaceLayout(layouts);
-    files.merge(layouts.build());
-    mountDisc(files);
+    mountSampleLayouts();
     LayoutPackageFile file;
     ASSERT_TRUE(file.load("iddograce", kLayoutSlot));
     DogRaceBetScreen bet;
