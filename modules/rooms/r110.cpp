@@ -17,6 +17,8 @@ void hangLantern() {
         return;
     }
     lantern->setParent(bearer, kRightHand, {0, -0.05f, 0});
+    // Its bearer gives way to the camera; so must what he holds, or it would hang in the air where he was.
+    lantern->emFlag.set(EmFlag::HideBeforeCamera);
 }
 
 }  // namespace

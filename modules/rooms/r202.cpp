@@ -67,8 +67,8 @@ void hangHands() {
 extern "C" void R203PreInit() {}
 
 extern "C" void R202Init() {
+    script::setUpBossBars(script::BossBar::Middle);
     if (Cockpit) {
-        Cockpit->middleBoss.roomInit();
         Cockpit->middleBoss.shown = false;  // until he comes near the hands
     }
     hangHands();

@@ -1057,13 +1057,12 @@ TEST(EnemyFights, TheHerosBlowsKnockIntoAWallJuggleStunAndBreakAGuard) {
     constexpr cVec kAtWall{-4, 0, 0.6f};
     constexpr cVec kOpen{0, 0, -6};
     constexpr cVec kOpenFoe{0, 0, -4.8f};
-    constexpr cVec kFarFoe{0, 0, -4.8f};
     const Round kRounds[] = {
         // Swept again and again: the later sweeps catch him lying a step from the wall, and fly him fast.
         {Blows::AgainstTheWall, kBeforeWall, kAtWall, kSweep, 50, 600},
         {Blows::GetsUpFromTheWall, kBeforeWall, kAtWall, kSweep, 400, 400},
         {Blows::Juggle, kOpen, kOpenFoe, kLaunchAndFollow, 70, 600},
-        {Blows::Stun, kOpen, kFarFoe, kString, 46, 1200, false, true},
+        {Blows::Stun, kOpen, kOpenFoe, kString, 46, 1200, false, true},
         {Blows::GuardBreak, kOpen, kOpenFoe, kString, 46, 600, true},
     };
     for (const Round& round : kRounds) {

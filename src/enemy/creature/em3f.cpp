@@ -39,10 +39,6 @@ void cEm3f::setParent(cEmBase* owner, s32 part, const cVec& offset) {
     perchOffset = offset;
 }
 
-bool cEm3f::isClip() {
-    return cEmCreature::isClip() || (perchOwner && perchOwner->emFlag.has(EmFlag::ClippedThisFrame));
-}
-
 const cVec* cEm3f::getLockOnPos() {
     const cParts* root = getPart(0);
     return root ? root->pos : pos;

@@ -16,8 +16,6 @@ public:
     bool initEm(const SET_EM_DATA& order, cEmBase* parent) override;
     void Release() override {}
     void move() override;
-    // Also while its owner is taken out of the picture, so that nothing it is hung on is left floating.
-    bool isClip() override;
     const cVec* getLockOnPos() override;
 
     // Hangs it on a part of `owner`, at `offset` in that part's frame. A null owner lets it go where it is.
