@@ -46,7 +46,9 @@ constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
 constexpr Stance kFromStreet{{0, 0, -10}, 0};
 constexpr Stance kPitDoor{{kPitHigh.x - 1, kPitHigh.y, 0}, kHalfPi};
 constexpr Stance kPitDoorFace{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
-// The north wall's doors to the sparring hall and the works, as drawn on the wall's face.
+// The north wall's doors to the sparring hall and the works, as drawn on the wall's face, and how far before it they
+// hang: the lot is seen across from its far end.
+constexpr f32 kDoorOffWall = 0.2f;
 constexpr Stance kNorthDoors[] = {{{kBackLotToHall.pos.x, 0, kNorth}, kPi}, {{kBackLotToWorks.pos.x, 0, kNorth}, kPi}};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
@@ -144,7 +146,7 @@ StageSet lotSet() {
     addYardWall(set, {{(kNorthJoin - kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth + kNorthJoin);
     addYardWall(set, {{(kNorthJoin + kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth - kNorthJoin);
     for (const Stance& door : kNorthDoors) {
-        addDoor(set, door);
+        addDoor(set, door, kDoorOffWall);
         addLanternOver(set, door);
     }
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);

@@ -197,7 +197,7 @@ StageSet hallSet() {
         addYardWall(set, {{kHalfWidth, 0, z}, -kHalfPi}, kAlongLength);
     }
     for (const Stance& door : {kToLotDoor, kToPerchDoor}) {
-        addDoor(set, door);
+        addDoor(set, door, 0.2f);  // the hall is seen across from far off
         addLanternOver(set, door);
     }
 
