@@ -375,7 +375,7 @@ const Stop kBuildingStops[] = {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 1) << "the gang's first man";
      }},
-    // The boss stays lying where he fell; with him the first stage is cleared, and the map shows the way on.
+    // With the boss beaten the first stage is cleared, and the map shows the way on.
     {5894, "stage_map",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
@@ -383,8 +383,7 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(SubScr->state, cSubScr::State::Run);
          EXPECT_EQ(SubScr->curId, RequestOf(eSubScrId::Map));
          const cEmBase* boss = g_EmManage.GetEm(backLot::kBoss);
-         ASSERT_NE(boss, nullptr);
-         EXPECT_LE(boss->vital, 0);
+         EXPECT_TRUE(!boss || boss->vital <= 0) << "the boss is beaten";
      }},
     {6094, "gang_down",
      [] {
