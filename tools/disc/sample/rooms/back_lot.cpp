@@ -173,8 +173,8 @@ StageSet lotSet() {
 // Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
 // others held back until the room's module calls them in. It is the hero's first fight: its men are of the kinds whose
 // grabs a struggling hero breaks, none of them side-steps round him, nobody here summons men to his side, and the plain
-// men wear no other looks. Their boss is a tough fighter rather than one of the story's bosses: those have twice his hit
-// points and hit harder, which a hero on his first stage, without techniques, does not outlast.
+// men wear no other looks. Their boss is a tough fighter rather than one of the story's bosses: those have twice his
+// hit points and hit harder, which a hero on his first stage, without techniques, does not outlast.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
     constexpr eObjId kBossPackage = 0x208;  // lists kind 0x206
@@ -196,7 +196,12 @@ std::vector<Placement> gang() {
          .angle = kPi,
          .setNo = kRearGuard,
          .flags = kHeldBack},
-        {.objId = kBossPackage, .kind = 0x206, .position = {0, 0, 10}, .angle = kPi, .setNo = kBoss, .flags = kHeldBack},
+        {.objId = kBossPackage,
+         .kind = 0x206,
+         .position = {0, 0, 10},
+         .angle = kPi,
+         .setNo = kBoss,
+         .flags = kHeldBack},
     };
 }
 
