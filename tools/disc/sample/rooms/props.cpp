@@ -276,17 +276,6 @@ void addLampPost(StageSet& set, const cVec& at) {
     addLantern(set, {0, 3, 0});
 }
 
-Image letteringPicture(std::string_view word) {
-    constexpr int kWidth = 256;
-    constexpr int kHeight = 64;
-    paint::Canvas board(kWidth, kHeight);
-    board.fill(paint::box(0, 0, kWidth, kHeight), Rgba{120, 22, 28});
-    const TypeStyle style = paint::fitting(word, {.height = 46}, kWidth - 24);
-    board.letter(word, kWidth / 2, kHeight / 2 + 2, style, paint::downward(10, {255, 236, 170}, 54, {214, 160, 60}),
-                 1.5f);
-    return board;
-}
-
 Image boldLetteringPicture(std::string_view word) {
     constexpr int kWidth = 128;
     constexpr int kHeight = 32;
@@ -312,8 +301,7 @@ Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfW
     return mesh;
 }
 
-DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height,
-                      Image (*lettering)(std::string_view)) {
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height) {
     constexpr f32 kHalfWidth = 1.1f;
     constexpr f32 kOffWall = 0.2f;
     DoorBoards made;
@@ -323,7 +311,7 @@ DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, 
         const u8 picture = static_cast<u8>(firstPicture + made.meshes.size());
         made.meshes.push_back(letteredBoard("doorboard" + std::to_string(made.meshes.size()), picture,
                                             {door.pos + out * kOffWall + V0101 * height, door.heading}, kHalfWidth));
-        made.pictures.push_back({lettering(board.name)});
+        made.pictures.push_back({boldLetteringPicture(board.name)});
     }
     return made;
 }

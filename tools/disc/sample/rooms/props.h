@@ -49,10 +49,8 @@ void addSignBoard(StageSet& set, const Stance& place);
 inline constexpr f32 kSignBoardBeside = 2.2f;
 cArea signBoardArea(const Stance& place, f32 beside = kSignBoardBeside);
 void addLampPost(StageSet& set, const cVec& at);
-// A word lettered gold on a red field, for `letteredBoard`.
-Image letteringPicture(std::string_view word);
-// The same, with heavy strokes on a picture of about as many texels as a board across a hall covers pixels, so that
-// its letters keep their shapes as the view moves.
+// A word lettered gold on a red field, for `letteredBoard`, with heavy strokes on a picture of about as many texels as
+// a board across a room covers pixels, so that its letters keep their shapes as the view moves.
 Image boldLetteringPicture(std::string_view word);
 // A flat board that shows picture `texture` (one of those that follow the set's own), `halfWidth` either side of
 // `centre` and a quarter of that high, facing `heading`. It is a mesh of its own, beside the set's.
@@ -68,8 +66,7 @@ struct DoorBoards {
     std::vector<Mesh> meshes;
     std::vector<Texture> pictures;
 };
-DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height = 2.95f,
-                      Image (*lettering)(std::string_view) = letteringPicture);
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height = 2.95f);
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
 void addFountain(StageSet& set, const cVec& at);
 // Its light burns at this height.
