@@ -1,9 +1,12 @@
 // What stands between the camera and the hero in the sample rooms: the camera's hiding takes it out of the picture
 // while it is in the way, and the posed figures keep the hero out of their bodies.
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
 
+#include "collision/level/collision_scroll.h"
+#include "collision/level/level_query.h"
 #include "core/objects/object_list.h"
 #include "enemy/creature/em3f.h"
 #include "object/game_obj.h"
@@ -11,6 +14,7 @@
 #include "object/model/model_format.h"
 #include "object/placed/obj_scroll.h"
 #include "player/pl00.h"
+#include "render/camera/camera.h"
 #include "render/scroll_array.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
@@ -44,6 +48,25 @@ int hiddenScenery() {
         hidden += shown ? 0 : 1;
     }
     return hidden;
+}
+
+// The scenery piece whose collision the segment meets first.
+objScroll* sceneryMetBy(const cVec& from, const cVec& to) {
+    std::array<AK_HIT_INFO*, 1> hits{};
+    u32 count = 0;
+    if (!ChkLine(from, to, {.hits = hits, .hitCount = &count}) || count == 0 || hits[0]->modelLinks == 0) {
+        return nullptr;
+    }
+    return g_CollScr.GetLinkedModel(hits[0]->firstLink);
+}
+
+bool isHidden(const objScroll& piece) {
+    for (const MESH_WORK& mesh : piece.meshes()) {
+        if (!mesh.isHidden()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 cGameObj* placedObject(const char* key) {
@@ -91,6 +114,26 @@ TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
             game.hold({});
             EXPECT_LT(Sys.player->pos->z, object->pos->z - halfDepth);
         }
+    });
+}
+
+// Between a street stall and the houses behind it, with his back to the stall, the camera stands among the stall's
+// back posts and under its awning: the stall gives way.
+TEST(CameraSight, AStreetStallGivesWayToACameraAmongItsPosts) {
+    playWholeGame([](WholeGame& game) {
+        const cVec stallAt{3.5f, 0, -6};  // its counter faces west, its back posts stand 1.2 behind it
+        const cVec backPost{4.66f, 0, -7.38f};
+        game.boot(sampleFiles());
+        game.enterRoom(0x102, {0, 0, -12});
+        objScroll* const stall = sceneryMetBy(stallAt + cVec{-1.5f, 0.5f, 0}, stallAt + cVec{1, 0.5f, 0});
+        ASSERT_NE(stall, nullptr);
+        cScenario::moveObjPos(Sys.player, 4.5f, 0, -12.5f, kPi);
+        game.run(40);
+        ASSERT_LT(kelVu0MagnitudeXZ(pCamWork->position, backPost), 0.3f);
+        EXPECT_TRUE(isHidden(*stall)) << "with his back to it";
+        cScenario::moveObjPos(Sys.player, 4.5f, 0, -12.5f, 0);
+        game.run(40);
+        EXPECT_FALSE(isHidden(*stall)) << "facing it";
     });
 }
 
