@@ -117,23 +117,35 @@ TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
     });
 }
 
-// Between a street stall and the houses behind it, with his back to the stall, the camera stands among the stall's
-// back posts and under its awning: the stall gives way.
+// A camera behind a hero who walks past a street stall may stand among the stall's posts, which reach out past its
+// counter, under its awning: the stall gives way. Facing the other way, the stall is ahead of him and stays.
 TEST(CameraSight, AStreetStallGivesWayToACameraAmongItsPosts) {
+    struct Case {
+        const char* what;
+        cVec stall;  // its counter's middle, a little off it to the front
+        cVec hero;   // with his back to the stall
+        cVec post;
+    };
     playWholeGame([](WholeGame& game) {
-        const cVec stallAt{3.5f, 0, -6};  // its counter faces west, its back posts stand 1.2 behind it
-        const cVec backPost{4.66f, 0, -7.38f};
         game.boot(sampleFiles());
         game.enterRoom(0x102, {0, 0, -12});
-        objScroll* const stall = sceneryMetBy(stallAt + cVec{-1.5f, 0.5f, 0}, stallAt + cVec{1, 0.5f, 0});
-        ASSERT_NE(stall, nullptr);
-        cScenario::moveObjPos(Sys.player, 4.5f, 0, -12.5f, kPi);
-        game.run(40);
-        ASSERT_LT(kelVu0MagnitudeXZ(pCamWork->position, backPost), 0.3f);
-        EXPECT_TRUE(isHidden(*stall)) << "with his back to it";
-        cScenario::moveObjPos(Sys.player, 4.5f, 0, -12.5f, 0);
-        game.run(40);
-        EXPECT_FALSE(isHidden(*stall)) << "facing it";
+        for (const Case& each :
+             {Case{"a back post, between the stall and the houses",
+                   {3, 0.5f, -6},
+                   {4.5f, 0, -12.5f},
+                   {4.66f, 0, -7.38f}},
+              Case{"a front post, on the street", {-3, 0.5f, 1}, {-3.2f, 0, -5.9f}, {-3.11f, 0, -0.34f}}}) {
+            SCOPED_TRACE(each.what);
+            objScroll* const stall = sceneryMetBy(each.stall, each.stall + cVec{each.stall.x < 0 ? -1.0f : 1.0f, 0, 0});
+            ASSERT_NE(stall, nullptr);
+            cScenario::moveObjPos(Sys.player, each.hero.x, 0, each.hero.z, kPi);
+            game.run(40);
+            ASSERT_LT(kelVu0MagnitudeXZ(pCamWork->position, each.post), 0.3f);
+            EXPECT_TRUE(isHidden(*stall)) << "with his back to it";
+            cScenario::moveObjPos(Sys.player, each.hero.x, 0, each.hero.z, 0);
+            game.run(40);
+            EXPECT_FALSE(isHidden(*stall)) << "facing it";
+        }
     });
 }
 
