@@ -37,6 +37,9 @@ protected:
 
     // Chooses slots until one has worked or the player gives up. True when a game has been loaded.
     virtual bool run() = 0;
+    // Where the cursor stands when the list opens: the same place every time, so that a player who counts his
+    // presses from there meets the slot that he meant.
+    virtual u32 openingSlot(const SlotList& slots) const = 0;
 
     CardScreen screen;
 
@@ -50,8 +53,7 @@ private:
 
     void Main() override {
         const SlotList& slots = screen.slots.emplace(ReadSlotList());
-        const auto firstSaved = static_cast<u32>(std::ranges::find_if(slots, isSaved) - slots.begin());
-        screen.cursor = (Mc.lastSlot >= 0 ? Mc.lastSlot : firstSaved) % slots.size();
+        screen.cursor = openingSlot(slots) % slots.size();
         screen.open();
         const bool loaded = run();
         screen.close(loaded);
@@ -68,6 +70,8 @@ public:
     cMcSave() : cMcSys(CardText::SaveTitle) {}
 
 private:
+    u32 openingSlot(const SlotList&) const override { return 0; }
+
     bool run() override {
         while (screen.chooseSlot(CardText::ChooseToSave)) {
             const bool isEmpty = (*screen.slots)[screen.cursor].state == SlotInfo::State::Empty;
@@ -78,7 +82,6 @@ private:
             screen.slots = ReadSlotList();
             screen.tell(saved ? CardText::Saved : CardText::SaveFailed);
             if (saved) {
-                Mc.lastSlot = static_cast<s32>(screen.cursor);
                 break;
             }
         }
@@ -91,6 +94,11 @@ public:
     cMcLoad() : cMcSys(CardText::LoadTitle) {}
 
 private:
+    // The first slot that holds a game.
+    u32 openingSlot(const SlotList& slots) const override {
+        return static_cast<u32>(std::ranges::find_if(slots, isSaved) - slots.begin());
+    }
+
     bool run() override {
         if (std::ranges::none_of(*screen.slots, isSaved)) {
             screen.tell(CardText::NothingToLoad);
@@ -98,7 +106,6 @@ private:
         }
         while (screen.chooseSlot(CardText::ChooseToLoad)) {
             if (LoadGame(screen.cursor)) {
-                Mc.lastSlot = static_cast<s32>(screen.cursor);
                 return true;
             }
             screen.tell(CardText::LoadFailed);

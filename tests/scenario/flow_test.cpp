@@ -179,6 +179,27 @@ TEST(ScenarioFlow, ASaveAtTheMapBelongsToWhereTheDoorLeads) {
     });
 }
 
+// A player who counts his presses from the top of the list meets the slot that he meant, whichever he used before.
+TEST(ScenarioFlow, TheSaveListOpensAtTheTop) {
+    playWholeGame([](WholeGame& game) {
+        startIn(game, kPlainRoom);
+        const auto menuClosed = [] { return !Sys.saveFlags.has(SaveFlag::MenuOpen); };
+        const auto saved = [](int slot) {
+            return std::filesystem::exists(platform::settings().saveDir + "/slot" + std::to_string(slot) + ".sav");
+        };
+        SaveLoad->openSave(eSavePoint::Menu);
+        game.run(40);
+        game.tap(Button::Down);
+        ASSERT_TRUE(confirmUntil(game, menuClosed));
+        ASSERT_TRUE(saved(2));
+        ASSERT_FALSE(saved(1));
+
+        SaveLoad->openSave(eSavePoint::Menu);
+        EXPECT_TRUE(confirmUntil(game, menuClosed));
+        EXPECT_TRUE(saved(1));
+    });
+}
+
 TEST(ScenarioFlow, ACommandListHandsBackTheChosenCommand) {
     playWholeGame([](WholeGame& game) {
         startIn(game, kPlainRoom);

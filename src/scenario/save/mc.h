@@ -39,7 +39,7 @@ public:
 
     const CardModule* module = nullptr;
     eSavePoint savePoint = eSavePoint::Unchanged;
-    s32 lastSlot = -1;  // the module's: the save slot that was last used
+    s32 lastSlot = -1;  // the module's to use; the menus open at the same place each time and leave it alone
 
 private:
     Bytes image_;

@@ -49,6 +49,9 @@ constexpr Stance kHallToStreet{{0, 0, kHallLow.z}};
 constexpr Stance kHallToWorkshop{{-4, 0, kHallLow.z}};
 constexpr Stance kHallToBack{{0, 0, kHallHigh.z}, kPi};
 constexpr Stance kBackToHall{{0, 0, kBackLow.z}};
+// Under the ceiling on the workshop's side, ahead of one who comes in from the street and facing him, high enough that
+// the camera passes under it.
+constexpr Stance kWorkshopPointer{{0.9f, 2.8f, -1}, kPi};
 
 constexpr Finish kWalls{Plaster, {0.85f, 0.78f, 0.68f}};
 constexpr Finish kBackWalls{Brick, {0.8f, 0.7f, 0.65f}};
@@ -123,14 +126,25 @@ void addSurroundings(StageSet& set, const cVec& low, const cVec& high, const Fin
     addWallFaces(set, walls, outerLow, outerHigh);
 }
 
-// With a board over each door that names where it leads.
+// A lettered board that hangs under the ceiling.
+struct HangingBoard {
+    Stance centre;
+    std::string_view words;
+};
+
+// With a board over each door that names where it leads, and the boards that hang in the room.
 void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& set,
-                   std::initializer_list<DoorBoard> doors) {
+                   std::initializer_list<DoorBoard> doors, std::initializer_list<HangingBoard> hanging = {}) {
     std::vector<Mesh> meshes = set.bakedMeshes();
     std::vector<Texture> pictures = set.textures();
     DoorBoards boards = doorBoards(doors, static_cast<u8>(pictures.size()));
     std::ranges::move(boards.meshes, std::back_inserter(meshes));
     std::ranges::move(boards.pictures, std::back_inserter(pictures));
+    for (const HangingBoard& board : hanging) {
+        meshes.push_back(letteredBoard("hangingboard" + std::to_string(meshes.size()), static_cast<u8>(pictures.size()),
+                                       board.centre, 1.1f));
+        pictures.push_back({boldLetteringPicture(board.words)});
+    }
     const FilterRecord noFilter{};
     LightBaker light(kAfternoon);
     room.addScenery(meshes, writeTm3(pictures));
@@ -246,6 +260,7 @@ void addHall(StageSet& set) {
     addSurroundings(set, kHallLow, kHallHigh, kWalls, kFloor);
     addDoor(set, kHallToStreet);
     addDoor(set, kHallToWorkshop);
+    addLanternOver(set, kHallToWorkshop);
     addDoor(set, kHallToBack);
     // The pool: a sheet of water over the floor, which thrown things cross.
     set.piece().picture(kWater, {kPoolLow.x, kWaterLevel, kPoolHigh.z}, {kPoolHigh.x - kPoolLow.x, 0, 0},
@@ -320,8 +335,11 @@ void addBuilding(SampleDisc& disc) {
     std::ranges::move(hallObjects(), std::back_inserter(hall.objects));
     StageSet hallSet(kAfternoon);
     addHall(hallSet);
+    // The workshop's door is in the wall behind one who comes in from the street, so a board before him, facing
+    // him, says so.
     addRoomChunks(disc, hall, kRoom, hallSet,
-                  {{kHallToStreet, "THE STREET"}, {kHallToWorkshop, "THE WORKSHOP"}, {kHallToBack, "THE BACK ROOM"}});
+                  {{kHallToStreet, "THE STREET"}, {kHallToWorkshop, "THE WORKSHOP"}, {kHallToBack, "THE BACK ROOM"}},
+                  {{kWorkshopPointer, "WORKSHOP BEHIND YOU"}});
 
     SampleRoom& back = disc.room(kBackRoom);
     back.entries = {kBackFromBuilding, kBackFromBuilding};

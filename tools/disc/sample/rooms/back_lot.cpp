@@ -237,7 +237,7 @@ void addBackLot(SampleDisc& disc) {
     // Its north doors say where they lead.
     DoorBoards board =
         doorBoards({{kPitDoorFace, "THE BACK LOT"}, {kNorthDoors[0], "SPARRING"}, {kNorthDoors[1], "THE WORKS"}},
-                   static_cast<u8>(set.textures().size()), 3.4f, boldLetteringPicture);
+                   static_cast<u8>(set.textures().size()), 3.4f);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     std::ranges::copy(lotItems(), std::back_inserter(room.objects));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));

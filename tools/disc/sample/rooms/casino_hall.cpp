@@ -312,9 +312,9 @@ std::vector<Mesh> raceMeshes() {
 
 std::vector<TriggerRecord> triggers() {
     return {
-        // Within a body's length of the desk's ends, back to the wall, and a body and a quarter before its front,
-        // where the camera from behind shows a hero at the desk.
-        promptTrigger(kArenaDesk, boxArea({-6, 0, -10.2f}, 7, 3.6f), eActType::Check),
+        // Within a body's length of the desk's ends, back to the wall, and a long step more than a body's length
+        // before its front: one who stops where the camera from behind shows him the whole desk is still at it.
+        promptTrigger(kArenaDesk, boxArea({-6, 0, -9.9f}, 7, 4.2f), eActType::Check),
         promptTrigger(kJukebox, roundArea({7, 0, -10.2f}, 1.2f), eActType::Check),
         trigger(eSceAt_id::Nothing, kDogRace, roundArea({-10.1f, 0, -1}, 1.5f)),
         messageTrigger(kNotice, roundArea({3, 0, 8.2f}, 1.3f), kNoticeText),
@@ -369,7 +369,7 @@ void addCasinoHall(SampleDisc& disc) {
                                     {{{kHallHigh.x, 0, kHallToSlotRoom.pos.z}, -kHalfPi}, "SLOTS"},
                                     {{{first.pos.x, 0, lobbyHigh(first).z}, kPi}, "THE CASINO"},
                                     {{{lobbyHigh(second).x, 0, second.pos.z}, -kHalfPi}, "THE CASINO"}},
-                                   static_cast<u8>(firstPicture + pictures.size()), 3.2f, boldLetteringPicture);
+                                   static_cast<u8>(firstPicture + pictures.size()), 3.2f);
     std::ranges::move(boards.meshes, std::back_inserter(meshes));
     std::ranges::move(boards.pictures, std::back_inserter(pictures));
     set.addTo(room, std::move(meshes), std::move(pictures));

@@ -276,17 +276,6 @@ void addLampPost(StageSet& set, const cVec& at) {
     addLantern(set, {0, 3, 0});
 }
 
-Image letteringPicture(std::string_view word) {
-    constexpr int kWidth = 256;
-    constexpr int kHeight = 64;
-    paint::Canvas board(kWidth, kHeight);
-    board.fill(paint::box(0, 0, kWidth, kHeight), Rgba{120, 22, 28});
-    const TypeStyle style = paint::fitting(word, {.height = 46}, kWidth - 24);
-    board.letter(word, kWidth / 2, kHeight / 2 + 2, style, paint::downward(10, {255, 236, 170}, 54, {214, 160, 60}),
-                 1.5f);
-    return board;
-}
-
 Image boldLetteringPicture(std::string_view word) {
     constexpr int kWidth = 128;
     constexpr int kHeight = 32;
@@ -312,8 +301,7 @@ Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfW
     return mesh;
 }
 
-DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height,
-                      Image (*lettering)(std::string_view)) {
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height) {
     constexpr f32 kHalfWidth = 1.1f;
     constexpr f32 kOffWall = 0.2f;
     DoorBoards made;
@@ -323,7 +311,7 @@ DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, 
         const u8 picture = static_cast<u8>(firstPicture + made.meshes.size());
         made.meshes.push_back(letteredBoard("doorboard" + std::to_string(made.meshes.size()), picture,
                                             {door.pos + out * kOffWall + V0101 * height, door.heading}, kHalfWidth));
-        made.pictures.push_back({lettering(board.name)});
+        made.pictures.push_back({boldLetteringPicture(board.name)});
     }
     return made;
 }
@@ -338,7 +326,10 @@ void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {
         .panel(awning, eaves, V1001 * 3, slope)
         .panel(awning, eaves + slope, V1001 * 3, -slope)
         .panel(awning, eaves - V0101 * 0.22f, V1001 * 3, V0101 * 0.22f)
-        .solid({-1.35f, 0, -0.4f}, {1.35f, 2.5f, 0.45f});
+        .solid({-1.35f, 0, -0.4f}, {1.35f, 2.5f, 0.45f})
+        // The posts and the awning reach out past the counter's body, where a camera behind the hero may stand. The
+        // shell is above the heads of those who walk past, so that it is in no one's way or sight.
+        .givesWay({-1.65f, 1.75f, -1.45f}, {1.65f, 2.9f, 0.95f});
     for (const f32 x : {-1.38f, 1.3f}) {
         set.block(kTimber, {x, 0, 0.35f}, {x + 0.08f, 2.22f, 0.43f})
             .block(kTimber, {x, 0, -1.2f}, {x + 0.08f, 2.65f, -1.12f});

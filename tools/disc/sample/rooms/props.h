@@ -32,7 +32,7 @@ void addGateHouse(StageSet& set, const Stance& place);
 // A door drawn on a wall, 1.6 wide and 2.4 high; `place` is the foot of the wall's face under its middle, facing out.
 // It hangs far enough before the wall that the coarse depth buffer does not show the wall through it in stripes; a
 // room that is seen across farther than the usual rooms gives it more room.
-void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.06f);
+void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.15f);
 // A lit lantern over a door that leads somewhere, as over the street's; `door` as for `addDoor`.
 void addLanternOver(StageSet& set, const Stance& door);
 
@@ -49,10 +49,8 @@ void addSignBoard(StageSet& set, const Stance& place);
 inline constexpr f32 kSignBoardBeside = 2.2f;
 cArea signBoardArea(const Stance& place, f32 beside = kSignBoardBeside);
 void addLampPost(StageSet& set, const cVec& at);
-// A word lettered gold on a red field, for `letteredBoard`.
-Image letteringPicture(std::string_view word);
-// The same, with heavy strokes on a picture of about as many texels as a board across a hall covers pixels, so that
-// its letters keep their shapes as the view moves.
+// A word lettered gold on a red field, for `letteredBoard`, with heavy strokes on a picture of about as many texels as
+// a board across a room covers pixels, so that its letters keep their shapes as the view moves.
 Image boldLetteringPicture(std::string_view word);
 // A flat board that shows picture `texture` (one of those that follow the set's own), `halfWidth` either side of
 // `centre` and a quarter of that high, facing `heading`. It is a mesh of its own, beside the set's.
@@ -68,8 +66,7 @@ struct DoorBoards {
     std::vector<Mesh> meshes;
     std::vector<Texture> pictures;
 };
-DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height = 2.95f,
-                      Image (*lettering)(std::string_view) = letteringPicture);
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height = 2.95f);
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
 void addFountain(StageSet& set, const cVec& at);
 // Its light burns at this height.

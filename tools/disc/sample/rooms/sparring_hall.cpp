@@ -256,8 +256,7 @@ void addPerch(SampleDisc& disc) {
     const cVec high = kPerchTop + cVec{1.5f, 0, 1.5f};
     set.piece().block(Crate, low, high).solid(low, high, Planks);
     addHouse(set, {{0, 0, kBack - 0.5f}}, {.width = 12, .storeys = 2, .walls = Brick});
-    DoorBoards board =
-        doorBoards({{toHall, "SPARRING"}}, static_cast<u8>(set.textures().size()), 3.4f, boldLetteringPicture);
+    DoorBoards board = doorBoards({{toHall, "SPARRING"}}, static_cast<u8>(set.textures().size()), 3.4f);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     addRoomSound(disc, kRoom, {});
@@ -276,7 +275,7 @@ void addSparringHall(SampleDisc& disc) {
     room.triggers = triggers();
     const StageSet set = hallSet();
     DoorBoards boards = doorBoards({{kToLotDoor, "THE BACK LOT"}, {kToPerchDoor, "THE PERCH"}},
-                                   static_cast<u8>(set.textures().size()), 3.4f, boldLetteringPicture);
+                                   static_cast<u8>(set.textures().size()), 3.4f);
     set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
     // The banks of a kind of every motion group and of the masters take more than the usual share.

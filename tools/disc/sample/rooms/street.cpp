@@ -138,7 +138,7 @@ void addStreet(SampleDisc& disc) {
     // The skill shop's name over its stall's awning.
     boards.meshes.push_back(letteredBoard("skillsign", static_cast<u8>(set.textures().size() + boards.pictures.size()),
                                           {kSkillShopSign, kHalfPi}, 0.9f));
-    boards.pictures.push_back({letteringPicture("SKILLS")});
+    boards.pictures.push_back({boldLetteringPicture("SKILLS")});
     set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.package.add("ACD", cameras()).add("SSD", streetEffects()).add("PFD", walkingGraph());
     addRoomMessages(

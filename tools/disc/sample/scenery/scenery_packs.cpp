@@ -130,48 +130,87 @@ std::optional<Look> lookOf(eObjId id) {
     return std::nullopt;
 }
 
-// Every part a small block: legs where their boxes stand, the top above them and the rest spread under the top.
+// A piece of furniture that stands on its legs: each leg an upright as high as its box, the top a slab across their
+// heads, the legs' groups boards at levels between the floor and the top, and what the top carries boxes lying on it.
 // Group g's meshes lie on layer g intact and 64 + g broken.
 Blob structureModel(const StructureRow& row) {
-    Skeleton bones;
-    std::vector<cVec> places(static_cast<std::size_t>(row.parts), cVec{0, 1, 0});
+    constexpr f32 kUpright = 0.2f;     // thick, across the row of legs
+    constexpr f32 kMostDepth = 1.2f;   // of an upright and the top
+    constexpr f32 kSlab = 0.12f;       // the top's thickness
+    constexpr f32 kWidestPart = 0.5f;  // along the row, of a board or a carried box
+    const std::span legs(row.legs.data(), static_cast<std::size_t>(row.legCount));
     f32 height = 1;
-    for (s32 leg = 0; leg < row.legCount; ++leg) {
-        const LegBox& box = row.legs[static_cast<std::size_t>(leg)];
-        places[static_cast<std::size_t>(row.groups[static_cast<std::size_t>(leg)].first)] =
-            box.offset + cVec{0, box.size.y / 2, 0};
+    f32 left = 0;
+    f32 right = 0;
+    f32 depth = kUpright;
+    for (const LegBox& box : legs) {
         height = std::max(height, box.offset.y + box.size.y);
+        left = std::min(left, box.offset.x);
+        right = std::max(right, box.offset.x);
+        depth = std::max(depth, std::min(box.size.z, kMostDepth));
     }
-    const s32 top = row.groups[static_cast<std::size_t>(row.legCount)].first;
-    places[static_cast<std::size_t>(top)] = {0, height, 0};
-    for (s32 index = row.legCount + 1; index <= 2 * row.legCount + 1; ++index) {
-        const PartGroup& group = row.groups[static_cast<std::size_t>(index)];
+    const f32 inside = right - left - kUpright;
+    const auto groupOf = [&](s32 index) { return row.groups[static_cast<std::size_t>(index)]; };
+    // Spread along the row, between the uprights where there is room.
+    const auto spacingOf = [&](const PartGroup& group) {
+        const f32 count = static_cast<f32>(std::max(group.count, 1));
+        return inside > kWidestPart ? std::min(kWidestPart, inside / count) : kWidestPart;
+    };
+
+    std::vector<cVec> places(static_cast<std::size_t>(row.parts), cVec{0, 1, 0});
+    for (s32 leg = 0; leg < row.legCount; ++leg) {
+        const LegBox& box = legs[static_cast<std::size_t>(leg)];
+        places[static_cast<std::size_t>(groupOf(leg).first)] = box.offset + cVec{0, box.size.y / 2, 0};
+    }
+    places[static_cast<std::size_t>(groupOf(row.legCount).first)] = {(left + right) / 2, height, 0};
+    const s32 carriedIndex = 2 * row.legCount + 1;
+    for (s32 index = row.legCount + 1; index <= carriedIndex; ++index) {
+        const PartGroup group = groupOf(index);
+        const f32 spacing = spacingOf(group);
+        const f32 level = index == carriedIndex ? height + kSlab / 2 + spacing * 0.3f
+                                                : height * static_cast<f32>(index - row.legCount) / (row.legCount + 1);
         for (s32 part = group.first; part < group.first + group.count; ++part) {
-            const f32 along = static_cast<f32>(part - group.first) - static_cast<f32>(group.count) / 2;
-            const bool carried = index == 2 * row.legCount + 1;
-            places[static_cast<std::size_t>(part)] = {along * 0.5f, carried ? height + 0.3f : height * 0.5f,
-                                                      static_cast<f32>(index - row.legCount - 1) * 0.8f - 0.8f};
+            const f32 along = static_cast<f32>(part - group.first) - static_cast<f32>(group.count - 1) / 2;
+            places[static_cast<std::size_t>(part)] = {(left + right) / 2 + along * spacing, level, 0};
         }
     }
+
+    Skeleton bones;
     for (const cVec& place : places) {
         bones.add(place);
     }
-    const auto blockOn = [&](Surface& surface, s32 part, f32 half) {
+    const auto boxOn = [&](Surface& surface, s32 part, const cVec& half) {
         const cVec at = places[static_cast<std::size_t>(part)];
-        surface.box(at - cVec{half, half, half}, at + cVec{half, half, half},
-                    {.skin = Skin::on(static_cast<u8>(part))});
+        surface.box(at - half, at + half, {.skin = Skin::on(static_cast<u8>(part))});
     };
     std::vector<Mesh> meshes;
     for (s32 group = 0; group <= row.legCount; ++group) {
         const bool isTop = group == row.legCount;
-        const PartGroup& parts =
-            row.groups[static_cast<std::size_t>(isTop ? 2 * row.legCount + 1 : row.legCount + 1 + group)];
+        const PartGroup parts = groupOf(isTop ? carriedIndex : row.legCount + 1 + group);
+        const f32 spacing = spacingOf(parts);
+        const cVec piece =
+            isTop ? cVec{spacing * 0.3f, spacing * 0.3f, spacing * 0.3f} : cVec{spacing * 0.48f, 0.04f, depth * 0.45f};
         Surface intact;
         Surface broken;
-        blockOn(intact, row.groups[static_cast<std::size_t>(group)].first, isTop ? 0.6f : 0.2f);
+        if (isTop) {
+            boxOn(intact, groupOf(group).first, {(right - left + kUpright) / 2 + 0.1f, kSlab / 2, depth / 2 + 0.05f});
+        } else {
+            const LegBox& box = legs[static_cast<std::size_t>(group)];
+            boxOn(intact, groupOf(group).first, {kUpright / 2, box.size.y / 2, std::min(box.size.z, kMostDepth) / 2});
+        }
+        // The first leg holds the shelves between the uprights, which go down with it; the legs' groups stay hidden
+        // until they burst.
+        if (group == 0 && inside > kWidestPart) {
+            const u8 leg = static_cast<u8>(groupOf(0).first);
+            for (s32 level = 1; level <= row.legCount; ++level) {
+                const f32 y = height * static_cast<f32>(level) / static_cast<f32>(row.legCount + 1);
+                intact.box({left + kUpright / 2, y - 0.04f, -depth * 0.45f}, {right - kUpright / 2, y, depth * 0.45f},
+                           {.skin = Skin::on(leg)});
+            }
+        }
         for (s32 part = parts.first; part < parts.first + parts.count; ++part) {
-            blockOn(intact, part, 0.2f);
-            blockOn(broken, part, 0.15f);
+            boxOn(intact, part, piece);
+            boxOn(broken, part, piece * 0.8f);
         }
         meshes.push_back(meshOf("intact" + std::to_string(group), intact, static_cast<u8>(group)));
         meshes.push_back(meshOf("broken" + std::to_string(group), broken, static_cast<u8>(kBrokenLayer + group)));
