@@ -1,9 +1,12 @@
 // What stands between the camera and the hero in the sample rooms: the camera's hiding takes it out of the picture
 // while it is in the way, and the posed figures keep the hero out of their bodies.
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
 
+#include "collision/level/collision_scroll.h"
+#include "collision/level/level_query.h"
 #include "core/objects/object_list.h"
 #include "enemy/creature/em3f.h"
 #include "object/game_obj.h"
@@ -11,6 +14,7 @@
 #include "object/model/model_format.h"
 #include "object/placed/obj_scroll.h"
 #include "player/pl00.h"
+#include "render/camera/camera.h"
 #include "render/scroll_array.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
@@ -44,6 +48,25 @@ int hiddenScenery() {
         hidden += shown ? 0 : 1;
     }
     return hidden;
+}
+
+// The scenery piece whose collision the segment meets first.
+objScroll* sceneryMetBy(const cVec& from, const cVec& to) {
+    std::array<AK_HIT_INFO*, 1> hits{};
+    u32 count = 0;
+    if (!ChkLine(from, to, {.hits = hits, .hitCount = &count}) || count == 0 || hits[0]->modelLinks == 0) {
+        return nullptr;
+    }
+    return g_CollScr.GetLinkedModel(hits[0]->firstLink);
+}
+
+bool isHidden(const objScroll& piece) {
+    for (const MESH_WORK& mesh : piece.meshes()) {
+        if (!mesh.isHidden()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 cGameObj* placedObject(const char* key) {
@@ -90,6 +113,38 @@ TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
             game.run(60);
             game.hold({});
             EXPECT_LT(Sys.player->pos->z, object->pos->z - halfDepth);
+        }
+    });
+}
+
+// A camera behind a hero who walks past a street stall may stand among the stall's posts, which reach out past its
+// counter, under its awning: the stall gives way. Facing the other way, the stall is ahead of him and stays.
+TEST(CameraSight, AStreetStallGivesWayToACameraAmongItsPosts) {
+    struct Case {
+        const char* what;
+        cVec stall;  // its counter's middle, a little off it to the front
+        cVec hero;   // with his back to the stall
+        cVec post;
+    };
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x102, {0, 0, -12});
+        for (const Case& each :
+             {Case{"a back post, between the stall and the houses",
+                   {3, 0.5f, -6},
+                   {4.5f, 0, -12.5f},
+                   {4.66f, 0, -7.38f}},
+              Case{"a front post, on the street", {-3, 0.5f, 1}, {-3.2f, 0, -5.9f}, {-3.11f, 0, -0.34f}}}) {
+            SCOPED_TRACE(each.what);
+            objScroll* const stall = sceneryMetBy(each.stall, each.stall + cVec{each.stall.x < 0 ? -1.0f : 1.0f, 0, 0});
+            ASSERT_NE(stall, nullptr);
+            cScenario::moveObjPos(Sys.player, each.hero.x, 0, each.hero.z, kPi);
+            game.run(40);
+            ASSERT_LT(kelVu0MagnitudeXZ(pCamWork->position, each.post), 0.3f);
+            EXPECT_TRUE(isHidden(*stall)) << "with his back to it";
+            cScenario::moveObjPos(Sys.player, each.hero.x, 0, each.hero.z, 0);
+            game.run(40);
+            EXPECT_FALSE(isHidden(*stall)) << "facing it";
         }
     });
 }

@@ -160,7 +160,12 @@ std::vector<WeaponLook> weaponLooks() {
                                              : 0.9f,
                          .thickness = rock ? 0.2f : 0.04f,
                          .butt = buttOf(id),
-                         .color = rock ? Rgba{120, 110, 100} : Rgba{static_cast<u8>(100 + (id & 0x3f) * 2), 80, 60}});
+                         .color = rock    ? Rgba{120, 110, 100}
+                                  : knife ? Rgba{175, 178, 185}
+                                          : Rgba{static_cast<u8>(120 + (id & 0x1f) * 2), 86, 54},
+                         .material = rock    ? Material::Masonry
+                                     : knife ? Material::Plain
+                                             : Material::Planks});
     }
     return looks;
 }
@@ -181,7 +186,7 @@ void addRoomObjectPacks(SampleDisc& disc) {
         if (weapon.id == kBorrowingLauncher) {
             continue;
         }
-        ObjectPack pack{.model = weaponModel(weapon), .textures = plainTexture(weapon.color)};
+        ObjectPack pack{.model = weaponModel(weapon), .textures = objectTexture(weapon.material, weapon.color)};
         // 0x3ae keeps its glow's effect block at word 3, where the others have their first motion.
         const bool charm = weapon.id == 0x3ae;
         if (charm) {

@@ -74,6 +74,7 @@ struct WeaponLook {
     f32 thickness;
     f32 butt;  // where the shaft begins along the weapon's z
     Rgba color;
+    Material material;  // wood, stone or a blade's plain steel
 };
 
 std::vector<WeaponLook> weaponLooks();

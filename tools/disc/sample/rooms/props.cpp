@@ -326,7 +326,10 @@ void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {
         .panel(awning, eaves, V1001 * 3, slope)
         .panel(awning, eaves + slope, V1001 * 3, -slope)
         .panel(awning, eaves - V0101 * 0.22f, V1001 * 3, V0101 * 0.22f)
-        .solid({-1.35f, 0, -0.4f}, {1.35f, 2.5f, 0.45f});
+        .solid({-1.35f, 0, -0.4f}, {1.35f, 2.5f, 0.45f})
+        // The posts and the awning reach out past the counter's body, where a camera behind the hero may stand. The
+        // shell is above the heads of those who walk past, so that it is in no one's way or sight.
+        .givesWay({-1.65f, 1.75f, -1.45f}, {1.65f, 2.9f, 0.95f});
     for (const f32 x : {-1.38f, 1.3f}) {
         set.block(kTimber, {x, 0, 0.35f}, {x + 0.08f, 2.22f, 0.43f})
             .block(kTimber, {x, 0, -1.2f}, {x + 0.08f, 2.65f, -1.12f});
