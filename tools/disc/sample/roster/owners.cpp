@@ -23,8 +23,13 @@ constexpr f32 kHalfWidth = 34;
 constexpr f32 kNorthWall = 34;
 constexpr f32 kSouthWall = -44;
 constexpr f32 kWallHeight = 5;
-constexpr f32 kLevelPitch = -0.02f;
-constexpr f32 kWideDistance = 7;
+// The final boss stands some seven units tall, far taller than the walls, and the bearers carry their riders on their
+// shoulders: the camera stands farther back than elsewhere, looks at a point a little higher on the hero and tilts
+// up a little, so that a figure taller than he keeps his head in the picture. Tilted farther, the eye would sink to the
+// floor, and a higher point would push the hero down the picture.
+constexpr f32 kUpwardPitch = -0.07f;
+constexpr f32 kWideDistance = 8;
+constexpr f32 kHighLook = 1.5f;
 
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
@@ -98,12 +103,11 @@ void addOwnersRoom(SampleDisc& disc) {
         }
     }
     set.addTo(room);
-    // The final boss stands far taller than the walls: the camera looks level here, not down, and from a little farther
-    // back, so that he is seen whole from across the room.
+    // So that the final boss is seen whole from across the room and the riders' heads from beside their bearers.
     room.package.add("ACD", writeAreaCameras({.distance = kWideDistance,
-                                              .pitch = kLevelPitch,
+                                              .pitch = kUpwardPitch,
                                               .easeRate = kUsualFraming.easeRate,
-                                              .lookHeight = kUsualFraming.lookHeight}));
+                                              .lookHeight = kHighLook}));
     for (u8 number = 0; number < std::size(kOwners); ++number) {
         const Owner& owner = kOwners[number];
         room.enemies.push_back(
