@@ -10,8 +10,8 @@ namespace {
 
 constexpr u16 kFirstStage = 1;
 
-// The gang comes band by band; beating the whole of it clears the first stage, and the map shows the way on. The
-// beaten boss stays lying in the lot: a member counts as down once he is beaten, whether he has left the room or not.
+// The gang comes band by band; beating the whole of it clears the first stage, and the map shows the way on. A member
+// counts as down once he is beaten, whether he has left the room or not.
 void watchTheGang() {
     if (CoreSave.ckClearStage(kFirstStage)) {
         return;
@@ -27,7 +27,6 @@ void watchTheGang() {
 extern "C" void R104PreInit() {}
 
 extern "C" void R104Init() {
-    script::setUpBossBars(script::BossBar::Middle);  // the gang's boss
     script::start(watchTheGang);
     script::addContributedCues();
 }

@@ -10,7 +10,6 @@
 #include "scenario/progress/core_save.h"
 #include "support/program.h"
 #include "support/whole_game.h"
-#include "ui/cockpit/cockpit.h"
 #include "ui/subscreen/sub_scr.h"
 
 namespace {
@@ -48,8 +47,7 @@ bool beatEveryoneUntil(WholeGame& game, const std::function<bool()>& done, int m
 }
 
 // The gang comes in bands: only the first stands there when the hero comes in, each of the others comes once the one
-// before it is beaten, and the boss last. The beaten boss stays lying in the lot; once he is down the stage is cleared
-// and the map shows the way on.
+// before it is beaten, and the boss last. Once he is down the stage is cleared and the map shows the way on.
 TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
     using namespace backLot;
     playWholeGame([](WholeGame& game) {
@@ -70,10 +68,6 @@ TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
                     EXPECT_EQ(enemy, nullptr) << static_cast<int>(member) << " before his band";
                 }
             }
-            if (kBands[next].front() == kBoss) {
-                game.run(1);
-                EXPECT_TRUE(Cockpit->middleBoss.isShown()) << "the boss's life shows on the middle boss's bar";
-            }
             EXPECT_FALSE(CoreSave.ckClearStage(1));
             beaten.insert(beaten.end(), kBands[next].begin(), kBands[next].end());
         }
@@ -82,8 +76,7 @@ TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
         };
         ASSERT_TRUE(beatEveryoneUntil(game, mapShows, 900));
         const cEmBase* boss = g_EmManage.GetEm(kBoss);
-        ASSERT_NE(boss, nullptr) << "the beaten boss stays lying in the lot";
-        EXPECT_LE(boss->vital, 0);
+        EXPECT_TRUE(!boss || boss->vital <= 0) << "the boss is beaten";
         EXPECT_TRUE(CoreSave.ckClearStage(1));
         EXPECT_EQ(SubScr->map.param, 1);
         game.run(150);
@@ -91,7 +84,6 @@ TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
         game.tap(Button::Cross);
         EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, 200));
         EXPECT_EQ(Sys.currentRoom, kRoom) << "the map after a stage only shows the way";
-        EXPECT_NE(g_EmManage.GetEm(kBoss), nullptr);
     });
 }
 

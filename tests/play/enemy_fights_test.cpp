@@ -26,6 +26,7 @@
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 
 namespace {
 
@@ -512,6 +513,7 @@ TEST(EnemyFights, ThePerchsLeaderWatchesHisMenFromAbove) {
             EXPECT_TRUE(log.entered(kLeader, act)) << act << "; " << log.told(kLeader);
         }
         EXPECT_GT(log.highest(kLeader, A::PerchWatch), kPerchTop.y - 0.1f) << log.told(kLeader);
+        EXPECT_TRUE(Cockpit->middleBoss.isShown()) << "the men's life shows on the middle boss's bar";
         EXPECT_TRUE(log.entered(kSecond, A::AttackSingle)) << log.told(kSecond);
         EXPECT_TRUE(log.entered(kFirst, A::AttackSingle)) << log.told(kFirst);
     });
@@ -743,7 +745,7 @@ TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
         }
         std::vector<u8> dead;
         for (u8 member = 0; member < kMemberCount; ++member) {
-            // The boss stays lying where he fell.
+            // A boss who stays lying where he fell is down too.
             if (const cEmBase* enemy = g_EmManage.GetEm(member);
                 isPlaced(member) && (!enemy || (member == kBoss && enemy->vital <= 0))) {
                 EXPECT_TRUE(log.entered(member, Act::death(2))) << log.told(member);

@@ -335,7 +335,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 7030;
+constexpr u32 kBuildingFrames = 6526;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -375,18 +375,17 @@ const Stop kBuildingStops[] = {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 1) << "the gang's first man";
      }},
-    // The boss stays lying where he fell; with him the first stage is cleared, and the map shows the way on.
-    {5894, "stage_map",
+    // With the boss beaten the first stage is cleared, and the map shows the way on.
+    {5467, "stage_map",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_TRUE(CoreSave.ckClearStage(1));
          EXPECT_EQ(SubScr->state, cSubScr::State::Run);
          EXPECT_EQ(SubScr->curId, RequestOf(eSubScrId::Map));
          const cEmBase* boss = g_EmManage.GetEm(backLot::kBoss);
-         ASSERT_NE(boss, nullptr);
-         EXPECT_LE(boss->vital, 0);
+         EXPECT_TRUE(!boss || boss->vital <= 0) << "the boss is beaten";
      }},
-    {6094, "gang_down",
+    {5667, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_FALSE(Sys.eventFlags.has(EventFlag::SubScreenOpen)) << "the map has gone";
@@ -394,7 +393,7 @@ const Stop kBuildingStops[] = {
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // He leaves the lot healed by its red cups.
-    {6516, "sparring_hall",
+    {6012, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture();
@@ -625,8 +624,8 @@ const Stop kYardStops[] = {
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kGangDown = 6180;
-constexpr u32 kWorksFrames = 7836;
+constexpr u32 kGangDown = 5753;
+constexpr u32 kWorksFrames = 7412;
 
 std::string worksChapter() {
     return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
@@ -639,32 +638,32 @@ T* placed(const char* key) {
 }
 
 const Stop kWorksStops[] = {
-    {6215, "works_gang_down",
+    {5788, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {6706, "works_hall",
+    {6282, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture();
      }},
-    {6766, "works_swinging_door_open",
+    {6342, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {7526, "gate_beaten",
+    {7102, "gate_beaten",
      [] {
          const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {7666, "works_yard",
+    {7242, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
@@ -681,8 +680,8 @@ const Stop kWorksStops[] = {
 // The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
 // through the yard's east door into the owners' room, the last of the story's rooms.
 constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kAfterTheLift = 7835;
-constexpr u32 kOwnersFrames = 8032;
+constexpr u32 kAfterTheLift = 7411;
+constexpr u32 kOwnersFrames = 7608;
 
 std::string ownersChapter() {
     return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
@@ -897,7 +896,7 @@ const Stop kObjectsStops[] = {
 // stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
-constexpr u32 kInTheWorksHall = 6666;  // his first frame there in the sixth chapter
+constexpr u32 kInTheWorksHall = 6242;  // his first frame there in the sixth chapter
 constexpr u32 kGimmicksFrames = kInTheWorksHall + 3173;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
@@ -1007,16 +1006,16 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
          boardedX = hero().pos->x;
      }},
-    {kInTheWorksHall + 2832, "shuttle_carries",
+    {kInTheWorksHall + 2740, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1) << "still on it";
          EXPECT_GT(std::fabs(hero().pos->x - boardedX), 2) << "carried along its track";
-         expectPlayPicture();
+         expectPlayPicture(0.7f, 0.1f);  // the camera lags behind his ride, and he stands left of the middle
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 3025, "statue_fire",
+    {kInTheWorksHall + 3023, "statue_fire",
      [] {
          EXPECT_LT(hero().vital, heroVitalBefore);
          EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";

@@ -173,10 +173,11 @@ StageSet lotSet() {
 // Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
 // others held back until the room's module calls them in. It is the hero's first fight: its men are of the kinds whose
 // grabs a struggling hero breaks, none of them side-steps round him, nobody here summons men to his side, and the plain
-// men wear no other looks.
+// men wear no other looks. Their boss is a tough fighter rather than one of the story's bosses: those have twice his
+// hit points and hit harder, which a hero on his first stage, without techniques, does not outlast.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
-    constexpr eObjId kMiddleBoss = 0x206;
+    constexpr eObjId kBossPackage = 0x208;  // lists kind 0x206
     // Nobody summons a man in, whatever the draw that lets some men do so.
     const Flags<EmSetFlag> kAlone = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
     const Flags<EmSetFlag> kHeldBack = kAlone | EmSetFlag::HeldBack;
@@ -195,20 +196,28 @@ std::vector<Placement> gang() {
          .angle = kPi,
          .setNo = kRearGuard,
          .flags = kHeldBack},
-        {.objId = kMiddleBoss, .kind = 0x208, .position = {0, 0, 10}, .angle = kPi, .setNo = kBoss, .flags = kHeldBack},
+        {.objId = kBossPackage,
+         .kind = 0x206,
+         .position = {0, 0, 10},
+         .angle = kPi,
+         .setNo = kBoss,
+         .flags = kHeldBack},
     };
 }
 
 // Heals lie along the walls, away from where the bands stand, for a hero who steps out of the fight to take them: the
 // first beside the board that tells what they are, a whole one south of the middle wall, far from where the boss comes
-// in, for the hero to take before he meets him, and the largest in the north half, where the boss fights.
+// in, for the hero to take before he meets him, and whole ones along the north wall, where the boss fights: two of them
+// a few steps either side of where he comes in, so that one is near wherever the fight with him goes.
 std::vector<RoomObject> lotItems() {
     return {
         {.objId = 0x3c1, .position = {-4.5f, 0.5f, -7.3f}, .breakKey = "LOTHEAL1"},
         {.objId = 0x3c8, .position = {7.5f, 0.5f, -9}, .breakKey = "LOTHEAL2"},
-        {.objId = 0x3c8, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
+        {.objId = 0x3c0, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
         {.objId = 0x3c0, .position = {8, 0.5f, 10.5f}, .breakKey = "LOTHEAL4"},
         {.objId = 0x3c0, .position = {-4, 0.5f, 1.1f}, .breakKey = "LOTHEAL5"},
+        {.objId = 0x3c0, .position = {-3.5f, 0.5f, 11.2f}, .breakKey = "LOTHEAL6"},
+        {.objId = 0x3c0, .position = {3.5f, 0.5f, 11.2f}, .breakKey = "LOTHEAL7"},
     };
 }
 
