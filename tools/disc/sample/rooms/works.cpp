@@ -39,6 +39,13 @@ constexpr Stance kHallFromLot{{0, 0, kSouth + 2}, 0};
 constexpr Stance kHallDoorToLot{{0, 0, kSouth + 1}, kPi};
 // The hall's north end, behind the gate, leads to the yard.
 constexpr Stance kHallDoorToYard{{0, 0, kNorth - 1}, 0};
+// The doors as drawn on the walls' faces: the hall's to the lot and to the yard, and the yard's back to the hall.
+constexpr Stance kHallToLotFace{{0, 0, kSouth}};
+constexpr Stance kHallToYardFace{{0, 0, kNorth}, kPi};
+constexpr Stance kYardToHallFace{{0, 0, kSouth}};
+constexpr Stance kYardToOwnersFace{{kHalfWidth, 0, kWorksYardToOwners.pos.z}, -kHalfPi};
+// Boards on the cross wall's face either side of the gate, read from left to right by one who comes up the hall.
+constexpr Stance kGateBoards[] = {{{4.9f, 2.2f, 7.95f}, kPi}, {{-4.9f, 2.2f, 7.95f}, kPi}};
 constexpr Stance kHallFromYard{{0, 0, kNorth - 3}, kPi};
 constexpr Stance kYardFromHall{{0, 0, kSouth + 2}, 0};
 constexpr Stance kYardDoorToHall{{0, 0, kSouth + 1}, kPi};
@@ -117,6 +124,9 @@ StageSet hallSet() {
     }
     addCrate(set, {{-10.5f, 0, 10.5f}, 0.2f});
     addBarrel(set, {10.5f, 0, -12});
+    for (const Stance& door : {kHallToLotFace, kHallToYardFace}) {
+        addDoor(set, door);
+    }
     // Shells about the pot and about the swinging door's leaf, where it shuts between its posts, that only the camera's
     // sight meets: where one comes between the camera and the hero, what it holds is taken out of the picture. The
     // leaf's own solid is not met by a sight that starts a step from it.
@@ -141,7 +151,9 @@ StageSet yardSet() {
     set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
     addPillar(set, {-10, 0, 10}, 4);
     addPillar(set, {10, 0, 10}, 4);
-    addDoor(set, {{kHalfWidth, 0, kWorksYardToOwners.pos.z}, -kHalfPi});
+    for (const Stance& door : {kYardToHallFace, kYardToOwnersFace}) {
+        addDoor(set, door);
+    }
     return set;
 }
 
@@ -210,7 +222,18 @@ void addWorks(SampleDisc& disc) {
     hall.exits = {{.at = kHallDoorToLot, .room = backLot::kRoom, .arrival = kLotFromHall, .entry = 0},
                   {.at = kHallDoorToYard, .room = kYard, .arrival = kYardFromHall, .entry = 0}};
     hall.objects = hallObjects();
-    hallSet().addTo(hall);
+    const StageSet hallScenery = hallSet();
+    DoorBoards hallBoards = doorBoards({{kHallToLotFace, "THE BACK LOT"}, {kHallToYardFace, "THE WORKS' YARD"}},
+                                       static_cast<u8>(hallScenery.textures().size()));
+    // The gate opens only once its face is beaten down, which nothing else in the hall would tell.
+    constexpr const char* kGateWords[] = {"STRIKE ITS FACE", "TO OPEN THE GATE"};
+    for (std::size_t board = 0; board < std::size(kGateBoards); ++board) {
+        hallBoards.meshes.push_back(letteredBoard(
+            "gateboard" + std::to_string(board),
+            static_cast<u8>(hallScenery.textures().size() + hallBoards.pictures.size()), kGateBoards[board], 1.1f));
+        hallBoards.pictures.push_back({boldLetteringPicture(kGateWords[board])});
+    }
+    hallScenery.addTo(hall, std::move(hallBoards.meshes), std::move(hallBoards.pictures));
     hall.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", hallEffects()).add("CMP", hallCameras());
     addRoomSound(disc, kHall, kWorksSound);
 
@@ -219,7 +242,10 @@ void addWorks(SampleDisc& disc) {
     yard.exits = {{.at = kYardDoorToHall, .room = kHall, .arrival = kHallFromYard, .entry = 1}};
     yard.objects = yardObjects();
     yard.enemies = liftRiders();
-    yardSet().addTo(yard);
+    const StageSet yardScenery = yardSet();
+    DoorBoards yardBoards = doorBoards({{kYardToHallFace, "THE WORKS"}, {kYardToOwnersFace, "THE RIDERS' ROOM"}},
+                                       static_cast<u8>(yardScenery.textures().size()));
+    yardScenery.addTo(yard, std::move(yardBoards.meshes), std::move(yardBoards.pictures));
     yard.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", yardEffects());
     addRoomSound(disc, kYard, kWorksSound);
 

@@ -109,22 +109,30 @@ Blob gatePack() {
     const u8 frame = bones.add({});
     const u8 left = bones.add({-2.4f, 1.5f, 0}, frame);
     const u8 right = bones.add({2.4f, 1.5f, 0}, frame);
+    // Dark iron posts and wooden wings, so that the gate stands out from the masonry round it.
+    const u32 iron = tint(0.4f, 0.4f, 0.42f);
+    const u32 wood = tint(0.9f, 0.6f, 0.4f);
     Surface posts;
-    posts.box({-2.5f, 0, -0.3f}, {-2.2f, 3.2f, 0.3f}, on(frame))
-        .box({2.2f, 0, -0.3f}, {2.5f, 3.2f, 0.3f}, on(frame))
-        .box({-2.5f, 3.0f, -0.3f}, {2.5f, 3.3f, 0.3f}, on(frame));
+    posts.box({-2.5f, 0, -0.3f}, {-2.2f, 3.2f, 0.3f}, on(frame, iron))
+        .box({2.2f, 0, -0.3f}, {2.5f, 3.2f, 0.3f}, on(frame, iron))
+        .box({-2.5f, 3.0f, -0.3f}, {2.5f, 3.3f, 0.3f}, on(frame, iron));
     Surface wings;
-    wings.box({-2.2f, 0.05f, -0.12f}, {-0.05f, 2.95f, 0.12f}, on(left))
-        .box({0.05f, 0.05f, -0.12f}, {2.2f, 2.95f, 0.12f}, on(right));
+    wings.box({-2.2f, 0.05f, -0.12f}, {-0.05f, 2.95f, 0.12f}, on(left, wood))
+        .box({0.05f, 0.05f, -0.12f}, {2.2f, 2.95f, 0.12f}, on(right, wood));
     std::vector<Mesh> meshes{meshOf("posts", posts, 0), meshOf("wings", wings, 0)};
     const u32 faceColors[] = {tint(0.5f, 0.5f, 0.55f), tint(1, 1, 1), tint(1, 1, 1), tint(1, 1, 1), tint(1, 1, 1)};
     for (u8 layer = cOm5a::kClosedFace; layer <= cOm5a::kBeatenFace; ++layer) {
         Surface face;
         const f32 depth = 0.14f + 0.02f * static_cast<f32>(layer);
         const f32 open = layer == cOm5a::kClosedFace ? 0.05f : 0.25f * static_cast<f32>(layer - 1);
+        // A head with two horns, its eyes and a mouth that gapes wider the more it is beaten.
         face.box({-0.6f, 0.2f, -depth}, {0.6f, 1.2f, depth}, on(frame, faceColors[layer - 1]))
-            .box({-0.4f, 0.55f - open * 0.2f, -depth - 0.03f}, {-0.15f, 0.8f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
-            .box({0.15f, 0.55f - open * 0.2f, -depth - 0.03f}, {0.4f, 0.8f, depth + 0.03f}, on(frame, tint(0, 0, 0)));
+            .box({-0.55f, 1.2f, -depth * 0.6f}, {-0.35f, 1.5f, depth * 0.6f}, on(frame, faceColors[layer - 1]))
+            .box({0.35f, 1.2f, -depth * 0.6f}, {0.55f, 1.5f, depth * 0.6f}, on(frame, faceColors[layer - 1]))
+            .box({-0.4f, 0.7f - open * 0.2f, -depth - 0.03f}, {-0.15f, 0.95f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
+            .box({0.15f, 0.7f - open * 0.2f, -depth - 0.03f}, {0.4f, 0.95f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
+            .box({-0.35f, 0.3f, -depth - 0.03f}, {0.35f, 0.42f + open * 0.15f, depth + 0.03f},
+                 on(frame, tint(0.15f, 0, 0)));
         meshes.push_back(meshOf("face" + std::to_string(layer), face, layer));
     }
     return packOf({.model = writeModel(meshes, bones), .color = {150, 150, 160}});
