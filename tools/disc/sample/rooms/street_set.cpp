@@ -79,9 +79,9 @@ void addGround(StageSet& set) {
 }
 
 void addFurniture(StageSet& set) {
-    // The west side's first post stands well north of the back lot's door, out of the way of one who walks down to it.
+    // The back lot's side of the street has no post near its door, out of the way of one who walks down to it.
     for (const cVec& at :
-         {cVec{3.2f, 0, -15}, {-3.2f, 0, -5.5f}, {3.2f, 0, -1}, {-3.2f, 0, 6.5f}, {8, 0, 24}, {-8, 0, 24}}) {
+         {cVec{3.2f, 0, -15}, {3.2f, 0, -8.5f}, {3.2f, 0, -1}, {-3.2f, 0, 6.5f}, {8, 0, 24}, {-8, 0, 24}}) {
         addLampPost(set, at);
     }
     // The first stall stands off the back lot's door, to the south, so that the door stands clear.

@@ -131,23 +131,46 @@ std::optional<Look> lookOf(eObjId id) {
 }
 
 // A piece of furniture that stands on its legs: each leg an upright as high as its box, the top a slab across their
-// heads, the legs' groups boards at levels between the floor and the top, and what the top carries boxes lying on it.
+// heads, the legs' groups boards on shelves between the uprights, and what the top carries boxes lying on it. The
+// legs stand in a row along x or along z; the model is made with the row along x and turned to the legs' own.
 // Group g's meshes lie on layer g intact and 64 + g broken.
 Blob structureModel(const StructureRow& row) {
     constexpr f32 kUpright = 0.2f;     // thick, across the row of legs
     constexpr f32 kMostDepth = 1.2f;   // of an upright and the top
     constexpr f32 kSlab = 0.12f;       // the top's thickness
     constexpr f32 kWidestPart = 0.5f;  // along the row, of a board or a carried box
-    const std::span legs(row.legs.data(), static_cast<std::size_t>(row.legCount));
+    const std::span rowLegs(row.legs.data(), static_cast<std::size_t>(row.legCount));
+    f32 spreadX = 0;
+    f32 spreadZ = 0;
+    for (const LegBox& one : rowLegs) {
+        for (const LegBox& other : rowLegs) {
+            spreadX = std::max(spreadX, std::abs(one.offset.x - other.offset.x));
+            spreadZ = std::max(spreadZ, std::abs(one.offset.z - other.offset.z));
+        }
+    }
+    const bool alongZ = spreadZ > spreadX;
+    // Into the row's frame and back: a quarter turn about y where the row runs along z. Sizes only swap their axes.
+    const auto intoRow = [&](const cVec& v) { return alongZ ? cVec{v.z, v.y, -v.x} : v; };
+    const auto outOfRow = [&](const cVec& v) { return alongZ ? cVec{-v.z, v.y, v.x} : v; };
+    const auto sizeTurned = [&](const cVec& v) { return alongZ ? cVec{v.z, v.y, v.x} : v; };
+    std::vector<LegBox> legs;
+    for (const LegBox& box : rowLegs) {
+        legs.push_back({intoRow(box.offset), sizeTurned(box.size)});
+    }
     f32 height = 1;
-    f32 left = 0;
-    f32 right = 0;
+    f32 left = legs.empty() ? 0 : legs.front().offset.x;
+    f32 right = left;
     f32 depth = kUpright;
     for (const LegBox& box : legs) {
         height = std::max(height, box.offset.y + box.size.y);
         left = std::min(left, box.offset.x);
         right = std::max(right, box.offset.x);
         depth = std::max(depth, std::min(box.size.z, kMostDepth));
+    }
+    // The row's line, where the top, the shelves and what they carry lie.
+    f32 across = 0;
+    for (const LegBox& box : legs) {
+        across += box.offset.z / static_cast<f32>(legs.size());
     }
     const f32 inside = right - left - kUpright;
     const auto groupOf = [&](s32 index) { return row.groups[static_cast<std::size_t>(index)]; };
@@ -157,12 +180,13 @@ Blob structureModel(const StructureRow& row) {
         return inside > kWidestPart ? std::min(kWidestPart, inside / count) : kWidestPart;
     };
 
+    // In the row's frame.
     std::vector<cVec> places(static_cast<std::size_t>(row.parts), cVec{0, 1, 0});
     for (s32 leg = 0; leg < row.legCount; ++leg) {
         const LegBox& box = legs[static_cast<std::size_t>(leg)];
         places[static_cast<std::size_t>(groupOf(leg).first)] = box.offset + cVec{0, box.size.y / 2, 0};
     }
-    places[static_cast<std::size_t>(groupOf(row.legCount).first)] = {(left + right) / 2, height, 0};
+    places[static_cast<std::size_t>(groupOf(row.legCount).first)] = {(left + right) / 2, height, across};
     const s32 carriedIndex = 2 * row.legCount + 1;
     for (s32 index = row.legCount + 1; index <= carriedIndex; ++index) {
         const PartGroup group = groupOf(index);
@@ -171,17 +195,22 @@ Blob structureModel(const StructureRow& row) {
                                                 : height * static_cast<f32>(index - row.legCount) / (row.legCount + 1);
         for (s32 part = group.first; part < group.first + group.count; ++part) {
             const f32 along = static_cast<f32>(part - group.first) - static_cast<f32>(group.count - 1) / 2;
-            places[static_cast<std::size_t>(part)] = {(left + right) / 2 + along * spacing, level, 0};
+            places[static_cast<std::size_t>(part)] = {(left + right) / 2 + along * spacing, level, across};
         }
     }
 
     Skeleton bones;
     for (const cVec& place : places) {
-        bones.add(place);
+        bones.add(outOfRow(place));
     }
+    // A box given in the row's frame, about its middle.
+    const auto boxAbout = [&](Surface& surface, const cVec& middle, const cVec& half, s32 part) {
+        const cVec at = outOfRow(middle);
+        const cVec turned = sizeTurned(half);
+        surface.box(at - turned, at + turned, {.skin = Skin::on(static_cast<u8>(part))});
+    };
     const auto boxOn = [&](Surface& surface, s32 part, const cVec& half) {
-        const cVec at = places[static_cast<std::size_t>(part)];
-        surface.box(at - half, at + half, {.skin = Skin::on(static_cast<u8>(part))});
+        boxAbout(surface, places[static_cast<std::size_t>(part)], half, part);
     };
     std::vector<Mesh> meshes;
     for (s32 group = 0; group <= row.legCount; ++group) {
@@ -198,14 +227,13 @@ Blob structureModel(const StructureRow& row) {
             const LegBox& box = legs[static_cast<std::size_t>(group)];
             boxOn(intact, groupOf(group).first, {kUpright / 2, box.size.y / 2, std::min(box.size.z, kMostDepth) / 2});
         }
-        // The first leg holds the shelves between the uprights, which go down with it; the legs' groups stay hidden
-        // until they burst.
+        // The first leg holds the shelves between the uprights, which go down with it; the legs' groups are boards
+        // lying on the shelves.
         if (group == 0 && inside > kWidestPart) {
-            const u8 leg = static_cast<u8>(groupOf(0).first);
+            const s32 leg = groupOf(0).first;
             for (s32 level = 1; level <= row.legCount; ++level) {
                 const f32 y = height * static_cast<f32>(level) / static_cast<f32>(row.legCount + 1);
-                intact.box({left + kUpright / 2, y - 0.04f, -depth * 0.45f}, {right - kUpright / 2, y, depth * 0.45f},
-                           {.skin = Skin::on(leg)});
+                boxAbout(intact, {(left + right) / 2, y - 0.02f, across}, {inside / 2, 0.02f, depth * 0.45f}, leg);
             }
         }
         for (s32 part = parts.first; part < parts.first + parts.count; ++part) {
