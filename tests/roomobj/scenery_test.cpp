@@ -225,6 +225,8 @@ TEST_F(NumberedScenery, ALegTakesTwoBlowsAndTheScaffoldComesDownInTwoWaves) {
     hit(atLeg, 1);
     EXPECT_EQ(scaffold->mode, cOmStructure::Mode::Hit) << "one blow of 1 only shakes it";
     play(15);
+    // Under the top, between the second and the third leg of the row.
+    hero->setPos({leg2.offset.x, 0, (scaffold->row.legs[1].offset.z + leg2.offset.z) / 2});
     const s16 before = hero->vital;
     MtxInitTransVec(blowPlace(), atLeg);
     strikeOnce(1);
