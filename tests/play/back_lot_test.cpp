@@ -87,6 +87,20 @@ TEST(BackLot, TheGangComesBandByBandAndBeatingItClearsTheFirstStage) {
     });
 }
 
+// A newcomer who has been to the casino's arena desk first, which marks the first stage cleared to open its first
+// battles, still meets the whole gang: the second band comes once the first is beaten.
+TEST(BackLot, TheGangComesAfterTheArenaDeskHasOpenedTheFirstBattles) {
+    using namespace backLot;
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        CoreSave.setClearStage(1);
+        game.enterRoom(kRoom, {0, 0, -8});
+        game.run(30);
+        EXPECT_TRUE(beatEveryoneUntil(
+            game, [] { return g_EmManage.GetEm(kBands[1].front()) != nullptr; }, 900));
+    });
+}
+
 // Whoever goes over the east edge lands in a walled pit: he can walk neither under the lot's ground, which has no
 // floor beneath it, nor off the pit's far side, and the pit's door takes him back up.
 TEST(BackLot, ThePitBelowTheEastEdgeHoldsWhoeverFallsAndLeadsBackUp) {
