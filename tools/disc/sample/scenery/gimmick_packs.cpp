@@ -129,9 +129,9 @@ Blob gatePack() {
         face.box({-0.6f, 0.2f, -depth}, {0.6f, 1.2f, depth}, on(frame, faceColors[layer - 1]))
             .box({-0.55f, 1.2f, -depth * 0.6f}, {-0.35f, 1.5f, depth * 0.6f}, on(frame, faceColors[layer - 1]))
             .box({0.35f, 1.2f, -depth * 0.6f}, {0.55f, 1.5f, depth * 0.6f}, on(frame, faceColors[layer - 1]))
-            .box({-0.4f, 0.7f - open * 0.2f, -depth - 0.03f}, {-0.15f, 0.95f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
-            .box({0.15f, 0.7f - open * 0.2f, -depth - 0.03f}, {0.4f, 0.95f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
-            .box({-0.35f, 0.3f, -depth - 0.03f}, {0.35f, 0.42f + open * 0.15f, depth + 0.03f},
+            .box({-0.4f, 0.7f - open * 0.1f, -depth - 0.03f}, {-0.15f, 0.95f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
+            .box({0.15f, 0.7f - open * 0.1f, -depth - 0.03f}, {0.4f, 0.95f, depth + 0.03f}, on(frame, tint(0, 0, 0)))
+            .box({-0.35f, 0.3f, -depth - 0.03f}, {0.35f, 0.42f + open * 0.12f, depth + 0.03f},
                  on(frame, tint(0.15f, 0, 0)));
         meshes.push_back(meshOf("face" + std::to_string(layer), face, layer));
     }

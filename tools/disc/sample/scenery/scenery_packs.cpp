@@ -148,7 +148,8 @@ Blob structureModel(const StructureRow& row) {
             spreadZ = std::max(spreadZ, std::abs(one.offset.z - other.offset.z));
         }
     }
-    const bool alongZ = spreadZ > spreadX;
+    // A single leg has no row of its own: the top's reach tells which way it runs.
+    const bool alongZ = spreadZ > spreadX || (spreadZ == spreadX && row.topGiveSize.z > row.topGiveSize.x);
     // Into the row's frame and back: a quarter turn about y where the row runs along z. Sizes only swap their axes.
     const auto intoRow = [&](const cVec& v) { return alongZ ? cVec{v.z, v.y, -v.x} : v; };
     const auto outOfRow = [&](const cVec& v) { return alongZ ? cVec{-v.z, v.y, v.x} : v; };
@@ -172,7 +173,9 @@ Blob structureModel(const StructureRow& row) {
     for (const LegBox& box : legs) {
         across += box.offset.z / static_cast<f32>(legs.size());
     }
-    const f32 inside = right - left - kUpright;
+    // Along the row, from the first leg to the last, or as far as the top reaches where it reaches farther.
+    const f32 reach = std::max(right - left, sizeTurned(row.topGiveSize).x - kUpright);
+    const f32 inside = reach - kUpright;
     const auto groupOf = [&](s32 index) { return row.groups[static_cast<std::size_t>(index)]; };
     // Spread along the row, between the uprights where there is room.
     const auto spacingOf = [&](const PartGroup& group) {
@@ -222,7 +225,7 @@ Blob structureModel(const StructureRow& row) {
         Surface intact;
         Surface broken;
         if (isTop) {
-            boxOn(intact, groupOf(group).first, {(right - left + kUpright) / 2 + 0.1f, kSlab / 2, depth / 2 + 0.05f});
+            boxOn(intact, groupOf(group).first, {(reach + kUpright) / 2 + 0.1f, kSlab / 2, depth / 2 + 0.05f});
         } else {
             const LegBox& box = legs[static_cast<std::size_t>(group)];
             boxOn(intact, groupOf(group).first, {kUpright / 2, box.size.y / 2, std::min(box.size.z, kMostDepth) / 2});
