@@ -225,8 +225,9 @@ void addWorks(SampleDisc& disc) {
     const StageSet hallScenery = hallSet();
     DoorBoards hallBoards = doorBoards({{kHallToLotFace, "THE BACK LOT"}, {kHallToYardFace, "THE WORKS' YARD"}},
                                        static_cast<u8>(hallScenery.textures().size()));
-    // The gate opens only once its face is beaten down, which nothing else in the hall would tell.
-    constexpr const char* kGateWords[] = {"STRIKE ITS FACE", "TO OPEN THE GATE"};
+    // The gate opens only once its face is beaten down, which nothing else in the hall would tell; its face is hurt low
+    // down, where a kick lands and a punch passes over.
+    constexpr const char* kGateWords[] = {"KICK ITS FACE", "TO OPEN THE GATE"};
     for (std::size_t board = 0; board < std::size(kGateBoards); ++board) {
         hallBoards.meshes.push_back(letteredBoard(
             "gateboard" + std::to_string(board),
