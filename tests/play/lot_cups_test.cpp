@@ -1,5 +1,5 @@
-// The back lot's red cups as a player meets them: standing on one, beside it or with his back to it, at any life, the
-// hero is offered "Pick up", and taking it heals him.
+// The back lot's red cups as a player low on life meets them: standing on one, beside it or with his back to it,
+// the hero is offered "Pick up", and taking it heals him.
 #include <vector>
 
 #include "core/objects/object_list.h"
