@@ -23,6 +23,7 @@ constexpr u8 kBroken = 64;
 constexpr u32 kFirstMotionWord = 3;
 constexpr u32 kLastMotionWord = 22;
 constexpr eObjId kBorrowingLauncher = 0x390;  // it takes the pack of 0x37b
+constexpr eObjId kPaper = 0x376;              // the folded letter that hangs on the hero's back
 
 Blob plainTexture(Rgba color) {
     return writeTm3(
@@ -128,6 +129,13 @@ f32 buttOf(eObjId id) {
     return -(handle + kBelowFist);
 }
 
+// A folded sheet, flat against the hero's back where it hangs, and flat on the ground where he puts it down.
+Blob paperModel() {
+    Surface sheet;
+    sheet.box({-0.08f, -0.11f, -0.008f}, {0.08f, 0.11f, 0.008f});
+    return writeModel({meshOf("paper", sheet, kIntact), meshOf("torn", sheet, kBroken)});
+}
+
 Blob swing() {
     MotionWriter motion(20);
     motion.rotate(0, {{0, {0, 0, 0}}, {10, {-1.2f, 0, 0}}, {19, {0, 0, 0}}});
@@ -186,7 +194,10 @@ void addRoomObjectPacks(SampleDisc& disc) {
         if (weapon.id == kBorrowingLauncher) {
             continue;
         }
-        ObjectPack pack{.model = weaponModel(weapon), .textures = objectTexture(weapon.material, weapon.color)};
+        const bool paper = weapon.id == kPaper;
+        ObjectPack pack{
+            .model = paper ? paperModel() : weaponModel(weapon),
+            .textures = paper ? plainTexture({236, 228, 204}) : objectTexture(weapon.material, weapon.color)};
         // 0x3ae keeps its glow's effect block at word 3, where the others have their first motion.
         const bool charm = weapon.id == 0x3ae;
         if (charm) {
