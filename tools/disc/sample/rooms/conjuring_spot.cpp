@@ -58,7 +58,9 @@ StageSet spotSet() {
     addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, 2 * kHalfWidth);
     addDoor(set, {{0, 0, -kHalfWidth}});
     // The conjuring mark, and the pads.
-    set.piece().block(Masonry, kConjurePlace - cVec{0.8f, 0, 0.8f}, kConjurePlace + cVec{0.8f, 0.02f, 0.8f});
+    // Blue and lit from within, so that it stands out from the flagstones.
+    set.piece().block({Masonry, {0.55f, 0.7f, 1.25f, 1}, true}, kConjurePlace - cVec{0.8f, 0, 0.8f},
+                      kConjurePlace + cVec{0.8f, 0.02f, 0.8f});
     for (const cVec& pad : kPads) {
         set.block(Planks, pad - cVec{0.5f, 0, 0.5f}, pad + cVec{0.5f, 0.02f, 0.5f});
     }
