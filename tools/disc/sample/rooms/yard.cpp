@@ -179,7 +179,14 @@ MessageTexts texts() {
 void addYard(SampleDisc& disc) {
     SampleRoom& room = disc.room(kFirstRoom);
     room.entries = {kStart, kYardFromStreet};
-    yardSet().addTo(room);
+    // Each way out carries the name of where it leads, to be read from across the yard.
+    const StageSet set = yardSet();
+    DoorBoards boards = doorBoards({{{{0, 0, kNorth - 3}, kPi}, "THE STREET"},
+                                    {{{0, 0, kSouth}, 0}, "HALL OF FIGURES"},
+                                    {{{kHalfWidth, 0, kYardToSandPit.pos.z}, -kHalfPi}, "SAND PIT"},
+                                    {{{-kHalfWidth, 0, carry::kYardToSpot.z}, kHalfPi}, "CONJURING SPOT"}},
+                                   static_cast<u8>(set.textures().size()));
+    set.addTo(room, std::move(boards.meshes), std::move(boards.pictures));
     room.exits = {{.at = {{0, 0, kNorth - 1}}, .room = street::kRoom, .arrival = kStreetFromYard, .entry = 1}};
     room.triggers = boardTriggers();
     room.triggers.push_back(gateTrigger());
