@@ -16,6 +16,7 @@ struct ActionLabel {
     const char* text;
 };
 
+// clang-format off
 constexpr ActionLabel kLabels[] = {
     {eActType::Open, "Open"},           {eActType::Check, "Examine"},      {eActType::Kick, "Kick"},
     {eActType::Stamp, "Stomp"},         {eActType::PickUp, "Pick up"},     {eActType::Lift, "Lift"},
@@ -24,9 +25,12 @@ constexpr ActionLabel kLabels[] = {
     {eActType::Pummel, "Pummel!"},      {eActType::SlotMachine, "Play"},   {eActType::PullOut, "Pull out"},
     {eActType::DogRace, "Place a bet"}, {eActType::Exposed, "Strike"},     {eActType::Door, "Enter"},
     {eActType::Unseat, "Unseat"},       {eActType::Evade, "Evade"},        {eActType::DoorOpen, "Open"},
-    {eActType::DoorClose, "Close"},     {eActType::Tutorial, "Read"},      {eActType::None, ""},
-    {eActType::CommandList, ""},
+    {eActType::DoorClose, "Close"},     {eActType::Tutorial, "Read"},      {eActType::Finish, "Finish"},
+    {eActType::FinishSlam, "Slam"},     {eActType::FinishHurl, "Hurl"},    {eActType::Rush, "Rush"},
+    {eActType::FinishLock, "Lock"},     {eActType::FinishCrush, "Crush"},  {eActType::FinishPair, "Finish both"},
+    {eActType::None, ""},               {eActType::CommandList, ""},
 };
+// clang-format on
 
 // By command.
 struct ReelCommand {
