@@ -137,6 +137,9 @@ StageSet hallSet() {
                          {.kind = kSightOnly, .objects = {PackName(kPotKey)}});
     set.collision.addBox({{-0.8f, 0, -6.75f}, {0.8f, 3, -6.25f}},
                          {.kind = kSightOnly, .objects = {PackName(kSwingDoorKey)}});
+    // The town around, past the ground under the camera when it is outside the walls, so that no view over a wall
+    // ends on the sky.
+    addTownAround(set, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kNorth + kMargin});
     return set;
 }
 
