@@ -182,6 +182,8 @@ void addRing(SampleDisc& disc, const RingLook& look) {
     set.outskirts(Flagstones, {-out, 0, wall}, {out, 0, out});
     set.outskirts(Flagstones, {-out, 0, -wall}, {-wall, 0, wall});
     set.outskirts(Flagstones, {wall, 0, -wall}, {out, 0, wall});
+    // The town around the ring, where the outskirts end.
+    addTownAround(set, {-out, 0, -out}, {out, 0, out});
     // The outer face reaches a little past each side's ends, so that neighbours meet at its corners.
     const f32 outerStretch = 1 + kWallThickness / wall;
     for (int side = 0; side < kSides; ++side) {

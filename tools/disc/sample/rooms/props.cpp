@@ -360,6 +360,9 @@ void addFountain(StageSet& set, const cVec& at) {
     for (const f32 eighths : {1.0f, 3.0f, 5.0f, 7.0f}) {
         set.moveTo({at, eighths * kPi / 8}).solid({-1.85f, 0, -0.76f}, {1.85f, 0.9f, 0.76f});
     }
+    // The column and its spout stand over the basin that is walked into: a camera behind a hero at the rim may stand
+    // among them, and they give way to it.
+    set.moveTo({at}).givesWay({-0.9f, 0.9f, -0.9f}, {0.9f, 2.8f, 0.9f});
 }
 
 void addShrine(StageSet& set, const Stance& place) {

@@ -1,5 +1,5 @@
-// Room 0x700: a sand pit walled in behind the yard, open to the sky, with a soft spot in its north-east corner and a
-// few men who swim under the sand. The yard's door is in its west wall (-x).
+// Room 0x700: a sand pit walled in behind the yard among the town's houses, open to the sky, with a soft spot in its
+// north-east corner and a few men who swim under the sand. The yard's door is in its west wall (-x).
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/formats/trigger_writer.h"
@@ -56,6 +56,9 @@ StageSet pitSet() {
     addTree(set, {-8, 0, 9}, 5);
     addBarrel(set, {10.5f, 0, -10.5f});
     addCrate(set, {{9.2f, 0, -10.8f}, 0.3f});
+    // The town around, past the ground under the camera when it is outside the walls.
+    constexpr f32 kTown = kHalfWidth + kMargin;
+    addTownAround(set, {-kTown, 0, -kTown}, {kTown, 0, kTown});
     return set;
 }
 

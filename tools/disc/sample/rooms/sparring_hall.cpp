@@ -218,6 +218,8 @@ StageSet hallSet() {
         addBarrel(set, at);
     }
     addCrate(set, {{27, 0, -37}, 0.3f});
+    // The town around, past the ground under the camera when it is outside the walls.
+    addTownAround(set, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kNorth + kMargin});
     return set;
 }
 
@@ -256,6 +258,7 @@ void addPerch(SampleDisc& disc) {
     const cVec high = kPerchTop + cVec{1.5f, 0, 1.5f};
     set.piece().block(Crate, low, high).solid(low, high, Planks);
     addHouse(set, {{0, 0, kBack - 0.5f}}, {.width = 12, .storeys = 2, .walls = Brick});
+    addTownAround(set, {kWest - kMargin, 0, kBack - kMargin}, {kEast + kMargin, 0, kFront + kMargin});
     DoorBoards board = doorBoards({{toHall, "SPARRING"}}, static_cast<u8>(set.textures().size()), 3.4f);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));

@@ -15,6 +15,9 @@ constexpr f32 kStreetHalfWidth = 5;
 constexpr f32 kSquareSouth = 8;
 constexpr f32 kSquareNorth = 28;
 constexpr f32 kSquareHalfWidth = 11;
+// Of paving outside the houses, for a camera that looks past their ends or over them.
+constexpr f32 kMargin = 7;
+constexpr f32 kUnderWalls = 0.5f;  // of paving under the houses' fronts
 
 constexpr Finish kCream{Plaster, {1, 0.94f, 0.8f}};
 constexpr Finish kOchre{Plaster, {1, 0.8f, 0.5f}};
@@ -55,12 +58,19 @@ void addHouses(StageSet& set) {
                &kStreetSideGate);
     addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 2, Brick}},
                &kStreetToCasino);
+    // Behind the gate, where the paving ends, round the end of either terrace: the yard's neighbours, seen past the
+    // gate house.
+    constexpr f32 kBehindGate = kGate - kMargin;
+    constexpr f32 kBehindHalfWidth = kStreetHalfWidth + kUnderWalls + kMargin;
+    addRowOfHouses(set, {-kBehindHalfWidth, 0, kBehindGate}, {kBehindHalfWidth, 0, kBehindGate}, 0);
+    for (const f32 side : {-1.0f, 1.0f}) {
+        addRowOfHouses(set, {side * kBehindHalfWidth, 0, kBehindGate}, {side * kBehindHalfWidth, 0, kGate},
+                       -side * kHalfPi);
+    }
 }
 
 void addGround(StageSet& set) {
-    constexpr f32 kMargin = 7;
     constexpr f32 kRoad = 3;
-    constexpr f32 kUnderWalls = 0.5f;
     constexpr f32 kSquareStart = kSquareSouth - kUnderWalls;
     for (const f32 side : {-1.0f, 1.0f}) {
         const auto pave = [&](f32 halfWidth, f32 south, f32 north) {
