@@ -96,8 +96,10 @@ void addCardRoom(SampleDisc& disc) {
     room.triggers = triggers();
 
     StageSet set(kEvening);
-    set.ground({Planks, {0.8f, 0.55f, 0.4f}}, kLow, kHigh);
+    constexpr Finish kFloor{Planks, {0.8f, 0.55f, 0.4f}};
+    set.ground(kFloor, kLow, kHigh);
     addSideRoomShell(set, kLow, kHigh, kHeight, kWalls);
+    addIndoorSurroundings(set, kLow, kHigh, kHeight, kWalls, kFloor);
     addTable(set, kBlackJackAt);
     addTable(set, kPokerAt);
 

@@ -311,8 +311,10 @@ void addCabinet(StageSet& set, const cVec& at) {
 }
 
 void addRoomShell(StageSet& set) {
-    set.ground({Planks, {0.7f, 0.5f, 0.42f}}, kLow, kHigh);
+    constexpr Finish kFloor{Planks, {0.7f, 0.5f, 0.42f}};
+    set.ground(kFloor, kLow, kHigh);
     addSideRoomShell(set, kLow, kHigh, kHeight, kWalls);
+    addIndoorSurroundings(set, kLow, kHigh, kHeight, kWalls, kFloor);
     for (const cVec& at : kCabinets) {
         addCabinet(set, at);
     }

@@ -183,8 +183,10 @@ void addFurnishing(StageSet& set) {
 }
 
 void addHall(StageSet& set) {
-    set.ground({Planks, {0.9f, 0.7f, 0.55f}}, kHallLow, kHallHigh);
+    constexpr Finish kFloor{Planks, {0.9f, 0.7f, 0.55f}};
+    set.ground(kFloor, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kHallHeight, kWine);
+    addIndoorSurroundings(set, kHallLow, kHallHigh, kHallHeight, kWine, kFloor);
     addDoor(set, {{0, 0, kHallHigh.z}, kPi}, kProud);
     // The card room's and the slot room's doors in the east wall, where their triggers are.
     for (const Stance& door : {kHallToCardRoom, kHallToSlotRoom}) {

@@ -150,6 +150,54 @@ void addTownAround(StageSet& set, const cVec& low, const cVec& high) {
     }
 }
 
+void addIndoorSurroundings(StageSet& set, const cVec& low, const cVec& high, f32 height, const Finish& walls,
+                           const Finish& floor) {
+    constexpr f32 kMargin = 6.5f;  // more than the camera's distance behind the hero
+    constexpr f32 kTile = 7;       // as far as one panel's texture reaches
+    // About as bright as the room under its lamps, with no lamp of their own, and casting no shadow into the room.
+    constexpr f32 kLit = 0.8f;
+    const Finish outerWalls{walls.material, walls.tint * kLit, true};
+    const Finish outerFloor{floor.material, floor.tint * kLit, true};
+    const Finish ceiling{Planks, V1111 * (0.5f * kLit), true};
+    const cVec outerLow = low - cVec{kMargin, 0, kMargin};
+    const cVec outerHigh = high + cVec{kMargin, 0, kMargin};
+    const std::pair<cVec, cVec> strips[] = {
+        {outerLow, {outerHigh.x, 0, low.z}},
+        {{outerLow.x, 0, high.z}, outerHigh},
+        {{outerLow.x, 0, low.z}, {low.x, 0, high.z}},
+        {{high.x, 0, low.z}, {outerHigh.x, 0, high.z}},
+    };
+    for (const auto& [from, to] : strips) {
+        set.ground(outerFloor, from, to);
+        set.piece();
+        for (f32 x = from.x; x < to.x; x += kTile) {
+            for (f32 z = from.z; z < to.z; z += kTile) {
+                set.panel(ceiling, {x, height, z}, {std::min(kTile, to.x - x), 0, 0},
+                          {0, 0, std::min(kTile, to.z - z)});
+            }
+        }
+    }
+    // Each outer wall faces in, in lengths that the texture reaches.
+    const cVec up{0, height, 0};
+    const f32 width = outerHigh.x - outerLow.x;
+    const f32 depth = outerHigh.z - outerLow.z;
+    const std::pair<cVec, cVec> faces[] = {
+        {{outerHigh.x, 0, outerHigh.z}, {-width, 0, 0}},
+        {outerLow, {width, 0, 0}},
+        {{outerHigh.x, 0, outerLow.z}, {0, 0, depth}},
+        {{outerLow.x, 0, outerHigh.z}, {0, 0, -depth}},
+    };
+    set.piece();
+    for (const auto& [corner, across] : faces) {
+        const f32 length = kelVu0Length(across);
+        const cVec step = across * (kTile / length);
+        for (f32 done = 0; done < length; done += kTile) {
+            set.panel(outerWalls, corner + step * (done / kTile), across * (std::min(kTile, length - done) / length),
+                      up);
+        }
+    }
+}
+
 void addYardWall(StageSet& set, const Stance& place, f32 length) {
     constexpr f32 kPierPitch = 4.5f;
     const f32 half = length / 2;

@@ -25,6 +25,12 @@ void addRowOfHouses(StageSet& set, const cVec& from, const cVec& to, f32 heading
 // Rows of houses along the four sides of the rectangle from `low` to `high`, all facing in.
 void addTownAround(StageSet& set, const cVec& low, const cVec& high);
 
+// Beyond the walls of a room indoors, from `low` to `high` and `height` high, for a camera that is behind the hero and
+// outside them: the floor and ceiling go on to walls farther out, evenly lit, so that past a wall that the camera looks
+// through it sees the rest of the house, never the empty screen.
+void addIndoorSurroundings(StageSet& set, const cVec& low, const cVec& high, f32 height, const Finish& walls,
+                           const Finish& floor);
+
 // Up to 30 long. `place` is the middle of its face.
 void addYardWall(StageSet& set, const Stance& place, f32 length);
 // A tower with a door, 6 wide, that stands in the line of a wall.
