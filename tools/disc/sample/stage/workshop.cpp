@@ -13,6 +13,7 @@
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/stage/stage_packs.h"
+#include "object/model/model_format.h"
 #include "rooms/r105.h"
 #include "rooms/r106.h"
 
@@ -88,6 +89,37 @@ void addBarrier(StageSet& set, const cVec& from, const cVec& to, const char* gro
     addGroupWall(set, from, to, kBarrierHeight, group, SurfaceKind::Barrier);
 }
 
+// What stands in a gap of a wall of doors, by placement key.
+struct InGap {
+    Gap gap;
+    f32 z;
+    f32 height;
+    const char* key;
+};
+
+// The walls round the gaps give way to a camera behind a hero by a door, and it would look at him through the door's
+// back: a shell that only the camera's sight meets takes what stands in each gap out of the picture with them. The
+// hinged doors need none, as the camera's hiding takes a door that its sight crosses away by itself.
+void addDoorShells(StageSet& set) {
+    const InGap inGaps[] = {
+        {{-2, 2}, kStoreWallZ, 4.5f, kSlideDoorKeys[0]},
+        {{4.45f, 7.55f}, kStoreWallZ, 3.2f, "WPANE"},
+        {{10.6f, 13.8f}, kStoreWallZ, 4.5f, kSlideDoorKeys[1]},
+        {{-16.11f, -11.89f}, kWorksWallZ, kWallHeight, kSlideDoorKeys[2]},
+        {{-2.89f, 2.89f}, kWorksWallZ, kWallHeight, kGreatDoorKey},
+        {{-7, -4}, kAlcoveZ, 3.5f, kLeafKey},
+        {{-1.5f, 1.5f}, kAlcoveZ, 3.5f, kPanelKey},
+        {{4.6f, 7.4f}, kAlcoveZ, 3.5f, kSlideKeys[0]},
+        {{4.6f, 7.4f}, kAlcoveZ, 3.5f, kSlideKeys[1]},
+    };
+    constexpr f32 kDepth = 0.4f;  // either side of the wall's middle, past a leaf that hangs before it
+    for (const InGap& in : inGaps) {
+        set.collision.addBox({{in.gap.low, 0, in.z - kDepth}, {in.gap.high, in.height, in.z + kDepth}},
+                             {.kind = SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses,
+                              .objects = {PackName(in.key)}});
+    }
+}
+
 // The way from the building's door south through the store's sliding door and the hall of pillars to the great door:
 // a runner on the floor that glows as though lit, so that a newcomer sees which way leads on and which way back.
 void addWayThrough(StageSet& set) {
@@ -149,6 +181,7 @@ StageSet workshopSet() {
     addGroupWall(set, {-7, 0, kAlcoveZ}, {-4, 0, kAlcoveZ}, 3.5f, kLeafGroup);
     addGroupWall(set, {-1.5f, 0, kAlcoveZ}, {1.5f, 0, kAlcoveZ}, 3.5f, kPanelGroup);
     addGroupWall(set, {4.6f, 0, kAlcoveZ}, {7.4f, 0, kAlcoveZ}, 3.5f, kSlideGroup);
+    addDoorShells(set);
 
     // The channel: water between two banks that nothing crosses but the bridge, and blows and thrown things.
     set.piece().picture(kWater, {kChannelWest, 0.04f, kBankZ}, {kEast - kChannelWest, 0, 0},
