@@ -99,7 +99,8 @@ void addCardRoom(SampleDisc& disc) {
     constexpr Finish kFloor{Planks, {0.8f, 0.55f, 0.4f}};
     set.ground(kFloor, kLow, kHigh);
     addSideRoomShell(set, kLow, kHigh, kHeight, kWalls);
-    addIndoorSurroundings(set, kLow, kHigh, kHeight, kWalls, kFloor);
+    // Not past the south wall, where the tables' camera looks out at the felt behind their screens.
+    addIndoorSurroundings(set, kLow, kHigh, kHeight, kWalls, kFloor, false);
     addTable(set, kBlackJackAt);
     addTable(set, kPokerAt);
 

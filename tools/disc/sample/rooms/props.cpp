@@ -1,5 +1,7 @@
 #include "disc/sample/rooms/props.h"
 
+#include <span>
+
 #include "disc/formats/trigger_writer.h"
 #include "disc/sample/rooms/noise.h"
 #include "disc/sample/ui/paint.h"
@@ -151,7 +153,7 @@ void addTownAround(StageSet& set, const cVec& low, const cVec& high) {
 }
 
 void addIndoorSurroundings(StageSet& set, const cVec& low, const cVec& high, f32 height, const Finish& walls,
-                           const Finish& floor) {
+                           const Finish& floor, bool southSide) {
     constexpr f32 kMargin = 6.5f;  // more than the camera's distance behind the hero
     constexpr f32 kTile = 7;       // as far as one panel's texture reaches
     // About as bright as the room under its lamps, with no lamp of their own, and casting no shadow into the room.
@@ -159,15 +161,15 @@ void addIndoorSurroundings(StageSet& set, const cVec& low, const cVec& high, f32
     const Finish outerWalls{walls.material, walls.tint * kLit, true};
     const Finish outerFloor{floor.material, floor.tint * kLit, true};
     const Finish ceiling{Planks, V1111 * (0.5f * kLit), true};
-    const cVec outerLow = low - cVec{kMargin, 0, kMargin};
+    const cVec outerLow = low - cVec{kMargin, 0, southSide ? kMargin : 0};
     const cVec outerHigh = high + cVec{kMargin, 0, kMargin};
     const std::pair<cVec, cVec> strips[] = {
-        {outerLow, {outerHigh.x, 0, low.z}},
         {{outerLow.x, 0, high.z}, outerHigh},
         {{outerLow.x, 0, low.z}, {low.x, 0, high.z}},
         {{high.x, 0, low.z}, {outerHigh.x, 0, high.z}},
+        {outerLow, {outerHigh.x, 0, low.z}},
     };
-    for (const auto& [from, to] : strips) {
+    for (const auto& [from, to] : std::span(strips).first(southSide ? 4 : 3)) {
         set.ground(outerFloor, from, to);
         set.piece();
         for (f32 x = from.x; x < to.x; x += kTile) {
@@ -183,12 +185,12 @@ void addIndoorSurroundings(StageSet& set, const cVec& low, const cVec& high, f32
     const f32 depth = outerHigh.z - outerLow.z;
     const std::pair<cVec, cVec> faces[] = {
         {{outerHigh.x, 0, outerHigh.z}, {-width, 0, 0}},
-        {outerLow, {width, 0, 0}},
         {{outerHigh.x, 0, outerLow.z}, {0, 0, depth}},
         {{outerLow.x, 0, outerHigh.z}, {0, 0, -depth}},
+        {outerLow, {width, 0, 0}},
     };
     set.piece();
-    for (const auto& [corner, across] : faces) {
+    for (const auto& [corner, across] : std::span(faces).first(southSide ? 4 : 3)) {
         const f32 length = kelVu0Length(across);
         const cVec step = across * (kTile / length);
         for (f32 done = 0; done < length; done += kTile) {

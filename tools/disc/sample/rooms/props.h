@@ -27,9 +27,10 @@ void addTownAround(StageSet& set, const cVec& low, const cVec& high);
 
 // Beyond the walls of a room indoors, from `low` to `high` and `height` high, for a camera that is behind the hero and
 // outside them: the floor and ceiling go on to walls farther out, evenly lit, so that past a wall that the camera looks
-// through it sees the rest of the house, never the empty screen.
+// through it sees the rest of the house, never the empty screen. Without `southSide` they are left out past the wall
+// at low z, where a screen's camera looks out of the room at nothing.
 void addIndoorSurroundings(StageSet& set, const cVec& low, const cVec& high, f32 height, const Finish& walls,
-                           const Finish& floor);
+                           const Finish& floor, bool southSide = true);
 
 // Up to 30 long. `place` is the middle of its face.
 void addYardWall(StageSet& set, const Stance& place, f32 length);
