@@ -38,9 +38,9 @@ void putHero(const cVec& at) {
     hero->prevPos = at;
 }
 
-// A walker's line across the way, at hip height.
+// A walker's line across the way, at hip height. The shells that only the camera's sight meets let him by.
 bool blocked(const cVec& from, const cVec& to) {
-    return ChkLine(from + cVec{0, 1, 0}, to + cVec{0, 1, 0});
+    return ChkLine(from + cVec{0, 1, 0}, to + cVec{0, 1, 0}, {.ignore = SurfaceKind::HeroPasses});
 }
 
 TEST(Workshop, TheBuildingsRoomsHoldEveryStageClassAndLoadTheirSounds) {
