@@ -291,12 +291,32 @@ void addHall(StageSet& set) {
     }
 }
 
+// The frame that the wooden door and the iron one across the back room hang in, so that they read as a way through
+// to the chests: a post beyond each, a pier between them, a lintel over both and boards over the lower door. Their
+// hinges are at their east edges, 0.55 apart, their leaves 1.5 and 1.45 wide and 2.4 and 3 high.
+void addDoorFrames(StageSet& set) {
+    constexpr Finish kFrame{Planks, {0.5f, 0.36f, 0.26f}};
+    constexpr f32 kZ = 14.4f;
+    constexpr f32 kHalfDepth = 0.15f;
+    constexpr f32 kTop = 3.2f;
+    constexpr std::pair<f32, f32> kUprights[] = {{-2.65f, -2.5f}, {-1, -0.45f}, {1, 1.15f}};
+    set.piece();
+    for (const auto& [west, east] : kUprights) {
+        const cVec low{west, 0, kZ - kHalfDepth};
+        const cVec high{east, kTop, kZ + kHalfDepth};
+        set.block(kFrame, low, high).solid(low, high, Planks);
+    }
+    set.block(kFrame, {-2.65f, 3, kZ - kHalfDepth}, {1.15f, kTop, kZ + kHalfDepth})
+        .block(kFrame, {-2.5f, 2.45f, kZ - 0.05f}, {-1, 3, kZ + 0.05f});
+}
+
 void addBack(StageSet& set) {
     constexpr Finish kFloor{Flagstones, {0.8f, 0.8f, 0.8f}};
     set.ground(kFloor, kBackLow, kBackHigh);
     addEnclosure(set, kBackLow, kBackHigh, kBackWalls);
     addSurroundings(set, kBackLow, kBackHigh, kBackWalls, kFloor);
     addDoor(set, kBackToHall);
+    addDoorFrames(set);
     set.lamp({0, 3.4f, 13}, {1, 0.9f, 0.75f}, 9);
     // Shells about the chests and the box that only the camera's sight meets: where one comes between the camera and
     // the hero, what it holds is taken out of the picture.
