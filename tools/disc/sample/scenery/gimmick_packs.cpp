@@ -465,14 +465,18 @@ Blob blockPack(cVec size, Rgba color, int pieces = 0) {
     return packOf({.model = writeModel(meshes, bones), .color = color});
 }
 
-// A head on a post that turns to watch the hero.
+// A carved stone head on a post that turns to watch the hero: two dark eyes under a brow, and a nose.
 Blob watcherPack() {
+    const u32 dark = tint(0.1f, 0.1f, 0.1f);
     Surface figure;
     figure.box({-0.1f, 0, -0.1f}, {0.1f, 1.4f, 0.1f}, on(0))
         .box({-0.3f, 1.4f, -0.25f}, {0.3f, 1.9f, 0.25f}, on(0))
-        .box({-0.2f, 1.6f, 0.25f}, {0.2f, 1.7f, 0.32f}, on(0, tint(0.1f, 0.1f, 0.1f)));
+        .box({-0.32f, 1.74f, -0.27f}, {0.32f, 1.8f, 0.3f}, on(0))
+        .box({-0.2f, 1.62f, 0.25f}, {-0.07f, 1.72f, 0.28f}, on(0, dark))
+        .box({0.07f, 1.62f, 0.25f}, {0.2f, 1.72f, 0.28f}, on(0, dark))
+        .box({-0.04f, 1.5f, 0.25f}, {0.04f, 1.66f, 0.32f}, on(0));
     return packOf(
-        {.model = writeModel({meshOf("watcher", figure, 0)}), .color = {200, 180, 140}, .material = Material::Plaster});
+        {.model = writeModel({meshOf("watcher", figure, 0)}), .color = {150, 140, 125}, .material = Material::Masonry});
 }
 
 // A switch post with a lever on part 2 that turns a half-turn.
