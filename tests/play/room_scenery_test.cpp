@@ -1,5 +1,6 @@
 // Every piece of scenery of each sample room is placed when the room starts: the room's count of scenery objects holds
-// them all, so that none of them goes missing from the picture without a word.
+// them all, so that none of them goes missing from the picture without a word. And a camera that looks over the walls
+// of a room open to the sky sees the town beyond, not the ground ending on the sky.
 #include <fnmatch.h>
 
 #include "core/package.h"
@@ -49,3 +50,55 @@ TEST(RoomScenery, EveryPieceOfEveryRoomIsPlaced) {
 }
 
 }  // namespace
+
+namespace {
+
+bool isSky(u32 pixel) {
+    const int red = pixel & 0xff;
+    const int green = pixel >> 8 & 0xff;
+    const int blue = pixel >> 16 & 0xff;
+    return blue > 150 && blue > red + 25 && green > red;
+}
+
+// Of the band of the picture just over the ground's horizon, where the ground past a low wall ends if nothing stands
+// beyond it.
+f32 skyOverTheHorizon(const Picture& picture) {
+    int sky = 0;
+    int all = 0;
+    for (int y = picture.height * 30 / 100; y < picture.height * 42 / 100; y += 2) {
+        for (int x = 0; x < picture.width; x += 2) {
+            sky += isSky(picture.at(x, y)) ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<f32>(sky) / static_cast<f32>(all);
+}
+
+}  // namespace
+
+// A hero by a wall of a room open to the sky, looking along it: the camera behind him looks over the wall, past the
+// ground under it, at the town's houses.
+TEST(RoomScenery, OverTheWallsOfRoomsOpenToTheSkyTheTownStandsWhereTheGroundEnds) {
+    struct Stand {
+        RoomId room;
+        cVec at;
+        f32 yaw;
+    };
+    constexpr Stand kStands[] = {
+        {0x200, {-10.9f, 0, -3}, 0},         // the works hall, by its west wall
+        {0x200, {10.9f, 0, -3}, kPi},        // by its east wall
+        {0x200, {-4, 0, -10.9f}, -kHalfPi},  // by its south wall
+        {0x700, {-4, 0, 10.9f}, kHalfPi},    // the sand pit
+        {0x103, {0, 0, 28.9f}, kHalfPi},     // the sparring hall
+    };
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const Stand& stand : kStands) {
+            SCOPED_TRACE(testing::Message() << "room " << std::hex << stand.room << std::dec << " at " << stand.at.x
+                                            << ", " << stand.at.z);
+            game.enterRoom(stand.room, stand.at, stand.yaw);
+            game.run(100);
+            EXPECT_LT(skyOverTheHorizon(game.photograph()), 0.02f);
+        }
+    });
+}
