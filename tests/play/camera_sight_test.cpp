@@ -149,6 +149,40 @@ TEST(CameraSight, AStreetStallGivesWayToACameraAmongItsPosts) {
     });
 }
 
+// A camera behind a hero who stands south of the square's fountain, his back to it, stands in its column.
+TEST(CameraSight, TheFountainsColumnGivesWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x102, {0, 0, 16});
+        objScroll* const fountain = sceneryMetBy({0, 1.5f, 18}, {0, 1.5f, 21});
+        ASSERT_NE(fountain, nullptr);
+        cScenario::moveObjPos(Sys.player, 0, 0, 16, kPi);
+        game.run(40);
+        EXPECT_TRUE(isHidden(*fountain)) << "with his back to it";
+        cScenario::moveObjPos(Sys.player, 0, 0, 16, 0);
+        game.run(40);
+        EXPECT_FALSE(isHidden(*fountain)) << "facing it";
+    });
+}
+
+// A step before a door, gate or pane in one of the workshop's walls of doors, with his back to it: the camera behind
+// him stands past the wall.
+TEST(CameraSight, TheWorkshopsDoorsGiveWayWithTheirWalls) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x106, {0, 0, 0});
+        for (const auto& [key, away] :
+             {std::pair{"WGREAT", cVec{0, 0, -1.05f}}, {"WDOOR1", cVec{0, 0, -1.05f}}, {"WPANEL", cVec{0, 0, 0.9f}}}) {
+            SCOPED_TRACE(key);
+            const cGameObj* const object = placedObject(key);
+            ASSERT_NE(object, nullptr);
+            const f32 awayYaw = std::atan2(away.x, away.z);
+            EXPECT_TRUE(hiddenWithHeroAt(game, *object, away, awayYaw)) << "with his back to it";
+            EXPECT_FALSE(hiddenWithHeroAt(game, *object, away, awayYaw + kPi)) << "facing it";
+        }
+    });
+}
+
 // A step past the shut leaf, with his back to it.
 TEST(CameraSight, TheWorksHallsSwingingDoorGivesWay) {
     playWholeGame([](WholeGame& game) {
