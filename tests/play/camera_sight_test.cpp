@@ -183,6 +183,19 @@ TEST(CameraSight, TheWorkshopsDoorsGiveWayWithTheirWalls) {
     });
 }
 
+// A hero before the cross wall, turned so that the camera behind him has gone round the wall's end.
+TEST(CameraSight, TheBeamsBehindTheWorksHallsGateGiveWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kWorksHall, {0, 0, -3});
+        const cGameObj* const beams = placedObject("WBEAMS");
+        ASSERT_NE(beams, nullptr);
+        constexpr cVec kAway{-0.85f, 0, -3.15f};
+        EXPECT_TRUE(hiddenWithHeroAt(game, *beams, kAway, kPi * 3 / 4)) << "with the camera behind them";
+        EXPECT_FALSE(hiddenWithHeroAt(game, *beams, kAway, -kPi / 4)) << "with the camera before the wall";
+    });
+}
+
 // A step past the shut leaf, with his back to it.
 TEST(CameraSight, TheWorksHallsSwingingDoorGivesWay) {
     playWholeGame([](WholeGame& game) {

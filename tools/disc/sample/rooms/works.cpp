@@ -137,6 +137,11 @@ StageSet hallSet() {
                          {.kind = kSightOnly, .objects = {PackName(kPotKey)}});
     set.collision.addBox({{-0.8f, 0, -6.75f}, {0.8f, 3, -6.25f}},
                          {.kind = kSightOnly, .objects = {PackName(kSwingDoorKey)}});
+    // And about the beams behind the cross wall, for a camera that has gone round the wall's end behind a hero before
+    // it.
+    constexpr cVec kBeamsReach{3.8f, 3.3f, 1.05f};
+    set.collision.addBox({kBeamsPlace - cVec{kBeamsReach.x, 0, kBeamsReach.z}, kBeamsPlace + kBeamsReach},
+                         {.kind = kSightOnly, .objects = {PackName(kBeamsKey)}});
     // The town around, past the ground under the camera when it is outside the walls, so that no view over a wall
     // ends on the sky.
     addTownAround(set, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kNorth + kMargin});
