@@ -137,7 +137,9 @@ void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& s
                    std::initializer_list<DoorBoard> doors, std::initializer_list<HangingBoard> hanging = {}) {
     std::vector<Mesh> meshes = set.bakedMeshes();
     std::vector<Texture> pictures = set.textures();
-    DoorBoards boards = doorBoards(doors, static_cast<u8>(pictures.size()));
+    // High enough to clear the lantern over the workshop's door, under the ceiling.
+    constexpr f32 kBoardHeight = 3.45f;
+    DoorBoards boards = doorBoards(doors, static_cast<u8>(pictures.size()), kBoardHeight);
     std::ranges::move(boards.meshes, std::back_inserter(meshes));
     std::ranges::move(boards.pictures, std::back_inserter(pictures));
     for (const HangingBoard& board : hanging) {
