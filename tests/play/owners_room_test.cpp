@@ -1,5 +1,5 @@
-// The riders' owners in their room on the sample disc: each rider hangs on its owner's part, and the effects that the
-// riders start are in the blocks that their owners register.
+// The riders' owners on the sample disc: each rider hangs on its owner's part, the effects that the riders start are in
+// the blocks that their owners register, and the falconer falls however his last blow is timed.
 #include "effect/effect.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
@@ -8,6 +8,7 @@
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
 #include "object/parts.h"
+#include "rooms/r103.h"
 #include "rooms/roster_cues.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -21,6 +22,18 @@ cEm00* ownerOfKind(s32 kind) {
         }
     }
     return nullptr;
+}
+
+// A blow that takes the rest of his life, as the hero's last blow does.
+void beat(cEm00& enemy) {
+    ASSERT_NE(enemy.dmgTake, nullptr);
+    enemy.swayType = enemy.dodgeType = enemy.blockType = enemy.counterType = enemy.airRecoverType = 0;
+    enemy.mutekiTimer = 0;
+    enemy.dmgTake->result.set(DamageResult::Hit);
+    enemy.dmgTake->attackKind = 7;
+    enemy.dmgTake->damage = enemy.vital;
+    enemy.dmgTake->partner = nullptr;
+    enemy.ckDamage();
 }
 
 TEST(OwnersRoom, EachRiderHangsOnItsOwnersPartAndFindsItsEffects) {
@@ -70,6 +83,24 @@ TEST(OwnersRoom, EachRiderHangsOnItsOwnersPartAndFindsItsEffects) {
                 << effect.type << " " << effect.id;
         }
     });
+}
+
+// The falconer's heavy stagger ends at a drawn time: one whose last blow lands when it would end before its motion does
+// still falls, rather than fighting on at no hit points.
+TEST(OwnersRoom, TheFalconerFallsWheneverHisLastBlowLands) {
+    using namespace sparringHall;
+    for (const int frames : {0, 90, 180, 315}) {
+        SCOPED_TRACE(frames);
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            game.enterRoom(kRoom, kStations[kRearmStation]);
+            ASSERT_TRUE(game.runUntil([] { return ownerOfKind(0x275) != nullptr; }, 600));
+            game.run(frames);
+            cEm00* falconer = ownerOfKind(0x275);
+            beat(*falconer);
+            EXPECT_TRUE(game.runUntil([&] { return falconer->mode == EmMode::Death; }, 300));
+        });
+    }
 }
 
 }  // namespace

@@ -659,7 +659,8 @@ void em75Hit(cEm00& enemy) {
             enemy.setAction(Em00DeathAction::Dying, 0, 1);
             return;
         }
-        if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0) {
+        // One with no hit points left falls at the motion's end, however soon his stagger would have run out.
+        if (countDown(enemy.actWorkF0, enemy.playSpeed) && enemy.actWorkF0 <= 0 && enemy.vital > 0) {
             go(enemy, Step::Next);
         }
         return;
