@@ -1,5 +1,5 @@
-// The room of the riders' owners. The final boss fights from his ring at its north end; he has no death of his own, so
-// this room ends his fight once he has no hit points left: he and his riders fade away.
+// The room of the riders' owners, where the final boss fights alone from his ring. He has no death of his own, so this
+// room ends his fight once he has no hit points left: he and his riders fade away.
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "enemy/rider/em6b.h"

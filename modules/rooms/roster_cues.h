@@ -46,10 +46,13 @@ inline constexpr cVec kArrivalFromDoor{0, 0, -9.5f};  // facing north
 inline constexpr u16 kLanternCue = 0;
 inline constexpr u8 kLanternBearer = 0;
 
-// Beyond the hall's north door: the room of the riders' owners. The three bearers and the falconer wait at its south
-// end; the rest of it is the final boss's arena, whose ring is centred on the room's origin.
+// Beyond the works yard's east door: the room of the riders' owners, where the final boss fights alone. The room is his
+// arena, whose ring is centred on its origin.
 inline constexpr u16 kOwnersRoom = 0x201;
-inline constexpr u8 kFinalBoss = 2;
-inline constexpr cVec kOwnersArrival{0, 0, -41.5f};  // facing north, a step inside the door
+// Set numbers. They are kept in saved games, so an owner who is no longer placed keeps his number: only the final boss
+// is.
+enum Owner : u8 { kGunnerBearer, kPassengerBearer, kFinalBoss, kFalconer, kTameBird };
+inline constexpr f32 kRingRadius = 26;               // the final boss's, round the room's origin
+inline constexpr cVec kOwnersArrival{0, 0, -31.5f};  // facing north, a step inside the door
 
 }  // namespace roster

@@ -3,6 +3,7 @@
 // actions and steps.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -183,13 +184,20 @@ struct Scene {
     int walk;
     int frames;
     std::vector<Shows> shows;
+    std::optional<cVec> thenAt{};  // where he stands for the second half of the frames
 };
 
 void expectScene(WholeGame& game, const Scene& scene) {
     SCOPED_TRACE(scene.what);
     game.enterRoom(scene.room, scene.at, scene.yaw);
     FightLog log;
-    watch(game, log, scene.frames, scene.walk);
+    if (scene.thenAt) {
+        watch(game, log, scene.frames / 2, scene.walk);
+        Getplayer()->setPos(*scene.thenAt);
+        watch(game, log, scene.frames / 2, 0);
+    } else {
+        watch(game, log, scene.frames, scene.walk);
+    }
     for (const Shows& shows : scene.shows) {
         for (const Act& act : shows.acts) {
             EXPECT_TRUE(log.entered(shows.set, act)) << act << " missing; " << log.told(shows.set);
@@ -358,15 +366,17 @@ TEST(EnemyFights, TheHallsMastersFightInTheirOwnWays) {
         {"gunner", kRoom, kStations[kGunnerStation], 0, 0, 600, {{kGunner, {A::WaitPlaced}, -100, true}}},
         // He sees from a point ahead of him: the hero walks round to it.
         {"rider", kRoom, kStations[kRiderStation], 1.19f, 60, 400, {{kRider, {A::WaitPlaced}, -100, true}}},
+        // He fights near the hero and far: halfway through, the hero stands off the ring.
         {"ring master",
          kRoom,
          kStations[kRingStation],
          kPi,
          0,
-         4000,
+         6000,
          {{kRingMaster,
            {A::RingIdle, A::RingCircle, A::RingVolley, A::RingLunge, A::ExposedRest, A::RingWarp, A::RingSweep,
-            A::RingSummon}}}},
+            A::RingSummon}}},
+         cVec{0, 0, 14}},
         {"rearmer", kRoom, kStations[kRearmStation], 0, 0, 700, {{kRearmer, {}, -100, true}}},
     };
     expectScenes(kScenes);

@@ -1,5 +1,5 @@
-// The final boss in the owners' room on the sample disc: he fights from his ring through every move of it, and the
-// room, not a death of his own, ends his fight.
+// The final boss in the owners' room on the sample disc: he fights from his ring through every move of it, his rest
+// after the lunge lies where the hero met him, and the room, not a death of his own, ends his fight.
 #include <set>
 
 #include "core/objects/object_list.h"
@@ -37,6 +37,16 @@ void standBefore(pl00& hero, const cEm00& boss, f32 reach) {
     hero.vital = hero.vitalMax;
 }
 
+// Into the room by its door, where he floats on his ring, and the hero then stands at `at`.
+cEm00* meetTheFinalBoss(WholeGame& game, const cVec& at) {
+    game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+    game.run(30);
+    if (pl00* hero = Getplayer()) {
+        hero->setPos(at);
+    }
+    return finalBoss();
+}
+
 int livingRiders() {
     int count = 0;
     for (const cObj* object : objArray) {
@@ -49,8 +59,7 @@ int livingRiders() {
 TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {0, 0, 14});
-        cEm00* boss = finalBoss();
+        cEm00* boss = meetTheFinalBoss(game, {0, 0, 14});
         ASSERT_NE(boss, nullptr);
         ASSERT_NEAR(ringDistance(*boss), kRingRadius, 0.01f) << "placed on his ring";
         pl00* hero = Getplayer();
@@ -59,7 +68,9 @@ TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
         // Near him for a while, then far: the close moves and the far ones, the warp, and at last the summons.
         std::set<s32> moves;
         bool exposedInRest = false;
-        for (int frame = 0; frame < 4800 && finalBoss(); ++frame) {
+        cVec lungedFrom{};
+        bool lunging = false;
+        for (int frame = 0; frame < 7200 && finalBoss(); ++frame) {
             standBefore(*hero, *boss, (frame / 600) % 2 == 0 ? 5.0f : 13.0f);
             game.run(1);
             ASSERT_TRUE(VecIsFinite(*boss->pos)) << frame;
@@ -67,6 +78,14 @@ TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
                 continue;
             }
             moves.insert(boss->action.number());
+            // His rest after the lunge is where the hero met him, not across his ring.
+            if (boss->isIn(Em00Action::RingLunge) && !lunging) {
+                lungedFrom = *boss->pos;
+            }
+            if (boss->isIn(Em00Action::ExposedRest) && lunging) {
+                EXPECT_LT(kelVu0MagnitudeXZ(*boss->pos, lungedFrom), 6.0f) << frame;
+            }
+            lunging = boss->isIn(Em00Action::RingLunge);
             // Gliding along the ring, and once the warp has set him down on it.
             if ((boss->isIn(Em00Action::RingCircle) || boss->isIn(Em00Action::RingWarp)) && boss->step.number() >= 3) {
                 EXPECT_NEAR(ringDistance(*boss), kRingRadius, 0.5f) << frame;
@@ -76,7 +95,7 @@ TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
         for (const Em00Action move :
              {Em00Action::RingIdle, Em00Action::RingCircle, Em00Action::RingBeam, Em00Action::RingLunge,
               Em00Action::ExposedRest, Em00Action::RingWarp, Em00Action::RingSummon}) {
-            EXPECT_TRUE(moves.contains(base::toNumber(move))) << base::toNumber(move);
+            EXPECT_TRUE(moves.contains(base::toNumber(move))) << static_cast<int>(base::toNumber(move));
         }
         EXPECT_TRUE(exposedInRest) << "the lunge leaves him open";
         ASSERT_NE(finalBoss(), nullptr) << "he has no death of his own to fall into";
@@ -92,8 +111,7 @@ TEST(FinalBoss, TheHerosBlowsFindHim) {
     playWholeGame([](WholeGame& game) {
         platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
         game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {0, 0, 14});
-        cEm00* boss = finalBoss();
+        cEm00* boss = meetTheFinalBoss(game, {0, 0, 14});
         ASSERT_NE(boss, nullptr);
         pl00* hero = Getplayer();
         for (int frame = 0; frame < 3000 && boss->vital == boss->vitalMax; ++frame) {
@@ -111,21 +129,17 @@ TEST(FinalBoss, TheHerosBlowsFindHim) {
 TEST(FinalBoss, HisRoomEndsTheFightOnceHeHasNoHitPointsLeft) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
-        game.run(30);
-        cEm00* boss = finalBoss();
+        cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
         ASSERT_NE(boss, nullptr);
         const int ridersBefore = livingRiders();
-        ASSERT_GE(ridersBefore, 3) << "his three and the bearers' two";
-        const s32 othersBefore = g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265);
+        ASSERT_EQ(ridersBefore, 3) << "his three";
         game.run(60);
         ASSERT_EQ(finalBoss(), boss) << "he fights on while he has hit points";
         EXPECT_TRUE(Cockpit->lastBossBar.isShown()) << "his life shows on the final boss's bar";
         boss->vital = 0;
         ASSERT_TRUE(game.runUntil([] { return finalBoss() == nullptr; }, 300));
         EXPECT_EQ(g_EmManage.GetEmNum(0x26a), 0);
-        EXPECT_EQ(livingRiders(), ridersBefore - 3) << "his riders go with him";
-        EXPECT_EQ(g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265), othersBefore) << "the bearers stay";
+        EXPECT_EQ(livingRiders(), 0) << "his riders go with him";
     });
 }
 

@@ -322,6 +322,9 @@ TEST(HallMasters, TheRingMasterCirclesOnHisRing) {
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
         game.enterRoom(kRoom, kStations[kRingStation], kPi);
+        // Off the ring, where he circles to come round to the hero.
+        ASSERT_TRUE(game.runUntil([] { return master(kRingMaster) != nullptr; }, 300));
+        Getplayer()->setPos({0, 0, 14});
         int circling = 0;
         int inRow = 0;  // he glides onto the ring by a tenth of the way each frame
         bool pictured = !picturesWanted();

@@ -1,6 +1,9 @@
-// The riders' owners on the sample disc: each rider hangs on its owner's part, the effects that the riders start are in
-// the blocks that their owners register, and the falconer falls however his last blow is timed.
+// The riders' owners on the sample disc: in their room the final boss fights alone from his ring; the bearers and the
+// falconer are the sparring hall's masters. Each rider hangs on its owner's part, and the
+// effects that the riders start are in the blocks that their owners register.
+#include "core/objects/player_place.h"
 #include "effect/effect.h"
+#include "effect/esp_sys.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "enemy/rider/em63.h"
@@ -8,10 +11,13 @@
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
 #include "object/parts.h"
+#include "player/pl00.h"
+#include "roomobj/scenery/shot.h"
 #include "rooms/r103.h"
 #include "rooms/roster_cues.h"
 #include "support/program.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 
 namespace {
 
@@ -36,52 +42,24 @@ void beat(cEm00& enemy) {
     enemy.ckDamage();
 }
 
-TEST(OwnersRoom, EachRiderHangsOnItsOwnersPartAndFindsItsEffects) {
+// He alone, on his ring across the room from the door; before long he comes round to a hero who waits by it.
+TEST(OwnersRoom, TheFinalBossFightsAloneAndComesRoundToTheHero) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
-        game.run(5);
-        cEm00* gunnerBearer = ownerOfKind(0x264);
-        cEm00* passengerBearer = ownerOfKind(0x265);
-        cEm00* finalBoss = ownerOfKind(0x26a);
-        ASSERT_TRUE(gunnerBearer && passengerBearer && finalBoss);
-
-        struct Ride {
-            cEm00* owner;
-            cEmRider* rider;
-            s32 part;
-        };
-        const Ride rides[] = {{gunnerBearer, gunnerBearer->rider63.get(), 38},
-                              {passengerBearer, passengerBearer->rider66.get(), 32},
-                              {finalBoss, finalBoss->rider6b.get(), 16},
-                              {finalBoss, finalBoss->rider6c[0].get(), 9},
-                              {finalBoss, finalBoss->rider6c[1].get(), 14}};
-        for (const Ride& ride : rides) {
-            SCOPED_TRACE(ride.part);
-            ASSERT_TRUE(ride.rider);
-            EXPECT_EQ(ride.rider->parent.get(), ride.owner);
-            const cParts* seat = ride.owner->getPart(ride.part);
-            ASSERT_TRUE(seat);
-            EXPECT_NEAR(ride.rider->pos->x, seat->pos->x, 0.01f);
-            EXPECT_NEAR(ride.rider->pos->y, seat->pos->y, 0.01f);
-            EXPECT_NEAR(ride.rider->pos->z, seat->pos->z, 0.01f);
-            EXPECT_GT(seat->pos->y, ride.owner->pos->y + 0.5f) << "up on him, not at his feet";
-        }
-
-        EXPECT_EQ(gunnerBearer->effectIds[0], 188);
-        EXPECT_EQ(finalBoss->effectIds[0], 194);
-        struct Effect {
-            s32 type;
-            eEffId id;
-            bool exists;
-        };
-        // The riders' effects beside the final boss's own ring aura, in one block.
-        constexpr Effect kEffects[] = {{188, 28, true}, {188, 30, true}, {188, 31, true}, {188, 29, false},
-                                       {194, 1, true},  {194, 12, true}, {194, 2, false}};
-        for (const Effect& effect : kEffects) {
-            EXPECT_EQ(SetEffect(eEffDataType{effect.type}, effect.id, gunnerBearer), effect.exists)
-                << effect.type << " " << effect.id;
-        }
+        game.run(30);
+        const cEmBase* boss = g_EmManage.GetEm(roster::kFinalBoss);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_NEAR(kelVu0MagnitudeXZ(*boss->pos, {}), roster::kRingRadius, 0.01f) << "on his ring";
+        EXPECT_EQ(g_EmManage.GetEmNum(0x264) + g_EmManage.GetEmNum(0x265) + g_EmManage.GetEmNum(0x275), 0)
+            << "the other owners are not placed";
+        EXPECT_TRUE(Cockpit->lastBossBar.isShown());
+        EXPECT_TRUE(game.runUntil(
+            [&] {
+                Getplayer()->vital = Getplayer()->vitalMax;
+                return kelVu0MagnitudeXZ(*boss->pos, *Getplayer()->pos) < 10;
+            },
+            900));
     });
 }
 
@@ -101,6 +79,86 @@ TEST(OwnersRoom, TheFalconerFallsWheneverHisLastBlowLands) {
             EXPECT_TRUE(game.runUntil([&] { return falconer->mode == EmMode::Death; }, 300));
         });
     }
+}
+
+struct Ride {
+    cEm00* owner;
+    cEmRider* rider;
+    s32 part;
+};
+
+void expectRides(std::initializer_list<Ride> rides) {
+    for (const Ride& ride : rides) {
+        SCOPED_TRACE(ride.part);
+        ASSERT_TRUE(ride.owner && ride.rider);
+        EXPECT_EQ(ride.rider->parent.get(), ride.owner);
+        const cParts* seat = ride.owner->getPart(ride.part);
+        ASSERT_TRUE(seat);
+        EXPECT_NEAR(ride.rider->pos->x, seat->pos->x, 0.01f);
+        EXPECT_NEAR(ride.rider->pos->y, seat->pos->y, 0.01f);
+        EXPECT_NEAR(ride.rider->pos->z, seat->pos->z, 0.01f);
+        EXPECT_GT(seat->pos->y, ride.owner->pos->y + 0.5f) << "up on him, not at his feet";
+    }
+}
+
+struct Effect {
+    s32 type;
+    eEffId id;
+    bool exists;
+};
+
+void expectEffects(std::initializer_list<Effect> effects, cEm00* owner) {
+    for (const Effect& effect : effects) {
+        EXPECT_EQ(SetEffect(eEffDataType{effect.type}, effect.id, owner), effect.exists)
+            << effect.type << " " << effect.id;
+    }
+}
+
+// The launch and hit effects of the shots that the riders fire.
+void expectShotEffects(std::initializer_list<s32> types) {
+    for (const s32 type : types) {
+        const ShotRow& row = kShotRows[type];
+        for (const ShotEffect& effect : {row.launch, row.hit}) {
+            EXPECT_TRUE(EspSys.getEstData(effect.type, effect.id))
+                << type << ": " << base::toNumber(effect.type) << " " << effect.id;
+        }
+    }
+}
+
+TEST(OwnersRoom, TheFinalBossesRidersHangOnHisPartsAndFindTheirEffects) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        game.run(5);
+        cEm00* boss = ownerOfKind(0x26a);
+        ASSERT_NE(boss, nullptr);
+        expectRides(
+            {{boss, boss->rider6b.get(), 16}, {boss, boss->rider6c[0].get(), 9}, {boss, boss->rider6c[1].get(), 14}});
+        EXPECT_EQ(boss->effectIds[0], 194);
+        // The shooting rider's effects beside his own ring aura, in one block.
+        expectEffects({{194, 1, true}, {194, 12, true}, {194, 2, false}}, boss);
+        expectShotEffects({30});
+    });
+}
+
+// The bearers are the sparring hall's masters, each called by his station.
+TEST(OwnersRoom, TheBearersRidersHangOnTheirPartsAndFindTheirEffects) {
+    using namespace sparringHall;
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kRoom, kStations[kGunnerStation]);
+        ASSERT_TRUE(game.runUntil([] { return ownerOfKind(0x264) != nullptr; }, 600));
+        Getplayer()->setPos(kStations[kRiderStation]);
+        ASSERT_TRUE(game.runUntil([] { return ownerOfKind(0x265) != nullptr; }, 600));
+        game.run(5);
+        cEm00* gunnerBearer = ownerOfKind(0x264);
+        cEm00* passengerBearer = ownerOfKind(0x265);
+        expectRides(
+            {{gunnerBearer, gunnerBearer->rider63.get(), 38}, {passengerBearer, passengerBearer->rider66.get(), 32}});
+        EXPECT_EQ(gunnerBearer->effectIds[0], 188);
+        expectEffects({{188, 28, true}, {188, 30, true}, {188, 31, true}, {188, 29, false}}, gunnerBearer);
+        expectShotEffects({14, 15});
+    });
 }
 
 }  // namespace

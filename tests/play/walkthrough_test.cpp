@@ -692,7 +692,7 @@ const Stop kOwnersStops[] = {
      [] {
          ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
          expectPlayPicture();
-         EXPECT_GE(livingEnemies(), 5) << "the four owners and the tame bird";
+         EXPECT_EQ(livingEnemies(), 1) << "the final boss alone";
      }},
 };
 

@@ -1,17 +1,13 @@
-// The riders' shots in the owners' room, and the works' hall, in the whole program on the sample disc: the treasure
-// box's prize, the reward pot's close-up and the tutorial marker's page are on screen, and afterwards the hero walks
-// again.
+// The works' hall and yard, in the whole program on the sample disc: the treasure box's prize, the reward pot's
+// close-up and the tutorial marker's page are on screen, and afterwards the hero walks again.
 #include "core/objects/object_list.h"
 #include "core/random.h"
-#include "effect/esp_sys.h"
 #include "object/model/model_format.h"
 #include "player/pl00.h"
 #include "roomobj/scenery/reward_pot.h"
-#include "roomobj/scenery/shot.h"
 #include "roomobj/scenery/treasure_box.h"
 #include "roomobj/scenery/tutorial_marker.h"
 #include "rooms/r200.h"
-#include "rooms/roster_cues.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "support/picture.h"
@@ -136,22 +132,6 @@ TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
         };
         EXPECT_TRUE(standAt(1.6f, 0)) << "with his back to it, the pot between him and the camera";
         EXPECT_FALSE(standAt(-1.6f, 0)) << "facing it";
-    });
-}
-
-// The riders fire shot types 14 and 15 (the gunner) and 30 (the shooting rider): their bearers bring the effects.
-TEST(OwnersRoom, TheRidersShotsFindTheirEffects) {
-    playWholeGame([](WholeGame& game) {
-        game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom);
-        game.run(10);
-        for (const s32 type : {14, 15, 30}) {
-            const ShotRow& row = kShotRows[type];
-            for (const ShotEffect& effect : {row.launch, row.hit}) {
-                EXPECT_TRUE(EspSys.getEstData(effect.type, effect.id))
-                    << type << ": " << base::toNumber(effect.type) << " " << effect.id;
-            }
-        }
     });
 }
 

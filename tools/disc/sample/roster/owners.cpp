@@ -1,6 +1,5 @@
-// Room 0x201, beyond the works yard: the room of the riders' owners. The gunner's bearer, the passenger's
-// bearer and the falconer with his tame bird wait at its south end, by the door; the rest of the room is the arena of
-// the final boss, who floats with his shooting rider and twins on a ring of radius 26 round the origin.
+// Room 0x201, beyond the works yard: the room of the riders' owners, where the final boss fights alone. The room is his
+// arena: he floats with his shooting rider and twins on a ring of radius 26 round the origin.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/sample/rooms/places.h"
@@ -8,6 +7,8 @@
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "enemy/creature/em32.h"
+#include "roomobj/om_item.h"
+#include "roomobj/om_weapon.h"
 #include "rooms/r200.h"
 #include "rooms/roster_cues.h"
 
@@ -17,16 +18,15 @@ namespace {
 
 using namespace roster;
 
-// The ring and the final boss's body round it fit between the side walls and the north wall; the bearers' end lies
-// south of it.
+// The ring and the final boss's body round it fit between the walls, which stand eight units beyond it.
 constexpr f32 kHalfWidth = 34;
 constexpr f32 kNorthWall = 34;
-constexpr f32 kSouthWall = -44;
+constexpr f32 kSouthWall = -34;
 constexpr f32 kWallHeight = 5;
-// The final boss stands some seven units tall, far taller than the walls, and the bearers carry their riders on their
-// shoulders: the camera stands farther back than elsewhere, looks at a point a little higher on the hero and tilts
-// up a little, so that a figure taller than he keeps his head in the picture. Tilted farther, the eye would sink to the
-// floor, and a higher point would push the hero down the picture.
+// The final boss stands some seven units tall, far taller than the walls: the camera stands farther back than
+// elsewhere, looks at a point a little higher on the hero and tilts up a little, so that a figure taller than he keeps
+// his head in the picture. Tilted farther, the eye would sink to the floor, and a higher point would push the hero down
+// the picture.
 constexpr f32 kUpwardPitch = -0.07f;
 constexpr f32 kWideDistance = 8;
 constexpr f32 kHighLook = 1.5f;
@@ -35,20 +35,47 @@ constexpr f32 kHighLook = 1.5f;
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
 constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
 
-struct Owner {
-    eObjId kind;
-    cVec at;
+// The final boss, at the north point of his ring, facing its centre: the hero who comes in by the south door sees him
+// whole across the room, and soon he comes round to the hero's side. The other owners are not placed: each bearer has
+// three thousand hit points and his rider takes hold of the hero again and again, and the falconer knocks him down
+// again and again, far beyond one who comes here from the works before a fight with the final boss. They keep their
+// set numbers.
+constexpr Placement kFinalBossPlacement{
+    .objId = 0x26a, .position = {0, 0, kRingRadius}, .angle = kPi, .setNo = kFinalBoss};
+
+// Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
+// wherever he floats on the ring, and whole heals between them, fewer than the five items that keep him from
+// summoning his helpers. By the door, clubs for one who comes in.
+constexpr eObjId kClub = 0x375;
+constexpr eObjId kWholeHeal = 0x3c0;
+constexpr cVec kClubsByTheDoor[] = {{-3, 0, -30}, {3, 0, -30}, {-5, 0, -27}, {5, 0, -27}};
+struct Round {
+    eObjId objId;
+    int count;
+    f32 radius;
+    f32 firstBearing;  // in turns of the whole round
 };
-// The bearers far enough apart that the hero meets them one at a time, and outside the ring; the final boss at his
-// ring point. All face south, the boss toward his ring's centre. The falconer's bird is placed after him; the boss's
-// set number is the one that the room's module watches.
-constexpr Owner kOwners[] = {
-    {0x264, {-6, 0, -37}},
-    {0x265, {6, 0, -34}},
-    {0x26a, {0, 0, 26}},
-    {0x275, {-12, 0, -33}},
+constexpr Round kRounds[] = {
+    {kClub, 12, 21, 0},
+    {kWholeHeal, 4, 18, 1.0f / 8},
 };
-static_assert(kOwners[kFinalBoss].kind == 0x26a);
+
+std::vector<RoomObject> armoury() {
+    std::vector<RoomObject> all;
+    for (const cVec& at : kClubsByTheDoor) {
+        all.push_back({.objId = kClub, .position = at + cVec{0, cOmWeapon::kRestHeight, 0}, .rotation = {0, 0.3f, 0}});
+    }
+    for (const Round& round : kRounds) {
+        const f32 height = round.objId == kClub ? cOmWeapon::kRestHeight : cOmItem::kRestHeight;
+        for (int i = 0; i < round.count; ++i) {
+            const f32 bearing = kTwoPi * (round.firstBearing + static_cast<f32>(i) / static_cast<f32>(round.count));
+            all.push_back({.objId = round.objId,
+                           .position = {round.radius * std::sin(bearing), height, round.radius * std::cos(bearing)},
+                           .rotation = {0, bearing + kHalfPi, 0}});
+        }
+    }
+    return all;
+}
 
 // A gruff voice for each number of a bank.
 std::vector<EnemySound> voices(std::initializer_list<s16> numbers, f32 pitch) {
@@ -71,8 +98,9 @@ void addBanks(SampleDisc& disc) {
             addEnemyBank(disc, kind, sounds);
         }
     };
-    for (const Owner& owner : kOwners) {
-        add(owner.kind, {});
+    // The other owners' banks too, for the rooms that place them.
+    for (const s32 kind : {0x264, 0x265, 0x26a, 0x275}) {
+        add(kind, {});
     }
     // The passengers and riders speak through their bearers; only the gunner has a bank of his own.
     add(0x263, voices({0, 10, 11, 12, 13, 14, 15, 16}, 140));
@@ -108,17 +136,8 @@ void addOwnersRoom(SampleDisc& disc) {
                                               .pitch = kUpwardPitch,
                                               .easeRate = kUsualFraming.easeRate,
                                               .lookHeight = kHighLook}));
-    for (u8 number = 0; number < std::size(kOwners); ++number) {
-        const Owner& owner = kOwners[number];
-        room.enemies.push_back(
-            {.objId = owner.kind, .kind = owner.kind, .position = owner.at, .angle = kPi, .setNo = number});
-    }
-    const Owner& falconer = kOwners[std::size(kOwners) - 1];
-    room.enemies.push_back({.objId = cEm32::kTameKind,
-                            .kind = cEm32::kTameKind,
-                            .position = falconer.at + cVec{0.5f, 1.5f, 0},
-                            .angle = kPi,
-                            .setNo = static_cast<u8>(std::size(kOwners))});
+    room.enemies = {kFinalBossPlacement};
+    room.objects = armoury();
     addBanks(disc);
     addRoomSound(disc, kOwnersRoom, {.reverb = RoomReverb::Hall});
 
