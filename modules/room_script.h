@@ -2,6 +2,8 @@
 // waits must be called from a script, that is, from a function given to `start` or `onTrigger`. See docs/modules.md.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "core/objects/player_place.h"
@@ -9,6 +11,7 @@
 #include "enemy/em_manage.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
+#include "object/game_obj.h"
 #include "scenario/event/event.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/save/room_save.h"
@@ -197,6 +200,19 @@ inline void setUpBossBars(Flags<BossBar> bars) {
     if (bars.has(BossBar::Last)) {
         Cockpit->lastBossBar.roomInit();
     }
+}
+
+// The middle-boss bars show only while one of those whom they hold is within `reach` of `hero` (on the ground), so
+// that the bar of one who is still far off, or not yet come, does not stand over an empty room. For the room's `Move`.
+inline void showMiddleBarsNear(const cVec& hero, f32 reach) {
+    if (!Cockpit) {
+        return;
+    }
+    cCockMiddleBoss& bars = Cockpit->middleBoss;
+    bars.shown = std::ranges::any_of(bars.slots, [&](const cCockMiddleBoss::Slot& slot) {
+        const cGameObj* const object = slot.object;
+        return object && std::hypot(object->pos->x - hero.x, object->pos->z - hero.z) < reach;
+    });
 }
 
 // Cues from other files. A room's module may be furnished by several features: each adds its source to the room's

@@ -6,6 +6,7 @@
 #include "enemy/em_manage.h"
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
+#include "player/pl00.h"
 #include "room_script.h"
 
 using namespace sparringHall;
@@ -18,6 +19,8 @@ constexpr EM00_GOTO_TYPE kDrillOrders[] = {
     EM00_GOTO_TYPE::Seat,       EM00_GOTO_TYPE::Guard,       EM00_GOTO_TYPE::Straight,
 };
 constexpr f32 kDrillFrames = 300;
+
+constexpr f32 kMeetingReach = 12;
 
 u32 nextDrill = 0;
 
@@ -74,4 +77,11 @@ extern "C" void R103Init() {
     script::onTrigger(kRearmStation, callMaster<kRearmer>);
     script::onTrigger(kDrillMat, drill);
     script::addContributedCues();
+}
+
+// A master's bar shows as the hero meets him, not from across the hall.
+extern "C" void R103Move() {
+    if (const pl00* hero = Getplayer()) {
+        script::showMiddleBarsNear(*hero->pos, kMeetingReach);
+    }
 }

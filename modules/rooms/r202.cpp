@@ -23,9 +23,8 @@ namespace {
 
 constexpr f32 kLiftCall2 = 64;  // within 8
 constexpr f32 kHandReach = 3.5f;
-constexpr f32 kHandDrop = 6;
 constexpr f32 kAboard2 = 2.89f;  // within 1.7 of the platform's middle
-constexpr f32 kNearHands2 = 81;  // within 9 of the arm
+constexpr f32 kNearHands = 9;
 
 ObjRef<cOm53> lift;
 ObjRef<cOl21> shuttle;
@@ -56,7 +55,7 @@ void hangHands() {
     for (u32 slot = 0; slot < cOm5c::kHands; ++slot) {
         if (auto* hand = make<cOm59>(OmId::Hand, kArmPlace)) {
             const f32 side = slot == 0 ? -kHandReach : kHandReach;
-            arm->setArm(slot, hand, {side, kHandDrop - 6, 0}, {});
+            arm->setArm(slot, hand, {side, 0, 0}, {});
         }
     }
 }
@@ -101,9 +100,8 @@ extern "C" void R202Init() {
 
 extern "C" void R202Move() {
     const pl00* hero = Getplayer();
-    if (Cockpit) {
-        const cVec gap = hero ? *hero->pos - kArmPlace : cVec{};
-        Cockpit->middleBoss.shown = hero && gap.x * gap.x + gap.z * gap.z < kNearHands2;
+    if (hero) {
+        script::showMiddleBarsNear(*hero->pos, kNearHands);
     }
     if (cOm5e* cart = find<cOm5e>(kCartKey); cart && cart->mode == cOm5e::Mode::Moving && cart->pos->z > kCartStop) {
         cart->setStop();

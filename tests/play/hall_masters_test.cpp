@@ -13,8 +13,10 @@
 #include "player/pl00.h"
 #include "render/camera/camera.h"
 #include "rooms/r103.h"
+#include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
+#include "ui/cockpit/cockpit.h"
 
 namespace {
 
@@ -347,6 +349,22 @@ TEST(HallMasters, TheRingMasterCirclesOnHisRing) {
             }
         }
         EXPECT_GE(circling, 60);
+    });
+}
+
+// The man who stands by the balcony from the start is on the middle-boss bars at once; his bar shows only once the hero
+// has come up to him, not from the door by which he comes in.
+TEST(HallMasters, TheBarOfTheManByTheBalconyShowsAsTheHeroMeetsHim) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kRoom, {-8, 0, 28.5f}, kPi);
+        game.run(30);
+        const cEmBase* const jumper = g_EmManage.GetEm(kLedgeJumper);
+        ASSERT_NE(jumper, nullptr);
+        EXPECT_FALSE(Cockpit->middleBoss.isShown()) << "from the door";
+        cScenario::moveObjPos(Sys.player, jumper->pos->x, 0, jumper->pos->z + 4, kPi);
+        game.run(5);
+        EXPECT_TRUE(Cockpit->middleBoss.isShown()) << "before him";
     });
 }
 
