@@ -39,7 +39,15 @@ inline constexpr const char* kMortarKey = "YMORTAR";
 inline constexpr const char* kCartKey = "YCART";
 inline constexpr const char* kShuttleKey = "YSHUTTLE";
 inline constexpr f32 kCartStop = 8;  // the module stops the cart once it is past this z
-inline constexpr cVec kArmPlace{0, 0, 9, 1};
+// The arm stands at the far end of the yard's north court, where the hero meets it once he has come through the
+// court's opening, and no sooner: from the yard's doors and the lift it is out of its reach.
+inline constexpr f32 kCourtSouth = 12;
+inline constexpr f32 kCourtNorth = 36;
+inline constexpr f32 kCourtOpening = 5;  // either side of the middle
+inline constexpr cVec kArmPlace{0, 0, 31, 1};
+// The mortar stands in the court's far corner, in sight of one who fights the hands, and fires only while he is in the
+// court.
+inline constexpr cVec kMortarPlace{-9, 0, 34, 1};
 inline constexpr cVec kLiftTop{8, 5, 4, 1};
 // The shuttle platform runs along the yard's south-west, where it was placed, and back.
 inline constexpr cVec kShuttleStart{-9, 0, -5, 1};

@@ -1,5 +1,6 @@
-// The works' yard. The module hangs two hands on the arm and shows their bar while the hero is near them, sends the top
-// round its course forth and back, switches the statue and the mortar on, queues the two held-back bystanders on the
+// The works' yard. The module hangs two hands on the arm, turned in a little, and shows their bar while the hero is
+// within the arm's reach, where it strikes at him; it sends the top round its course forth and back, switches the
+// statue on, and the mortar while the hero is in the court of the arm, queues the two held-back bystanders on the
 // lift, which brings them down once the hero comes near it, and runs the shuttle platform along its track with its
 // walls up while it carries the hero.
 #include "core/objects/object_list.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr f32 kLiftCall2 = 64;  // within 8
 constexpr f32 kHandReach = 3.5f;
 constexpr f32 kAboard2 = 2.89f;  // within 1.7 of the platform's middle
-constexpr f32 kNearHands = 9;
+// Each hand is turned in a little, so that its fist comes down on the line on which the arm aims, between the two.
+constexpr f32 kHandInward = 0.25f;
 
 ObjRef<cOm53> lift;
 ObjRef<cOl21> shuttle;
@@ -55,7 +57,7 @@ void hangHands() {
     for (u32 slot = 0; slot < cOm5c::kHands; ++slot) {
         if (auto* hand = make<cOm59>(OmId::Hand, kArmPlace)) {
             const f32 side = slot == 0 ? -kHandReach : kHandReach;
-            arm->setArm(slot, hand, {side, 0, 0}, {});
+            arm->setArm(slot, hand, {side, 0, 0}, {0, slot == 0 ? -kHandInward : kHandInward, 0});
         }
     }
 }
@@ -80,9 +82,6 @@ extern "C" void R202Init() {
     if (auto* statue = find<cOmb5>(kStatueKey)) {
         statue->setActive(true);
     }
-    if (auto* mortar = find<cOmbd>(kMortarKey)) {
-        mortar->omAttr.set(OmAttr::On);
-    }
     shuttle = find<cOl21>(kShuttleKey);
     if (cOl21* platform = shuttle) {
         platform->initMove(kShuttleStart, kShuttleEnd, kShuttleFrames);
@@ -101,7 +100,10 @@ extern "C" void R202Init() {
 extern "C" void R202Move() {
     const pl00* hero = Getplayer();
     if (hero) {
-        script::showMiddleBarsNear(*hero->pos, kNearHands);
+        script::showMiddleBarsNear(*hero->pos, std::sqrt(cOm5c::kReach2));
+    }
+    if (cOmbd* mortar = find<cOmbd>(kMortarKey); mortar && hero) {
+        mortar->omAttr.set(OmAttr::On, hero->pos->z > kCourtSouth);
     }
     if (cOm5e* cart = find<cOm5e>(kCartKey); cart && cart->mode == cOm5e::Mode::Moving && cart->pos->z > kCartStop) {
         cart->setStop();

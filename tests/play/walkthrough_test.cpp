@@ -897,7 +897,7 @@ const Stop kObjectsStops[] = {
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
 constexpr u32 kInTheWorksHall = 6242;  // his first frame there in the sixth chapter
-constexpr u32 kGimmicksFrames = kInTheWorksHall + 3173;
+constexpr u32 kGimmicksFrames = kInTheWorksHall + 3198;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
 // `kInTheWorksHall`.
@@ -998,7 +998,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(hero().vital, heroVitalBefore) << "it fell on him";
          EXPECT_EQ(hero().dmgTake->attackKind, cStageBeams::kCrushKind);
      }},
-    {kInTheWorksHall + 2653, "shuttle_boarded",
+    {kInTheWorksHall + 2640, "shuttle_boarded",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
@@ -1006,7 +1006,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
          boardedX = hero().pos->x;
      }},
-    {kInTheWorksHall + 2740, "shuttle_carries",
+    {kInTheWorksHall + 2730, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
@@ -1015,7 +1015,7 @@ const Stop kGimmicksStops[] = {
          expectPlayPicture(0.7f, 0.1f);  // the camera lags behind his ride, and he stands left of the middle
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 3023, "statue_fire",
+    {kInTheWorksHall + 3157, "statue_fire",
      [] {
          EXPECT_LT(hero().vital, heroVitalBefore);
          EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";

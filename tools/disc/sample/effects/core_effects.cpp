@@ -216,6 +216,23 @@ EmitterList coolingDown() {
                 .inFront(0.2f)};
 }
 
+// The mortar's shell in flight burns and leaves smoke behind it, so that one sees where it comes from and where it
+// comes down (19); it bursts as wide as its blast (20).
+EmitterList shellTrail() {
+    return {Recipe(Art::Puff, 14)
+                .looping()
+                .every(1)
+                .carried()
+                .size(0.9f, 0.3f)
+                .tint(kFlameCore, kFlameBody, kFlameTip)
+                .fading(),
+            Recipe(Art::Puff, 36).looping().every(2).size(0.5f, 1.4f).tint({0.4f, 0.4f, 0.4f}).fading(0.5f)};
+}
+
+EmitterList shellBlast() {
+    return impact(kFlameBody, 2.5f) + shockWave(kDust, 2.5f);
+}
+
 Blob coreBlock() {
     using enum PlEffect;
     const std::pair<PlEffect, EmitterList> heroEffects[] = {
@@ -262,6 +279,8 @@ Blob coreBlock() {
         .effect(203, {groundDust(8, 0.6f, 0.08f)})
         // A pane's shatter.
         .effect(28, impact(kIce, 0.8f))
+        .effect(19, shellTrail())
+        .effect(20, shellBlast())
         .effect(kBarrierStrike, barrierStrike())
         .build();
 }

@@ -7,6 +7,7 @@
 #include "disc/formats/event_writer.h"
 #include "disc/formats/package_writer.h"
 #include "disc/formats/placement_writer.h"
+#include "disc/formats/trigger_writer.h"
 #include "disc/sample/effects/effect_art.h"
 #include "disc/sample/effects/room_effects.h"
 #include "disc/sample/figure/cast.h"
@@ -79,11 +80,12 @@ Blob hallEffects() {
 Blob yardEffects() {
     const Recipe flash =
         Recipe(Art::Glint, 10).count(6).size(0.5f, 0.1f).tint(kFlameCore).fading().thrown(V0101, 0.05f);
+    // Large and bright enough to be seen coming down the yard.
     const Recipe ball = Recipe(Art::Puff, 12)
                             .looping()
                             .every(1)
                             .carried()
-                            .size(0.5f, 0.2f)
+                            .size(0.9f, 0.35f)
                             .tint(kFlameCore, kFlameBody, kFlameTip)
                             .fading();
     const Recipe burst =
@@ -150,11 +152,20 @@ StageSet hallSet() {
 
 StageSet yardSet() {
     StageSet set(kAfternoon);
-    set.ground(Cobbles, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kNorth + kMargin});
+    set.ground(Cobbles, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kCourtNorth + kMargin});
     addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
-    addYardWall(set, {{0, 0, kNorth}, kPi}, 2 * kHalfWidth);
-    addYardWall(set, {{-kHalfWidth, 0, 0}, kHalfPi}, kNorth - kSouth);
-    addYardWall(set, {{kHalfWidth, 0, 0}, -kHalfPi}, kNorth - kSouth);
+    addYardWall(set, {{0, 0, kCourtNorth}, kPi}, 2 * kHalfWidth);
+    // The side walls in two lengths each, the yard's and the court's.
+    for (const auto& [from, to] : {std::pair{kSouth, kCourtSouth}, std::pair{kCourtSouth, kCourtNorth}}) {
+        addYardWall(set, {{-kHalfWidth, 0, (from + to) / 2}, kHalfPi}, to - from);
+        addYardWall(set, {{kHalfWidth, 0, (from + to) / 2}, -kHalfPi}, to - from);
+    }
+    // The wall between the yard and the court of the arm, open in its middle; each half's face is to the yard.
+    const f32 half = (kHalfWidth - kCourtOpening) / 2;
+    for (const f32 side : {-1.0f, 1.0f}) {
+        addYardWall(set, {{side * (kCourtOpening + half), 0, kCourtSouth}, kPi}, 2 * half);
+        addPillar(set, {side * (kCourtOpening + 0.4f), 0, kCourtSouth - 0.4f}, 4);
+    }
     // The balcony that the lift comes down from.
     set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
     addPillar(set, {-10, 0, 10}, 4);
@@ -163,6 +174,18 @@ StageSet yardSet() {
         addDoor(set, door);
     }
     return set;
+}
+
+// In the court the camera stands farther back and looks at a point higher on the hero, level, so that a fist held high
+// over him, or lying before him, is in the picture with him. Tilted up instead, the eye would sink under the floor.
+ACD_RECORD courtCamera() {
+    return {.area = boxArea({0, 0, (kCourtSouth + kCourtNorth) / 2}, 2 * kHalfWidth, kCourtNorth - kCourtSouth + 1, 8),
+            .keepScale = 1.05f,
+            .easeRate = 0.05f,
+            .distance = 8.5f,
+            .kind = AreaCamKind::FixedPitchAndHeight,
+            .lookHeight = 2.6f,
+            .angle = 0.02f};
 }
 
 std::vector<RoomObject> hallObjects() {
@@ -193,7 +216,7 @@ std::vector<RoomObject> yardObjects() {
         {.objId = 0x353, .position = kLiftTop, .breakKey = kLiftKey},
         {.objId = 0x3b3, .position = kTopCourse[0], .breakKey = kTopKey},
         {.objId = 0x3b5, .position = {6, 0, 8}, .rotation = {0, kPi, 0}, .breakKey = kStatueKey},
-        {.objId = 0x3bd, .position = {-9, 0, 10}, .breakKey = kMortarKey},
+        {.objId = 0x3bd, .position = kMortarPlace, .breakKey = kMortarKey},
         {.objId = 0x35d, .position = {4, 0, -6}},
         {.objId = 0x357, .position = {-4, 0, -9}},
         {.objId = 0x350, .position = {0, 0, 0}},
@@ -201,6 +224,10 @@ std::vector<RoomObject> yardObjects() {
         {.objId = 0x3a6, .position = {10, 0, -10}},
         {.objId = 0x35e, .position = {-10, 0, 0}, .breakKey = kCartKey},
         {.objId = 0x421, .position = kShuttleStart, .breakKey = kShuttleKey},
+        // Heals in the court, by its opening and behind the arm, for a hero who steps out of the fight to take them.
+        {.objId = 0x3c0, .position = {-9, 0.5f, kCourtSouth + 2}, .breakKey = "YHEAL1"},
+        {.objId = 0x3c0, .position = {9, 0.5f, kCourtSouth + 2}, .breakKey = "YHEAL2"},
+        {.objId = 0x3c8, .position = {-10, 0.5f, kCourtNorth - 2}, .breakKey = "YHEAL3"},
     };
 }
 
@@ -255,7 +282,7 @@ void addWorks(SampleDisc& disc) {
     DoorBoards yardBoards = doorBoards({{kYardToHallFace, "THE WORKS"}, {kYardToOwnersFace, "THE RIDERS' ROOM"}},
                                        static_cast<u8>(yardScenery.textures().size()));
     yardScenery.addTo(yard, std::move(yardBoards.meshes), std::move(yardBoards.pictures));
-    yard.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", yardEffects());
+    yard.package.add("ACD", writeAreaCameras(kUsualFraming, {courtCamera()})).add("EFF", yardEffects());
     addRoomSound(disc, kYard, kWorksSound);
 
     // The yard's east door to the owners' room.

@@ -267,18 +267,6 @@ Blob nozzlePack() {
 
 // ---- Packs with motions
 
-// A motion of part `part` turning about x through the keys (frame, angle), once or looped.
-Blob swingMotion(s32 part, u16 frames, const std::vector<std::pair<u16, f32>>& keys,
-                 MotionWriter::Repeat repeat = MotionWriter::Once) {
-    MotionWriter motion(frames, repeat);
-    std::vector<VecKey> turns;
-    for (const auto& [frame, angle] : keys) {
-        turns.push_back({frame, {angle, 0, 0}});
-    }
-    motion.rotate(part, turns);
-    return motion.build();
-}
-
 // The model and textures in words 1 and 2 (or wherever `modelWord` says), each motion in its word and its sequence in
 // the next.
 struct MotionPack {
@@ -298,44 +286,129 @@ Blob packWithMotions(const MotionPack& parts) {
     return pack.build();
 }
 
-// The hand: a fist on a forearm that swings about x from part 0. Parts 1 to 9 are the pieces of the fist, part 4 its
-// middle (the hurt box), part 6 its knuckles (its sound) and part 10 its tip (the sphere). The fist shows on layer 1,
-// which flashes when hit.
+// The hand: a fist of nine blocks (parts 1 to 9) on part 0, which hangs by a chain of links (parts 11 and on) from the
+// arm's beam. Its part 4 is the fist's back, where its hurt box starts, part 6 its knuckles (its sound) and part 10 its
+// front (the sphere). Idle, the fist hangs high before the beam, where it can be seen from afar; a strike raises it and
+// brings it down along the ground, as far out as the variant's reach, and after its hold it is let down there again and
+// lies, open to blows, until it rises. The fist shows on layer 1, which flashes when hit.
+namespace hand {
+
+constexpr cVec kShoulder{0, 6.6f, 0};
+constexpr cVec kIdle{0, 3.6f, 2.2f};
+constexpr cVec kRaised{0, 8.2f, 1.4f};
+constexpr f32 kOnGround = 0.75f;  // the fist's middle, when it lies
+constexpr f32 kReach[] = {12.5f, 16.5f,
+                          20.5f};  // where the fist's front comes down, by variant: the far edges of their bands
+constexpr f32 kLength = 4.2f;      // of the fist, from its back
+constexpr int kLinks = 6;
+constexpr u8 kFirstLink = 11;
+
+cVec landed(u16 variant) {
+    return {0, kOnGround, kReach[variant] - kLength};
+}
+
+// The fist at `fist`, and each link on the line from the shoulder to it, sagging a little in the middle.
+void pose(std::vector<std::vector<VecKey>>& tracks, u16 frame, const cVec& fist) {
+    tracks[0].push_back({frame, fist});
+    const cVec wrist = fist + cVec{0, 0.3f, 0.2f};
+    for (int link = 0; link < kLinks; ++link) {
+        const f32 share = (static_cast<f32>(link) + 0.5f) / kLinks;
+        const f32 sag = 0.8f * share * (1 - share) * 4;
+        tracks[static_cast<std::size_t>(link + 1)].push_back(
+            {frame, kShoulder + (wrist - kShoulder) * share - cVec{0, sag, 0}});
+    }
+}
+
+// A motion through the fist's places (frame, place).
+Blob motion(u16 frames, const std::vector<std::pair<u16, cVec>>& keys,
+            MotionWriter::Repeat repeat = MotionWriter::Once) {
+    std::vector<std::vector<VecKey>> tracks(kLinks + 1);
+    for (const auto& [frame, fist] : keys) {
+        pose(tracks, frame, fist);
+    }
+    MotionWriter writer(frames, repeat);
+    writer.move(0, tracks[0]);
+    for (int link = 0; link < kLinks; ++link) {
+        writer.move(kFirstLink + link, tracks[static_cast<std::size_t>(link + 1)]);
+    }
+    return writer.build();
+}
+
+}  // namespace hand
+
 Blob handPack() {
+    using namespace hand;
     Skeleton bones;
-    const u8 root = bones.add({0, 6, 0});
+    const u8 root = bones.add(kIdle);
     Surface fist;
     Surface broken;
-    for (int piece = 1; piece <= 9; ++piece) {
-        const cVec at{static_cast<f32>((piece - 1) % 3) - 1, 1.0f + 0.3f * static_cast<f32>((piece - 1) / 3),
-                      3.5f + 0.8f * static_cast<f32>((piece - 1) / 3)};
+    // Three rows of three from the back: part 1 is the middle block, by which the arm measures how near the hand is,
+    // and part 4 the back row's middle.
+    constexpr std::array<cVec, 9> kBlocks{{{0, 0, 2.1f},
+                                           {-1.4f, 0, 0.7f},
+                                           {1.4f, 0, 0.7f},
+                                           {0, 0, 0.7f},
+                                           {-1.4f, 0, 2.1f},
+                                           {0, 0.2f, 3.5f},
+                                           {1.4f, 0, 2.1f},
+                                           {-1.4f, 0, 3.5f},
+                                           {1.4f, 0, 3.5f}}};
+    for (const cVec& block : kBlocks) {
+        const cVec at = kIdle + block;
         const u8 part = bones.add(at, root);
-        fist.box(at - cVec{0.5f, 0.5f, 0.5f}, at + cVec{0.5f, 0.5f, 0.5f}, on(part));
-        broken.box(at - cVec{0.35f, 0.35f, 0.35f}, at + cVec{0.35f, 0.35f, 0.35f}, on(part));
+        fist.box(at - cVec{0.7f, 0.75f, 0.7f}, at + cVec{0.7f, 0.75f, 0.7f}, on(part));
+        broken.box(at - cVec{0.45f, 0.45f, 0.45f}, at + cVec{0.45f, 0.45f, 0.45f}, on(part));
     }
-    const u8 tip = bones.add({0, 1.3f, 5.8f}, root);
-    Surface forearm;
-    forearm.box({-0.5f, 5.4f, -0.5f}, {0.5f, 6.4f, 3}, on(root)).box({-0.6f, 1, 5.4f}, {0.6f, 1.6f, 6.2f}, on(tip));
-    const Blob model = writeModel({meshOf("forearm", forearm, 0), meshOf("fist", fist, cOm59::kFlashLayer),
-                                   meshOf("pieces", broken, kBrokenLayer)},
-                                  bones);
+    const u8 tip = bones.add(kIdle + cVec{0, 0, 3.6f}, root);
+    fist.box(kIdle + cVec{-2, 0.6f, 0}, kIdle + cVec{2, 1.1f, 4.2f}, on(tip));  // the knuckles' ridge
+    Surface chain;
+    std::vector<std::vector<VecKey>> rest(kLinks + 1);
+    pose(rest, 0, kIdle);
+    for (int link = 0; link < kLinks; ++link) {
+        const cVec at = rest[static_cast<std::size_t>(link + 1)][0].value;
+        const u8 part = bones.add(at);
+        chain.box(at - cVec{0.35f, 0.35f, 0.35f}, at + cVec{0.35f, 0.35f, 0.35f}, on(part));
+    }
+    const Blob model = writeModel(
+        {meshOf("chain", chain, 0), meshOf("fist", fist, cOm59::kFlashLayer), meshOf("pieces", broken, kBrokenLayer)},
+        bones);
     const cOm59::Motions& words = cOm59::kMotions;
+    const cVec bob = kIdle + cVec{0, 0.4f, 0};
     std::vector<std::tuple<u32, Blob, Sequence>> motions{
-        {words.idle, swingMotion(root, 60, {{0, -0.5f}, {30, -0.4f}, {59, -0.5f}}, MotionWriter::Loop), {}},
-        {words.rest, swingMotion(root, 30, {{0, 0.9f}, {29, 0.9f}}, MotionWriter::Loop), {}},
-        {words.hold, swingMotion(root, 30, {{0, 1.0f}, {29, 1.0f}}, MotionWriter::Loop), {}},
-        {words.slam, swingMotion(root, 20, {{0, -0.5f}, {19, 1.2f}}), {}},
-        {words.slamReturn, swingMotion(root, 20, {{0, 1.2f}, {19, -0.5f}}), {}},
-        {words.settle, swingMotion(root, 20, {{0, 0}, {19, -0.5f}}), {}},
+        {words.idle, motion(60, {{0, kIdle}, {30, bob}, {59, kIdle}}, MotionWriter::Loop), {}},
+        {words.rest, motion(30, {{0, landed(0)}, {29, landed(0)}}, MotionWriter::Loop), {}},
+        // Held up, shaking, before it is let down.
+        {words.hold,
+         motion(30,
+                {{0, kRaised},
+                 {8, kRaised + cVec{0.15f, 0.2f, 0}},
+                 {16, kRaised},
+                 {24, kRaised + cVec{-0.15f, 0.2f, 0}},
+                 {29, kRaised}},
+                MotionWriter::Loop),
+         {}},
+        {words.slam, motion(20, {{0, kIdle}, {19, landed(0)}}), {}},
+        {words.slamReturn, motion(20, {{0, landed(0)}, {19, kIdle}}), {}},
+        {words.settle, motion(20, {{0, kRaised}, {19, kIdle}}), {}},
     };
     for (u16 variant = 0; variant < 3; ++variant) {
-        const u16 blow = static_cast<u16>(14 + 4 * variant);
-        motions.emplace_back(words.strike[variant],
-                             swingMotion(root, static_cast<u16>(blow + 6), {{0, -0.5f}, {8, -1.2f}, {blow, 1.0f}}),
-                             Sequence{.windows = {{.start = static_cast<u16>(blow - 2), .end = blow, .bits = 0x1}}});
-        motions.emplace_back(words.release[variant], swingMotion(root, 20, {{0, 1.0f}, {6, 1.2f}, {19, 1.0f}}),
+        const cVec down = landed(variant);
+        // Up for a second, which gives one who sees it the time to step aside, down in a few frames, and up again to be
+        // held.
+        const u16 blow = static_cast<u16>(38 + 4 * variant);
+        motions.emplace_back(
+            words.strike[variant],
+            motion(static_cast<u16>(blow + 16), {{0, kIdle},
+                                                 {30, kRaised},
+                                                 {blow, down},
+                                                 {static_cast<u16>(blow + 4), down},
+                                                 {static_cast<u16>(blow + 15), kRaised}}),
+            Sequence{
+                .windows = {{.start = static_cast<u16>(blow - 2), .end = static_cast<u16>(blow + 1), .bits = 0x1}}});
+        // Let down, it lies while its hurt box is on, and rises at the end.
+        motions.emplace_back(words.release[variant], motion(80, {{0, kRaised}, {6, down}, {62, down}, {79, kIdle}}),
                              Sequence{});
-        motions.emplace_back(words.recoil[variant], swingMotion(root, 20, {{0, 1.0f}, {19, -0.5f}}), Sequence{});
+        motions.emplace_back(words.recoil[variant], motion(20, {{0, down}, {19, kIdle}}), Sequence{});
     }
     return packWithMotions({.model = model, .color = {150, 130, 110}, .motions = std::move(motions)});
 }
