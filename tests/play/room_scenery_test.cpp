@@ -90,6 +90,9 @@ TEST(RoomScenery, OverTheWallsOfRoomsOpenToTheSkyTheTownStandsWhereTheGroundEnds
         {0x200, {-4, 0, -10.9f}, -kHalfPi},  // by its south wall
         {0x700, {-4, 0, 10.9f}, kHalfPi},    // the sand pit
         {0x103, {0, 0, 28.9f}, kHalfPi},     // the sparring hall
+        {0x202, {-10.9f, 0, -3}, 0},         // the works yard, by its west wall
+        {0x202, {-4, 0, -10.9f}, -kHalfPi},  // by its south wall
+        {0x202, {-10.9f, 0, 24}, 0},         // the arm's court, by its west wall
     };
     playWholeGame([&](WholeGame& game) {
         game.boot(sampleFiles());

@@ -173,6 +173,8 @@ StageSet yardSet() {
     for (const Stance& door : {kYardToHallFace, kYardToOwnersFace}) {
         addDoor(set, door);
     }
+    // The town around, as about the hall: the court's camera stands high enough to look over the walls.
+    addTownAround(set, {-kHalfWidth - kMargin, 0, kSouth - kMargin}, {kHalfWidth + kMargin, 0, kCourtNorth + kMargin});
     return set;
 }
 
