@@ -593,6 +593,31 @@ TEST_F(ArmAndHands, TheNearerHandStrikesTheHeroWithinReach) {
     EXPECT_TRUE(allFinite);
 }
 
+// The fist comes down on the ground between the arm and the hero, and lies there where his blows reach it.
+TEST_F(ArmAndHands, AStrikeComesDownBeforeTheArmAndTheFistLiesThereToBeHurt) {
+    arm->setRot({0, kPi, 0});  // facing him, as the yard's module sets it
+    hero->setPos({0, 0, -2});
+    cOm59* lying = nullptr;
+    ASSERT_TRUE(playUntil(
+        [&] {
+            for (cOm59* hand : hands) {
+                if (hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Slammed) {
+                    lying = hand;
+                }
+            }
+            return lying != nullptr;
+        },
+        400));
+    play(10);
+    const cVec fist = lying->partPos(cOm59::kBoxPart);
+    EXPECT_LT(std::hypot(fist.x - hero->pos->x, fist.z - hero->pos->z),
+              std::hypot(arm->pos->x - hero->pos->x, arm->pos->z - hero->pos->z) - 4)
+        << "before the arm, toward the hero";
+    EXPECT_LT(fist.y, 1.5f) << "on the ground";
+    heroStrike(*lying->getLockOnPos(), 10);
+    EXPECT_EQ(lying->vital, cOm59::kVital - 10);
+}
+
 TEST_F(ArmAndHands, TheArmRestsWhileTheHeroIsFarOrHeld) {
     hero->setPos({0, 0, -20});
     play(60);
