@@ -4,6 +4,7 @@
 #include "core/package.h"
 #include "core/task/task.h"
 #include "enemy/em_manage.h"
+#include "object/math/steering.h"
 #include "object/model/mesh.h"
 #include "object/obj_ref.h"
 #include "player/heat.h"
@@ -575,9 +576,10 @@ protected:
 };
 
 TEST_F(ArmAndHands, TheNearerHandStrikesTheHeroWithinReach) {
+    arm->setRot({0, kPi, 0});  // facing him, its first hand on his right
     play(30);
-    EXPECT_NEAR(hands[0]->pos->x, -3, 1e-3f) << "the hand hangs where the arm holds it";
-    hero->setPos({-3, 0, 0});
+    EXPECT_NEAR(hands[0]->pos->x, 3, 1e-3f) << "the hand hangs where the arm holds it";
+    hero->setPos({3, 0, 0});
     ASSERT_TRUE(playUntil([&] { return hands[0]->action == cOm59::Action::Strike; }, 120));
     EXPECT_EQ(arm->armHandNo, 0);
     EXPECT_EQ(hands[1]->action, cOm59::Action::Idle);
@@ -616,6 +618,21 @@ TEST_F(ArmAndHands, AStrikeComesDownBeforeTheArmAndTheFistLiesThereToBeHurt) {
     EXPECT_LT(fist.y, 1.5f) << "on the ground";
     heroStrike(*lying->getLockOnPos(), 10);
     EXPECT_EQ(lying->vital, cOm59::kVital - 10);
+}
+
+// Off to either side of its heading, the arm turns to face him before its hand strikes.
+TEST_F(ArmAndHands, TheArmTurnsToAHeroOnEitherSide) {
+    for (const f32 side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        arm->setRot({0, kPi, 0});
+        hero->setPos({side * 4, 0, 2});
+        const f32 before = std::fabs(Dest_diff(*arm->pos, arm->rot.y, *hero->pos));
+        ASSERT_GT(before, cOm5c::kAimed);
+        play(160);
+        EXPECT_LE(std::fabs(Dest_diff(*arm->pos, arm->rot.y, *hero->pos)), cOm5c::kAimed + 0.01f);
+        hero->setPos({0, 0, -30});
+        play(400);
+    }
 }
 
 TEST_F(ArmAndHands, TheArmRestsWhileTheHeroIsFarOrHeld) {

@@ -1,5 +1,7 @@
 #include "roomobj/scenery/arm_hands.h"
 
+#include <cmath>
+
 #include "collision/body/solid_manage.h"
 #include "collision/damage/damage_manage.h"
 #include "collision/level/collision_scroll.h"
@@ -489,7 +491,8 @@ void cOm5c::modeWork() {
             }
             break;
         case Step::Aim:
-            if (Dest_diff(*pos, rot.y, target) > kAimed) {
+            // Off to either side: the difference is signed.
+            if (std::fabs(Dest_diff(*pos, rot.y, target)) > kAimed) {
                 step = Step::Turn;
             } else {
                 strikeIfIdle();
@@ -502,7 +505,7 @@ void cOm5c::modeWork() {
             const s32 level = CoreSave.getGameLevel();
             const f32 speed = level == 0 ? 0 : kTurnSpeed(level);
             setRot({rot.x, Adjust_theta(rot.y + Turn_dest(*pos, rot.y, target, speed * GimmickRate())), rot.z});
-            if (Dest_diff(*pos, rot.y, target) <= kAimed) {
+            if (std::fabs(Dest_diff(*pos, rot.y, target)) <= kAimed) {
                 strikeIfIdle();
             }
             break;
