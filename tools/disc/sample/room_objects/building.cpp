@@ -94,38 +94,6 @@ void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish
     collision.addWall({low.x, 0, high.z}, {low.x, 0, low.z}, kHeight);
 }
 
-// Beyond the walls, for a camera that is behind the hero and outside them: the rest of the house, its floor and ceiling
-// going on to walls farther out, so that what the camera sees past a wall that it looks through is never the sky.
-void addSurroundings(StageSet& set, const cVec& low, const cVec& high, const Finish& roomWalls,
-                     const Finish& roomFloor) {
-    constexpr f32 kMargin = 6.5f;  // more than the camera's distance behind the hero
-    // Evenly lit, about as the room is under its lamps, with no lamp of their own to light the figures, and casting no
-    // shadow, which would darken the room's own floor.
-    constexpr f32 kLit = 0.8f;
-    const Finish walls{roomWalls.material, roomWalls.tint * kLit, true};
-    const Finish floor{roomFloor.material, roomFloor.tint * kLit, true};
-    const Finish ceiling{Planks, V1111 * (0.5f * kLit), true};
-    const cVec outerLow = low - cVec{kMargin, 0, kMargin};
-    const cVec outerHigh = high + cVec{kMargin, 0, kMargin};
-    const std::pair<cVec, cVec> strips[] = {
-        {outerLow, {outerHigh.x, 0, low.z}},
-        {{outerLow.x, 0, high.z}, outerHigh},
-        {{outerLow.x, 0, low.z}, {low.x, 0, high.z}},
-        {{high.x, 0, low.z}, {outerHigh.x, 0, high.z}},
-    };
-    for (const auto& [from, to] : strips) {
-        set.ground(floor, from, to);
-        set.piece();
-        for (f32 x = from.x; x < to.x; x += kPanel) {
-            for (f32 z = from.z; z < to.z; z += kPanel) {
-                set.panel(ceiling, {x, kHeight, z}, {std::min(kPanel, to.x - x), 0, 0},
-                          {0, 0, std::min(kPanel, to.z - z)});
-            }
-        }
-    }
-    addWallFaces(set, walls, outerLow, outerHigh);
-}
-
 // A lettered board that hangs under the ceiling.
 struct HangingBoard {
     Stance centre;
@@ -259,7 +227,7 @@ void addHall(StageSet& set) {
     constexpr Finish kFloor{Planks, {0.85f, 0.7f, 0.55f}};
     set.ground(kFloor, kHallLow, kHallHigh);
     addEnclosure(set, kHallLow, kHallHigh, kWalls);
-    addSurroundings(set, kHallLow, kHallHigh, kWalls, kFloor);
+    addIndoorSurroundings(set, kHallLow, kHallHigh, kHeight, kWalls, kFloor);
     addDoor(set, kHallToStreet);
     addDoor(set, kHallToWorkshop);
     addLanternOver(set, kHallToWorkshop);
@@ -316,7 +284,7 @@ void addBack(StageSet& set) {
     constexpr Finish kFloor{Flagstones, {0.8f, 0.8f, 0.8f}};
     set.ground(kFloor, kBackLow, kBackHigh);
     addEnclosure(set, kBackLow, kBackHigh, kBackWalls);
-    addSurroundings(set, kBackLow, kBackHigh, kBackWalls, kFloor);
+    addIndoorSurroundings(set, kBackLow, kBackHigh, kHeight, kBackWalls, kFloor);
     addDoor(set, kBackToHall);
     addDoorFrames(set);
     set.lamp({0, 3.4f, 13}, {1, 0.9f, 0.75f}, 9);
