@@ -7,6 +7,7 @@
 #include "enemy/em_manage.h"
 #include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
+#include "object/math/steering.h"
 #include "object/model/mesh.h"
 #include "player/pl00.h"
 #include "render/scroll_array.h"
@@ -166,6 +167,47 @@ TEST(ArenaBattle, ItsFoesComeOneByOneAndAWinPaysAndLeadsBackToTheHall) {
         EXPECT_EQ(CoreSave.getGold(), gold + ColiseumBattleTable()[0].prize);
         EXPECT_FALSE(CoreSave.ckArenaBattle());
         EXPECT_LT(kelVu0LengthAB(*Getplayer()->pos, casino_hall::kDeskFront), 1) << "back at the desk";
+    });
+}
+
+// A man of the first battle finished with the prompt dies there and then, and nobody comes in his place, however the
+// draws fall that let some men bring in a helper as they die: each finish takes one off the count, and the third wins.
+TEST(ArenaBattle, EachFoeFinishedInTheFirstBattleTakesOneOffTheCount) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (int wait = 0; wait < 8; ++wait) {
+            SCOPED_TRACE(wait);
+            game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+            game.run(wait);  // each entry meets other draws
+            chooseBattle(game, 0, 0x40);
+            ASSERT_EQ(foes().size(), 3u);
+            for (std::size_t left = 3; left > 0; --left) {
+                auto* foe = static_cast<cEm00*>(foes().front());
+                const u8 seat = foe->setNo;
+                const cVec toward = VecUnit(cVec{-foe->pos->x, 0, -foe->pos->z});
+                cScenario::moveObjPos(Sys.player, foe->pos->x + toward.x * 6, 0, foe->pos->z + toward.z * 6, 0);
+                ASSERT_TRUE(game.runUntil([&] { return kelVu0LengthAB(*foe->pos, *Getplayer()->pos) < 3; }, 300))
+                    << left << " comes";
+                // Right before him.
+                const cVec before = *foe->pos + VecUnit(*Getplayer()->pos - *foe->pos) * 1.2f;
+                cScenario::moveObjPos(Sys.player, before.x, 0, before.z, 0);
+                // Dizzy and nearly beaten, as the blows before a finish leave him.
+                foe->vital = 10;
+                foe->stunTimer = 150;
+                foe->setAction(Em00DamageAction::Stun);
+                pl00& hero = *Getplayer();
+                hero.rot.y += Turn_dest(*hero.pos, hero.rot.y, *foe->pos, kPi);
+                game.run(5);
+                game.tap(Button::Circle);
+                ASSERT_TRUE(game.runUntil([&] { return !g_EmManage.GetEm(seat); }, 300)) << left;
+                game.run(30);
+                ASSERT_EQ(Sys.currentRoom, 0x40);
+                EXPECT_EQ(foes().size(), left - 1);
+                EXPECT_EQ(g_EmManage.activeCount, static_cast<s32>(left - 1)) << "nobody came in his place";
+            }
+            ASSERT_TRUE(game.runUntilPlaying(casino_hall::kRoom));
+            EXPECT_TRUE(CoreSave.GetFightingRingClearFlag(1));
+        }
     });
 }
 

@@ -11,6 +11,7 @@
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "enemy/em00/em00.h"
 #include "minigame/arena/coliseum_record.h"
 
 namespace disc {
@@ -47,7 +48,9 @@ constexpr f32 kFirstRingRadius = 16;
 constexpr u8 kRestingWaitType = 3;
 constexpr f32 kRestingRadius = 14;
 constexpr f32 kRestingTurns[] = {0.5f, 0.25f, 0.75f};
-// They are the plainest of the plain: none who throws sand on the ring's floor or runs off when hurt.
+// They are the plainest of the plain: none who throws sand on the ring's floor or runs off when hurt. Nobody brings
+// a man in as he falls, whatever the draw that lets some men do so: the newcomer would come where the fallen one was,
+// which after a finishing hold is inside the hero, and would be one more to beat than the counter shows.
 constexpr eObjId kRestingKinds[] = {0x200, 0x201, 0x200};
 // Between the seats, out of their reach, a whole heal each way for a hero who has beaten one and walks on to the next,
 // so that he meets each of the later two with his life whole; nothing remembers them taken, so that every visit finds
@@ -153,6 +156,7 @@ std::vector<Placement> sharedPlacement(u16 room) {
                 person.position = ringPoint(kRestingRadius, kRestingTurns[seat++]);
                 person.angle = std::atan2(-person.position.x, -person.position.z);
                 person.pattern = kRestingWaitType;
+                person.flags = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
             }
         }
     }
