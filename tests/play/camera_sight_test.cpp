@@ -73,6 +73,16 @@ cGameObj* placedObject(const char* key) {
     return dynamic_cast<cGameObj*>(objbaseArray.SearchOM(PackName(key)));
 }
 
+// The hero `away` from the placed object: with his back to it the camera's hiding takes it away, facing it not.
+void expectGivesWayBehind(WholeGame& game, const char* key, const cVec& away) {
+    SCOPED_TRACE(key);
+    const cGameObj* const object = placedObject(key);
+    ASSERT_NE(object, nullptr);
+    const f32 awayYaw = std::atan2(away.x, away.z);
+    EXPECT_TRUE(hiddenWithHeroAt(game, *object, away, awayYaw)) << "with his back to it";
+    EXPECT_FALSE(hiddenWithHeroAt(game, *object, away, awayYaw + kPi)) << "facing it";
+}
+
 }  // namespace
 
 TEST(CameraSight, TheBuildingsHallThingsGiveWay) {
@@ -87,12 +97,7 @@ TEST(CameraSight, TheBuildingsHallThingsGiveWay) {
                                         {"SHANG1", cVec{0, 0, -2.4f}},
                                         {"SWINDOW", cVec{2.4f, 0, 0}},
                                         {"URN", cVec{1.8f, 0, 1.8f}}}) {
-            SCOPED_TRACE(key);
-            const cGameObj* const object = placedObject(key);
-            ASSERT_NE(object, nullptr);
-            const f32 awayYaw = std::atan2(away.x, away.z);
-            EXPECT_TRUE(hiddenWithHeroAt(game, *object, away, awayYaw)) << "with his back to it";
-            EXPECT_FALSE(hiddenWithHeroAt(game, *object, away, awayYaw + kPi)) << "facing it";
+            expectGivesWayBehind(game, key, away);
         }
     });
 }
@@ -173,12 +178,7 @@ TEST(CameraSight, TheWorkshopsDoorsGiveWayWithTheirWalls) {
         game.enterRoom(0x106, {0, 0, 0});
         for (const auto& [key, away] :
              {std::pair{"WGREAT", cVec{0, 0, -1.05f}}, {"WDOOR1", cVec{0, 0, -1.05f}}, {"WPANEL", cVec{0, 0, 0.9f}}}) {
-            SCOPED_TRACE(key);
-            const cGameObj* const object = placedObject(key);
-            ASSERT_NE(object, nullptr);
-            const f32 awayYaw = std::atan2(away.x, away.z);
-            EXPECT_TRUE(hiddenWithHeroAt(game, *object, away, awayYaw)) << "with his back to it";
-            EXPECT_FALSE(hiddenWithHeroAt(game, *object, away, awayYaw + kPi)) << "facing it";
+            expectGivesWayBehind(game, key, away);
         }
     });
 }
