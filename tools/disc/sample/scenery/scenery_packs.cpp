@@ -10,6 +10,7 @@
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/scenery/gimmick_packs.h"
 #include "disc/sample/scenery/runner_pack.h"
+#include "disc/sample/ui/paint.h"
 #include "roomobj/scenery/breakables.h"
 #include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/fire_source.h"
@@ -370,13 +371,32 @@ Blob treasureBoxPack() {
          .textures = objectTexture(Material::Crate, {170, 120, 40})});
 }
 
+// The dud's skin: a painted ball of crimson and gold bands, dotted with stars, so that it reads as a prize until it
+// bursts.
+Blob prizeBallTexture() {
+    constexpr int kSize = 64;
+    constexpr int kBands = 4;
+    paint::Canvas ball(kSize, kSize);
+    ball.fill(paint::box(0, 0, kSize, kSize), paint::kCrimson);
+    for (int band = 0; band < kBands; ++band) {
+        const f32 top = (static_cast<f32>(band) + 0.4f) * kSize / kBands;
+        ball.fill(paint::box(0, top, kSize, top + 5), paint::kGold);
+    }
+    for (int star = 0; star < kBands; ++star) {
+        const f32 x = (static_cast<f32>(star) + 0.5f) * kSize / kBands;
+        const f32 y = (static_cast<f32>(star % 2) + 0.1f) * kSize / kBands + 4;
+        ball.fill(paint::star(x, y, 5, 2, 5), paint::kPaleGold);
+    }
+    return writeTm3({{ball}});
+}
+
 // The dud: a ball on part 0 (layer 0) that swells over its motion, and seven shards on parts 1 to 7 (layer 64); its
 // effect block holds the burst.
 Blob swellingPrizePack() {
     Skeleton bones;
     const u8 ball = bones.add({0, 0.3f, 0});
     Surface whole;
-    whole.box({-0.25f, 0.05f, -0.25f}, {0.25f, 0.55f, 0.25f}, {.skin = Skin::on(ball)});
+    whole.ellipsoid({0, 0.3f, 0}, {0.25f, 0.25f, 0.25f}, 12, {.skin = Skin::on(ball)});
     Surface shards;
     for (int piece = 0; piece < 7; ++piece) {
         const f32 x = static_cast<f32>(piece % 3) * 0.2f - 0.2f;
@@ -403,7 +423,7 @@ Blob swellingPrizePack() {
         .set(cOme9::kMotionWord, "MOT", swell.build())
         .set(cOme9::kEffectWord, "EFF", effects.build())
         .set(cOme9::kSequenceWord, "SEQ", writeSequence())
-        .set(cOme9::kSequenceWord + 1, "TM3", texture({220, 80, 160}));
+        .set(cOme9::kSequenceWord + 1, "TM3", prizeBallTexture());
     return pack.build();
 }
 
