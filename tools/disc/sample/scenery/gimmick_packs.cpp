@@ -9,6 +9,7 @@
 #include "disc/formats/package_writer.h"
 #include "disc/sample/rooms/materials.h"
 #include "disc/sample/sample_disc.h"
+#include "disc/sample/ui/paint.h"
 #include "roomobj/scenery/arm_hands.h"
 #include "roomobj/scenery/cloth_curtain.h"
 #include "roomobj/scenery/fire_spitter.h"
@@ -178,11 +179,21 @@ Blob liftPack() {
                    .color = {120, 125, 130}});
 }
 
+// A tip sign: a blue plate with a golden rim and a question mark on both faces, turning at head height, with a
+// gem on top on a part of its own, so that the model is lit as it turns.
 Blob markerPack() {
-    Surface gem;
-    gem.ellipsoid({0, 1.2f, 0}, {0.25f, 0.45f, 0.08f}, 6, on(0, tint(0.5f, 0.8f, 1)));
-    return packOf(
-        {.model = writeModel({meshOf("marker", gem, 0)}), .color = {80, 170, 255}, .material = Material::Plain});
+    Skeleton bones;
+    const u8 plate = bones.add({0, 1.2f, 0});
+    const u8 finial = bones.add({0, 1.62f, 0}, plate);
+    Surface sign;
+    sign.box({-0.3f, 0.9f, -0.04f}, {0.3f, 1.5f, 0.04f}, on(plate))
+        .ellipsoid({0, 1.62f, 0}, {0.09f, 0.12f, 0.09f}, 6, on(finial, tint(1, 0.85f, 0.4f)));
+    constexpr int kSize = 64;
+    paint::Canvas face(kSize, kSize);
+    face.fill(paint::box(0, 0, kSize, kSize), paint::kGold)
+        .fill(paint::box(5, 5, kSize - 5, kSize - 5, 6), paint::downward(5, {70, 150, 240}, kSize - 5, {20, 60, 150}))
+        .letter("?", kSize / 2, kSize / 2 + 2, {.height = 46}, paint::kPaleGold, 2);
+    return writeObjectPack({.model = writeModel({meshOf("marker", sign, 0)}, bones), .textures = writeTm3({{face}})});
 }
 
 // ---- The bomb, the mover, the top and the fire spitter
