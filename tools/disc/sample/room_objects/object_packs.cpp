@@ -23,7 +23,7 @@ constexpr u8 kBroken = 64;
 constexpr u32 kFirstMotionWord = 3;
 constexpr u32 kLastMotionWord = 22;
 constexpr eObjId kBorrowingLauncher = 0x390;  // it takes the pack of 0x37b
-constexpr eObjId kPaper = 0x376;              // the folded letter that hangs on the hero's back
+constexpr eObjId kPaper = 0x376;              // the sealed letter that hangs on the hero's back
 
 Blob plainTexture(Rgba color) {
     return writeTm3(
@@ -129,7 +129,26 @@ f32 buttOf(eObjId id) {
     return -(handle + kBelowFist);
 }
 
-// A folded sheet, flat against the hero's back where it hangs, and flat on the ground where he puts it down.
+// A sealed letter: cream paper, the flap's edges drawn from the top corners down to a red seal.
+Blob paperTexture() {
+    constexpr int kSide = 32;
+    constexpr f32 kMiddle = (kSide - 1) / 2.0f;
+    constexpr f32 kTip = 19;
+    constexpr Rgba kPaperColor{236, 228, 204};
+    return writeTm3({{Image::generate(kSide, kSide, [&](int x, int y) {
+        const f32 across = std::fabs(static_cast<f32>(x) - kMiddle);
+        const f32 flap = kTip * (1 - across / kMiddle);
+        if (across * across + (static_cast<f32>(y) - kTip) * (static_cast<f32>(y) - kTip) < 16) {
+            return Rgba{168, 32, 30};
+        }
+        if (std::fabs(static_cast<f32>(y) - flap) < 0.9f || x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1) {
+            return kPaperColor.scaled(0.78f);
+        }
+        return kPaperColor;
+    })}});
+}
+
+// A letter, flat against the hero's back where it hangs, and flat on the ground where he puts it down.
 Blob paperModel() {
     Surface sheet;
     sheet.box({-0.08f, -0.11f, -0.008f}, {0.08f, 0.11f, 0.008f});
@@ -195,9 +214,8 @@ void addRoomObjectPacks(SampleDisc& disc) {
             continue;
         }
         const bool paper = weapon.id == kPaper;
-        ObjectPack pack{
-            .model = paper ? paperModel() : weaponModel(weapon),
-            .textures = paper ? plainTexture({236, 228, 204}) : objectTexture(weapon.material, weapon.color)};
+        ObjectPack pack{.model = paper ? paperModel() : weaponModel(weapon),
+                        .textures = paper ? paperTexture() : objectTexture(weapon.material, weapon.color)};
         // 0x3ae keeps its glow's effect block at word 3, where the others have their first motion.
         const bool charm = weapon.id == 0x3ae;
         if (charm) {

@@ -163,14 +163,15 @@ MessageTexts texts() {
              "Read and open: L (circle)"
              "{pause 70}{pause 70}{pause 70}{pause 70}{pause 70}{close}"
              "{balloon 0 28 28}{scale 75}"
-             "Try your fists on the two men.\n"
+             "Try your combos on the two men:\n"
+             "they stand and take them.\n"
              "The gate leads into town."
              "{pause 70}{pause 70}"},
             {kControls,
              "{left-stick}W walks, S backs away, A and D turn.\n{l1}Q turns you around.{button}{page}"
              "{square}J strikes, again and again.\n{triangle}I and {cross}K hit harder.{button}{page}"
              "{right-stick}T, F, G and H dodge.\n{circle}L reads signs and opens doors.{button}{page}"
-             "{start}Enter pauses the game: there you arrange\nyour techniques and the roulette.{button}{page}"
+             "{start}Enter pauses the game, to arrange\nyour techniques and the roulette.{button}{page}"
              "There are more lessons\non the boards along the walls.{button}"}};
 }
 
