@@ -45,8 +45,12 @@ constexpr Stance kHallToLotFace{{0, 0, kSouth}};
 constexpr Stance kHallToYardFace{{0, 0, kNorth}, kPi};
 constexpr Stance kYardToHallFace{{0, 0, kSouth}};
 constexpr Stance kYardToOwnersFace{{kHalfWidth, 0, kWorksYardToOwners.pos.z}, -kHalfPi};
-// Boards on the cross wall's face either side of the gate, read from left to right by one who comes up the hall.
-constexpr Stance kGateBoards[] = {{{4.9f, 2.2f, 7.95f}, kPi}, {{-4.9f, 2.2f, 7.95f}, kPi}};
+// Two boards hung across the gate's top, one above the other, read top to bottom by one who comes up the hall: over
+// its face, under the top of the picture and clear of the radar, in sight together from the hall's middle up to the
+// gate, where boards either side of it fell one or the other outside the picture. The gate slides up behind them, and
+// the lower one's edge is above a head that passes under it.
+constexpr Stance kGateBoards[] = {{{0, 3.3f, 7.92f}, kPi}, {{0, 2.6f, 7.92f}, kPi}};
+constexpr f32 kGateBoardHalfWidth = 1.4f;
 constexpr Stance kHallFromYard{{0, 0, kNorth - 3}, kPi};
 constexpr Stance kYardFromHall{{0, 0, kSouth + 2}, 0};
 constexpr Stance kYardDoorToHall{{0, 0, kSouth + 1}, kPi};
@@ -266,9 +270,10 @@ void addWorks(SampleDisc& disc) {
     // down, where a kick lands and a punch passes over.
     constexpr const char* kGateWords[] = {"KICK ITS FACE", "TO OPEN THE GATE"};
     for (std::size_t board = 0; board < std::size(kGateBoards); ++board) {
-        hallBoards.meshes.push_back(letteredBoard(
-            "gateboard" + std::to_string(board),
-            static_cast<u8>(hallScenery.textures().size() + hallBoards.pictures.size()), kGateBoards[board], 1.1f));
+        hallBoards.meshes.push_back(
+            letteredBoard("gateboard" + std::to_string(board),
+                          static_cast<u8>(hallScenery.textures().size() + hallBoards.pictures.size()),
+                          kGateBoards[board], kGateBoardHalfWidth));
         hallBoards.pictures.push_back({boldLetteringPicture(kGateWords[board])});
     }
     hallScenery.addTo(hall, std::move(hallBoards.meshes), std::move(hallBoards.pictures));
