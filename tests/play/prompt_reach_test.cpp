@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "object/math/steering.h"
 #include "player/pl00.h"
+#include "rooms/carry_cues.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
 #include "rooms/r006.h"
@@ -82,6 +83,14 @@ constexpr Thing kThings[] = {
      eActType::Check},
     {"the sand pit's warning board", 0x700, boardFace({-9.5f, 0, -6.6f}, kNorthward), kNorthward, kBoardHalfWidth},
     {"the conjuring spot's board", 0x608, boardFace({-2.2f, 0, -4.3f}, kPi), kPi, kBoardHalfWidth},
+    // A flat mark on the floor, which he may walk onto.
+    {"the conjuring spot's mark",
+     carry::kSpotRoom,
+     carry::kConjurePlace - cVec{0, 0, 0.8f},
+     kSouthward,
+     0.8f,
+     {},
+     eActType::PickUp},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.
     {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},
     {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth, {}, eActType::Door},

@@ -32,6 +32,9 @@ constexpr Stance kGuideBoard{{-2.2f, 0, -4.3f}, kPi};
 constexpr f32 kGuideBeside = 1.6f;  // clear of the pads and the errand runner's way to his switch
 constexpr u16 kGuideTrigger = kErrand + 1;
 constexpr u16 kGuideText = 0;
+// Where a weapon is called: the lit mark, 1.6 across, and a body's length round it, so that one who walks up to it
+// and stops before it is offered the call as well as one who stands on it.
+constexpr f32 kConjureReach = 2.4f;
 
 RoomObject object(eObjId id, const cVec& at, std::string key, f32 yaw = 0) {
     return {.objId = id, .position = at, .rotation = {0, yaw, 0}, .breakKey = std::move(key)};
@@ -77,7 +80,7 @@ StageSet spotSet() {
 
 std::vector<TriggerRecord> spotTriggers() {
     std::vector<TriggerRecord> triggers{
-        targetTrigger(eSceAt_id::Spot, kConjureSpot, roundArea(kConjurePlace, 1), kConjurePlace)};
+        targetTrigger(eSceAt_id::Spot, kConjureSpot, roundArea(kConjurePlace, kConjureReach), kConjurePlace)};
     for (u16 pad = kJumpPad; pad <= kPyramidPad; ++pad) {
         triggers.push_back(scriptTrigger(pad, roundArea(kPads[pad - kJumpPad], 0.5f), eAreaTrgType::Enter));
     }
