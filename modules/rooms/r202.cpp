@@ -58,6 +58,9 @@ void hangHands() {
         if (auto* hand = make<cOm59>(OmId::Hand, kArmPlace)) {
             const f32 side = slot == 0 ? -kHandReach : kHandReach;
             arm->setArm(slot, hand, {side, 0, 0}, {0, slot == 0 ? -kHandInward : kHandInward, 0});
+            // A fist that lies slammed down between the court's camera and the hero, or hangs before it, would fill
+            // the picture: it gives way to the camera as the scenery does.
+            hand->emFlag.set(EmFlag::HideBeforeCamera);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "player/pl00.h"
 #include "render/camera/camera.h"
 #include "render/scroll_array.h"
+#include "roomobj/scenery/arm_hands.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 
@@ -235,6 +236,38 @@ TEST(CameraSight, TheBackRoomsTallThingsGiveWay) {
             EXPECT_TRUE(hiddenWithHeroAt(game, *object, {0, 0, -1.6f}, kPi)) << "with his back to it";
             EXPECT_FALSE(hiddenWithHeroAt(game, *object, {0, 0, -1.6f}, 0)) << "facing it";
         }
+    });
+}
+
+// A fist of the works yard's arm that lies slammed down on the ground, with the hero's back to it: the court's camera
+// behind him looks through it.
+TEST(CameraSight, TheArmsFistLyingOnTheGroundGivesWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x202, {0, 0, -10});
+        cScenario::moveObjPos(Sys.player, 0, 0, 23, 0);
+        cOm59* lying = nullptr;
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                for (cObj* const object : objbaseArray) {
+                    auto* const hand = dynamic_cast<cOm59*>(object);
+                    if (hand && hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Slammed) {
+                        lying = hand;
+                    }
+                }
+                return lying != nullptr;
+            },
+            600));
+        game.run(10);
+        const cVec fist = lying->partPos(cOm59::kBoxPart);
+        const cVec away{0, 0, -2.5f};
+        cScenario::moveObjPos(Sys.player, fist.x + away.x, 0, fist.z + away.z, kPi);
+        game.run(20);
+        ASSERT_EQ(lying->step, cOm59::StrikeStep::Slammed);
+        EXPECT_TRUE(lying->emFlag.has(EmFlag::ClippedThisFrame)) << "with his back to it";
+        cScenario::moveObjPos(Sys.player, fist.x + away.x, 0, fist.z + away.z, 0);
+        game.run(10);
+        EXPECT_FALSE(lying->emFlag.has(EmFlag::ClippedThisFrame)) << "facing it";
     });
 }
 
