@@ -81,7 +81,7 @@ constexpr Thing kThings[] = {
      kBoardHalfWidth,
      {},
      eActType::Check},
-    {"the sand pit's warning board", 0x700, boardFace({-9.5f, 0, -6.6f}, kNorthward), kNorthward, kBoardHalfWidth},
+    {"the sand pit's warning board", 0x700, boardFace({-6.5f, 0, -5.9f}, -kHalfPi), -kHalfPi, kBoardHalfWidth},
     {"the conjuring spot's board", 0x608, boardFace({-2.2f, 0, -4.3f}, kPi), kPi, kBoardHalfWidth},
     // A flat mark on the floor, which he may walk onto.
     {"the conjuring spot's mark",

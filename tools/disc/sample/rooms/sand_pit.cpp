@@ -28,8 +28,8 @@ constexpr Stance kFromYard{{-kHalfWidth + 2.5f, 0, kDoorZ}, kHalfPi};
 // Out of his waking reach of the door, so that he rises as the hero walks in, not where the hero arrives.
 constexpr cVec kLurkerPlace{-1, 0, -8};
 constexpr Stance kYardFromPit{kYardToSandPit.pos - cVec{1.2f, 0, 0}, -kHalfPi};
-// Ahead and to the right of one who comes in, turned to the door: a board that tells of the soft spot before he meets it.
-constexpr Stance kWarningBoard{{-7, 0, kDoorZ - 2.2f}, -kHalfPi / 2};
+// Ahead and to the left of one who comes in, facing the door: a board that tells of the soft spot before he meets it.
+constexpr Stance kWarningBoard{{-6.5f, 0, kDoorZ - 1.4f}, -kHalfPi};
 constexpr u16 kWarningTrigger = kSinkingSpot + 1;
 constexpr u16 kWarningText = 0;
 
