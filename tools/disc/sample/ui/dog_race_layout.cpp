@@ -42,7 +42,8 @@ constexpr COL kShadow = tint(0, 0, 0, 0.35f);
 
 Blob betSet() {
     ElementSet set;
-    set.sprite(art::kArrow, 30, 0, 16, 14).id(BetItem::kCursor).turn(-kHalfPi).z(5);
+    // The cursor and the marker point right, at the row beside them.
+    set.sprite(art::kArrow, 30, 0, 16, 14).id(BetItem::kCursor).turn(kHalfPi).z(5);
     set.sprite(kTitle, 256, 60, 256, 48).id(1).z(3);
     for (s32 lane = 0; lane < 5; ++lane) {
         const f32 y = static_cast<f32>(kCursorY[static_cast<std::size_t>(lane)]);
@@ -65,7 +66,8 @@ Blob betSet() {
             .z(4);
         set.sprite(art::kSolid, kOddsX, y + 8, 4, 4).id(whole + 2).z(4);
     }
-    set.sprite(art::kSolid, 256, 420, 8, 8).id(7).z(1);
+    // A gold rule that closes the page under the stake.
+    set.sprite(art::kSolid, 256, 420, 330, 2).id(7).color(kGoldTint).z(1);
     set.sprite(art::kSolid, 0, 0, 4, 4).id(BetItem::kNever).z(1);
     set.text(256, 352, 0.8f, kWhiteText).id(BetItem::kChooseText).z(4);
     set.text(256 + kShadowShift, 352 + kShadowShift, 0.8f, kWhiteText).id(BetItem::kChooseShadow).color(kShadow).z(3);
@@ -104,7 +106,8 @@ Blob resultSet() {
             .color(kShadow)
             .z(3);
     }
-    set.sprite(art::kSolid, kListX, 140, 330, 2).id(11).color(kGoldTint).z(3);
+    // The winner's row, at the top of the order, is lit as the bet screen's cursor lights a lane.
+    set.sprite(art::kSolid, kListX, 150, 330, 34).id(11).color(tint(255, 205, 90, 0.35f)).z(3);
     set.sprite(kTitle, 256, 60, 256, 48).id(17).z(3);
     set.number(6, 300, 350, 16, 24).id(ResultItem::kWinnings).z(4);
     set.sprite(art::kCoin, 200, 390, 20, 20).id(19).z(4);
@@ -112,7 +115,7 @@ Blob resultSet() {
     // Beside the winnings, clear of the title's rule; the marker points at the backed dog's lane from the left.
     set.sprite(kWin, 110, 370, 160, 40).id(ResultItem::kWinPanel).z(5);
     set.sprite(kLose, 110, 370, 160, 40).id(ResultItem::kLosePanel).z(5);
-    set.sprite(art::kArrow, -26, 0, 16, 14).id(ResultItem::kMarker).under(rows).turn(-kHalfPi).z(5);
+    set.sprite(art::kArrow, -26, 0, 16, 14).id(ResultItem::kMarker).under(rows).turn(kHalfPi).z(5);
     return set.build();
 }
 
