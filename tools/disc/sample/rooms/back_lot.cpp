@@ -50,6 +50,8 @@ constexpr Stance kPitDoorFace{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
 // hang: the lot is seen across from its far end.
 constexpr f32 kDoorOffWall = 0.2f;
 constexpr Stance kNorthDoors[] = {{{kBackLotToHall.pos.x, 0, kNorth}, kPi}, {{kBackLotToWorks.pos.x, 0, kNorth}, kPi}};
+// The way back to the street, in the middle of the south wall, where its exit is.
+constexpr Stance kStreetDoorFace{{0, 0, kSouth}, 0};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
@@ -140,15 +142,19 @@ StageSet lotSet() {
     set.ground(Cobbles, {kTownWest, 0, kTownSouth}, {kDropEdge, 0, kTownNorth});
     addPit(set);
     addTown(set);
-    addYardWall(set, {{0, 0, kSouth}}, 2 * kHalfWidth);
-    // The north wall in two lengths that meet east of the works' door, so that no pier stands before either door.
-    constexpr f32 kNorthJoin = 1;
-    addYardWall(set, {{(kNorthJoin - kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth + kNorthJoin);
-    addYardWall(set, {{(kNorthJoin + kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth - kNorthJoin);
+    // The south and north walls each in two lengths that meet a little east of the middle, so that no pier stands
+    // before the street's door, the works' door or the sparring hall's.
+    constexpr f32 kJoin = 1;
+    addYardWall(set, {{(kJoin - kHalfWidth) / 2, 0, kSouth}}, kHalfWidth + kJoin);
+    addYardWall(set, {{(kJoin + kHalfWidth) / 2, 0, kSouth}}, kHalfWidth - kJoin);
+    addYardWall(set, {{(kJoin - kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth + kJoin);
+    addYardWall(set, {{(kJoin + kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth - kJoin);
     for (const Stance& door : kNorthDoors) {
         addDoor(set, door, kDoorOffWall);
         addLanternOver(set, door);
     }
+    addDoor(set, kStreetDoorFace, kDoorOffWall);
+    addLanternOver(set, kStreetDoorFace);
     addYardWall(set, {{-kHalfWidth, 0, 1}, kHalfPi}, kNorth - kSouth);
     // A pier closes the corner where the west wall stops short of the south wall.
     constexpr cVec kPierLow{-kHalfWidth - 0.6f, 0, kSouth - 0.6f};
@@ -234,10 +240,12 @@ void addBackLot(SampleDisc& disc) {
                            "it says Pick up, and take it with {circle}L.{button}"});
     // The pit's door carries the lot's name, as the street's door to it does.
     const StageSet set = lotSet();
-    // Its north doors say where they lead.
-    DoorBoards board =
-        doorBoards({{kPitDoorFace, "THE BACK LOT"}, {kNorthDoors[0], "SPARRING"}, {kNorthDoors[1], "THE WORKS"}},
-                   static_cast<u8>(set.textures().size()), 3.4f);
+    // Its other doors say where they lead.
+    DoorBoards board = doorBoards({{kPitDoorFace, "THE BACK LOT"},
+                                   {kNorthDoors[0], "SPARRING"},
+                                   {kNorthDoors[1], "THE WORKS"},
+                                   {kStreetDoorFace, "THE STREET"}},
+                                  static_cast<u8>(set.textures().size()), 3.4f);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     std::ranges::copy(lotItems(), std::back_inserter(room.objects));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));
