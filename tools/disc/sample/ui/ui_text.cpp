@@ -77,9 +77,10 @@ constexpr TutorialPage kTutorialPages[system_message::kTutorialPageCount] = {
 
 // The lists' lengths share no factor, so no name comes twice.
 std::string skillName(PL_SKILL skill) {
-    constexpr const char* kManners[] = {"Quick",   "Iron",    "Heavy",  "Flurry", "Swift",  "Rising", "Falling", "Twin",
-                                        "Viper",   "Thunder", "Crane",  "Tiger",  "Willow", "Ember",  "Granite", "Gale",
-                                        "Drunken", "Shadow",  "Spiral", "Lunar",  "Savage", "Feint",  "Royal"};
+    constexpr const char* kManners[] = {"Quick",   "Iron",  "Heavy",   "Stinging", "Swift",   "Rising",
+                                        "Falling", "Brisk", "Viper",   "Thunder",  "Crane",   "Tiger",
+                                        "Willow",  "Ember", "Granite", "Gale",     "Drunken", "Shadow",
+                                        "Spiral",  "Lunar", "Savage",  "Feint",    "Royal"};
     constexpr const char* kPunches[] = {"Jab", "Hook", "Straight", "Elbow", "Uppercut"};
     constexpr const char* kKicks[] = {"Kick", "Sweep", "Heel", "Knee", "Roundhouse", "Stomp", "Axe Kick"};
     const char* blow =
