@@ -173,7 +173,7 @@ Blob battleList() {
         set.sprite(picture(kColon), 318, y, 6, 14).id(47 + 3 * r).z(3);
         set.number(5, 400, y, 12, 18).id(66 + r).z(3);
         addRound(set, art::kKey, 172, y, 22).id(73 + r).z(3);
-        set.text(320, y - 5, 0.7f, kWhiteText).id(104 + r).z(3);
+        set.text(320, y - 2, 0.7f, kWhiteText).id(104 + r).z(3);
     }
     // 80 to 96: the status panel along the bottom
     for (s32 icon = 0; icon < 6; ++icon) {
@@ -191,8 +191,9 @@ Blob battleList() {
     set.sprite(art::kSolid, 230, 386, 2, 14).id(95).z(3);
     set.sprite(picture(kWordLocked), 300, 404, 64, 14).id(96).z(3);
     // 97 to 103: the scroll bar
-    set.sprite(art::kArrow, 490, 140, 16, 12).id(97).turn(kPi).z(3);
-    set.sprite(art::kArrow, 490, 350, 16, 12).id(98).z(3);
+    // Its arrows point the way that the list may scroll: up over it, down under it.
+    set.sprite(art::kArrow, 490, 140, 16, 12).id(97).z(3);
+    set.sprite(art::kArrow, 490, 350, 16, 12).id(98).turn(kPi).z(3);
     set.sprite(art::kSolid, 490, 245, 8, 190).id(99).color(tint(30, 30, 40)).z(2);
     set.sprite(art::kSolid, 490, 150, 6, 190).id(100).anchor(IdAnchor::TopLeft).color(tint(70, 70, 90)).z(2);
     set.pivot(490, 150).id(101);
