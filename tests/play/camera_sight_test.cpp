@@ -9,6 +9,7 @@
 #include "collision/level/level_query.h"
 #include "core/objects/object_list.h"
 #include "enemy/creature/em3f.h"
+#include "enemy/em_manage.h"
 #include "object/game_obj.h"
 #include "object/model/mesh.h"
 #include "object/model/model_format.h"
@@ -17,6 +18,7 @@
 #include "render/camera/camera.h"
 #include "render/scroll_array.h"
 #include "roomobj/scenery/arm_hands.h"
+#include "rooms/roster_cues.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
 
@@ -268,6 +270,20 @@ TEST(CameraSight, TheArmsFistLyingOnTheGroundGivesWay) {
         cScenario::moveObjPos(Sys.player, fist.x + away.x, 0, fist.z + away.z, 0);
         game.run(10);
         EXPECT_FALSE(lying->emFlag.has(EmFlag::ClippedThisFrame)) << "facing it";
+    });
+}
+
+// The final boss waits on his ring by the owners' room's north wall: a hero before him with his back to him has the
+// camera behind him in the boss's robe, which gives way.
+TEST(CameraSight, TheFinalBossGivesWayByTheWall) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
+        const cGameObj* const boss = g_EmManage.GetEm(roster::kFinalBoss);
+        ASSERT_NE(boss, nullptr);
+        const cVec away{0, 0, -3.2f};
+        EXPECT_TRUE(hiddenWithHeroAt(game, *boss, away, kPi)) << "with his back to him";
+        EXPECT_FALSE(hiddenWithHeroAt(game, *boss, away, 0)) << "facing him";
     });
 }
 
