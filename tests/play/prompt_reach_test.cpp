@@ -11,6 +11,7 @@
 #include "rooms/r006.h"
 #include "rooms/r100.h"
 #include "rooms/r102.h"
+#include "rooms/r106.h"
 #include "rooms/roster_cues.h"
 #include "scenario/prompt/action_types.h"
 #include "scenario/scenario.h"
@@ -91,6 +92,8 @@ constexpr Thing kThings[] = {
      0.8f,
      {},
      eActType::PickUp},
+    {"the workshop's board", workshop::kRoom, boardFace({-2.2f, 0, 18.2f}, kNorthward), kNorthward, kBoardHalfWidth},
+    {"the workshop's door back to the building", workshop::kRoom, {0, 0, 21.85f}, kSouthward, kDoorHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.
     {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},
     {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth, {}, eActType::Door},

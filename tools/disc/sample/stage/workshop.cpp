@@ -8,11 +8,13 @@
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/filter_writer.h"
 #include "disc/formats/light_writer.h"
+#include "disc/formats/trigger_writer.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
 #include "disc/sample/stage/stage_packs.h"
+#include "disc/sample/ui/room_text.h"
 #include "object/model/model_format.h"
 #include "rooms/r105.h"
 #include "rooms/r106.h"
@@ -50,6 +52,14 @@ constexpr Stance kWorkshopFromHall{{0, 0, kNorth - 1.6f}, kPi};
 constexpr Stance kHallFromWorkshop{{-4, 0, -7.4f}, 0};
 
 constexpr const char* kPaneGroup = "GPANE";
+
+// A board at the left of one who comes in from the building, facing him, that tells what opens the yard's doors and
+// where the way back is: nothing in the yard offers a prompt at its doors. It is read from off the runner, clear of
+// the way down it and of the door behind him.
+constexpr Stance kGuideBoard{{-2.2f, 0, 18.2f}, 0};
+constexpr f32 kGuideBeside = 1.6f;
+constexpr u16 kGuideTrigger = 0;
+constexpr u16 kGuideText = 0;
 
 constexpr Finish kWalls{Masonry, {0.85f, 0.8f, 0.72f}};
 constexpr Finish kWater{Plaster, {0.35f, 0.55f, 0.9f}, true};
@@ -159,6 +169,7 @@ StageSet workshopSet() {
     }
     addDoor(set, kDoorToHall);
     addLanternOver(set, kDoorToHall);
+    addSignBoard(set, kGuideBoard);
     addWayThrough(set);
     // The town around the yard, past the ground under the camera when it is outside the walls.
     addTownAround(set, {kWest - 6, 0, kSouth - 6}, {kEast + 6, 0, kNorth + 6});
@@ -263,6 +274,13 @@ void addWorkshop(SampleDisc& disc) {
     SampleRoom& room = disc.room(kRoom);
     room.entries = {kWorkshopFromHall, kWorkshopFromHall};
     room.objects = workshopObjects();
+    room.triggers.push_back(messageTrigger(kGuideTrigger, signBoardArea(kGuideBoard, kGuideBeside), kGuideText));
+    // Two lines a page, as the message window holds.
+    addRoomMessages(
+        room, {"THE WORKSHOP\nIts grey doors slide open as you come near.{button}{page}"
+               "Its hinged doors swing open\nas you walk on into them.{button}{page}"
+               "The great door opens once the contraption\nin the hall of pillars is smashed and burns.{button}{page}"
+               "The way back to the building is the door\nin the north wall, under its name.{button}"});
 
     SampleRoom& hall = disc.room(building::kRoom);
     const u8 backInHall = static_cast<u8>(hall.entries.size());
