@@ -105,12 +105,14 @@ TEST(CameraSight, TheBuildingsHallThingsGiveWay) {
     });
 }
 
-// He walks straight at each from a little way off and stops before it.
+// He walks straight at each from a little way off and stops before it: the plain props and the back room's big crate.
 TEST(CameraSight, ThePlainPropsKeepTheHeroOut) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        for (const auto& [room, key, halfDepth] :
-             {std::tuple{kBackRoom, "BACKBOX", 0.6f}, {kBuildingHall, "CRATE", 0.6f}, {kBuildingHall, "POST", 0.4f}}) {
+        for (const auto& [room, key, halfDepth] : {std::tuple{kBackRoom, "BACKBOX", 0.6f},
+                                                   {kBackRoom, "CRATE2", 0.8f},
+                                                   {kBuildingHall, "CRATE", 0.6f},
+                                                   {kBuildingHall, "POST", 0.4f}}) {
             SCOPED_TRACE(key);
             game.enterRoom(room, {0, 0, room == kBackRoom ? 10.4f : -5.5f});
             const cGameObj* const object = placedObject(key);

@@ -31,7 +31,10 @@ void addBuildingScenery(SampleDisc& disc) {
     // A wooden door and an iron one stand across the room before the chests; each leaf reaches west from its hinge.
     back.push_back(piece(0x300, {-1, 0, 14.4f}, "BDOOR"));
     back.push_back(piece(0x314, {1, 0, 14.4f}, "IRONDOOR"));
-    back.push_back(piece(0x302, {-3.6f, 0, 14.2f}, "CRATE2"));
+    // The big crate keeps the hero out with a box of the level in its own group, which goes when it breaks.
+    RoomObject crate = piece(0x302, {-3.6f, 0, 14.2f}, "CRATE2");
+    crate.collName = crate.breakKey;
+    back.push_back(std::move(crate));
     back.push_back(piece(0x32d, {2.2f, 0, 15.8f}, "CRATE2D"));
     back.push_back(piece(0x347, {1.5f, 0, 13.2f}, "SHELF"));
 }
