@@ -17,6 +17,7 @@
 #include "player/pl00.h"
 #include "render/camera/camera.h"
 #include "render/scroll_array.h"
+#include "roomobj/om_base.h"
 #include "roomobj/scenery/arm_hands.h"
 #include "rooms/roster_cues.h"
 #include "scenario/scenario.h"
@@ -172,6 +173,31 @@ TEST(CameraSight, TheFountainsColumnGivesWay) {
         cScenario::moveObjPos(Sys.player, 0, 0, 16, 0);
         game.run(40);
         EXPECT_FALSE(isHidden(*fountain)) << "facing it";
+    });
+}
+
+// He walks at the workshop's big box from the hall of pillars and stops at its side; once it is broken, he walks on
+// where it stood.
+TEST(CameraSight, TheWorkshopsBigBoxKeepsTheHeroOutUntilItBreaks) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x106, {0, 0, 0});
+        cGameObj* const box = placedObject("WBIGBOX");
+        ASSERT_NE(box, nullptr);
+        constexpr f32 kHalfWidth = 2.4f;
+        const cVec at = *box->pos;
+        const auto walkAtIt = [&] {
+            cScenario::moveObjPos(Sys.player, at.x - kHalfWidth - 1.5f, 0, at.z, kHalfPi);
+            game.run(20);
+            game.hold({.leftY = platform::kFullTilt});
+            game.run(60);
+            game.hold({});
+            return Sys.player->pos->x;
+        };
+        EXPECT_LT(walkAtIt(), at.x - kHalfWidth);
+        box->vital = 0;
+        static_cast<cOmBase*>(box)->releaseCollision();
+        EXPECT_GT(walkAtIt(), at.x) << "broken";
     });
 }
 

@@ -52,6 +52,12 @@ constexpr Stance kWorkshopFromHall{{0, 0, kNorth - 1.6f}, kPi};
 constexpr Stance kHallFromWorkshop{{-4, 0, -7.4f}, 0};
 
 constexpr const char* kPaneGroup = "GPANE";
+// The big box in the hall of pillars, 4.8 across and 3 high, has no body of its own: a box of the level in its group
+// keeps the hero out of it, and a camera behind him out of its inside, until it breaks. Blows and sight pass the box.
+constexpr cVec kBigBoxAt{12.5f, 0, -0.5f};
+constexpr cVec kBigBoxHalf{2.4f, 0, 2.4f};
+constexpr f32 kBigBoxHeight = 3;
+constexpr const char* kBigBoxGroup = "GBIGBOX";
 
 // A board at the left of one who comes in from the building, facing him, that tells what opens the yard's doors and
 // where the way back is: nothing in the yard offers a prompt at its doors. It is read from off the runner, clear of
@@ -193,6 +199,8 @@ StageSet workshopSet() {
     addGroupWall(set, {-1.5f, 0, kAlcoveZ}, {1.5f, 0, kAlcoveZ}, 3.5f, kPanelGroup);
     addGroupWall(set, {4.6f, 0, kAlcoveZ}, {7.4f, 0, kAlcoveZ}, 3.5f, kSlideGroup);
     addDoorShells(set);
+    set.collision.addBox({kBigBoxAt - kBigBoxHalf, kBigBoxAt + kBigBoxHalf + cVec{0, kBigBoxHeight, 0}},
+                         {.kind = SurfaceKind::SeeThrough, .group = kBigBoxGroup, .objects = {PackName("WBIGBOX")}});
 
     // The channel: water between two banks that nothing crosses but the bridge, and blows and thrown things.
     set.piece().picture(kWater, {kChannelWest, 0.04f, kBankZ}, {kEast - kChannelWest, 0, 0},
@@ -245,7 +253,7 @@ std::vector<RoomObject> workshopObjects() {
         placed(0x412, {-5, 0, 5}, "WBEAMS1"),
         placed(0x413, {5, 0, 5}, "WBEAMS2"),
         placed(0x42c, {-8, 0, -1}, kContraptionKey),
-        placed(0x418, {12.5f, 0, -0.5f}, "WBIGBOX"),
+        placed(0x418, kBigBoxAt, "WBIGBOX", 0, kBigBoxGroup),
         // The works' wall.
         placed(0x41d, {-14, 0, kWorksWallZ}, kSlideDoorKeys[2]),
         placed(0x42d, {-7, 0, kWorksWallZ}, ""),
