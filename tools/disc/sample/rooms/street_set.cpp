@@ -58,6 +58,11 @@ void addHouses(StageSet& set) {
                &kStreetSideGate);
     addTerrace(set, {{kSquareHalfWidth, 0, kSquareNorth}, kPi}, {{7, 2, kSlateBlue}, {8, 2, kCream}, {7, 2, Brick}},
                &kStreetToCasino);
+    // The square's south side, either side of the street's mouth: houses whose fronts, a hair before the street's
+    // last houses' blank ends, face the square.
+    constexpr f32 kSouthFronts = kSquareSouth + 0.02f;
+    addTerrace(set, {{-kSquareHalfWidth, 0, kSouthFronts}, 0}, {{kSquareHalfWidth - kStreetHalfWidth, 2, kRose}});
+    addTerrace(set, {{kStreetHalfWidth, 0, kSouthFronts}, 0}, {{kSquareHalfWidth - kStreetHalfWidth, 2, kSage}});
     // Behind the gate, where the paving ends, round the end of either terrace: the yard's neighbours, seen past the
     // gate house.
     constexpr f32 kBehindGate = kGate - kMargin;
