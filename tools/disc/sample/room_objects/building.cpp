@@ -49,8 +49,8 @@ constexpr Stance kHallToStreet{{0, 0, kHallLow.z}};
 constexpr Stance kHallToWorkshop{{-4, 0, kHallLow.z}};
 constexpr Stance kHallToBack{{0, 0, kHallHigh.z}, kPi};
 constexpr Stance kBackToHall{{0, 0, kBackLow.z}};
-// Under the ceiling on the workshop's side, ahead of one who comes in from the street and facing him, clear of the board
-// over the back room's door behind it, and high enough that the camera passes under it.
+// Under the ceiling on the workshop's side, ahead of one who comes in from the street and facing him, clear of the
+// board over the back room's door behind it, and high enough that the camera passes under it.
 constexpr Stance kWorkshopPointer{{-2.2f, 2.8f, 3}, kPi};
 
 constexpr Finish kWalls{Plaster, {0.85f, 0.78f, 0.68f}};

@@ -3,6 +3,7 @@
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
 #include "disc/sample/rooms/places.h"
+#include "disc/sample/rooms/props.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
@@ -130,7 +131,22 @@ void addOwnersRoom(SampleDisc& disc) {
             wall({x, 0, z - 0.2f}, {std::min(x + kWallLength, kHalfWidth), kWallHeight, z + 0.2f});
         }
     }
-    set.addTo(room);
+    // The way back, drawn on the south wall's face where its exit is.
+    constexpr Stance kDoorFace{{0, 0, kSouthWall + 0.2f}};
+    addDoor(set, kDoorFace);
+    addLanternOver(set, kDoorFace);
+    // Past the walls, ground for a camera that has gone behind one, and the town round it, so that no view over a wall
+    // ends on the sky.
+    constexpr f32 kMargin = 10;  // more than the camera's distance behind the hero
+    constexpr cVec kOuterLow{-kHalfWidth - kMargin, 0, kSouthWall - kMargin};
+    constexpr cVec kOuterHigh{kHalfWidth + kMargin, 0, kNorthWall + kMargin};
+    set.outskirts(Material::Flagstones, kOuterLow, {kOuterHigh.x, 0, kSouthWall});
+    set.outskirts(Material::Flagstones, {kOuterLow.x, 0, kNorthWall}, kOuterHigh);
+    set.outskirts(Material::Flagstones, {kOuterLow.x, 0, kSouthWall}, {-kHalfWidth, 0, kNorthWall});
+    set.outskirts(Material::Flagstones, {kHalfWidth, 0, kSouthWall}, {kOuterHigh.x, 0, kNorthWall});
+    addTownAround(set, kOuterLow, kOuterHigh);
+    DoorBoards board = doorBoards({{kDoorFace, "THE WORKS' YARD"}}, static_cast<u8>(set.textures().size()), 3.6f);
+    set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     // So that the final boss is seen whole from across the room and the riders' heads from beside their bearers.
     room.package.add("ACD", writeAreaCameras({.distance = kWideDistance,
                                               .pitch = kUpwardPitch,
