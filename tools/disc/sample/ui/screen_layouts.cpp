@@ -60,8 +60,12 @@ Blob extraGameOver() {
     set.sprite(art::kWordDefeated, kScreenCentreX, kTitleY, kTitleWidth, kTitleHeight).id(Title).z(2);
     const Element& blue = set.pivot(kScreenCentreX, kTitleY).color(tint(40, 90, 200, 0.6f));
     set.sprite(art::kGlow, 0, 0, 620, 190).id(Glow).under(blue).z(1);
-    set.sprite(art::kDarkness, 2 * kScreenCentreX, kTitleY - 40, 2 * kScreenCentreX, 80)
+    // The cover that draws back from the title is a length of the band's own middle, between its rules, so that the
+    // letters come out on the band rather than from behind a black block.
+    constexpr f32 kBandMiddle = 72;
+    set.sprite(art::kBand, 2 * kScreenCentreX, kTitleY - kBandMiddle / 2, 2 * kScreenCentreX, kBandMiddle)
         .id(Cover)
+        .uv({0.3f, 0.125f, 0.7f, 0.875f})
         .anchor(IdAnchor::TopRight)
         .z(3);
     set.sprite(art::kBand, kScreenCentreX, kTitleY, 760, 96).id(Flash).color(unseen(kPlainColor));
