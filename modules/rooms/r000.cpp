@@ -18,6 +18,9 @@ namespace {
 ColiseumEmSelect battleList;
 JukeBox jukebox;
 DogRace dogRace;
+// The frames since the stake was given, while its notice waits to be shown; below 0, none waits.
+s32 framesSinceStake = -1;
+constexpr s32 kStakeNoticeDelay = 45;  // once the hall has faded in
 
 // The battle list runs under a soft event. A chosen battle jumps away, and the room's release ends this script.
 void atArenaDesk() {
@@ -63,9 +66,11 @@ extern "C" void R000Init() {
         g_Sce->endCasinoBattle();
         FadeFromBlack();
     }
+    framesSinceStake = -1;
     if (!CoreSave.ckProgressFlag(kStakeGiven)) {
         CoreSave.setProgressFlag(kStakeGiven);
         CoreSave.addGold(kNewcomerStake, false);
+        framesSinceStake = 0;
     }
     script::onTrigger(kArenaDesk, atArenaDesk);
     script::onTrigger(kJukebox, atJukebox);
@@ -76,6 +81,10 @@ extern "C" void R000Init() {
 
 // The race offers its prompt while the hero stands at the betting window, and no race has taken the window away.
 extern "C" void R000Move() {
+    if (framesSinceStake >= 0 && ++framesSinceStake == kStakeNoticeDelay) {
+        script::show(kStakeNotice);
+        framesSinceStake = -1;
+    }
     const cSceAtUnit* window = g_SceAt.getUnit(kDogRace);
     const pl00* hero = Getplayer();
     if (window && hero && window->isEnabled() && window->contains(*hero->pos + cVec{0, 1, 0})) {

@@ -12,8 +12,15 @@ inline constexpr u16 kRoom = 0x000;
 enum Trigger : u16 { kArenaDesk, kJukebox, kDogRace, kNotice };
 
 // Texts 1 to 25 are the dogs' names (room messages 0x1001 to 0x1019), 26 and 27 the race's bet screen prompts; the
-// arena's list shows text 0x2b.
-enum Text : u16 { kNoticeText, kFirstDogName, kChooseDogText = 0x1a, kStakeText = 0x1b, kNoLimitText = 0x2b };
+// arena's list shows text 0x2b. The next tells a newcomer of his stake.
+enum Text : u16 {
+    kNoticeText,
+    kFirstDogName,
+    kChooseDogText = 0x1a,
+    kStakeText = 0x1b,
+    kNoLimitText = 0x2b,
+    kStakeNotice
+};
 inline constexpr u16 kDogNameCount = 25;
 
 // A new game brings no gold: the house stakes a newcomer once, at his first entry. The hall keeps no room record, so

@@ -329,7 +329,10 @@ MessageTexts texts() {
                       "and the dogs run at the window.{button}"},
                      {kChooseDogText, "Choose a dog"},
                      {kStakeText, "Place your bet"},
-                     {kNoLimitText, "no limit"}};
+                     {kNoLimitText, "no limit"},
+                     {kStakeNotice,
+                      "{balloon 0 28 28}{scale 75}The house stakes a newcomer 1000 gold.\n"
+                      "Try the cards, the slots, the dogs and the arena.{pause 70}{pause 70}"}};
     constexpr std::array<const char*, kDogNameCount> kNames{
         "Ember",      "Bramble",  "Old Tom", "Whisper", "Rascal", "Juniper", "Copper", "Sable",  "Pip",
         "Thunder",    "Marigold", "Biscuit", "Lantern", "Rook",   "Clover",  "Dusty",  "Nimbus", "Saffron",
