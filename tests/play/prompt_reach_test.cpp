@@ -92,6 +92,8 @@ constexpr Thing kThings[] = {
      0.8f,
      {},
      eActType::PickUp},
+    // A man who stands by the east wall, waiting to be sent on an errand.
+    {"the errand runner", carry::kSpotRoom, carry::kErrandRunnerHome - cVec{0.4f, 0, 0}, -kHalfPi, 0.4f},
     {"the workshop's board", workshop::kRoom, boardFace({-2.2f, 0, 18.2f}, kNorthward), kNorthward, kBoardHalfWidth},
     {"the workshop's door back to the building", workshop::kRoom, {0, 0, 21.85f}, kSouthward, kDoorHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.

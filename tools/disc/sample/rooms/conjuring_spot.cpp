@@ -100,7 +100,8 @@ void addCarryingPlaces(SampleDisc& disc) {
     room.exits = {{.at = {{0, 0, -kHalfWidth + 1}, kPi}, .room = kFirstRoom, .arrival = kYardFromSpot}};
     room.triggers = spotTriggers();
     room.triggers.push_back(promptTrigger(kHandOver, roundArea(kHandOverPlace, 0.8f), eActType::Check));
-    room.triggers.push_back(promptTrigger(kErrand, roundArea(kErrandPlace, 1.2f), eActType::Check));
+    // Wide enough for one who walks up to the man and stands against him, or stops a step short.
+    room.triggers.push_back(promptTrigger(kErrand, roundArea(kErrandPlace, 1.6f), eActType::Check));
     room.triggers.push_back(messageTrigger(kGuideTrigger, signBoardArea(kGuideBoard, kGuideBeside), kGuideText));
     // Two lines a page, as the message window holds.
     addRoomMessages(
