@@ -53,15 +53,16 @@ constexpr Stance kHallFromWorkshop{{-4, 0, -7.4f}, 0};
 
 constexpr const char* kPaneGroup = "GPANE";
 // The big box in the hall of pillars, 4.8 across and 3 high, has no body of its own: a box of the level in its group
-// keeps the hero out of it, and a camera behind him out of its inside, until it breaks. Blows and sight pass the box.
+// keeps the hero out of it until it breaks, and a camera that looks through the box, or stands inside it, has the box
+// taken out of the picture. Blows and sight pass the box.
 constexpr cVec kBigBoxAt{12.5f, 0, -0.5f};
 constexpr cVec kBigBoxHalf{2.4f, 0, 2.4f};
 constexpr f32 kBigBoxHeight = 3;
 constexpr const char* kBigBoxGroup = "GBIGBOX";
 
 // A board at the left of one who comes in from the building, facing him, that tells what opens the yard's doors and
-// where the way back is: nothing in the yard offers a prompt at its doors. It is read from off the runner, clear of
-// the way down it and of the door behind him.
+// where the way back is: only the store's swinging door offers a prompt. It is read from off the runner, clear of the
+// way down it and of the door behind him.
 constexpr Stance kGuideBoard{{-2.2f, 0, 18.2f}, 0};
 constexpr f32 kGuideBeside = 1.6f;
 constexpr u16 kGuideTrigger = 0;
@@ -287,6 +288,7 @@ void addWorkshop(SampleDisc& disc) {
     addRoomMessages(
         room, {"THE WORKSHOP\nIts grey doors slide open as you come near.{button}{page}"
                "Its hinged doors swing open\nas you walk on into them.{button}{page}"
+               "In the store, {circle}L swings the hanging door,\nand the grey door beside it rises.{button}{page}"
                "The great door opens once the contraption\nin the hall of pillars is smashed and burns.{button}{page}"
                "The way back to the building is the door\nin the north wall, under its name.{button}"});
 
