@@ -112,7 +112,7 @@ Blob resultSet() {
     set.number(6, 300, 350, 16, 24).id(ResultItem::kWinnings).z(4);
     set.sprite(art::kCoin, 200, 390, 20, 20).id(19).z(4);
     set.number(6, 300, 390, 14, 20).id(ResultItem::kGold).z(4);
-    // Beside the winnings, clear of the title's rule; the marker points at the backed dog's lane from the left.
+    // Beside the winnings, under the list; the marker points at the backed dog's lane from the left.
     set.sprite(kWin, 110, 370, 160, 40).id(ResultItem::kWinPanel).z(5);
     set.sprite(kLose, 110, 370, 160, 40).id(ResultItem::kLosePanel).z(5);
     set.sprite(art::kArrow, -26, 0, 16, 14).id(ResultItem::kMarker).under(rows).turn(kHalfPi).z(5);

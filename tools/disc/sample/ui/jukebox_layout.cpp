@@ -31,9 +31,10 @@ Blob screenSet() {
         set.sprite({kFirstTab.entry + static_cast<u32>(album), kSlot}, x, 96, 96, 28).id(album).z(3);
         set.sprite(art::kSolid, x, 112, 90, 4).id(4 + album).color(kGoldTint).z(4);
     }
-    set.sprite(art::kArrow, 40, 153, 14, 12).id(8).turn(-kHalfPi).z(4);
-    set.sprite(art::kArrow, 272, 153, 14, 12).id(9).turn(-kHalfPi).z(4);
-    set.sprite(art::kArrow, 200, 400, 14, 12).id(10).turn(-kHalfPi).z(4);
+    // The marks point right, at the plate or the EXIT beside them.
+    set.sprite(art::kArrow, 40, 153, 14, 12).id(8).turn(kHalfPi).z(4);
+    set.sprite(art::kArrow, 272, 153, 14, 12).id(9).turn(kHalfPi).z(4);
+    set.sprite(art::kArrow, 200, 400, 14, 12).id(10).turn(kHalfPi).z(4);
     set.sprite(kExit, 256, 400, 90, 26).id(11).z(3);
     set.sprite(kPanel, 256, 250, 500, 400).id(12).color(tint(255, 255, 255, 0.95f)).z(1);
     set.sprite(kTitle, 256, 50, 220, 50).id(13).z(3);
