@@ -56,8 +56,8 @@ constexpr Stance kStreetDoorFace{{0, 0, kSouth}, 0};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
-// Ahead and to the left of where the hero comes in, turned toward him, with a red cup beside it: it tells what the cups
-// are.
+// Ahead and to the right of where the hero comes in, turned toward him, with a red cup beside it: it tells what the
+// cups are.
 constexpr Stance kBoard{{-2.5f, 0, -6.5f}, 2.5f};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
