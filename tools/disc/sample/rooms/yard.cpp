@@ -169,7 +169,8 @@ MessageTexts texts() {
              "{pause 70}{pause 70}"},
             {kControls,
              "{left-stick}W walks, S backs away, A and D turn.\n{l1}Q turns you around.{button}{page}"
-             "{square}J strikes. Press it again quickly as each\nblow lands, and the blows run into a combo.\n"
+             "{square}J strikes. Press it again quickly as each\n"
+             "blow lands, and the blows run into a combo.{button}{page}"
              "{triangle}I and {cross}K hit harder.{button}{page}"
              "{right-stick}T, F, G and H dodge.\n{circle}L reads signs and opens doors.{button}{page}"
              "{start}Enter pauses the game, to arrange\nyour techniques and the roulette.{button}{page}"
