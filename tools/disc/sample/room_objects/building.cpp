@@ -311,12 +311,12 @@ void addBack(StageSet& set) {
     };
     addCameraShells(set, others);
     addPropBodies(set, backObjects());
-    // The big crate, 2 across, 2 high and 1.6 deep, has no body of its own: without this the hero walked into it and
-    // stood inside it. Blows and sight pass the box, so that the crate is still struck and broken.
-    constexpr cVec kCrateAt{-3.6f, 0, 14.2f};
-    constexpr cVec kCrateHalf{1, 0, 0.8f};
-    set.collision.addBox({kCrateAt - kCrateHalf, kCrateAt + kCrateHalf + cVec{0, 2, 0}},
-                         {.kind = SurfaceKind::SeeThrough, .group = "CRATE2", .objects = {PackName("CRATE2")}});
+    // Without a box the hero walked into the big crate and stood inside it. Blows and sight pass the box, so that the
+    // crate is still struck and broken.
+    constexpr cVec kCrateHalf{kBackRoomCrateSize.x / 2, 0, kBackRoomCrateSize.z / 2};
+    set.collision.addBox(
+        {kBackRoomCratePlace - kCrateHalf, kBackRoomCratePlace + kCrateHalf + cVec{0, kBackRoomCrateSize.y, 0}},
+        {.kind = SurfaceKind::SeeThrough, .group = "CRATE2", .objects = {PackName("CRATE2")}});
 }
 
 }  // namespace

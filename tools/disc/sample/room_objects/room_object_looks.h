@@ -18,6 +18,11 @@ struct PropLook {
     bool chest = false;
 };
 
+// The back room's big crate (0x302): where it stands, and how large it is across, high and deep. Numbered scenery, it
+// has no body of its own, so the room keeps the hero out of it with a box of the level this large.
+inline constexpr cVec kBackRoomCratePlace{-3.6f, 0, 14.2f};
+inline constexpr cVec kBackRoomCrateSize{2, 2, 1.6f};
+
 // Plain props, and the two objects that a chest shows while it opens.
 inline const PropLook kPropLooks[] = {
     {0x315, {1.2f, 0.8f, 1.2f}, {150, 110, 70}, Material::Crate},

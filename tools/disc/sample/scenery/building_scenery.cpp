@@ -1,5 +1,6 @@
 // The numbered scenery of the building (0x105) and its back room (0x101): things to lift and throw, an explosive
 // barrel, panes of three sizes, doors that break and one that does not, crates, a scaffold and a harmless shelf.
+#include "disc/sample/room_objects/room_object_looks.h"
 #include "disc/sample/sample_disc.h"
 
 namespace disc {
@@ -32,7 +33,7 @@ void addBuildingScenery(SampleDisc& disc) {
     back.push_back(piece(0x300, {-1, 0, 14.4f}, "BDOOR"));
     back.push_back(piece(0x314, {1, 0, 14.4f}, "IRONDOOR"));
     // The big crate keeps the hero out with a box of the level in its own group, which goes when it breaks.
-    RoomObject crate = piece(0x302, {-3.6f, 0, 14.2f}, "CRATE2");
+    RoomObject crate = piece(0x302, kBackRoomCratePlace, "CRATE2");
     crate.collName = crate.breakKey;
     back.push_back(std::move(crate));
     back.push_back(piece(0x32d, {2.2f, 0, 15.8f}, "CRATE2D"));
