@@ -195,8 +195,15 @@ TEST(CameraSight, TheWorkshopsBigBoxKeepsTheHeroOutUntilItBreaks) {
             return Sys.player->pos->x;
         };
         EXPECT_LT(walkAtIt(), at.x - kHalfWidth);
-        box->vital = 0;
-        static_cast<cOmBase*>(box)->releaseCollision();
+        // Struck down as a player would, with strikes and heavy blows, it takes its box with it.
+        auto* const prop = static_cast<cOmBase*>(box);
+        cScenario::moveObjPos(Sys.player, at.x - kHalfWidth - 0.6f, 0, at.z, kHalfPi);
+        for (int blow = 0; blow < 400 && !cScenario::isOmBreak(prop); ++blow) {
+            game.tap(blow % 2 ? platform::Button::Triangle : platform::Button::Square);
+            game.run(3);
+        }
+        ASSERT_TRUE(cScenario::isOmBreak(prop)) << "struck down";
+        game.run(60);
         EXPECT_GT(walkAtIt(), at.x) << "broken";
     });
 }
