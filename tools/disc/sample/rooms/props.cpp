@@ -331,11 +331,13 @@ Image boldLetteringPicture(std::string_view word) {
     constexpr int kHeight = 32;
     paint::Canvas board(kWidth, kHeight);
     board.fill(paint::box(0, 0, kWidth, kHeight), Rgba{120, 22, 28});
-    const TypeStyle style = paint::fitting(word, {.height = 24}, kWidth - 14);
-    const paint::Brush gold = paint::downward(6, {255, 236, 170}, 26, {226, 176, 70});
+    const TypeStyle style = paint::fitting(word, {.height = 22}, kWidth - 14);
+    const paint::Brush gold = paint::downward(6, {255, 236, 170}, 24, {226, 176, 70});
+    // The capitals stand a little above the middle, so that the tail of a J or a Q stays on the board.
+    constexpr int kMiddle = kHeight / 2 - 2;
     // Struck twice a texel apart, on a dark edge: strokes two or three texels wide.
-    board.letter(word, kWidth / 2, kHeight / 2 + 1, style, gold, 1);
-    board.letter(word, kWidth / 2 + 1, kHeight / 2 + 1, style, gold);
+    board.letter(word, kWidth / 2, kMiddle, style, gold, 1);
+    board.letter(word, kWidth / 2 + 1, kMiddle, style, gold);
     return board;
 }
 
