@@ -104,10 +104,10 @@ void addCarryingPlaces(SampleDisc& disc) {
     room.triggers.push_back(promptTrigger(kErrand, roundArea(kErrandPlace, 1.6f), eActType::Check));
     room.triggers.push_back(messageTrigger(kGuideTrigger, signBoardArea(kGuideBoard, kGuideBeside), kGuideText));
     // Two lines a page, as the message window holds.
-    addRoomMessages(
-        room, {"THE CONJURING SPOT\nOn the stone mark, {circle}L calls a weapon.{button}{page}"
-               "Each wooden pad moves you its own way;\non the wide one a second fighter takes over.{button}{page}"
-               "The young man by the east wall\nruns an errand for whoever asks him.{button}"});
+    addRoomMessages(room, {"THE CONJURING SPOT\nOn the stone mark, {circle}L calls a weapon.{button}{page}"
+                           "Each wooden pad moves you its own way,\nand lets you go again in a moment.{button}{page}"
+                           "On the wide pad a second fighter\ntakes over.{button}{page}"
+                           "The young man by the east wall\nruns an errand for whoever asks him.{button}"});
     room.enemies.push_back({.objId = EmId::Bystander,
                             .kind = cast::kYouth,
                             .position = kErrandRunnerHome,
