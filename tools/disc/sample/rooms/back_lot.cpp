@@ -243,7 +243,9 @@ void addBackLot(SampleDisc& disc) {
                   {.at = kPitDoor, .room = kRoom, .arrival = kFromStreet, .entry = 0}};
     room.enemies = gang();
     room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText)};
-    addRoomMessages(room, {"RED CUPS\nA red cup heals you. Walk up to one until\n"
+    // A hero who squares up to a foe is offered nothing to pick up: the board says so.
+    addRoomMessages(room, {"RED CUPS\nA red cup heals you, but not mid-fight.{button}{page}"
+                           "Step clear of your foe, walk up to one until\n"
                            "it says Pick up, and take it with {circle}L.{button}"});
     // The pit's door carries the lot's name, as the street's door to it does.
     const StageSet set = lotSet();
