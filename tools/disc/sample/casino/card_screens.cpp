@@ -73,13 +73,19 @@ constexpr f32 kHighlightWidth = 136;
 constexpr f32 kHighlightHeight = 52;
 const COL kHighlight = tint(255, 215, 90, 1);
 
-// A button: its highlight is the root, which slides; face and base hang from it.
-Element& addButton(ElementSet& set, const ButtonLook& look, s32 highlight, s32 face, s32 base, f32 x, f32 y) {
+// A button: its highlight is the root, which slides; face and base hang from it. A button that the screen never
+// shows disabled has no base of its own to show or hide; `plated` gives it the same plate, which slides with it, so
+// that the buttons of a row look alike and only the highlight tells which is chosen.
+constexpr s32 kNoBase = -1;
+Element& addButton(ElementSet& set, const ButtonLook& look, s32 highlight, s32 face, s32 base, f32 x, f32 y,
+                   bool plated = false) {
     Element& root =
         set.sprite(art::kGlow, x, y, kHighlightWidth, kHighlightHeight).id(highlight).color(kHighlight).z(3);
     set.sprite(look.face, 0, 0, 88, 24).under(root).id(face).z(5);
-    if (base >= 0) {
+    if (base != kNoBase) {
         set.sprite(look.base, 0, 0, 104, 32).under(root).id(base).z(4);
+    } else if (plated) {
+        set.sprite(look.base, 0, 0, 104, 32).under(root).z(4);
     }
     return root;
 }
@@ -109,10 +115,11 @@ Blob blackJackScreen() {
     addButton(set, look("BET 100"), BetHighlight, BetFace, BetBase, 56, 396);
     addButton(set, look("MAX BET"), MaxBetHighlight, MaxBetFace, MaxBetBase, 160, 396);
     addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 264, 396);
-    addButton(set, look("QUIT"), QuitHighlight, QuitFace, -1, 444, 404);
-    addButton(set, look("HIT"), HitHighlight, HitFace, -1, 110, 396);
-    addButton(set, look("STAND"), StandHighlight, StandFace, -1, 236, 396);
-    addButton(set, look("DOUBLE"), DoubleHighlight, DoubleFace, DoubleBase, 340, 404);
+    addButton(set, look("QUIT"), QuitHighlight, QuitFace, kNoBase, 444, 404);
+    // In a row with DOUBLE, which is plated.
+    addButton(set, look("HIT"), HitHighlight, HitFace, kNoBase, 110, 396, true);
+    addButton(set, look("STAND"), StandHighlight, StandFace, kNoBase, 230, 396, true);
+    addButton(set, look("DOUBLE"), DoubleHighlight, DoubleFace, DoubleBase, 350, 396);
 
     const std::pair<s32, TextureRef> banners[] = {
         {WinBanner, banner("YOU WIN", kPaleGold, kGold)},
