@@ -174,12 +174,13 @@ std::vector<RoomObject> backObjects() {
                        .dropValue = contents[index],
                        .breakKey = "CHESTB" + std::to_string(index)});
     }
-    // Weapons in two rows of three towards the side walls, out of reach from the door, so that its prompt is met there.
+    // Weapons in two rows of three towards the side walls, more than a weapon's reach from wherever one stands to take
+    // the door, a body's length and more before it and off its middle, so that its prompt is met there.
     const eObjId weapons[] = {0x363, 0x368, 0x375, 0x3b7, 0x3b8, 0x380};
     for (u32 index = 0; index < std::size(weapons); ++index) {
         const f32 side = index < 3 ? -1.0f : 1.0f;
         const f32 x = side * (2.4f + 0.9f * static_cast<f32>(index % 3));
-        all.push_back(object(weapons[index], {x, 0.15f, 12.2f}, "WEAPON" + std::to_string(index)));
+        all.push_back(object(weapons[index], {x, 0.15f, 13}, "WEAPON" + std::to_string(index)));
     }
     all.push_back(body(object(0x315, {4, 0, 11}, "BACKBOX")));
     return all;
