@@ -18,6 +18,7 @@ inline constexpr u8 kChampion = 5;
 
 inline constexpr cVec kFirePit{4, 0, 15};
 inline constexpr cVec kShrinePlace{-5, 0, 15};
+inline constexpr cVec kFountain{0, 0, 21};
 // Before the green stall, whose keeper teaches skills for money.
 inline constexpr cVec kSkillShopCounter{-2.3f, 0, 0.7f};
 

@@ -164,6 +164,35 @@ TEST_F(Models, ASeeThroughFigureShowsOnlyItsNearestSurface) {
     EXPECT_THAT(colorAt(draw(figure), chest), IsColor(100, 0, 0, 4));
 }
 
+// A fading body that stands a little farther off than another, but leans over him toward the camera, as a foe does who
+// falls or is thrown against the hero: the one behind shows through the faded body, and once nothing of that body is
+// left to see, nothing of it hides him. `faded` is darkened so that what is seen at the chest tells the two apart.
+TEST_F(Models, AFadingBodyThatLeansOverAnotherNeverCutsHimOut) {
+    TestFigure& faded = TestFigure::create(package);
+    faded.setPos({0, 0, -0.6f});
+    faded.getPart(Chest)->localPos->z += 1;
+    faded.color.setXYZ({});
+    faded.objFlag.set(ObjFlag::Translucent);
+    faded.calcParts();
+    const auto chestColor = [&](f32 opacity, TestFigure& before) {
+        faded.alpha() = opacity;
+        const Picture picture = drawFrame([&] {
+            before.calcParts();
+            before.Trans();
+            faded.Trans();
+        });
+        savePicture(picture, "faded_body_over_figure_" + std::to_string(static_cast<int>(opacity * 10)));
+        return colorAt(picture, chest);
+    };
+    EXPECT_THAT(chestColor(0.5f, figure), IsColor(100, 0, 0, 6)) << "seen through the faded body";
+    EXPECT_THAT(chestColor(0, figure), IsColor(200, 0, 0, 4));
+
+    // The one behind fading too: only the faded body's own opacity is taken from him.
+    figure.alpha() = 0.5f;
+    figure.objFlag.set(ObjFlag::Translucent);
+    EXPECT_THAT(chestColor(0, figure), IsColor(100, 0, 0, 4));
+}
+
 TEST_F(Models, DistanceFadesThemAndChoosesTheirDetail) {
     const auto card = [](u32 color, Flags<ScrMeshFlag> flags) {
         return Mesh{.surfaces = {Surface().quad({-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}, {.color = color})},

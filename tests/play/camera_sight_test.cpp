@@ -264,9 +264,10 @@ TEST(CameraSight, TheBackRoomsTallThingsGiveWay) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(kBackRoom, {0, 0, 10.4f});
-        // The chests and panes stand by the far wall, facing the door; the box, a door and the shelf stand free.
+        // The chests and panes stand by the far wall, facing the door; the box, a door and the shelf stand free, and
+        // the big crate in the corner, whose box keeps the hero out.
         for (const char* const key :
-             {"CHESTB0", "CHESTB1", "CHESTB2", "CHESTB3", "PANE1", "BACKBOX", "BDOOR", "SHELF"}) {
+             {"CHESTB0", "CHESTB1", "CHESTB2", "CHESTB3", "PANE1", "BACKBOX", "BDOOR", "SHELF", "CRATE2"}) {
             SCOPED_TRACE(key);
             const cGameObj* const object = placedObject(key);
             ASSERT_NE(object, nullptr);

@@ -11,6 +11,7 @@
 #include "rooms/r006.h"
 #include "rooms/r100.h"
 #include "rooms/r102.h"
+#include "rooms/r104.h"
 #include "rooms/r106.h"
 #include "rooms/roster_cues.h"
 #include "scenario/prompt/action_types.h"
@@ -51,7 +52,11 @@ struct Thing {
     Beside beside;  // none where no wall runs beside it
     // Where another thing's prompt lies near, this one's must be what shows while he faces it.
     std::optional<eActType> own = std::nullopt;
+    // A fighter near him keeps him in his stance, where no prompt shows: in a room of foes they stand still.
+    bool foesStopped = false;
 };
+
+constexpr RoomId kBackRoom = 0x101;
 
 constexpr f32 kSouthward = kPi;
 constexpr f32 kNorthward = 0;
@@ -64,7 +69,14 @@ constexpr cVec boardFace(const cVec& at, f32 heading) {
     return at + cVec{std::sin(heading), 0, std::cos(heading)} * kBoardHalfDepth;
 }
 
-constexpr Thing kThings[] = {
+constexpr f32 kShrineHalfWidth = 0.5f;
+const f32 kFromFountain = VecHeading(street::kShrinePlace, street::kFountain);
+
+cVec shrineFace(f32 heading) {
+    return street::kShrinePlace + cVec{std::sin(heading), 0, std::cos(heading)} * kShrineHalfWidth;
+}
+
+const Thing kThings[] = {
     {"the yard's gate", 0x100, {0, 0, 9}, kSouthward},
     {"the gate house's front beside the gate", 0x100, {1.1f, 0, 9}, kSouthward},
     {"the first board", 0x100, {9.9f, 0, -2}, -kHalfPi, kBoardHalfWidth, kPastBoardInRow},
@@ -74,7 +86,7 @@ constexpr Thing kThings[] = {
     {"the controls board", 0x100, boardFace({-2.4f, 0, -1}, kPi - 0.5f), kPi - 0.5f, kBoardHalfWidth},
     {"the street's gate back to the yard", street::kRoom, {0, 0, -21}, kNorthward},
     {"the hall of figures' door", roster::kHallRoom, {0, 0, -11.8f}, kNorthward, kDoorHalfWidth},
-    {"the skill shop's counter", street::kRoom, {-3.1f, 0, 1}, kHalfPi, 1.3f},
+    {"the skill shop's counter", street::kRoom, {-3.1f, 0, 1}, kHalfPi, 1.3f, kPastBoard},
     {"the street's notice board",
      street::kRoom,
      boardFace({2.6f, 0, -12.5f}, kPi + 0.6f),
@@ -94,12 +106,28 @@ constexpr Thing kThings[] = {
      eActType::PickUp},
     // A man who stands by the east wall, waiting to be sent on an errand.
     {"the errand runner", carry::kSpotRoom, carry::kErrandRunnerHome - cVec{0.4f, 0, 0}, -kHalfPi, 0.4f},
+    // Weapons lie on the floor to either side, farther in.
+    {"the back room's door back to the hall", kBackRoom, {0, 0, 9}, kNorthward, kDoorHalfWidth, {}, eActType::Door},
     {"the workshop's board", workshop::kRoom, boardFace({-2.2f, 0, 18.2f}, kNorthward), kNorthward, kBoardHalfWidth},
     {"the workshop's door back to the building", workshop::kRoom, {0, 0, 21.85f}, kSouthward, kDoorHalfWidth},
     // The street's doors that lead somewhere, each an "Enter" in the face of its house.
     {"the back lot's door", street::kRoom, {-5, 0, -10}, kHalfPi, kDoorHalfWidth},
     {"the building's door", street::kRoom, {5, 0, -13}, -kHalfPi, kDoorHalfWidth, {}, eActType::Door},
     {"the casino's door", street::kRoom, {-7.5f, 0, 28}, kSouthward, kDoorHalfWidth},
+    // The square's shrine, a block a metre wide, met from each side: from the fountain, from the street and across
+    // the square.
+    {"the shrine from the fountain", street::kRoom, shrineFace(kFromFountain), kFromFountain, kShrineHalfWidth},
+    {"the shrine from the north", street::kRoom, shrineFace(kNorthward), kNorthward, kShrineHalfWidth},
+    {"the shrine from the east", street::kRoom, shrineFace(kHalfPi), kHalfPi, kShrineHalfWidth},
+    {"the shrine from the south", street::kRoom, shrineFace(kSouthward), kSouthward, kShrineHalfWidth},
+    {"the shrine from the west", street::kRoom, shrineFace(-kHalfPi), -kHalfPi, kShrineHalfWidth},
+    // The back lot's red cups on the floor, which he may walk over, each met from the south.
+    {"the back lot's first cup", backLot::kRoom, {-4.5f, 0, -7.3f}, kSouthward, 0, {}, {}, true},
+    {"the back lot's second cup", backLot::kRoom, {-8.5f, 0, 9}, kSouthward, 0, {}, {}, true},
+    {"the back lot's third cup", backLot::kRoom, {8, 0, 10.5f}, kSouthward, 0, {}, {}, true},
+    {"the back lot's fourth cup", backLot::kRoom, {-4, 0, 1.1f}, kSouthward, 0, {}, {}, true},
+    {"the back lot's fifth cup", backLot::kRoom, {-3.5f, 0, 11.2f}, kSouthward, 0, {}, {}, true},
+    {"the back lot's sixth cup", backLot::kRoom, {3.5f, 0, 11.2f}, kSouthward, 0, {}, {}, true},
     {"the blackjack table", card_room::kRoom, {-2.5f, 0, 8.7f}, kNorthward},
     {"the first slot cabinet", slot_room::kRoom, {-2.5f, 0, -5}, kNorthward, 0.7f, kAgainstWall},
     {"the second slot cabinet", slot_room::kRoom, {2.5f, 0, -5}, kNorthward, 0.7f, kAgainstWall},
@@ -170,6 +198,7 @@ TEST(PromptReach, WalkingUpToAThingShowsItsPromptAndKeepsIt) {
                 }
             };
             for (const Approach& approach : kApproaches) {
+                Sys.objFlags.set(StopFlag::Enemies, thing.foesStopped);
                 const cVec from = thing.face + out * kSetOff + along * approach.along;
                 cScenario::moveObjPos(Sys.player, from.x, from.y, from.z, thing.facing + kPi + approach.askew);
                 game.run(10);
@@ -239,6 +268,26 @@ TEST(PromptReach, BeforeAThingWhereTheCameraShowsHimAtItThePromptShows) {
                 EXPECT_TRUE(promptShown()) << front.face.x << ", " << front.face.z << ", " << along << " along";
             }
             savePicture(game.photograph(), "prompt_before_" + std::to_string(&front - kFronts));
+        }
+    });
+}
+
+// Before a door with things to pick up lying farther in to either side, one who stands as much as a body's length and
+// a little more out, off its middle too, and faces the door is offered the door, not what lies behind him.
+TEST(PromptReach, BeforeTheBackRoomsDoorItIsTheDoorThatIsOffered) {
+    constexpr cVec kDoor{0, 0, 9};  // looks north, into the room
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kBackRoom, kDoor + cVec{0, 0, 3}, kSouthward);
+        game.run(30);
+        for (const f32 out : {0.6f, 1.2f, 1.8f}) {
+            for (const f32 along : {-1.2f, -0.6f, 0.0f, 0.6f, 1.2f}) {
+                const cVec at = kDoor + cVec{along, 0, out};
+                cScenario::moveObjPos(Sys.player, at.x, at.y, at.z, VecHeading(at, kDoor));
+                game.run(20);
+                EXPECT_TRUE(promptShown() && promptOffers(eActType::Door))
+                    << out << " out, " << along << " along: " << Cockpit->actButton.label;
+            }
         }
     });
 }

@@ -250,7 +250,12 @@ void cModel::Tag_set_scr(s32 depth, bool far) {
     linkMeshes(*this, depth, far, false);
 }
 
+// A see-through model writes the depth of its whole body before its colour, so whatever is drawn after it and lies
+// behind that body is hidden, not seen through it. Sorted by where it stands, a faded body that leans or falls toward
+// the camera over another would come first and cut him out; drawn as if it stood this much nearer, it comes after
+// those it overlaps, and they show through it.
 void cModel::Tag_set_rate(s32 depth, bool far) {
+    constexpr s32 kSeeThroughLead = 2 * kDepthsPerUnit;
     const bool seeThrough = objFlag.has(ObjFlag::Translucent);
     setMeshTestRegAt(OpaqueTexelTest(drawAlpha(), seeThrough ? gs::AlphaFail::Keep : gs::AlphaFail::FrameOnly),
                      Sys.parity());
@@ -258,9 +263,11 @@ void cModel::Tag_set_rate(s32 depth, bool far) {
     for (MESH_WORK& mesh : meshes()) {
         MeshSetMatrixRate(*this, mesh);
     }
-    linkMeshes(*this, depth, far, true);
-    if (seeThrough) {
-        linkDepthPass(*this, depth, far);
+    const s32 priority = seeThrough ? ClampSortedDepth(depth - kSeeThroughLead) : depth;
+    linkMeshes(*this, priority, far, true);
+    // With nothing of him left to see, the depth would only hide what lies behind him.
+    if (seeThrough && drawAlpha() > 0) {
+        linkDepthPass(*this, priority, far);
     }
 }
 

@@ -174,12 +174,13 @@ std::vector<RoomObject> backObjects() {
                        .dropValue = contents[index],
                        .breakKey = "CHESTB" + std::to_string(index)});
     }
-    // Weapons in two rows of three towards the side walls, out of reach from the door, so that its prompt is met there.
+    // Weapons in two rows of three towards the side walls, more than a weapon's reach from wherever one stands to take
+    // the door, a body's length and more before it and off its middle, so that its prompt is met there.
     const eObjId weapons[] = {0x363, 0x368, 0x375, 0x3b7, 0x3b8, 0x380};
     for (u32 index = 0; index < std::size(weapons); ++index) {
         const f32 side = index < 3 ? -1.0f : 1.0f;
         const f32 x = side * (2.4f + 0.9f * static_cast<f32>(index % 3));
-        all.push_back(object(weapons[index], {x, 0.15f, 12.2f}, "WEAPON" + std::to_string(index)));
+        all.push_back(object(weapons[index], {x, 0.15f, 13}, "WEAPON" + std::to_string(index)));
     }
     all.push_back(body(object(0x315, {4, 0, 11}, "BACKBOX")));
     return all;
@@ -297,17 +298,13 @@ void addBack(StageSet& set) {
                               .objects = {PackName(key)}});
     }
     // And about the room's other tall things: the panes before the back wall, the two doors across the room, the
-    // crates and the shelf, and the window box in the west wall.
+    // crate by the chests and the shelf, and the window box in the west wall. The big crate's own box below is also
+    // what the camera's sight meets.
     const std::pair<cAabb, const char*> others[] = {
-        {{{-5, 1, 16.3f}, {-3, 3.4f, 17}}, "PANE0"},
-        {{{-2.8f, 1, 16.3f}, {-0.8f, 3.4f, 17}}, "PANE1"},
-        {{{-1.2f, 1, 16.3f}, {0.8f, 3.4f, 17}}, "PANE2"},
-        {{{-2.9f, 0, 14}, {-0.7f, 2.8f, 14.8f}}, "BDOOR"},
-        {{{-0.9f, 0, 14}, {1.3f, 2.8f, 14.8f}}, "IRONDOOR"},
-        {{{-4.4f, 0, 13.4f}, {-2.8f, 2.2f, 15}}, "CRATE2"},
-        {{{1.4f, 0, 15}, {3, 2.2f, 16.6f}}, "CRATE2D"},
-        {{{0.5f, 0, 12.6f}, {2.5f, 2.6f, 13.8f}}, "SHELF"},
-        {{{-5.7f, 1, 9.3f}, {-4.6f, 2.3f, 12.3f}}, "SWINDOW2"},
+        {{{-5, 1, 16.3f}, {-3, 3.4f, 17}}, "PANE0"},         {{{-2.8f, 1, 16.3f}, {-0.8f, 3.4f, 17}}, "PANE1"},
+        {{{-1.2f, 1, 16.3f}, {0.8f, 3.4f, 17}}, "PANE2"},    {{{-2.9f, 0, 14}, {-0.7f, 2.8f, 14.8f}}, "BDOOR"},
+        {{{-0.9f, 0, 14}, {1.3f, 2.8f, 14.8f}}, "IRONDOOR"}, {{{1.4f, 0, 15}, {3, 2.2f, 16.6f}}, "CRATE2D"},
+        {{{0.5f, 0, 12.6f}, {2.5f, 2.6f, 13.8f}}, "SHELF"},  {{{-5.7f, 1, 9.3f}, {-4.6f, 2.3f, 12.3f}}, "SWINDOW2"},
     };
     addCameraShells(set, others);
     addPropBodies(set, backObjects());

@@ -113,11 +113,13 @@ TriggerRecord yardGate() {
 std::vector<TriggerRecord> triggers() {
     return {{
         scriptTrigger(kSquareEntrance, boxArea({0, 0, 7}, 10, 2), eAreaTrgType::Enter | eAreaTrgType::Once),
-        promptTrigger(kShrine, roundArea(kShrinePlace, 1.7f), eActType::Check),
+        // A body's length out from any side of its metre-wide block, off its middle too.
+        promptTrigger(kShrine, roundArea(kShrinePlace, 2.2f), eActType::Check),
         targetTrigger(eSceAt_id::Target, kCoals, roundArea(kFirePit, 1.3f), kFirePit),
         messageTrigger(kNoticeBoard, signBoardArea(kBoard), kNotice),
-        // Along the whole counter, a body's length out.
-        promptTrigger(kSkillShop, boxArea({-2.2f, 0, 1}, 2.4f, 3.2f), eActType::Check),
+        // Along the whole counter and on past its ends, a body's length out: one who comes along the street and stops
+        // a step short of the stall is offered it too.
+        promptTrigger(kSkillShop, boxArea({-2.2f, 0, 1}, 2.4f, 5), eActType::Check),
         sideGate(),
         yardGate(),
     }};

@@ -25,8 +25,6 @@ constexpr Finish kRose{Plaster, {0.98f, 0.72f, 0.66f}};
 constexpr Finish kSage{Plaster, {0.76f, 0.88f, 0.76f}};
 constexpr Finish kSlateBlue{Plaster, {0.7f, 0.8f, 0.95f}};
 
-constexpr cVec kFountain{0, 0, 21};
-
 // From `start`, left to right as one faces them. The house before `door` has its door there; the others' doors lead
 // nowhere and are boarded up, so that the ways out read as such.
 void addTerrace(StageSet& set, const Stance& start, std::initializer_list<House> houses, const cVec* door = nullptr) {
@@ -109,7 +107,7 @@ void addFurniture(StageSet& set) {
     for (const cVec& at : {cVec{4.4f, 0, -11.1f}, {-4.4f, 0, -15.6f}, {4.4f, 0, 4}, {-10.2f, 0, 9}}) {
         addBarrel(set, at);
     }
-    addFountain(set, kFountain);
+    addFountain(set, street::kFountain);
     addFirePit(set, street::kFirePit, 2.6f);
     addShrine(set, {street::kShrinePlace});
     addTree(set, {-8.5f, 0, 19}, 5.5f);
@@ -121,7 +119,7 @@ void addFurniture(StageSet& set) {
 Blob streetEffects() {
     return writeAreaEffects({{{.number = 0}, fireAt(street::kFirePit + V0101 * 0.15f, 1.6f)},
                              {{.number = 1}, shrineGlowAt(street::kShrinePlace + V0101 * kShrineLightHeight)},
-                             {{.number = 2}, sprayAt(kFountain + V0101 * 2.7f)}});
+                             {{.number = 2}, sprayAt(street::kFountain + V0101 * 2.7f)}});
 }
 
 // On the wall's face over each, between the lantern and the windows above.
