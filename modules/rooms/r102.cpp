@@ -18,10 +18,12 @@ void welcome() {
 
 constexpr s32 kWelcomePurse = 3000;
 
-// The shop is a page of its own, which no soft event may hold open. A newcomer gets a purse to try it.
+// The shop is a page of its own, which no soft event may hold open. A newcomer gets a purse to try it, and is told
+// so before the page opens with more gold on it than he came with.
 void visitSkillShop() {
     if (script::firstTime(kSkillShop)) {
         CoreSave.addGold(kWelcomePurse, true);
+        script::say(kAboutPurse);
     }
     g_Sce->waitEventStartOk();
     SubScr->SubScrOn(eSubScrId::ShopEntrance, 0, 0);

@@ -8,7 +8,7 @@ namespace street {
 inline constexpr u16 kRoom = 0x102;
 
 enum Trigger : u16 { kSquareEntrance, kShrine, kCoals, kNoticeBoard, kSkillShop, kSideGate, kYardGate, kBuildingDoor };
-enum Text : u16 { kNotice, kGreeting, kAboutCoals, kAboutShrine };
+enum Text : u16 { kNotice, kGreeting, kAboutCoals, kAboutShrine, kAboutPurse };
 
 inline constexpr u8 kWelcomeScene = 153;
 

@@ -13,6 +13,7 @@
 #include "support/program.h"
 #include "support/whole_game.h"
 #include "ui/subscreen/sub_scr.h"
+#include "ui/text/message.h"
 
 namespace {
 
@@ -48,12 +49,19 @@ TEST(StreetPages, TheGreenStallOpensTheSkillShopsEntrance) {
         standAt(street::kSkillShopCounter, -kHalfPi);
         game.run(4);
         game.tap(Button::Circle);
+        // The first visit tells of the keeper's purse before the shop's page opens with it.
+        const u16 purse = Message.getRoomMessNo(street::kAboutPurse);
+        ASSERT_TRUE(game.runUntil([&] { return Message.ckMessage(purse); }, 120));
+        EXPECT_FALSE(showing(eSubScrId::ShopEntrance));
+        EXPECT_GT(CoreSave.getGold(), 0) << "the keeper's welcome";
+        game.run(60);
+        savePicture(game.photograph(), "street_shop_purse");
+        game.tap(Button::Circle);
         ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopEntrance); }, 120));
         game.run(20);
         savePicture(game.photograph(), "street_shop_entrance");
         game.tap(Button::Cross);
         ASSERT_TRUE(game.runUntil([] { return showing(eSubScrId::ShopMain); }, 120));
-        EXPECT_GT(CoreSave.getGold(), 0) << "the keeper's welcome";
         game.tap(Button::Cross);
         game.run(40);
         EXPECT_EQ(SubScr->shopMain.mode(), cSubScrShopMain::Mode::Skills);

@@ -56,6 +56,7 @@
 #include "ui/cockpit/cockpit.h"
 #include "ui/layout/id_manager.h"
 #include "ui/subscreen/sub_scr.h"
+#include "ui/text/message.h"
 
 namespace {
 
@@ -1044,9 +1045,9 @@ TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
 }
 
 // The eleventh chapter: on the title, the extras and the option page, then the shrine's save loaded; in the street the
-// pause menu opened with START and each of its pages looked at, the skill shop at the green stall's counter, and the
-// command reel on R1, which starts the move that it shows.
-constexpr u32 kScreensFrames = 2800;
+// pause menu opened with START and each of its pages looked at, the skill shop at the green stall's counter (the
+// keeper's word on his purse first), and the command reel on R1, which starts the move that it shows.
+constexpr u32 kScreensFrames = 2900;
 
 std::string screensChapter() {
     return inputFile("walkthrough_screens.input");
@@ -1134,32 +1135,38 @@ const Stop kScreensStops[] = {
          EXPECT_LT(groundDistance(*Getplayer()->pos, street::kSkillShopCounter), 0.5f);
          EXPECT_TRUE(pagesShut());
      }},
-    {2260, "shop_entrance", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::ShopEntrance, true)); }},
-    {2350, "shop_main",
+    {2230, "keepers_purse",
+     [] {
+         EXPECT_TRUE(Message.ckMessage(Message.getRoomMessNo(street::kAboutPurse))) << "told before the page opens";
+         EXPECT_TRUE(pagesShut());
+         EXPECT_GT(CoreSave.getGold(), goldBefore) << "the keeper's welcome";
+     }},
+    {2360, "shop_entrance", [] { ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::ShopEntrance, true)); }},
+    {2450, "shop_main",
      [] {
          ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::ShopMain));
          EXPECT_GT(CoreSave.getGold(), goldBefore) << "the keeper's welcome";
      }},
-    {2460, "shop_skills",
+    {2560, "shop_skills",
      [] {
          ASSERT_NO_FATAL_FAILURE(expectPage(eSubScrId::ShopMain));
          EXPECT_EQ(SubScr->shopMain.mode(), cSubScrShopMain::Mode::Skills);
      }},
-    {2650, "out_of_the_shop",
+    {2750, "out_of_the_shop",
      [] {
          ASSERT_EQ(Sys.currentRoom, street::kRoom);
          EXPECT_TRUE(pagesShut());
          EXPECT_EQ(SubScrHeap.usedBytes(), pagesHeapBefore);
          expectPlayPicture();
      }},
-    {2685, "reel_open",
+    {2785, "reel_open",
      [] {
          const pl00& hero = *Getplayer();
          ASSERT_TRUE(hero.actBtnUnit && hero.actBtnUnit->listState == cActionButtonUnit::kListOpened);
          EXPECT_EQ(hero.actBtnUnit->listNum, 6) << "the six slotted commands";
          EXPECT_GT(shareOf(isLettering, 0.6f, 0.15f, 1, 0.4f), 0.05f) << "the reel's rows";
      }},
-    {2700, "reel_move", [] { EXPECT_TRUE(inReelMove(*Getplayer())); }},
+    {2800, "reel_move", [] { EXPECT_TRUE(inReelMove(*Getplayer())); }},
     {kScreensFrames, "screens_end",
      [] {
          const pl00& hero = *Getplayer();
