@@ -952,10 +952,10 @@ const std::vector<Press> kLaunchAndFollow{{0, {.buttons = Button::Triangle, .lef
                                           {2, {}},
                                           {20, {.buttons = Button::Square}},
                                           {22, {}},
-                                          {28, {.buttons = Button::Square}},
-                                          {30, {}},
-                                          {36, {.buttons = Button::Square}},
-                                          {38, {}}};
+                                          {30, {.buttons = Button::Square}},
+                                          {32, {}},
+                                          {40, {.buttons = Button::Square}},
+                                          {42, {}}};
 
 // What a foe of the gang went through in a round of blows.
 struct Seen {

@@ -100,8 +100,15 @@ TEST(StreetPages, RandomPlayAtTheCounterAlwaysComesBackFromTheShop) {
             ASSERT_LT(waited, kLongestVisit) << "frame " << frame << ", page " << SubScr->curId;
             ASSERT_GE(CoreSave.getGold(), 0);
         }
+        // Play may stop on a page that waits for a choice: the player leaves it, as he leaves any.
+        player.leavingMenus = true;
+        EXPECT_TRUE(game.runUntil(
+            [&] {
+                WholeGame::hold(player.nextInput());
+                return !Sys.eventFlags.has(EventFlag::SubScreenOpen);
+            },
+            kLongestVisit));
         WholeGame::hold({});
-        EXPECT_TRUE(game.runUntil([] { return !Sys.eventFlags.has(EventFlag::SubScreenOpen); }, kLongestVisit));
         EXPECT_GT(framesInShop, 0);
         EXPECT_EQ(SubScrHeap.usedBytes(), pagesHeap);
     });

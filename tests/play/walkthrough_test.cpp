@@ -336,7 +336,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 6526;
+constexpr u32 kBuildingFrames = 8127;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -377,7 +377,7 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(livingEnemies(), 1) << "the gang's first man";
      }},
     // With the boss beaten the first stage is cleared, and the map shows the way on.
-    {5467, "stage_map",
+    {7033, "stage_map",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_TRUE(CoreSave.ckClearStage(1));
@@ -386,7 +386,7 @@ const Stop kBuildingStops[] = {
          const cEmBase* boss = g_EmManage.GetEm(backLot::kBoss);
          EXPECT_TRUE(!boss || boss->vital <= 0) << "the boss is beaten";
      }},
-    {5667, "gang_down",
+    {7193, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_FALSE(Sys.eventFlags.has(EventFlag::SubScreenOpen)) << "the map has gone";
@@ -394,7 +394,7 @@ const Stop kBuildingStops[] = {
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // He leaves the lot healed by its red cups.
-    {6012, "sparring_hall",
+    {7613, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture();
@@ -625,8 +625,8 @@ const Stop kYardStops[] = {
 // The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
 // the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
 // his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kGangDown = 5753;
-constexpr u32 kWorksFrames = 7412;
+constexpr u32 kGangDown = 7354;
+constexpr u32 kWorksFrames = 8971;
 
 std::string worksChapter() {
     return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
@@ -639,32 +639,32 @@ T* placed(const char* key) {
 }
 
 const Stop kWorksStops[] = {
-    {5788, "works_gang_down",
+    {7389, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {6282, "works_hall",
+    {7841, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture();
      }},
-    {6342, "works_swinging_door_open",
+    {7901, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {7102, "gate_beaten",
+    {8661, "gate_beaten",
      [] {
          const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {7242, "works_yard",
+    {8801, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
@@ -681,8 +681,8 @@ const Stop kWorksStops[] = {
 // The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
 // through the yard's east door into the owners' room, the last of the story's rooms.
 constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kAfterTheLift = 7411;
-constexpr u32 kOwnersFrames = 7608;
+constexpr u32 kAfterTheLift = 8970;
+constexpr u32 kOwnersFrames = 9167;
 
 std::string ownersChapter() {
     return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
@@ -897,8 +897,8 @@ const Stop kObjectsStops[] = {
 // stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
-constexpr u32 kInTheWorksHall = 6242;  // his first frame there in the sixth chapter
-constexpr u32 kGimmicksFrames = kInTheWorksHall + 3198;
+constexpr u32 kInTheWorksHall = 7801;  // his first frame there in the sixth chapter
+constexpr u32 kGimmicksFrames = kInTheWorksHall + 3185;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
 // `kInTheWorksHall`.
@@ -965,7 +965,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_GT(groundDistance(*hero().pos, trolley), cOm1f::kBlowBox.x) << "out from under it";
          EXPECT_EQ(hero().vital, heroVitalBefore);
      }},
-    {kInTheWorksHall + 1297, "pot_open",
+    {kInTheWorksHall + 1317, "pot_open",
      [] {
          const cOm51* pot = placed<cOm51>(works::kPotKey);
          ASSERT_NE(pot, nullptr);
@@ -973,12 +973,12 @@ const Stop kGimmicksStops[] = {
          EXPECT_EQ(pot->potState, base::toNumber(cOm51::PotState::Open));
          heatBefore = g_HeatSys.heatGage;
      }},
-    {kInTheWorksHall + 1388, "pot_close_up",
+    {kInTheWorksHall + 1408, "pot_close_up",
      [] {
          EXPECT_EQ(placed<cOm51>(works::kPotKey)->potState, base::toNumber(cOm51::PotState::Reward));
          EXPECT_EQ(g_Sce->softEventNest, 1) << "the world holds still for the close-up";
      }},
-    {kInTheWorksHall + 1453, "pot_paid",
+    {kInTheWorksHall + 1473, "pot_paid",
      [] {
          const cOm51* pot = placed<cOm51>(works::kPotKey);
          EXPECT_EQ(pot->potRewarded, 1);
@@ -986,12 +986,12 @@ const Stop kGimmicksStops[] = {
          EXPECT_EQ(g_Sce->softEventNest, 0);
          EXPECT_GT(g_HeatSys.heatGage, heatBefore) << "his tension";
      }},
-    {kInTheWorksHall + 2226, "gimmicks_gate",
+    {kInTheWorksHall + 2246, "gimmicks_gate",
      [] {
          EXPECT_EQ(placed<cOm5a>(works::kGateKey)->gateOpen, 1);
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 2389, "beam_down",
+    {kInTheWorksHall + 2409, "beam_down",
      [] {
          const cStageBeams* beams = placed<cStageBeams>(works::kBeamsKey);
          ASSERT_NE(beams, nullptr);
@@ -999,7 +999,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(hero().vital, heroVitalBefore) << "it fell on him";
          EXPECT_EQ(hero().dmgTake->attackKind, cStageBeams::kCrushKind);
      }},
-    {kInTheWorksHall + 2640, "shuttle_boarded",
+    {kInTheWorksHall + 2669, "shuttle_boarded",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
@@ -1007,7 +1007,7 @@ const Stop kGimmicksStops[] = {
          EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
          boardedX = hero().pos->x;
      }},
-    {kInTheWorksHall + 2730, "shuttle_carries",
+    {kInTheWorksHall + 2907, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
@@ -1016,7 +1016,7 @@ const Stop kGimmicksStops[] = {
          expectPlayPicture(0.7f, 0.1f);  // the camera lags behind his ride, and he stands left of the middle
          heroVitalBefore = hero().vital;
      }},
-    {kInTheWorksHall + 3157, "statue_fire",
+    {kInTheWorksHall + 3177, "statue_fire",
      [] {
          EXPECT_LT(hero().vital, heroVitalBefore);
          EXPECT_EQ(hero().dmgTake->attackKind, cOmb6::kAttackKind) << "a fireball";

@@ -1,6 +1,7 @@
 #include "collision/damage/damage_unit.h"
 #include "player/heat.h"
 #include "player/pl01.h"
+#include "player/skill_table.h"
 #include "render/camera/cam_manager.h"
 #include "scenario/progress/core_save.h"
 #include "support/fight_test.h"
@@ -144,6 +145,29 @@ TEST_F(Hero, EachPressPlaysTheNextSkillOfItsListWithItsPowers) {
         CoreSave.setCombo(list, 0, 30 + list, 0);
         fight(2, button, stick);
         EXPECT_EQ(hero->skillNo, 30 + list++);
+    }
+}
+
+// A press that comes as a blow's last hit lands is taken for the next blow of the square string within the frames
+// that a press is kept, so that a player who taps again as each blow lands, every 8 or 10 frames, loses none.
+TEST_F(Hero, APressAsABlowLandsIsTakenForTheNextBlow) {
+    placeTarget();
+    fight(1, PadButton::Square);
+    for (u16 step = 1; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        const auto& powers = pl_skill_power_tbl[ValidSkill(hero->skillNo)];
+        const auto hitCount = std::ranges::count_if(powers, [](s32 power) { return power != 0; });
+        int landed = 0;
+        for (bool was = false; landed < hitCount && !hero->inWindow(PlWindow::AttackCancel);) {
+            fight(1);
+            const bool hitting = hero->inWindow(PlWindow::HitA | PlWindow::HitB);
+            landed += hitting && !was;
+            was = hitting;
+        }
+        ASSERT_EQ(landed, hitCount);
+        fight(1, PadButton::Square);
+        fight(2);
+        EXPECT_EQ(hero->comboStep, step + 1);
     }
 }
 

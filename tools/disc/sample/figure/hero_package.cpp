@@ -19,9 +19,15 @@ constexpr u32 kSummonedObjectWord = 196;
 constexpr PL_SKILL kChargingSkills[] = {46, 68, 85, 99, 110, 111, 112, 113};
 constexpr Flags<PlWindow> kOpenHands = RightHandA | LeftHandA;
 
+// Frames after a move's committed part (its last hit, for a blow) that another attack may cut in.
+constexpr u16 kAttackAfter = 4;
+// A skill's blow gives way to the next press as soon as its last hit's two frames are over, so that a press which
+// comes as the blow lands, as a player taps again every 8 or 10 frames, is still kept when the next blow may start.
+constexpr u16 kComboFollowOn = 2;
+
 // The cancel windows that follow the part of a move that he is committed to.
-Clip cancellableAfter(Clip clip, u16 frame) {
-    return clip.window(DodgeCancel, frame + 2).window(AttackCancel, frame + 4).window(MoveCancel, frame + 10);
+Clip cancellableAfter(Clip clip, u16 frame, u16 attackAfter = kAttackAfter) {
+    return clip.window(DodgeCancel, frame + 2).window(AttackCancel, frame + attackAfter).window(MoveCancel, frame + 10);
 }
 
 // A move whose event happens at one frame.
@@ -29,13 +35,13 @@ Clip withCue(Clip clip, u16 frame) {
     return cancellableAfter(clip.window(HitA, frame, frame + 1), frame + 1);
 }
 
-Clip attack(const Flurry& flurry, bool lastHitIsB = false) {
+Clip attack(const Flurry& flurry, bool lastHitIsB = false, u16 attackAfter = kAttackAfter) {
     Clip clip = striking(flurry);
     for (std::size_t index = 0; index < flurry.blows.size(); ++index) {
         const bool useB = lastHitIsB && index + 1 == flurry.blows.size();
         clip.window(useB ? HitB : HitA, flurry.hitFrame(index), flurry.hitFrame(index) + 1);
     }
-    return cancellableAfter(clip, flurry.lastHit());
+    return cancellableAfter(clip, flurry.lastHit(), attackAfter);
 }
 
 Clip attack(Blow blow, u16 hitFrame = 8, f32 advance = 0.15f) {
@@ -43,9 +49,9 @@ Clip attack(Blow blow, u16 hitFrame = 8, f32 advance = 0.15f) {
 }
 
 // He winds up early and holds that pose while the button is down.
-Clip chargedAttack(Blow blow) {
+Clip chargedAttack(Blow blow, u16 attackAfter) {
     constexpr u16 kHit = 14;
-    Clip clip = attack(blow, kHit, 0.4f).window(Charge, 7, 8);
+    Clip clip = attack({{blow}, kHit, 0.4f}, false, attackAfter).window(Charge, 7, 8);
     clip.poseAt = [plain = clip.poseAt](f32 frame) {
         return plain(frame < kHit - 3 ? std::min(frame * 1.7f, kHit - 3.0f) : frame);
     };
@@ -81,8 +87,8 @@ void addSkills(PackageWriter& package) {
             flurry.blows.push_back(blowOf(first, hit));
         }
         const bool hasSecondSet = skill.setB.kind != skill.setA.kind || skill.setB.shape != skill.setA.shape;
-        Clip clip =
-            std::ranges::count(kChargingSkills, number) ? chargedAttack(flurry.blows[0]) : attack(flurry, hasSecondSet);
+        Clip clip = std::ranges::count(kChargingSkills, number) ? chargedAttack(flurry.blows[0], kComboFollowOn)
+                                                                : attack(flurry, hasSecondSet, kComboFollowOn);
         setClip(package, {skill.motion, skill.sequence}, clip);
         if (skill.heatSequence != skill.sequence) {
             clip.cues.speeds.push_back({.start = 0, .end = 0xffff, .rate = 1.5f});
@@ -190,7 +196,7 @@ void addFighting(PackageWriter& package) {
     setClip(package, DashKick, attack(FrontKick, 12, 1.6f).window(Boost, 5, 9));
     setClip(package, DashSlide, attack(Sweep, 9, 1.8f).window(Boost, 2, 6));
     setClip(package, EvadeCounter, attack(Sweep));
-    setClip(package, ChargeAttack, chargedAttack(Hammer));
+    setClip(package, ChargeAttack, chargedAttack(Hammer, kAttackAfter));
     setClip(package, PlMotion::RisingKick, attack(Blow::RisingKick));
     setClip(package, UpwardStrike, attack(Uppercut, 10).window(SlowMotion, 4, 10));
     setClip(package, UpwardLauncher, attack(Blow::RisingKick, 10).window(SlowMotion, 4, 10));
