@@ -29,6 +29,7 @@ constexpr u32 kStone = colour(0.62f, 0.6f, 0.56f);
 constexpr u32 kIron = colour(0.42f, 0.44f, 0.5f);
 constexpr u32 kGlass = colour(0.55f, 0.75f, 0.9f);
 constexpr u32 kCloth = colour(0.7f, 0.16f, 0.18f);
+constexpr u32 kClothDark = colour(0.42f, 0.08f, 0.12f);
 constexpr u32 kBrass = colour(0.8f, 0.64f, 0.3f);
 
 // A model of boxes, each on one part, gathered into meshes by layer; meshes come in the order of their first box.
@@ -221,14 +222,18 @@ Blob hangingPack(const HangingRow& row, f32 width, f32 top, f32 drop) {
             const u8 b = partOf[strand.column][r + 1];
             const f32 y0 = top - drop * r;
             const f32 y1 = top - drop * (r + 1);
+            // Dyed darker toward a brass-coloured hem, so that it reads as cloth and not as a board without words.
+            const bool hem = r + 2 == layout.partsPerStrand;
+            const u32 upper = r == 0 ? kClothDark : kCloth;
+            const u32 lower = hem ? kBrass : kCloth;
             // A banner between two strands spans the gap; a lone strand is a ribbon of its own.
             const f32 left = row.middleBetween && strand.column == 2 ? x - width / 2 : x - half;
             const f32 right = row.middleBetween && strand.column == 0 ? x + width / 2 : x + half;
             Surface::Strip strip{
-                {.position = {left, y0, 0}, .normal = V0011, .color = kCloth, .skin = Skin::on(a)},
-                {.position = {left, y1, 0}, .normal = V0011, .color = kCloth, .skin = Skin::on(b)},
-                {.position = {right, y0, 0}, .normal = V0011, .color = kCloth, .skin = Skin::on(a)},
-                {.position = {right, y1, 0}, .normal = V0011, .color = kCloth, .skin = Skin::on(b)},
+                {.position = {left, y0, 0}, .normal = V0011, .color = upper, .skin = Skin::on(a)},
+                {.position = {left, y1, 0}, .normal = V0011, .color = lower, .skin = Skin::on(b)},
+                {.position = {right, y0, 0}, .normal = V0011, .color = upper, .skin = Skin::on(a)},
+                {.position = {right, y1, 0}, .normal = V0011, .color = lower, .skin = Skin::on(b)},
             };
             cloth.strip(std::move(strip));
         }
