@@ -122,7 +122,7 @@ const Thing kThings[] = {
     {"the shrine from the south", street::kRoom, shrineFace(kSouthward), kSouthward, kShrineHalfWidth},
     {"the shrine from the west", street::kRoom, shrineFace(-kHalfPi), -kHalfPi, kShrineHalfWidth},
     // The back lot's red cups on the floor, which he may walk over, each met from the south.
-    {"the back lot's first cup", backLot::kRoom, {-4.5f, 0, -7.3f}, kSouthward, 0, {}, {}, true},
+    {"the back lot's first cup", backLot::kRoom, {-7.2f, 0, -6.4f}, kSouthward, 0, {}, {}, true},
     {"the back lot's second cup", backLot::kRoom, {-8.5f, 0, 9}, kSouthward, 0, {}, {}, true},
     {"the back lot's third cup", backLot::kRoom, {8, 0, 10.5f}, kSouthward, 0, {}, {}, true},
     {"the back lot's fourth cup", backLot::kRoom, {-4, 0, 1.1f}, kSouthward, 0, {}, {}, true},

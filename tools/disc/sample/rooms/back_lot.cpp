@@ -56,9 +56,10 @@ constexpr Stance kStreetDoorFace{{0, 0, kSouth}, 0};
 // The street's door to the lot.
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
-// Ahead and to the right of where the hero comes in, turned toward him, with a red cup beside it: it tells what the
-// cups are.
-constexpr Stance kBoard{{-2.5f, 0, -6.5f}, 2.5f};
+// Against the west wall, to the left of where the hero comes in and facing across the lot, with a red cup beside it:
+// it tells what the cups are. It stands clear of where the first man meets him, so that its prompt is not what a
+// button near him reads in that fight.
+constexpr Stance kBoard{{-8.3f, 0, -8}, kHalfPi};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
 
@@ -224,7 +225,7 @@ std::vector<RoomObject> lotItems() {
     return {
         {.objId = kClub, .position = {-8.8f, kClubRest, 3.5f}, .rotation = {0, 0.3f, 0}},
         {.objId = kClub, .position = {-8.8f, kClubRest, 7}, .rotation = {0, 0.3f, 0}},
-        {.objId = 0x3c1, .position = {-4.5f, 0.5f, -7.3f}, .breakKey = "LOTHEAL1"},
+        {.objId = 0x3c1, .position = {-7.2f, 0.5f, -6.4f}, .breakKey = "LOTHEAL1"},
         {.objId = 0x3c8, .position = {7.5f, 0.5f, -9}, .breakKey = "LOTHEAL2"},
         {.objId = 0x3c0, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
         {.objId = 0x3c0, .position = {8, 0.5f, 10.5f}, .breakKey = "LOTHEAL4"},
