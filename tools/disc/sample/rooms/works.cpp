@@ -267,8 +267,8 @@ void addWorks(SampleDisc& disc) {
     DoorBoards hallBoards = doorBoards({{kHallToLotFace, "THE BACK LOT"}, {kHallToYardFace, "THE WORKS' YARD"}},
                                        static_cast<u8>(hallScenery.textures().size()));
     // The gate opens only once its face is beaten down, which nothing else in the hall would tell; its face is hurt low
-    // down, where a kick lands and a punch passes over.
-    constexpr const char* kGateWords[] = {"KICK ITS FACE", "TO OPEN THE GATE"};
+    // down, where the heavy blows land and most of a combo's jabs pass over.
+    constexpr const char* kGateWords[] = {"HEAVY BLOWS TO ITS FACE", "OPEN THE GATE"};
     for (std::size_t board = 0; board < std::size(kGateBoards); ++board) {
         hallBoards.meshes.push_back(
             letteredBoard("gateboard" + std::to_string(board),
