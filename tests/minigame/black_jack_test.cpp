@@ -334,6 +334,20 @@ TEST_F(BlackJackTest, TheScreenShowsTheFeltTheButtonsAndTheCounters) {
     const Picture betting = picture("blackjack_betting");
     EXPECT_GT(countDrawn(betting, {.left = 20, .top = 340, .right = 500, .bottom = 440}), 5000);
     EXPECT_EQ(table.screen.panel[bj_element::GoldNumber].work->number, 1134);
+
+    // HIT and STAND, not offered while a bet is made, leave no plate behind MAX BET: above and below its word, between
+    // the plates of BET 100 and DEAL, lies the felt.
+    int notFelt = 0;
+    for (const auto& [top, bottom] : {std::pair{378, 385}, std::pair{407, 413}}) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 128; x < 200; ++x) {
+                const u32 pixel = betting.at(x, y);
+                const int red = pixel & 0xff, green = pixel >> 8 & 0xff, blue = pixel >> 16 & 0xff;
+                notFelt += green > red && green > blue ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(notFelt, 0);
 }
 
 }  // namespace

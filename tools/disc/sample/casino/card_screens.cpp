@@ -37,6 +37,10 @@ public:
 
     TextureRef buttonBase(std::string_view text) { return add(casinoButtonBase(text, 128, 32)); }
 
+    TextureRef platedWord(std::string_view text, f32 stretch) {
+        return add(casinoPlatedWord(text, 128, 32, stretch, kWhite, kSilver));
+    }
+
     std::map<u32, Blob> take() { return std::move(textures_); }
 
 private:
@@ -74,18 +78,22 @@ constexpr f32 kHighlightHeight = 52;
 const COL kHighlight = tint(255, 215, 90, 1);
 
 // A button: its highlight is the root, which slides; face and base hang from it. A button that the screen never
-// shows disabled has no base of its own to show or hide; `plated` gives it the same plate, which slides with it, so
-// that the buttons of a row look alike and only the highlight tells which is chosen.
+// shows disabled has no base of its own to show or hide; a plated look gives it a face with the plate painted in, so
+// that the plate comes and goes with the word and the buttons of a row look alike.
 constexpr s32 kNoBase = -1;
+constexpr f32 kFaceWidth = 88, kFaceHeight = 24;
+constexpr f32 kBaseWidth = 104, kBaseHeight = 32;
 Element& addButton(ElementSet& set, const ButtonLook& look, s32 highlight, s32 face, s32 base, f32 x, f32 y,
                    bool plated = false) {
     Element& root =
         set.sprite(art::kGlow, x, y, kHighlightWidth, kHighlightHeight).id(highlight).color(kHighlight).z(3);
-    set.sprite(look.face, 0, 0, 88, 24).under(root).id(face).z(5);
+    if (plated) {
+        set.sprite(look.face, 0, 0, kBaseWidth, kBaseHeight).under(root).id(face).z(5);
+    } else {
+        set.sprite(look.face, 0, 0, kFaceWidth, kFaceHeight).under(root).id(face).z(5);
+    }
     if (base != kNoBase) {
-        set.sprite(look.base, 0, 0, 104, 32).under(root).id(base).z(4);
-    } else if (plated) {
-        set.sprite(look.base, 0, 0, 104, 32).under(root).z(4);
+        set.sprite(look.base, 0, 0, kBaseWidth, kBaseHeight).under(root).id(base).z(4);
     }
     return root;
 }
@@ -98,6 +106,10 @@ Blob blackJackScreen() {
     };
     const auto banner = [&](std::string_view name, Rgba from, Rgba to) { return art.word(name, 256, 64, from, to); };
     const auto label = [&](std::string_view name) { return art.word(name, 128, 32, kPaleGold, kGold); };
+    // Faces and plated faces are both pictures of 128 x 32; the plated one is drawn at the base's size, so its word is
+    // widened by this much to look as wide as its neighbours'.
+    constexpr f32 kPlatedStretch = (kFaceWidth / kFaceHeight) / (kBaseWidth / kBaseHeight);
+    const auto plated = [&](std::string_view name) { return ButtonLook{art.platedWord(name, kPlatedStretch), {}}; };
 
     ElementSet set;
     set.pivot(0, 0).id(Root);
@@ -117,8 +129,8 @@ Blob blackJackScreen() {
     addButton(set, look("DEAL"), DealHighlight, DealFace, DealBase, 264, 396);
     addButton(set, look("QUIT"), QuitHighlight, QuitFace, kNoBase, 444, 404);
     // In a row with DOUBLE, which is plated.
-    addButton(set, look("HIT"), HitHighlight, HitFace, kNoBase, 110, 396, true);
-    addButton(set, look("STAND"), StandHighlight, StandFace, kNoBase, 230, 396, true);
+    addButton(set, plated("HIT"), HitHighlight, HitFace, kNoBase, 110, 396, true);
+    addButton(set, plated("STAND"), StandHighlight, StandFace, kNoBase, 230, 396, true);
     addButton(set, look("DOUBLE"), DoubleHighlight, DoubleFace, DoubleBase, 350, 396);
 
     const std::pair<s32, TextureRef> banners[] = {

@@ -35,4 +35,14 @@ Blob casinoButtonBase(std::string_view text, int width, int height) {
                          .letter(text, width / 2, height / 2, style, Rgba{96, 100, 108}));
 }
 
+Blob casinoPlatedWord(std::string_view text, int width, int height, f32 stretch, Rgba from, Rgba to) {
+    const auto w = static_cast<f32>(width);
+    const auto h = static_cast<f32>(height);
+    TypeStyle style{.height = height * 9 / 16};
+    style.stretch = std::min((w - 16) / static_cast<f32>(Typeface(style).widthOf(text)), stretch);
+    return writeTim2(Canvas(width, height)
+                         .plate(box(2, 2, w - 2, h - 2, h / 4), 2, 0.9f)
+                         .letter(text, width / 2, height / 2, style, downward(h * 0.25f, from, h * 0.75f, to), 2));
+}
+
 }  // namespace disc
