@@ -15,6 +15,7 @@
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
 #include "enemy/enemy_ids.h"
 #include "object/model/model_format.h"
 #include "rooms/r104.h"
@@ -54,6 +55,11 @@ constexpr f32 kGateBoardHalfWidth = 1.4f;
 constexpr Stance kHallFromYard{{0, 0, kNorth - 3}, kPi};
 constexpr Stance kYardFromHall{{0, 0, kSouth + 2}, 0};
 constexpr Stance kYardDoorToHall{{0, 0, kSouth + 1}, kPi};
+// Ahead and to the right of one who comes into the yard, turned toward him: it tells how the arm in the court is
+// fought, which its look does not.
+constexpr Stance kYardBoard{{2.6f, 0, kSouth + 4}, kPi - 0.5f};
+constexpr u16 kYardBoardTrigger = 0;
+constexpr u16 kYardBoardText = 0;
 
 EffectBlockWriter withArt() {
     EffectBlockWriter block;
@@ -174,6 +180,7 @@ StageSet yardSet() {
     set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
     addPillar(set, {-10, 0, 10}, 4);
     addPillar(set, {10, 0, 10}, 4);
+    addSignBoard(set, kYardBoard);
     for (const Stance& door : {kYardToHallFace, kYardToOwnersFace}) {
         addDoor(set, door);
     }
@@ -289,6 +296,10 @@ void addWorks(SampleDisc& disc) {
     DoorBoards yardBoards = doorBoards({{kYardToHallFace, "THE WORKS"}, {kYardToOwnersFace, "THE RIDERS' ROOM"}},
                                        static_cast<u8>(yardScenery.textures().size()));
     yardScenery.addTo(yard, std::move(yardBoards.meshes), std::move(yardBoards.pictures));
+    yard.triggers = {messageTrigger(kYardBoardTrigger, signBoardArea(kYardBoard), kYardBoardText)};
+    // Two lines a page, as the message window holds.
+    addRoomMessages(yard, {"THE ARM IN THE COURT\nIts fists come down on their chains.{button}{page}"
+                           "Strike a fist while it lies on the ground,\nand keep out of the mortar's fire.{button}"});
     yard.package.add("ACD", writeAreaCameras(kUsualFraming, {courtCamera()})).add("EFF", yardEffects());
     addRoomSound(disc, kYard, kWorksSound);
 
