@@ -16,8 +16,6 @@ void welcome() {
     }
 }
 
-constexpr s32 kWelcomePurse = 3000;
-
 // The shop is a page of its own, which no soft event may hold open. A newcomer gets a purse to try it, and is told
 // so before the page opens with more gold on it than he came with.
 void visitSkillShop() {

@@ -11,6 +11,8 @@ enum Trigger : u16 { kSquareEntrance, kShrine, kCoals, kNoticeBoard, kSkillShop,
 enum Text : u16 { kNotice, kGreeting, kAboutCoals, kAboutShrine, kAboutPurse };
 
 inline constexpr u8 kWelcomeScene = 153;
+// The gold that the skill shop's keeper gives on a first visit, and his words say.
+inline constexpr s32 kWelcomePurse = 3000;
 
 // Set numbers
 inline constexpr u8 kLatecomer = 0;  // the scene brings him in

@@ -16,6 +16,8 @@
 #include "scenario/room_table.h"
 #include "sound/se_numbers.h"
 
+#include <string>
+
 namespace disc {
 
 namespace {
@@ -150,7 +152,8 @@ void addStreet(SampleDisc& disc) {
             {kGreeting, "A new face! Welcome to Velnori.{pause 70}"},
             {kAboutCoals, "Keep clear of the bonfire.\nThose coals have felled bigger men.{pause 70}"},
             {kAboutShrine, "And touch the blue shrine before you go.\nIt remembers how far you have come.{pause 70}"},
-            {kAboutPurse, "The keeper gives a newcomer 3000 gold\nto spend on his first techniques.{button}"},
+            {kAboutPurse, "The keeper gives a newcomer " + std::to_string(kWelcomePurse) +
+                              " gold\nto spend on his first techniques.{button}"},
         });
     addRoomSound(disc, kRoom, {.emitters = {roomEmitter(RoomSe::Fire, kFirePit, 14)}});
     disc.addFile(EventFileName(kWelcomeScene).c_str(), welcomeScene());
