@@ -1,8 +1,8 @@
-// The works' yard. The module hangs two hands on the arm, turned in a little, and shows their bar while the hero is
-// within the arm's reach, where it strikes at him; it sends the top round its course forth and back, switches the
-// statue on, and the mortar while the hero is in the court of the arm, queues the two held-back bystanders on the
-// lift, which brings them down once the hero comes near it, and runs the shuttle platform along its track with its
-// walls up while it carries the hero.
+// The works' yard. The module hangs two hands on the arm, turned in a little and marked on the radar as enemies, and
+// shows their bar while the hero is within the arm's reach, where it strikes at him; it sends the top round its course
+// forth and back, switches the statue on, and the mortar while the hero is in the court of the arm, queues the two
+// held-back bystanders on the lift, which brings them down once the hero comes near it, and runs the shuttle platform
+// along its track with its walls up while it carries the hero.
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "object/model/model_format.h"
@@ -17,6 +17,7 @@
 #include "roomobj/stage/platform.h"
 #include "rooms/r200.h"
 #include "ui/cockpit/cockpit.h"
+#include "ui/cockpit/radar_format.h"
 
 using namespace works;
 
@@ -61,6 +62,8 @@ void hangHands() {
             // A fist that lies slammed down between the court's camera and the hero, or hangs before it, would fill
             // the picture: it gives way to the camera as the scenery does.
             hand->emFlag.set(EmFlag::HideBeforeCamera);
+            // The radar marks the hands red, as it does enemies, where room objects are plain dots.
+            hand->raderType = base::toNumber(RadarKind::Enemy);
         }
     }
 }

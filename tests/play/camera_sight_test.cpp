@@ -19,6 +19,7 @@
 #include "render/scroll_array.h"
 #include "roomobj/om_base.h"
 #include "roomobj/scenery/arm_hands.h"
+#include "rooms/r200.h"
 #include "rooms/roster_cues.h"
 #include "scenario/scenario.h"
 #include "support/whole_game.h"
@@ -321,6 +322,45 @@ TEST(CameraSight, TheFinalBossGivesWayByTheWall) {
         EXPECT_TRUE(hiddenWithHeroAt(game, *boss, away, kPi)) << "with his back to him";
         EXPECT_FALSE(hiddenWithHeroAt(game, *boss, away, 0)) << "facing him";
     });
+}
+
+// The arm's strikes carry a fist near, middle and far out from where the hand hangs. Wherever it lies, a hero beside it
+// with his back to it has the court's camera looking at him through it, and it gives way; facing it, it stays.
+TEST(CameraSight, TheArmsFistGivesWayWhereverItLies) {
+    for (const f32 fromArm : {12.0f, 16.0f, 18.5f}) {
+        SCOPED_TRACE(fromArm);
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            game.enterRoom(0x202, {0, 0, -10});
+            cScenario::moveObjPos(Sys.player, works::kArmPlace.x, 0, works::kArmPlace.z - fromArm, 0);
+            cOm59* lying = nullptr;
+            ASSERT_TRUE(game.runUntil(
+                [&] {
+                    for (cObj* const object : objbaseArray) {
+                        auto* const hand = dynamic_cast<cOm59*>(object);
+                        if (hand && hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Slammed) {
+                            lying = hand;
+                        }
+                    }
+                    return lying != nullptr;
+                },
+                600));
+            Sys.eventFlags.set(EventFlag::EnemyAiOff);  // no other strike comes while he stands there
+            game.run(12);
+            const cVec back = lying->partPos(cOm59::kBoxPart);
+            const cVec front = lying->partPos(cOm59::kSpherePart);
+            const cVec along = VecUnit(cVec{front.x - back.x, 0, front.z - back.z});
+            const cVec side{along.z, 0, -along.x};
+            const cVec at = (back + front) * 0.5f + side * 3.5f;
+            cScenario::moveObjPos(Sys.player, at.x, 0, at.z, VecHeading(at, at + side));
+            game.run(20);
+            ASSERT_EQ(lying->step, cOm59::StrikeStep::Slammed);
+            EXPECT_TRUE(lying->emFlag.has(EmFlag::ClippedThisFrame)) << "with his back to it";
+            cScenario::moveObjPos(Sys.player, at.x, 0, at.z, VecHeading(at, at - side));
+            game.run(10);
+            EXPECT_FALSE(lying->emFlag.has(EmFlag::ClippedThisFrame)) << "facing it";
+        });
+    }
 }
 
 TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {

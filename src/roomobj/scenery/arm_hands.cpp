@@ -4,6 +4,7 @@
 
 #include "collision/body/solid_manage.h"
 #include "collision/damage/damage_manage.h"
+#include "collision/geometry.h"
 #include "collision/level/collision_scroll.h"
 #include "core/objects/player_place.h"
 #include "core/random.h"
@@ -35,6 +36,7 @@ constexpr eEffId kBreakEffect = 17;  // core
 constexpr f32 kActRange = 3.0f;
 constexpr f32 kLockOnDrop = 2;
 constexpr f32 kLockOnAboveHero = 0.5f;
+constexpr f32 kBlockHalf = 0.8f;  // of each of the fist's blocks, about its part
 constexpr Flags<OmAttr> kHandAttrs = OmAttr::Searchable | OmAttr::WideTarget | OmAttr::OM_AT_LOCKABLE |
                                      OmAttr::AlwaysVisible | OmAttr::OM_AT_ALWAYS_CALC;
 
@@ -171,7 +173,22 @@ void cOm59::move() {
     SetSeqEffect();
     calcParts();
     calcWorldParts();
+    fitBoxToFist();
     moveCommon();
+}
+
+// The strikes carry the fist far from the hand's own place, where its model's box stays: the box follows the fist's
+// blocks, so that one lying between the camera and the hero is found by the camera's hiding wherever it came down.
+void cOm59::fitBoxToFist() {
+    cMatrix toLocal;
+    MtxInverse(toLocal, worldMatrix);
+    std::array<cVec, kPieceEnd - kFirstPiece> blocks;
+    for (s32 part = kFirstPiece; part < kPieceEnd; ++part) {
+        blocks[static_cast<std::size_t>(part - kFirstPiece)] = partPos(part) * toLocal;
+    }
+    const cAabb fist = cAabb::of(blocks);
+    box.setMinMax(fist.min.x - kBlockHalf, fist.max.x + kBlockHalf, fist.min.y - kBlockHalf, fist.max.y + kBlockHalf,
+                  fist.min.z - kBlockHalf, fist.max.z + kBlockHalf);
 }
 
 void cOm59::flash() {

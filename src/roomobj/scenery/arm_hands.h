@@ -136,6 +136,7 @@ private:
     void endAction();
     void flash();
     void followParent();
+    void fitBoxToFist();
     void setBoard(u8 variant, bool solid);
     bool chance(u32 divisor) const;
     void play(u32 word, bool loop = false);

@@ -308,9 +308,11 @@ constexpr cVec kShoulder{0, 6.6f, 0};
 constexpr cVec kIdle{0, 3.6f, 2.2f};
 constexpr cVec kRaised{0, 8.2f, 1.4f};
 constexpr f32 kOnGround = 0.75f;  // the fist's middle, when it lies
-constexpr f32 kReach[] = {12.5f, 16.5f,
-                          20.5f};  // where the fist's front comes down, by variant: the far edges of their bands
-constexpr f32 kLength = 4.2f;      // of the fist, from its back
+// Where the fist's front comes down, by variant: at the far end of the level box that the hand raises under it, so
+// that the box holds the whole fist and nobody stands inside it, and before a hero at the far side of the variant's
+// band.
+constexpr f32 kReach[] = {cOm59::kBoardLengths[0], cOm59::kBoardLengths[1], cOm59::kBoardLengths[2]};
+constexpr f32 kLength = 4.2f;  // of the fist, from its back
 constexpr int kLinks = 6;
 constexpr u8 kFirstLink = 11;
 
