@@ -9,7 +9,10 @@
 #include "collision/level/level_query.h"
 #include "core/objects/object_list.h"
 #include "enemy/creature/em3f.h"
+#include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
 #include "object/game_obj.h"
 #include "object/model/mesh.h"
 #include "object/model/model_format.h"
@@ -361,6 +364,32 @@ TEST(CameraSight, TheArmsFistGivesWayWhereverItLies) {
             EXPECT_FALSE(lying->emFlag.has(EmFlag::ClippedThisFrame)) << "facing it";
         });
     }
+}
+
+// A camera behind a hero with his back to the final boss a step off stands within the boss's body and his riders':
+// the four are taken away together, and come back once the hero faces him from across his ring.
+TEST(CameraSight, TheFinalBossAndHisRidersGoWhileTheCameraIsInThem) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
+        auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+        ASSERT_NE(boss, nullptr);
+        const std::array<const cGameObj*, 4> bodies{boss, boss->rider6b.get(), boss->rider6c[0].get(),
+                                                    boss->rider6c[1].get()};
+        const auto taken = [&] {
+            int count = 0;
+            for (const cGameObj* const body : bodies) {
+                count += body && body->emFlag.has(EmFlag::Clipped) ? 1 : 0;
+            }
+            return count;
+        };
+        ASSERT_EQ(std::ranges::count(bodies, nullptr), 0);
+        hiddenWithHeroAt(game, *boss, {0, 0, -3}, kPi);
+        ASSERT_LT(kelVu0MagnitudeXZ(pCamWork->position, *boss->pos), 5) << "the camera within him";
+        EXPECT_EQ(taken(), 4) << "with his back to him";
+        hiddenWithHeroAt(game, *boss, {0, 0, -10}, 0);
+        EXPECT_EQ(taken(), 0) << "facing him";
+    });
 }
 
 TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {

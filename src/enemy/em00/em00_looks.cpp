@@ -8,6 +8,8 @@
 #include "enemy/cloth/em_cloth.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/rider/em6b.h"
+#include "enemy/rider/em6c.h"
 #include "object/math/steering.h"
 #include "object/model/mesh.h"
 #include "player/heat.h"
@@ -884,12 +886,38 @@ void cEm00::updateSlopeSink() {
     }
 }
 
+namespace {
+
+// The nearest that the eye comes to a bone of the figure, squared: to the segment from each part to the part that
+// carries it. A rider's first bone runs to the part of his bearer that he hangs on.
+f32 nearestBone2(const cModel& figure, const cVec& eye) {
+    f32 nearest = base::kFloatLimit;
+    for (const cParts* const part : figure.partsTable) {
+        const cParts* const carrier = part ? part->parentParts : nullptr;
+        if (!carrier || carrier == &figure) {
+            continue;
+        }
+        const cVec bone = *carrier->pos - *part->pos;
+        const f32 length2 = kelVu0LengthSq(bone);
+        const f32 along = length2 > 0 ? base::clamp(VecDot(eye - *part->pos, bone) / length2, 0.0f, 1.0f) : 0;
+        nearest = std::min(nearest, kelVu0LengthSq(eye - (*part->pos + bone * along)));
+    }
+    return nearest;
+}
+
+}  // namespace
+
 // The final boss towers over the camera: whenever the eye comes close to his head, or to his chest while it is laid
-// open, he is drawn faint so that the fight stays in view. Scenes and soft events see him whole.
+// open, he is drawn faint so that the fight stays in view. An eye within his body or a rider's, as where he glides
+// along his ring through a camera behind a hero who has his back to him, would see nothing but their insides and
+// the hero not at all: he and his riders, who follow his clipping, are taken away until it has left them. Scenes and
+// soft events see him whole.
 void cEm00::updateCameraFade() {
     constexpr f32 kFaint = 0.3f;
     constexpr f32 kHeadReach2 = 8 * 8;
     constexpr f32 kChestReach2 = 6 * 6;
+    constexpr f32 kBodyReach2 = 5 * 5;  // from his bones and his riders', for a figure some seven units tall
+    emFlag.clear(EmFlag::Clipped);
     if (Sys.eventFlags.has(EventFlag::Scene | EventFlag::Running | EventFlag::SoftEvent) || !pCamWork) {
         return;
     }
@@ -898,9 +926,16 @@ void cEm00::updateCameraFade() {
         const cParts* part = getPart(index);
         return part && kelVu0LengthSq(eye - *part->pos) < reach2;
     };
-    const bool faint = near(16, kHeadReach2) || (emState.has(Em00State::Exposed) && near(9, kChestReach2));
+    f32 nearest2 = nearestBone2(*this, eye);
+    for (const cModel* const rider :
+         std::initializer_list<const cModel*>{rider6b.get(), rider6c[0].get(), rider6c[1].get()}) {
+        nearest2 = rider ? std::min(nearest2, nearestBone2(*rider, eye)) : nearest2;
+    }
+    const bool gone = nearest2 < kBodyReach2;
+    const bool faint = !gone && (near(16, kHeadReach2) || (emState.has(Em00State::Exposed) && near(9, kChestReach2)));
     alpha() = faint ? kFaint : 1;
     objFlag.set(ObjFlag::Translucent, faint);
+    emFlag.set(EmFlag::Clipped, gone);
 }
 
 void cEm00::startFadeIn() {

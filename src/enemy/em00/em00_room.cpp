@@ -92,6 +92,7 @@ void cEm00::setEm65Separate() {
 // and he fades out, is counted as beaten and is released.
 void cEm00::endFinalFight() {
     vital = 0;
+    emFlag.clear(EmFlag::Clipped);  // his fade is seen whole
     if (cEm6b* shooter = rider6b.get()) {
         shooter->setAct00();
     }

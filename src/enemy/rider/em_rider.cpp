@@ -69,6 +69,7 @@ void cEmRider::followParentPart() {
     }
     if (parent) {
         FollowOwnerPart(*this, *parent, parentPartNo, parentOfsPos);
+        emFlag.set(EmFlag::Clipped, parent->emFlag.has(EmFlag::Clipped));  // taken away with his bearer
     }
 }
 

@@ -45,8 +45,9 @@ constexpr Placement kFinalBossPlacement{
     .objId = 0x26a, .position = {0, 0, kRingRadius}, .angle = kPi, .setNo = kFinalBoss};
 
 // Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
-// wherever he floats on the ring, and whole heals between them, fewer than the five items that keep him from
-// summoning his helpers. By the door, clubs for one who comes in.
+// wherever he floats on the ring, and whole heals about the room's middle, fewer than the five items that keep him
+// from summoning his helpers. His lunge and his sweeps reach some nine units in from the ring: the heals lie well
+// inside that, where a hero who steps away from him may take one. By the door, clubs for one who comes in.
 constexpr eObjId kClub = 0x375;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr cVec kClubsByTheDoor[] = {{-3, 0, -30}, {3, 0, -30}, {-5, 0, -27}, {5, 0, -27}};
@@ -58,7 +59,7 @@ struct Round {
 };
 constexpr Round kRounds[] = {
     {kClub, 12, 21, 0},
-    {kWholeHeal, 4, 18, 1.0f / 8},
+    {kWholeHeal, 4, 9, 1.0f / 8},
 };
 
 std::vector<RoomObject> armoury() {
