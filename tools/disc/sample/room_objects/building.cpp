@@ -49,9 +49,10 @@ constexpr Stance kHallToStreet{{0, 0, kHallLow.z}};
 constexpr Stance kHallToWorkshop{{-4, 0, kHallLow.z}};
 constexpr Stance kHallToBack{{0, 0, kHallHigh.z}, kPi};
 constexpr Stance kBackToHall{{0, 0, kBackLow.z}};
-// Under the ceiling on the workshop's side, ahead of one who comes in from the street and facing him, clear of the
-// board over the back room's door behind it, and high enough that the camera passes under it.
-constexpr Stance kWorkshopPointer{{-2.2f, 2.8f, 3}, kPi};
+// Under the ceiling ahead of one who comes in from the street and facing him, off to the pool's side so that from
+// nowhere in the hall it stands before the board over the back room's door, and high enough that the camera passes
+// under it.
+constexpr Stance kWorkshopPointer{{2.6f, 2.8f, 3}, kPi};
 
 constexpr Finish kWalls{Plaster, {0.85f, 0.78f, 0.68f}};
 constexpr Finish kBackWalls{Brick, {0.8f, 0.7f, 0.65f}};
