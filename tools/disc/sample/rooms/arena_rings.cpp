@@ -48,16 +48,21 @@ constexpr f32 kFirstRingRadius = 16;
 constexpr u8 kRestingWaitType = 3;
 constexpr f32 kRestingRadius = 14;
 constexpr f32 kRestingTurns[] = {0.5f, 0.25f, 0.75f};
-// They are the plainest of the plain: none who throws sand on the ring's floor or runs off when hurt. Nobody brings
-// a man in as he falls, whatever the draw that lets some men do so: the newcomer would come where the fallen one was,
-// which after a finishing hold is inside the hero, and would be one more to beat than the counter shows.
-constexpr eObjId kRestingKinds[] = {0x200, 0x201, 0x200};
+// All three are the plainest of the plain: none who throws sand on the ring's floor or runs off when hurt, and not
+// the gang's second man, who half the time turns on the hero with a blow that the first keeps for the later stages.
+// Nobody brings a man in as he falls, whatever the draw that lets some men do so: the newcomer would come where the
+// fallen one was, which after a finishing hold is inside the hero, and would be one more to beat than the counter
+// shows.
+constexpr eObjId kRestingKinds[] = {0x200, 0x200, 0x200};
 // Between the seats, out of their reach, a whole heal each way for a hero who has beaten one and walks on to the next,
 // so that he meets each of the later two with his life whole; nothing remembers them taken, so that every visit finds
 // them.
 constexpr eObjId kHeal = 0x3c0;
 constexpr f32 kHealRadius = 12;
 constexpr f32 kHealTurns[] = {0.375f, 0.625f};
+// And one behind each seat, by the wall, where the fight with the man who sat there ends: a newcomer who has just
+// beaten one finds a heal where he stands, before he goes looking for the next.
+constexpr f32 kSeatHealRadius = 15.2f;
 constexpr u8 kMostPlacedAtOnce = 5;
 
 struct RingLook {
@@ -227,6 +232,9 @@ void addRing(SampleDisc& disc, const RingLook& look) {
     if (look.room == kFirstRing) {
         for (const f32 turn : kHealTurns) {
             room.objects.push_back({.objId = kHeal, .position = ringPoint(kHealRadius, turn) + cVec{0, 0.5f, 0}});
+        }
+        for (const f32 turn : kRestingTurns) {
+            room.objects.push_back({.objId = kHeal, .position = ringPoint(kSeatHealRadius, turn) + cVec{0, 0.5f, 0}});
         }
     }
     if (look.room != 0x4e && look.room != 0x4f) {
