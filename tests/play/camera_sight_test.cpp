@@ -91,6 +91,23 @@ void expectGivesWayBehind(WholeGame& game, const char* key, const cVec& away) {
     EXPECT_FALSE(hiddenWithHeroAt(game, *object, away, awayYaw + kPi)) << "facing it";
 }
 
+// The first of the works yard's fists to lie slammed down on the ground, within 600 frames; null if none does.
+cOm59* aFistLyingDown(WholeGame& game) {
+    cOm59* lying = nullptr;
+    game.runUntil(
+        [&] {
+            for (cObj* const object : objbaseArray) {
+                auto* const hand = dynamic_cast<cOm59*>(object);
+                if (hand && hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Slammed) {
+                    lying = hand;
+                }
+            }
+            return lying != nullptr;
+        },
+        600);
+    return lying;
+}
+
 }  // namespace
 
 TEST(CameraSight, TheBuildingsHallThingsGiveWay) {
@@ -288,18 +305,8 @@ TEST(CameraSight, TheArmsFistLyingOnTheGroundGivesWay) {
         game.boot(sampleFiles());
         game.enterRoom(0x202, {0, 0, -10});
         cScenario::moveObjPos(Sys.player, 0, 0, 23, 0);
-        cOm59* lying = nullptr;
-        ASSERT_TRUE(game.runUntil(
-            [&] {
-                for (cObj* const object : objbaseArray) {
-                    auto* const hand = dynamic_cast<cOm59*>(object);
-                    if (hand && hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Slammed) {
-                        lying = hand;
-                    }
-                }
-                return lying != nullptr;
-            },
-            600));
+        cOm59* const lying = aFistLyingDown(game);
+        ASSERT_NE(lying, nullptr);
         game.run(10);
         const cVec fist = lying->partPos(cOm59::kBoxPart);
         const cVec away{0, 0, -2.5f};
@@ -336,18 +343,8 @@ TEST(CameraSight, TheArmsFistGivesWayWhereverItLies) {
             game.boot(sampleFiles());
             game.enterRoom(0x202, {0, 0, -10});
             cScenario::moveObjPos(Sys.player, works::kArmPlace.x, 0, works::kArmPlace.z - fromArm, 0);
-            cOm59* lying = nullptr;
-            ASSERT_TRUE(game.runUntil(
-                [&] {
-                    for (cObj* const object : objbaseArray) {
-                        auto* const hand = dynamic_cast<cOm59*>(object);
-                        if (hand && hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Slammed) {
-                            lying = hand;
-                        }
-                    }
-                    return lying != nullptr;
-                },
-                600));
+            cOm59* const lying = aFistLyingDown(game);
+            ASSERT_NE(lying, nullptr);
             Sys.eventFlags.set(EventFlag::EnemyAiOff);  // no other strike comes while he stands there
             game.run(12);
             const cVec back = lying->partPos(cOm59::kBoxPart);
