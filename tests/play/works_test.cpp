@@ -2,8 +2,10 @@
 // close-up and the tutorial marker's page are on screen, and afterwards the hero walks again.
 #include "core/objects/object_list.h"
 #include "core/random.h"
+#include "effect/core/esp_pool.h"
 #include "object/model/model_format.h"
 #include "player/pl00.h"
+#include "render/packet_area.h"
 #include "roomobj/scenery/reward_pot.h"
 #include "roomobj/scenery/treasure_box.h"
 #include "roomobj/scenery/tutorial_marker.h"
@@ -152,6 +154,20 @@ TEST(WorksYard, TheHandsBarShowsOnlyNearTheHands) {
         cScenario::moveObjPos(Sys.player, 0, 0, -10, 0);
         game.run(5);
         EXPECT_FALSE(Cockpit->middleBoss.isShown());
+    });
+}
+
+// The mortar's fuse burns while it waits for a hero in the court. Its puffs come and go: were they to pile up, the
+// effects would fill their pool and the frame's packets, and the cockpit, drawn last, would go missing.
+TEST(WorksYard, TheMortarsWaitingFuseLeavesRoomForTheCockpit) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(works::kYard, {0, 0, -10});
+        for (int second = 1; second <= 30; ++second) {
+            game.run(30);
+            ASSERT_LT(EspPool.liveCount(), kEspCount / 4) << second << " s";
+            ASSERT_NE(GpPacketAlloc(sizeof(Quad)), nullptr) << second << " s";
+        }
     });
 }
 
