@@ -518,6 +518,9 @@ void cEm00::findPath() {
 }
 
 void cEm00::fadeByCamera() {
+    if (kind == EmId::FinalBoss) {
+        emFlag.clear(EmFlag::Clipped);  // only his own fade takes him away, and only for its frame
+    }
     if (!emState.has(Em00State::Dormant | Em00State::NoFade)) {
         if (updateFadeIn()) {
             return;

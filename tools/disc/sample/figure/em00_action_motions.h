@@ -21,6 +21,9 @@ enum class Em00ClipShape : u8 {
     StrikeTwo,  // the same with set B's window after set A's: a second part, or the swing, shot or throw cue
     Heavy,      // Strike, slower
     HeavyTwo,   // StrikeTwo, slower
+    Shot,       // Strike whose set-A window, a shot's cue, lasts one frame
+    ShotTwo,    // Shot with set B's one-frame window after set A's
+    HeavyShot,  // Shot, slower
     Lunge,      // a catch window (both sets) and a cancel window before it ends
     Hold,       // counter hits of set A and set B and a decision frame
     Pair,       // a strike that the partner may not interrupt

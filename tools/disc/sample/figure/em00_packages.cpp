@@ -250,14 +250,15 @@ constexpr Blow kHeavyBlows[] = {Blow::Uppercut, Blow::Hammer, Blow::Roundhouse, 
 
 // One blow: he is open to a counter-hit until it comes, hits with set A, with set B after it where the move has a
 // second part (or a swing, shot or throw cue), and may follow up once it is over.
-Clip strike(Blow blow, u16 firstHit, bool setB) {
+// `reach`: how many frames a hit window stays open either side of the blow.
+Clip strike(Blow blow, u16 firstHit, bool setB, u16 reach = 1) {
     const Flurry flurry{.blows = {blow}, .firstHit = firstHit, .recovery = static_cast<u16>(firstHit + 14)};
     const u16 hit = flurry.hitFrame(0);
     Clip clip = striking(flurry)
                     .window(CounterHit, 0, static_cast<u16>(hit - 1))
-                    .window(HitA, static_cast<u16>(hit - 1), static_cast<u16>(hit + 1));
+                    .window(HitA, static_cast<u16>(hit - reach), static_cast<u16>(hit + reach));
     if (setB) {
-        clip.window(HitB, static_cast<u16>(hit + 3), static_cast<u16>(hit + 5));
+        clip.window(HitB, static_cast<u16>(hit + 4 - reach), static_cast<u16>(hit + 4 + reach));
     }
     return clip.window(Cancel, static_cast<u16>(hit + (setB ? 9 : 6)));
 }
@@ -343,6 +344,10 @@ Clip actionClip(Em00ClipShape shape, u32 word) {
         case Em00ClipShape::Heavy:
         case Em00ClipShape::HeavyTwo:
             return strike(kHeavyBlows[pick % std::size(kHeavyBlows)], 18, shape == Em00ClipShape::HeavyTwo);
+        case Em00ClipShape::Shot:
+        case Em00ClipShape::ShotTwo:
+            return strike(kLightBlows[pick % std::size(kLightBlows)], 12, shape == Em00ClipShape::ShotTwo, 0);
+        case Em00ClipShape::HeavyShot: return strike(kHeavyBlows[pick % std::size(kHeavyBlows)], 18, false, 0);
         case Em00ClipShape::Lunge: return hop({0, 0, 1.6f}, 26).window(HitA | HitB, 8, 13).window(Cancel, 20);
         case Em00ClipShape::Hold:
             return gesture(stance, crouched(), 48)
@@ -372,6 +377,9 @@ bool attackShape(Em00ClipShape shape) {
         case Em00ClipShape::StrikeTwo:
         case Em00ClipShape::Heavy:
         case Em00ClipShape::HeavyTwo:
+        case Em00ClipShape::Shot:
+        case Em00ClipShape::ShotTwo:
+        case Em00ClipShape::HeavyShot:
         case Em00ClipShape::Pair:
         case Em00ClipShape::Lunge: return true;
         default: return false;

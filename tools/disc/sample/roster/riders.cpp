@@ -20,6 +20,7 @@ struct Rider {
     Look look;
     RiderMotions motions;
     std::map<u32, Sequence> cues;  // by sequence word
+    std::set<u32> slow = {};       // motions that play the breathing slowly, by their word
 };
 
 Sequence rises(u16 bits, std::initializer_list<u16> frames) {
@@ -45,10 +46,12 @@ PackageWriter riderPackage(const Rider& rider) {
             sequences.insert(words.sequence);
         }
     }
-    const Blob loop = bake(breathing(Pose().bothHands({0.25f, 1.0f, 0.2f}), 40));
+    const Pose hands = Pose().bothHands({0.25f, 1.0f, 0.2f});
+    const Blob loop = bake(breathing(hands, 40));
+    const Blob slowLoop = bake(breathing(hands, 160));
     for (const MotionWords& words : rider.motions) {
         if (words.motion != 0 && !sequences.contains(words.motion)) {
-            package.set(words.motion, "MOT", loop);
+            package.set(words.motion, "MOT", rider.slow.contains(words.motion) ? slowLoop : loop);
         }
     }
     for (const u32 word : sequences) {
@@ -99,10 +102,13 @@ void addRiders(SampleDisc& disc) {
           {55, strikes()},
           {43, strikes()}}},
         {0x266, passenger, Em66Actions::motionsPlayed(), {}},
+        // The final boss's shooter takes his time over a volley, and is not asked for another until it is over: at the
+        // breathing's pace his volleys would come every second or so, more than a newcomer can live through.
         {0x26b,
          glowing,
          Em6bActions::motionsPlayed(),
-         {{28, rises(0x1, {10, 24})}, {29, rises(0x1, {10, 24})}, {39, rises(0x1, {12})}}},
+         {{28, rises(0x1, {10})}, {29, rises(0x1, {10, 24})}, {39, rises(0x1, {12})}},
+         {27, 38}},
         {0x26c, glowing, Em6cActions::motionsPlayed(), {}},
     };
     for (const Rider& rider : riders) {
