@@ -1,7 +1,7 @@
 // The works' hall. The module links the swinging door to its sliding partner and locks the other, sets the tutorial
 // marker's page, gives a newcomer a ticket for the treasure box, lets the crusher hunt in its rectangle, lights the
-// bonfire while the hero is near it and puts it out when he leaves, knocks the mover off its ledge and turns the
-// switch when he comes by.
+// bonfire while the hero is near it and puts it out when he leaves, knocks the mover off its ledge, turns the switch
+// when he comes by, and keeps the guarded gate open once it has been beaten open.
 #include "rooms/r200.h"
 
 #include "core/objects/object_list.h"
@@ -10,6 +10,7 @@
 #include "room_script.h"
 #include "roomobj/scenery/crusher.h"
 #include "roomobj/scenery/fire_source.h"
+#include "roomobj/scenery/guarded_gate.h"
 #include "roomobj/scenery/minor_props.h"
 #include "roomobj/scenery/swing_door.h"
 #include "roomobj/scenery/top.h"
@@ -31,6 +32,7 @@ ObjRef<cOmea> box;
 ObjRef<cOmbb> fire;
 ObjRef<cOmb2> ledgeMover;
 ObjRef<cOmb0> lever;
+ObjRef<cOm5a> gate;
 
 template <class T>
 T* find(const char* key) {
@@ -69,6 +71,11 @@ extern "C" void R200Init() {
     fire = find<cOmbb>(kFireKey);
     ledgeMover = find<cOmb2>(kLedgeKey);
     lever = find<cOmb0>(kSwitchKey);
+    gate = find<cOm5a>(kGateKey);
+    if (cOm5a* beaten = gate; beaten && CoreSave.ckProgressFlag(kGateOpened)) {
+        beaten->setFaceClose();
+        beaten->setOpenFix();
+    }
     script::addContributedCues();
 }
 
@@ -78,6 +85,9 @@ extern "C" void R200Move() {
     }
     if (cOmea* chest = box) {
         chest->ChkTreasureBox();
+    }
+    if (cOm5a* guarded = gate; guarded && guarded->isOpen()) {
+        CoreSave.setProgressFlag(kGateOpened);
     }
     if (cOmbb* bonfire = fire) {
         const bool near = heroDistance2(*bonfire) < kFireReach2;

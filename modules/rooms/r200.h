@@ -16,6 +16,8 @@ inline constexpr const char* kSwingDoorKey = "WDOOR";
 inline constexpr const char* kLinkedDoorKey = "WLINK";
 inline constexpr const char* kLockedDoorKey = "WLOCK";
 inline constexpr const char* kGateKey = "WGATE";
+// The progress flag that remembers the gate beaten open, so that it stands open when the hero comes back.
+inline constexpr u32 kGateOpened = 33;
 inline constexpr const char* kBoxKey = "WBOX";
 inline constexpr const char* kPotKey = "WPOT";
 inline constexpr const char* kMarkerKey = "WMARK";

@@ -6,6 +6,7 @@
 #include "object/model/model_format.h"
 #include "player/pl00.h"
 #include "render/packet_area.h"
+#include "roomobj/scenery/guarded_gate.h"
 #include "roomobj/scenery/reward_pot.h"
 #include "roomobj/scenery/treasure_box.h"
 #include "roomobj/scenery/tutorial_marker.h"
@@ -121,6 +122,32 @@ TEST(WorksHall, ThePrizeTheCloseUpAndThePageShowAndTheHeroWalksAfterEach) {
 
 // The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
 // picture, and shows it again once the hero has it before him.
+// A gate beaten open stays open: a hero who comes back from the yard finds the way out of the hall as he left it. One
+// still shut stays shut.
+TEST(WorksHall, TheGateBeatenOpenStandsOpenWhenTheHeroComesBack) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        const auto gateAfterVisit = [&] {
+            game.enterRoom(works::kHall, {0, 0, -10});
+            game.run(5);
+            return find<cOm5a>(works::kGateKey);
+        };
+        cOm5a* gate = gateAfterVisit();
+        ASSERT_NE(gate, nullptr);
+        ASSERT_FALSE(gate->isOpen());
+        game.enterRoom(works::kYard, {0, 0, -10});
+        gate = gateAfterVisit();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_FALSE(gate->isOpen()) << "never beaten";
+        gate->setOpenFix();  // as its face's last blow leaves it
+        game.run(2);
+        game.enterRoom(works::kYard, {0, 0, -10});
+        gate = gateAfterVisit();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_TRUE(gate->isOpen()) << "beaten open before";
+    });
+}
+
 TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
