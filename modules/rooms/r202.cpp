@@ -1,8 +1,8 @@
-// The works' yard. The module hangs two hands on the arm, turned in a little and marked on the radar as enemies, and
-// shows their bar while the hero is within the arm's reach, where it strikes at him; it sends the top round its course
-// forth and back, switches the statue on, and the mortar while the hero is in the court of the arm, queues the two
-// held-back bystanders on the lift, which brings them down once the hero comes near it, and runs the shuttle platform
-// along its track with its walls up while it carries the hero.
+// The works' yard. The module hangs one hand on the arm, marked on the radar as an enemy, and shows its bar while the
+// hero is within the arm's reach, where it strikes at him; it sends the top round its course forth and back, switches
+// the statue on, and the mortar while the hero is in the court of the arm, queues the two held-back bystanders on the
+// lift, which brings them down once the hero comes near it, and runs the shuttle platform along its track with its
+// walls up while it carries the hero.
 #include "core/objects/object_list.h"
 #include "core/objects/object_manager.h"
 #include "object/model/model_format.h"
@@ -23,11 +23,8 @@ using namespace works;
 
 namespace {
 
-constexpr f32 kLiftCall2 = 64;  // within 8
-constexpr f32 kHandReach = 3.5f;
+constexpr f32 kLiftCall2 = 64;   // within 8
 constexpr f32 kAboard2 = 2.89f;  // within 1.7 of the platform's middle
-// Each hand is turned in a little, so that its fist comes down on the line on which the arm aims, between the two.
-constexpr f32 kHandInward = 0.25f;
 
 ObjRef<cOm53> lift;
 ObjRef<cOl21> shuttle;
@@ -49,23 +46,25 @@ T* make(eObjId id, const cVec& at) {
     return object;
 }
 
-void hangHands() {
+void hangHand() {
     auto* arm = make<cOm5c>(OmId::Arm, kArmPlace);
     if (!arm) {
         return;
     }
     arm->setRot({0, kPi, 0});
-    for (u32 slot = 0; slot < cOm5c::kHands; ++slot) {
-        if (auto* hand = make<cOm59>(OmId::Hand, kArmPlace)) {
-            const f32 side = slot == 0 ? -kHandReach : kHandReach;
-            arm->setArm(slot, hand, {side, 0, 0}, {0, slot == 0 ? -kHandInward : kHandInward, 0});
-            // A fist that lies slammed down between the court's camera and the hero, or hangs before it, would fill
-            // the picture: it gives way to the camera as the scenery does.
-            hand->emFlag.set(EmFlag::HideBeforeCamera);
-            // The radar marks the hands red, as it does enemies, where room objects are plain dots.
-            hand->raderType = base::toNumber(RadarKind::Enemy);
-        }
+    // One hand, under the middle of the beam, so that its fist comes down on the line on which the arm aims: a
+    // newcomer sees it come at him and can step aside, where two fists came down side by side at once, too wide to
+    // step out of, and the fight lasted twice as long.
+    auto* hand = make<cOm59>(OmId::Hand, kArmPlace);
+    if (!hand) {
+        return;
     }
+    arm->setArm(0, hand, {0, 0, 0}, {0, 0, 0});
+    // A fist that lies slammed down between the court's camera and the hero, or hangs before it, would fill the
+    // picture: it gives way to the camera as the scenery does.
+    hand->emFlag.set(EmFlag::HideBeforeCamera);
+    // The radar marks the hand red, as it does enemies, where room objects are plain dots.
+    hand->raderType = base::toNumber(RadarKind::Enemy);
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ extern "C" void R202Init() {
     if (Cockpit) {
         Cockpit->middleBoss.shown = false;  // until he comes near the hands
     }
-    hangHands();
+    hangHand();
     if (auto* top = find<cOmb3>(kTopKey)) {
         std::ranges::copy(kTopCourse, topCourse.begin());
         top->SetPointTbl(topCourse.data(), static_cast<unsigned short>(topCourse.size()));

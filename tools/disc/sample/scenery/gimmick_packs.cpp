@@ -312,6 +312,10 @@ constexpr f32 kOnGround = 0.75f;  // the fist's middle, when it lies
 // that the box holds the whole fist and nobody stands inside it, and before a hero at the far side of the variant's
 // band.
 constexpr f32 kReach[] = {cOm59::kBoardLengths[0], cOm59::kBoardLengths[1], cOm59::kBoardLengths[2]};
+// Where the blow's front comes down, by variant: the near one where it lies, the others short of the near edges of
+// their bands by the reach of the sphere that strikes, 2 ahead of the front, and half a body.
+constexpr f32 kBlowShort = 2.5f;
+const f32 kBlowReach[] = {kReach[0], std::sqrt(cOm5c::kMiddle2) - kBlowShort, std::sqrt(cOm5c::kFar2) - kBlowShort};
 constexpr f32 kLength = 4.2f;  // of the fist, from its back
 constexpr int kLinks = 6;
 constexpr u8 kFirstLink = 11;
@@ -406,15 +410,17 @@ Blob handPack() {
     };
     for (u16 variant = 0; variant < 3; ++variant) {
         const cVec down = landed(variant);
-        // Up for a second, which gives one who sees it the time to step aside, down in a few frames, and up again to be
-        // held.
+        // Up for a second, down in a few frames, and up again to be held. The middle and far blows come down short of
+        // the bands from which the arm chose them, so that one who stands still where it chose is missed and one who
+        // walks on into it is struck; the fist is let down after its hold further out, where it lies.
+        const cVec blown = {0, kOnGround, kBlowReach[variant] - kLength};
         const u16 blow = static_cast<u16>(38 + 4 * variant);
         motions.emplace_back(
             words.strike[variant],
             motion(static_cast<u16>(blow + 16), {{0, kIdle},
                                                  {30, kRaised},
-                                                 {blow, down},
-                                                 {static_cast<u16>(blow + 4), down},
+                                                 {blow, blown},
+                                                 {static_cast<u16>(blow + 4), blown},
                                                  {static_cast<u16>(blow + 15), kRaised}}),
             Sequence{
                 .windows = {{.start = static_cast<u16>(blow - 2), .end = static_cast<u16>(blow + 1), .bits = 0x1}}});
