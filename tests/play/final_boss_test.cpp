@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/objects/object_list.h"
+#include "core/objects/object_manager.h"
 #include "core/objects/player_place.h"
 #include "core/sys.h"
 #include "enemy/em00/em00.h"
@@ -11,6 +12,7 @@
 #include "object/math/vec.h"
 #include "platform/host/settings.h"
 #include "player/pl00.h"
+#include "roomobj/om_base.h"
 #include "rooms/roster_cues.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -47,6 +49,20 @@ cEm00* meetTheFinalBoss(WholeGame& game, const cVec& at) {
     return finalBoss();
 }
 
+// Every item that lies in the room is taken away, as the hero takes them.
+void takeTheItems() {
+    std::vector<cObj*> items;
+    for (cObj* object : objbaseArray) {
+        const auto* roomObject = dynamic_cast<const cOmBase*>(object);
+        if (roomObject && roomObject->isItemId()) {
+            items.push_back(object);
+        }
+    }
+    for (cObj* item : items) {
+        ReleaseObj(item);
+    }
+}
+
 int livingRiders() {
     int count = 0;
     for (const cObj* object : objArray) {
@@ -65,13 +81,17 @@ TEST(FinalBoss, FightsFromHisRingThroughEveryMove) {
         pl00* hero = Getplayer();
         ASSERT_NE(hero, nullptr);
 
-        // Near him for a while, then far: the close moves and the far ones, the warp, and at last the summons.
+        // Near him for a while, then far: the close moves and the far ones, the warp, and at last, once the hero has
+        // taken the room's heals, the summons.
         std::set<s32> moves;
         bool exposedInRest = false;
         cVec lungedFrom{};
         bool lunging = false;
         for (int frame = 0; frame < 7200 && finalBoss(); ++frame) {
             standBefore(*hero, *boss, (frame / 600) % 2 == 0 ? 5.0f : 13.0f);
+            if (frame == 3600) {
+                takeTheItems();
+            }
             game.run(1);
             ASSERT_TRUE(VecIsFinite(*boss->pos)) << frame;
             if (boss->mode != EmMode::Normal) {

@@ -45,12 +45,16 @@ constexpr Placement kFinalBossPlacement{
     .objId = 0x26a, .position = {0, 0, kRingRadius}, .angle = kPi, .setNo = kFinalBoss};
 
 // Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
-// wherever he floats on the ring, and whole heals about the room's middle, fewer than the five items that keep him
-// from summoning his helpers. His lunge and his sweeps reach some nine units in from the ring: the heals lie well
-// inside that, where a hero who steps away from him may take one. By the door, clubs for one who comes in.
+// wherever he floats on the ring, and whole heals about the room's middle. His lunge and his sweeps reach some nine
+// units in from the ring: the heals lie well inside that, where a hero who steps away from him may take one. By the
+// door, clubs for one who comes in, the first at his feet, and whole heals on either side of the door, where his
+// shots throw the hero. A level-1 hero needs some seven heals to wear him down; while five items or more lie in the
+// room he summons no helpers, so that they come only once the fight has worn the hero down.
 constexpr eObjId kClub = 0x375;
 constexpr eObjId kWholeHeal = 0x3c0;
-constexpr cVec kClubsByTheDoor[] = {{-3, 0, -30}, {3, 0, -30}, {-5, 0, -27}, {5, 0, -27}};
+constexpr cVec kClubsByTheDoor[] = {
+    kOwnersArrival + cVec{0, 0, 1.2f}, {-3, 0, -30}, {3, 0, -30}, {-5, 0, -27}, {5, 0, -27}};
+constexpr cVec kHealsByTheDoor[] = {{-2.5f, 0, -32.2f}, {2.5f, 0, -32.2f}};
 struct Round {
     eObjId objId;
     int count;
@@ -59,13 +63,16 @@ struct Round {
 };
 constexpr Round kRounds[] = {
     {kClub, 12, 21, 0},
-    {kWholeHeal, 4, 9, 1.0f / 8},
+    {kWholeHeal, 8, 9, 1.0f / 16},
 };
 
 std::vector<RoomObject> armoury() {
     std::vector<RoomObject> all;
     for (const cVec& at : kClubsByTheDoor) {
         all.push_back({.objId = kClub, .position = at + cVec{0, cOmWeapon::kRestHeight, 0}, .rotation = {0, 0.3f, 0}});
+    }
+    for (const cVec& at : kHealsByTheDoor) {
+        all.push_back({.objId = kWholeHeal, .position = at + cVec{0, cOmItem::kRestHeight, 0}});
     }
     for (const Round& round : kRounds) {
         const f32 height = round.objId == kClub ? cOmWeapon::kRestHeight : cOmItem::kRestHeight;

@@ -48,7 +48,7 @@ PackageWriter riderPackage(const Rider& rider) {
     }
     const Pose hands = Pose().bothHands({0.25f, 1.0f, 0.2f});
     const Blob loop = bake(breathing(hands, 40));
-    const Blob slowLoop = bake(breathing(hands, 160));
+    const Blob slowLoop = bake(breathing(hands, 320));
     for (const MotionWords& words : rider.motions) {
         if (words.motion != 0 && !sequences.contains(words.motion)) {
             package.set(words.motion, "MOT", rider.slow.contains(words.motion) ? slowLoop : loop);
@@ -103,7 +103,8 @@ void addRiders(SampleDisc& disc) {
           {43, strikes()}}},
         {0x266, passenger, Em66Actions::motionsPlayed(), {}},
         // The final boss's shooter takes his time over a volley, and is not asked for another until it is over: at the
-        // breathing's pace his volleys would come every second or so, more than a newcomer can live through.
+        // breathing's pace his volleys would come every second or so, more than a newcomer can live through, and each
+        // pair that finds the hero knocks the club out of his hands: one pair in some five seconds.
         {0x26b,
          glowing,
          Em6bActions::motionsPlayed(),
