@@ -120,8 +120,6 @@ TEST(WorksHall, ThePrizeTheCloseUpAndThePageShowAndTheHeroWalksAfterEach) {
     });
 }
 
-// The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
-// picture, and shows it again once the hero has it before him.
 // A gate beaten open stays open: a hero who comes back from the yard finds the way out of the hall as he left it. One
 // still shut stays shut.
 TEST(WorksHall, TheGateBeatenOpenStandsOpenWhenTheHeroComesBack) {
@@ -148,6 +146,8 @@ TEST(WorksHall, TheGateBeatenOpenStandsOpenWhenTheHeroComesBack) {
     });
 }
 
+// The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
+// picture, and shows it again once the hero has it before him.
 TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
