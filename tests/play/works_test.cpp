@@ -168,7 +168,7 @@ TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
 
 namespace {
 
-// The hands' bar shows only while the hero is near them, not from the yard's door.
+// The hand's bar shows only while the hero is near it, not from the yard's door.
 TEST(WorksYard, TheHandsBarShowsOnlyNearTheHands) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
