@@ -75,7 +75,7 @@ extern "C" void R203PreInit() {}
 extern "C" void R202Init() {
     script::setUpBossBars(script::BossBar::Middle);
     if (Cockpit) {
-        Cockpit->middleBoss.shown = false;  // until he comes near the hands
+        Cockpit->middleBoss.shown = false;  // until he comes near the hand
     }
     hangHand();
     if (auto* top = find<cOmb3>(kTopKey)) {

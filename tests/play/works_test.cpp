@@ -120,8 +120,6 @@ TEST(WorksHall, ThePrizeTheCloseUpAndThePageShowAndTheHeroWalksAfterEach) {
     });
 }
 
-// The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
-// picture, and shows it again once the hero has it before him.
 // A gate beaten open stays open: a hero who comes back from the yard finds the way out of the hall as he left it. One
 // still shut stays shut.
 TEST(WorksHall, TheGateBeatenOpenStandsOpenWhenTheHeroComesBack) {
@@ -148,6 +146,8 @@ TEST(WorksHall, TheGateBeatenOpenStandsOpenWhenTheHeroComesBack) {
     });
 }
 
+// The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
+// picture, and shows it again once the hero has it before him.
 TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
@@ -168,7 +168,7 @@ TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {
 
 namespace {
 
-// The hands' bar shows only while the hero is near them, not from the yard's door.
+// The hand's bar shows only while the hero is near it, not from the yard's door.
 TEST(WorksYard, TheHandsBarShowsOnlyNearTheHands) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());

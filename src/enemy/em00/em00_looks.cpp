@@ -931,11 +931,10 @@ void cEm00::updateCameraFade() {
          std::initializer_list<const cModel*>{rider6b.get(), rider6c[0].get(), rider6c[1].get()}) {
         nearest2 = rider ? std::min(nearest2, nearestBone2(*rider, eye)) : nearest2;
     }
-    const bool gone = nearest2 < kBodyReach2;
-    const bool faint = !gone && (near(16, kHeadReach2) || (emState.has(Em00State::Exposed) && near(9, kChestReach2)));
+    const bool faint = near(16, kHeadReach2) || (emState.has(Em00State::Exposed) && near(9, kChestReach2));
     alpha() = faint ? kFaint : 1;
     objFlag.set(ObjFlag::Translucent, faint);
-    emFlag.set(EmFlag::Clipped, gone);
+    emFlag.set(EmFlag::Clipped, nearest2 < kBodyReach2);
 }
 
 void cEm00::startFadeIn() {

@@ -75,7 +75,7 @@ public:
 
     // Hangs the rider's root on the owner's part; nothing when that part or the root is missing.
     void setParentPart(cEm00* owner, s32 part, const cVec& offsetPos, const cVec& offsetRot);
-    // Puts it where the owner's part is, with the owner's rotation and opacity.
+    // Puts it where the owner's part is, with the owner's rotation and opacity, and out of the picture while he is.
     void followParentPart();
 
     bool ckFlagBit0() const { return actFlag.has(RiderFlag::Bit0); }

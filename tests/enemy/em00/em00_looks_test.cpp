@@ -79,26 +79,27 @@ TEST_F(EnemyLooks, TheFinalBossGrowsFaintNearTheCameraAndGoesWhileItIsInHim) {
     const cParts* head = boss->getPart(16);
     const cParts* chest = boss->getPart(9);
     ASSERT_TRUE(head && chest);
-    enum Sight { Whole, Faint, Gone };
     struct Case {
         const char* what;
         cVec eye;
         bool exposed;
         Flags<EventFlag> events;
-        Sight sight;
+        bool faint;
+        bool gone;
     };
     const cVec hips = *boss->pos + cVec{0, 1, 0};
     const Case cases[] = {
-        {"head within 8", *head->pos + cVec{0, 0, -7.9f}, false, {}, Faint},
-        {"head beyond 8", *head->pos + cVec{0, 0, -8.1f}, false, {}, Whole},
-        {"chest within 6, laid open", *chest->pos + cVec{5.9f, 0, 0}, true, {}, Faint},
-        {"chest within 6, covered", *chest->pos + cVec{5.9f, 0, 0}, false, {}, Whole},
-        {"in his chest", *chest->pos, false, {}, Gone},
-        {"in his skirts, low by his feet", hips + cVec{1, -0.5f, 1}, false, {}, Gone},
-        {"a step from his side, low", hips + cVec{3.5f, 0, 0}, false, {}, Gone},
-        {"well clear of his side, low", hips + cVec{12, 0, 0}, false, {}, Whole},
-        {"in his chest in a soft event", *chest->pos, false, EventFlag::SoftEvent, Whole},
-        {"head within 8 in a scene", *head->pos, false, EventFlag::Scene, Whole},
+        {"head within 8", *head->pos + cVec{0, 0, -7.9f}, false, {}, true, false},
+        {"head beyond 8", *head->pos + cVec{0, 0, -8.1f}, false, {}, false, false},
+        {"chest within 6, laid open", *chest->pos + cVec{5.9f, 0, 0}, true, {}, true, false},
+        {"chest within 6, covered", *chest->pos + cVec{5.9f, 0, 0}, false, {}, false, false},
+        {"in his chest", *chest->pos, false, {}, false, true},
+        {"in his head", *head->pos, false, {}, true, true},
+        {"in his skirts, low by his feet", hips + cVec{1, -0.5f, 1}, false, {}, true, true},
+        {"a step from his side, low", hips + cVec{3.5f, 0, 0}, false, {}, true, true},
+        {"well clear of his side, low", hips + cVec{12, 0, 0}, false, {}, false, false},
+        {"in his chest in a soft event", *chest->pos, false, EventFlag::SoftEvent, false, false},
+        {"head within 8 in a scene", *head->pos, false, EventFlag::Scene, false, false},
     };
     ASSERT_GT(kelVu0LengthSq(*head->pos - *chest->pos), 8 * 8) << "the eye by his chest is not by his head";
     const cVec eyeBefore = pCamWork->position;
@@ -107,14 +108,14 @@ TEST_F(EnemyLooks, TheFinalBossGrowsFaintNearTheCameraAndGoesWhileItIsInHim) {
         SCOPED_TRACE(c.what);
         boss->alpha() = 1;
         boss->objFlag.clear(ObjFlag::Translucent);
-        boss->emFlag.set(EmFlag::Clipped, c.sight != Gone);  // left by the frame before
+        boss->emFlag.set(EmFlag::Clipped, !c.gone);  // left by the frame before
         boss->emState.set(Em00State::Exposed, c.exposed);
         Sys.eventFlags = c.events;
         pCamWork->position = c.eye;
         boss->updateCameraFade();
-        EXPECT_FLOAT_EQ(boss->alpha(), c.sight == Faint ? 0.3f : 1);
-        EXPECT_EQ(boss->objFlag.has(ObjFlag::Translucent), c.sight == Faint);
-        EXPECT_EQ(boss->emFlag.has(EmFlag::Clipped), c.sight == Gone);
+        EXPECT_FLOAT_EQ(boss->alpha(), c.faint ? 0.3f : 1);
+        EXPECT_EQ(boss->objFlag.has(ObjFlag::Translucent), c.faint);
+        EXPECT_EQ(boss->emFlag.has(EmFlag::Clipped), c.gone);
     }
     pCamWork->position = eyeBefore;
     Sys.eventFlags = eventsBefore;

@@ -219,8 +219,9 @@ EmitterList coolingDown() {
 // The mortar's shell in flight burns and leaves smoke behind it, so that one sees where it comes from and where it
 // comes down (19); it bursts as wide as its blast (20).
 EmitterList shellTrail() {
-    // A new puff each frame, each living its own life: a puff that lived its life over and over would pile up while
-    // the shell waits, until the effects and the frame's packets ran out and the cockpit went undrawn.
+    // A new flame each frame and a new smoke puff every other, each living its own life: a puff that lived its life
+    // over and over would pile up while the shell waits, until the effects and the frame's packets ran out and the
+    // cockpit went undrawn.
     return {Recipe(Art::Puff, 14).every(1).carried().size(0.9f, 0.3f).tint(kFlameCore, kFlameBody, kFlameTip).fading(),
             Recipe(Art::Puff, 36).every(2).size(0.5f, 1.4f).tint({0.4f, 0.4f, 0.4f}).fading(0.5f)};
 }

@@ -1,4 +1,6 @@
 // Room 0x102: the people of the market street, and what happens there.
+#include <string>
+
 #include "core/disc/file_names.h"
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/path_writer.h"
@@ -15,8 +17,6 @@
 #include "scenario/door/jump_format.h"
 #include "scenario/room_table.h"
 #include "sound/se_numbers.h"
-
-#include <string>
 
 namespace disc {
 

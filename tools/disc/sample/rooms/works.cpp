@@ -1,6 +1,6 @@
 // The works: a hall (0x200) behind the back lot, with the doors, the guarded gate, the treasure box, the reward pot,
 // the tutorial marker, the bonfire, the crusher and, behind the gate, a collapsing beam; and behind its gate a yard
-// (0x202) with the lift, the spinning top, the fire-spitting statue, the arm and its hands, the mortar, the ambusher,
+// (0x202) with the lift, the spinning top, the fire-spitting statue, the arm and its hand, the mortar, the ambusher,
 // the cloth curtain and the shuttle platform.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/effect_writer.h"
