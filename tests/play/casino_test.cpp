@@ -9,6 +9,7 @@
 #include "enemy/em_manage.h"
 #include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
+#include "newcomer_fighter.h"
 #include "object/math/steering.h"
 #include "object/model/mesh.h"
 #include "player/pl00.h"
@@ -465,61 +466,14 @@ TEST(CasinoHall, TenVisitsOfEachGameLeaveNothingBehind) {
 
 namespace {
 
-// A newcomer's way of fighting: he walks at the nearest foe who is up, strikes about every 150 ms and throws a heavy
-// blow now and then while the foe is within reach, dodges back when a foe beside him starts a blow, and wiggles the
-// stick while he is held or dizzy. Plays until the battle ends, he falls, or `maxFrames` have passed.
+// Fights as a newcomer does (strikes every 5 frames, every sixth a heavy blow) until the battle ends, he falls, or
+// `maxFrames` have passed.
 void fightAsANewcomer(WholeGame& game, RoomId ring, int maxFrames) {
-    constexpr f32 kReach = 2.5f;
-    constexpr f32 kNear = 1.8f;
-    constexpr int kStrikeEvery = 5;
-    constexpr int kHeavyEvery = 6;  // strikes
-    constexpr int kDodgeFrames = 14;
-    constexpr s8 kWiggle[][2] = {{0, 127}, {127, 0}, {0, -127}, {-127, 0}};
-    const auto attacking = [](const cEmBase& enemy) {
-        const u8 action = enemy.action.number();
-        return enemy.mode == EmMode::Normal && action >= base::toNumber(Em00Action::AttackSingle) &&
-               action <= base::toNumber(Em00Action::Hold100);
-    };
     const pl00& hero = *Getplayer();
-    std::set<const cEmBase*> wasAttacking;
-    int dodging = 0;
+    NewcomerFighter newcomer;
     for (int frame = 0; frame < maxFrames && hero.vital > 0 && Sys.currentRoom == ring && !foes().empty(); ++frame) {
-        const cEmBase* nearest = nullptr;
-        std::set<const cEmBase*> attackingNow;
-        bool blowComing = false;
-        for (const cEmBase* enemy : foes()) {
-            const f32 distance = kelVu0LengthAB(*enemy->pos, *hero.pos);
-            if (attacking(*enemy)) {
-                attackingNow.insert(enemy);
-                blowComing |= !wasAttacking.contains(enemy) && distance < kNear;
-            }
-            if (!nearest || distance < kelVu0LengthAB(*nearest->pos, *hero.pos)) {
-                nearest = enemy;
-            }
-        }
-        wasAttacking = attackingNow;
-        if (blowComing && dodging == 0) {
-            dodging = kDodgeFrames;
-        }
-        platform::ControllerInput input;
-        const bool held =
-            hero.mode == PlMode::Damage && hero.action.number() >= base::toNumber(PlDamageAction::FirstCaught);
-        if (held || hero.isIn(PlDamageAction::Dizzy)) {
-            input.leftX = kWiggle[frame / 3 % 4][0];
-            input.leftY = kWiggle[frame / 3 % 4][1];
-        } else if (dodging > 0) {
-            --dodging;
-            input.rightY = -127;
-        } else if (nearest) {
-            const f32 toward = VecHeading(*hero.pos, *nearest->pos) - hero.camYaw;
-            input.leftX = static_cast<s8>(-std::sin(toward) * 100);
-            input.leftY = static_cast<s8>(std::cos(toward) * 100);
-            const int beat = frame % (kStrikeEvery * kHeavyEvery);
-            if (kelVu0LengthAB(*nearest->pos, *hero.pos) < kReach && beat % kStrikeEvery < 2) {
-                input.buttons = beat / kStrikeEvery == kHeavyEvery - 1 ? Button::Triangle : Button::Square;
-            }
-        }
-        WholeGame::hold(input);
+        const std::vector<cEmBase*> up = foes();
+        WholeGame::hold(newcomer.next(hero, {up.begin(), up.end()}, frame));
         game.run(1);
     }
     WholeGame::hold({});

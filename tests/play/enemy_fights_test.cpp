@@ -14,6 +14,7 @@
 #include "enemy/em_wrap.h"
 #include "enemy/placement.h"
 #include "enemy/rider/em63.h"
+#include "newcomer_fighter.h"
 #include "platform/host/settings.h"
 #include "player/heat.h"
 #include "player/pl00.h"
@@ -585,59 +586,29 @@ cVec clearOfTheSpot(const cVec& from, const cVec& goal) {
 // the sinking spot, clears the sand pit, one door from the first yard, with life left.
 TEST(EnemyFights, ANewcomerWhoCombosAndDodgesClearsTheSandPit) {
     using namespace sandPit;
-    constexpr f32 kNear = 1.8f;
-    constexpr int kComboEvery = 30;
-    constexpr int kDodgeFrames = 14;
-    const auto attacking = [](const cEmBase& enemy) {
-        const u8 action = enemy.action.number();
-        return enemy.mode == EmMode::Normal && action >= base::toNumber(A::AttackSingle) &&
-               action <= base::toNumber(A::Hold100);
-    };
+    // Strikes every 6 frames, every fifth a heavy blow, and walks round the sinking spot.
+    NewcomerFighter newcomer({.strikeEvery = 6,
+                              .pressFrames = 1,
+                              .heavyEvery = 5,
+                              .wiggles = false,
+                              .goal = [](const cVec& hero, const cVec& foe) { return clearOfTheSpot(hero, foe); }});
     playWholeGame([&](WholeGame& game) {
         game.boot(sampleFiles());
         ASSERT_EQ(CoreSave.getGameLevel(), 1);
         game.enterRoom(kRoom, {-9.5f, 0, -4.5f}, kHalfPi);
         const pl00& hero = *Getplayer();
-        std::set<const cEmBase*> wasAttacking;
-        int dodging = 0;
         int frame = 0;
         const auto cleared = [] {
             return std::ranges::all_of(kOneByOne, [](u8 member) { return cEmWrap(member).isDead(); });
         };
         for (; frame < 9000 && hero.vital > 0 && !cleared(); ++frame) {
-            const cEmBase* nearest = nullptr;
-            std::set<const cEmBase*> attackingNow;
-            bool blowComing = false;
+            std::vector<const cEmBase*> up;
             for (const cEmBase& enemy : g_EmManage.enemies()) {
-                if (!dynamic_cast<const cEm00*>(&enemy) || enemy.vital <= 0) {
-                    continue;
-                }
-                if (attacking(enemy)) {
-                    attackingNow.insert(&enemy);
-                    blowComing |= !wasAttacking.contains(&enemy) && distanceToHero(enemy) < kNear;
-                }
-                if (!nearest || distanceToHero(enemy) < distanceToHero(*nearest)) {
-                    nearest = &enemy;
+                if (dynamic_cast<const cEm00*>(&enemy) && enemy.vital > 0) {
+                    up.push_back(&enemy);
                 }
             }
-            wasAttacking = attackingNow;
-            if (blowComing && dodging == 0) {
-                dodging = kDodgeFrames;
-            }
-            platform::ControllerInput input;
-            if (dodging > 0) {
-                --dodging;
-                input.rightY = -127;
-            } else if (nearest) {
-                const f32 toward = VecHeading(*hero.pos, clearOfTheSpot(*hero.pos, *nearest->pos)) - hero.camYaw;
-                input.leftX = static_cast<s8>(-std::sin(toward) * 100);
-                input.leftY = static_cast<s8>(std::cos(toward) * 100);
-                const int beat = frame % kComboEvery;
-                if (distanceToHero(*nearest) < 2.5f && beat % 6 == 0) {
-                    input.buttons = beat == 24 ? Button::Triangle : Button::Square;
-                }
-            }
-            WholeGame::hold(input);
+            WholeGame::hold(newcomer.next(hero, up, frame));
             game.run(1);
         }
         WholeGame::hold({});

@@ -1,0 +1,66 @@
+#include "newcomer_fighter.h"
+
+#include <cmath>
+
+#include "enemy/em00/em00.h"
+#include "object/math/steering.h"
+#include "player/pl00.h"
+
+namespace {
+
+constexpr f32 kReach = 2.5f;
+constexpr f32 kNear = 1.8f;  // a foe this near who starts a blow is dodged
+constexpr int kDodgeFrames = 14;
+constexpr s8 kWiggle[][2] = {{0, 127}, {127, 0}, {0, -127}, {-127, 0}};
+
+f32 apart(const cVec& a, const cVec& b) {
+    return std::sqrt(kelVu0MagnitudeSqXZ(a, b));
+}
+
+bool attacking(const cEmBase& enemy) {
+    const u8 action = enemy.action.number();
+    return enemy.mode == EmMode::Normal && action >= base::toNumber(Em00Action::AttackSingle) &&
+           action <= base::toNumber(Em00Action::Hold100);
+}
+
+}  // namespace
+
+platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vector<const cEmBase*>& foes, int frame) {
+    const cEmBase* nearest = nullptr;
+    std::set<const cEmBase*> attackingNow;
+    bool blowComing = false;
+    for (const cEmBase* enemy : foes) {
+        const f32 distance = apart(*enemy->pos, *hero.pos);
+        if (attacking(*enemy)) {
+            attackingNow.insert(enemy);
+            blowComing |= !wasAttacking_.contains(enemy) && distance < kNear;
+        }
+        if (!nearest || distance < apart(*nearest->pos, *hero.pos)) {
+            nearest = enemy;
+        }
+    }
+    wasAttacking_ = attackingNow;
+    if (blowComing && dodging_ == 0) {
+        dodging_ = kDodgeFrames;
+    }
+    platform::ControllerInput input;
+    const bool held =
+        hero.mode == PlMode::Damage && hero.action.number() >= base::toNumber(PlDamageAction::FirstCaught);
+    if (style_.wiggles && (held || hero.isIn(PlDamageAction::Dizzy))) {
+        input.leftX = kWiggle[frame / 3 % 4][0];
+        input.leftY = kWiggle[frame / 3 % 4][1];
+    } else if (dodging_ > 0) {
+        --dodging_;
+        input.rightY = -127;
+    } else if (nearest) {
+        const f32 toward = VecHeading(*hero.pos, style_.goal(*hero.pos, *nearest->pos)) - hero.camYaw;
+        input.leftX = static_cast<s8>(-std::sin(toward) * 100);
+        input.leftY = static_cast<s8>(std::cos(toward) * 100);
+        const int beat = frame % (style_.strikeEvery * style_.heavyEvery);
+        if (apart(*nearest->pos, *hero.pos) < kReach && beat % style_.strikeEvery < style_.pressFrames) {
+            input.buttons = beat / style_.strikeEvery == style_.heavyEvery - 1 ? platform::Button::Triangle
+                                                                               : platform::Button::Square;
+        }
+    }
+    return input;
+}

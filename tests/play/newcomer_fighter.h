@@ -1,0 +1,36 @@
+// A newcomer's way of fighting, as the README tells it, played one frame at a time: he walks at the nearest foe who is
+// up, strikes on a steady beat with a heavy blow now and then while the foe is within reach, dodges back when a foe
+// beside him starts a blow (by how far he stands on the ground), and, if his style says so, wiggles the stick while
+// he is held or dizzy.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "enemy/em_base.h"
+#include "platform/pad/controller.h"
+
+class pl00;
+
+struct NewcomerStyle {
+    int strikeEvery = 5;  // frames from one press of the strike button to the next
+    int pressFrames = 2;  // how long each press is held
+    int heavyEvery = 6;   // every this many presses is a heavy blow
+    bool wiggles = true;  // out of holds and dizziness
+    // Where he walks to reach `foe`: straight at him unless the room has a spot to keep out of.
+    std::function<cVec(const cVec& hero, const cVec& foe)> goal = [](const cVec&, const cVec& foe) { return foe; };
+};
+
+class NewcomerFighter {
+public:
+    explicit NewcomerFighter(NewcomerStyle style = {}) : style_(std::move(style)) {}
+
+    // What he holds on the controller in `frame`, fighting `foes`.
+    platform::ControllerInput next(const pl00& hero, const std::vector<const cEmBase*>& foes, int frame);
+
+private:
+    NewcomerStyle style_;
+    std::set<const cEmBase*> wasAttacking_;
+    int dodging_ = 0;
+};
