@@ -1,6 +1,4 @@
 // The casino hall in the whole game: the arena desk's list, a battle chosen there, and the way back.
-#include <set>
-
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
