@@ -126,7 +126,9 @@ Blob streetEffects() {
 DoorBoards streetDoorBoards(u8 firstPicture) {
     return doorBoards({{{{-kStreetHalfWidth, 0, kStreetToBackLot.z}, kHalfPi}, "THE BACK LOT"},
                        {{{kStreetHalfWidth, 0, kStreetToBuilding.z}, -kHalfPi}, "THE BUILDING"},
-                       {{{kStreetToCasino.x, 0, kSquareNorth}, kPi}, "THE CASINO"}},
+                       {{{kStreetToCasino.x, 0, kSquareNorth}, kPi}, "THE CASINO"},
+                       // The gate house's front, over its lintel, at the street's south end.
+                       {{{0, 0, kGate + 3}, 0}, "THE YARD"}},
                       firstPicture, 3.4f);
 }
 
