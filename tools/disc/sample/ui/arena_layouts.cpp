@@ -159,6 +159,8 @@ Blob battleList() {
     set.sprite(picture(kWordClass), 172, 124, 64, 16).id(5).z(2);
     set.sprite(picture(kWordFoes), 240, 124, 56, 16).id(6).z(2);
     set.sprite(picture(kWordTime), 318, 124, 56, 16).id(7).z(2);
+    // The prize column's head; no row or frame item shows or hides it.
+    set.sprite(picture(kWordPrize), 400, 124, 56, 16).id(111).z(2);
     set.sprite(art::kSolid, 256, kRowY[0], 440, kRowHeight).id(8).color(tint(255, 205, 90, 0.25f)).z(1);
     set.sprite(picture(kRowGlow), 256, kRowY[0], 460, kRowHeight + 6).id(9).z(1);
     for (s32 r = 0; r < 7; ++r) {

@@ -179,14 +179,15 @@ void paintButton(Canvas& atlas, ButtonIcon icon) {
         };
         face(united(head(1), head(-1)), kWhite);
     };
-    // The left stick's knob with an arrow each way it tilts: no letter, which a keyboard player would take for a key.
-    const auto stick = [&] {
+    // A stick is its knob with an arrow each way it tilts: no letter, which a keyboard player would take for a key.
+    // The left knob is solid and white, the right one a blue ring.
+    const auto stick = [&](const Shape& knob, Rgba color) {
         const auto head = [&](f32 dx, f32 dy) {
             return polygon({{x + dx * 13, y + dy * 13},
                             {x + dx * 8.5f + dy * 4, y + dy * 8.5f + dx * 4},
                             {x + dx * 8.5f - dy * 4, y + dy * 8.5f - dx * 4}});
         };
-        face(united(united(circle(x, y, 5), united(head(1, 0), head(-1, 0))), united(head(0, 1), head(0, -1))), kWhite);
+        face(united(united(knob, united(head(1, 0), head(-1, 0))), united(head(0, 1), head(0, -1))), color);
     };
 
     switch (icon) {
@@ -202,8 +203,8 @@ void paintButton(Canvas& atlas, ButtonIcon icon) {
         case ButtonIcon::R1: return shoulder("R1");
         case ButtonIcon::L2: return shoulder("L2");
         case ButtonIcon::R2: return shoulder("R2");
-        case ButtonIcon::LeftStick: return stick();
-        case ButtonIcon::RightStick: return label(circle(x, y, 14), "R", {19});
+        case ButtonIcon::LeftStick: return stick(circle(x, y, 5), kWhite);
+        case ButtonIcon::RightStick: return stick(outline(circle(x, y, 5), 2), kSky);
         case ButtonIcon::Start: return pill("START");
         case ButtonIcon::Select: return pill("SEL");
         case ButtonIcon::UpDown: return arrows(0, 1);
