@@ -40,7 +40,7 @@ enum ExtraGameText : u16 { kHuntRules, kHuntWon };
 namespace roster {
 
 // The hall of posed figures, through a door in the yard's south house.
-inline constexpr u16 kHallRoom = 0x110;
+inline constexpr u16 kHallRoom = 0x107;
 inline constexpr cVec kHallDoor{0, 0, -11};           // in the hall, as in the yard; one arrives a step inside
 inline constexpr cVec kArrivalFromDoor{0, 0, -9.5f};  // facing north
 inline constexpr u16 kLanternCue = 0;

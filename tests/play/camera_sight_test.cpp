@@ -33,7 +33,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBuildingHall = 0x105;
 constexpr RoomId kFirstRing = 0x40;
 constexpr RoomId kWorksHall = 0x200;
-constexpr RoomId kFigureHall = 0x110;
+constexpr RoomId kFigureHall = 0x107;
 constexpr eObjId kFigureId = 0x2a6;
 
 // Stands the hero `away` in front of the object, looking along `yaw`, and answers whether the camera's hiding took

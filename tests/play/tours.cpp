@@ -791,7 +791,7 @@ const std::vector<Tour>& allTours() {
         {"@(em/em3[0f]*|se/em3[03]*)", 3, visitYard},
         {"@(em/em32*|se/em31*|em/emad*|se/emad*)", 3, inStreet<brawl>},
         {"@(*/r044*|*/r040.rel)", 3, visitExtraGame},
-        {"@(*/r110*|em/ema6*|se/em05*|se/em16*|se/em17*|se/em1a*|se/em27*|se/em52*)", 3, visitHall},
+        {"@(*/r107*|em/ema6*|se/em05*|se/em16*|se/em17*|se/em1a*|se/em27*|se/em52*)", 3, visitHall},
         {"se/em@(32|63)*", 3, visitOwnersRoom},
         {"se/r200*", 3, visitWorks<works::kHall>},
         {"se/r202*", 3, visitWorks<works::kYard>},

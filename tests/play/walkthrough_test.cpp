@@ -568,7 +568,7 @@ const Stop kCasinoStops[] = {
 
 // The fourth chapter: from the shrine's save back to the yard, into the hall of figures and out again, through the
 // yard's west door to the conjuring spot and back, and through its east door to the sand pit.
-constexpr RoomId kFigureHall = 0x110;
+constexpr RoomId kFigureHall = 0x107;
 constexpr RoomId kConjuringSpot = 0x608;
 constexpr RoomId kSandPit = 0x700;
 constexpr u32 kYardFrames = 2943;

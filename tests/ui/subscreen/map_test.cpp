@@ -1,7 +1,10 @@
 // The stage map, on the sample disc's layout.
 
+#include <map>
+
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/room_table.h"
 #include "ui/subscreen/sub_scr_test.h"
 
 namespace {
@@ -27,6 +30,19 @@ TEST(StageMapRules, RouteNamesAndNextStages) {
     EXPECT_EQ(cSubScrMap::AreaName(0x102), 0x2025);
     EXPECT_EQ(cSubScrMap::AreaName(0x005), 0x20a3);
     EXPECT_EQ(cSubScrMap::AreaName(0x8ff), 0x20a3);
+}
+
+// The chart's title names the room by its stage and its number within the stage: two rooms that the story walks
+// through must not share a name's message, as a hall numbered 0x110 once shared the works' 0x200.
+TEST(StageMapRules, EveryStoryRoomHasANameOfItsOwn) {
+    std::map<u16, u16> roomByName;
+    for (const SceRoomEntry& entry : SceRoomTable) {
+        if (entry.room == SceRoomEntry::kEnd || entry.room >> 8 == 0 || entry.room >> 8 > kMapStageCount) {
+            continue;
+        }
+        const auto [at, added] = roomByName.emplace(cSubScrMap::AreaName(entry.room), entry.room);
+        EXPECT_TRUE(added) << std::hex << "rooms 0x" << entry.room << " and 0x" << at->second << " share a name";
+    }
 }
 
 TEST_F(StageMap, TheNextStageFollowsTheClears) {

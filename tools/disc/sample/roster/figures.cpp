@@ -1,4 +1,4 @@
-// The hall of posed figures, room 0x110, off the yard: eight figures in a row, each of a kind with something of its own
+// The hall of posed figures, room 0x107, off the yard: eight figures in a row, each of a kind with something of its own
 // (cloth, a swinging part, props, a texture variant, extra hand meshes, a costume), and the package that serves them.
 #include "disc/formats/trigger_writer.h"
 #include "disc/sample/figure/clips.h"

@@ -1,5 +1,7 @@
 // The stage map: an old chart of the city's stages, their icons, the marker and the choice of where to go.
 
+#include <algorithm>
+
 #include "disc/formats/image_writer.h"
 #include "disc/sample/subscreen/page_packages.h"
 #include "disc/sample/subscreen/page_parts.h"
@@ -28,11 +30,14 @@ struct AreaName {
     const char* name;
 };
 constexpr AreaName kAreaNames[] = {
-    {0x100, "The Yard"},         {0x101, "The Back Room"}, {0x102, "The Street"},   {0x103, "The Sparring Hall"},
-    {0x104, "The Back Lot"},     {0x105, "The Building"},  {0x106, "The Workshop"}, {0x200, "The Works"},
-    {0x201, "The Riders' Room"}, {0x202, "The Works"},     {0x403, "The Perch"},    {0x608, "The Conjuring Spot"},
-    {0x700, "The Sand Pit"},
+    {0x100, "The Yard"},           {0x101, "The Back Room"},       {0x102, "The Street"},
+    {0x103, "The Sparring Hall"},  {0x104, "The Back Lot"},        {0x105, "The Building"},
+    {0x106, "The Workshop"},       {0x107, "The Hall of Figures"}, {0x200, "The Works"},
+    {0x201, "The Riders' Room"},   {0x202, "The Works' Yard"},     {0x403, "The Perch"},
+    {0x608, "The Conjuring Spot"}, {0x700, "The Sand Pit"},
 };
+// A room's name is found by its stage and its number within the stage, below 16.
+static_assert(std::ranges::all_of(kAreaNames, [](const AreaName& area) { return (area.room & 0xff) < 16; }));
 
 // The places of each stage, written on the chart beside its island: where each lies, wherever the hero is.
 struct StagePlaces {

@@ -23,7 +23,7 @@ void hangLantern() {
 
 }  // namespace
 
-extern "C" void R110Init() {
+extern "C" void R107Init() {
     script::onTrigger(roster::kLanternCue, hangLantern);
     script::addContributedCues();
 }
