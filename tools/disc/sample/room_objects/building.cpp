@@ -53,6 +53,8 @@ constexpr Stance kBackToHall{{0, 0, kBackLow.z}};
 // nowhere in the hall it stands before the board over the back room's door, and high enough that the camera passes
 // under it.
 constexpr Stance kWorkshopPointer{{2.6f, 2.8f, 3}, kPi};
+// In the back room, ahead of one who comes in and facing him, clear of the lamp and the door frames.
+constexpr Stance kBackLotPointer{{0.4f, 2.6f, 11.8f}, kPi};
 
 constexpr Finish kWalls{Plaster, {0.85f, 0.78f, 0.68f}};
 constexpr Finish kBackWalls{Brick, {0.8f, 0.7f, 0.65f}};
@@ -342,7 +344,10 @@ void addBuilding(SampleDisc& disc) {
     std::ranges::move(backObjects(), std::back_inserter(back.objects));
     StageSet backSet(kAfternoon);
     addBack(backSet);
-    addRoomChunks(disc, back, kBackRoom, backSet, {{kBackToHall, "THE BUILDING"}});
+    // Newcomers who look for the back lot took the back room for its way: a board before one who comes in says where
+    // its door is.
+    addRoomChunks(disc, back, kBackRoom, backSet, {{kBackToHall, "THE BUILDING"}},
+                  {{kBackLotPointer, "BACK LOT: DOOR IN THE STREET"}});
 }
 
 namespace {
