@@ -321,13 +321,15 @@ TEST(CameraSight, TheArmsFistLyingOnTheGroundGivesWay) {
 }
 
 // The final boss waits on his ring by the owners' room's north wall: a hero before him with his back to him has the
-// camera behind him in the boss's robe, which gives way.
+// camera behind him in the boss's robe, which gives way. He keeps still meanwhile: a shot that threw the hero would
+// leave the camera wherever the throw put it.
 TEST(CameraSight, TheFinalBossGivesWayByTheWall) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
         const cGameObj* const boss = g_EmManage.GetEm(roster::kFinalBoss);
         ASSERT_NE(boss, nullptr);
+        Sys.objFlags.set(StopFlag::Enemies);
         const cVec away{0, 0, -3.2f};
         EXPECT_TRUE(hiddenWithHeroAt(game, *boss, away, kPi)) << "with his back to him";
         EXPECT_FALSE(hiddenWithHeroAt(game, *boss, away, 0)) << "facing him";

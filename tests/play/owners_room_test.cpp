@@ -101,6 +101,22 @@ void expectRides(std::initializer_list<Ride> rides) {
     }
 }
 
+// Drawn at its owner's size, a rider is smaller than he: none of its parts lies farther from its seat than he stands
+// tall.
+void expectSmallerThanTheirOwner(std::initializer_list<Ride> rides) {
+    for (const Ride& ride : rides) {
+        SCOPED_TRACE(ride.part);
+        f32 ownerHeight = 0;
+        for (u32 part = 0; part < ride.owner->partsCount; ++part) {
+            ownerHeight = std::max(ownerHeight, ride.owner->getPart(part)->pos->y - ride.owner->pos->y);
+        }
+        const cVec& seat = *ride.owner->getPart(ride.part)->pos;
+        for (u32 part = 0; part < ride.rider->partsCount; ++part) {
+            EXPECT_LT(VecLength(*ride.rider->getPart(part)->pos - seat), ownerHeight) << "part " << part;
+        }
+    }
+}
+
 struct Effect {
     s32 type;
     eEffId id;
@@ -132,8 +148,10 @@ TEST(OwnersRoom, TheFinalBossesRidersHangOnHisPartsAndFindTheirEffects) {
         game.run(5);
         cEm00* boss = ownerOfKind(0x26a);
         ASSERT_NE(boss, nullptr);
-        expectRides(
-            {{boss, boss->rider6b.get(), 16}, {boss, boss->rider6c[0].get(), 9}, {boss, boss->rider6c[1].get(), 14}});
+        const std::initializer_list<Ride> rides{
+            {boss, boss->rider6b.get(), 16}, {boss, boss->rider6c[0].get(), 9}, {boss, boss->rider6c[1].get(), 14}};
+        expectRides(rides);
+        expectSmallerThanTheirOwner(rides);
         EXPECT_EQ(boss->effectIds[0], 194);
         // The shooting rider's effects beside his own ring aura, in one block.
         expectEffects({{194, 1, true}, {194, 12, true}, {194, 2, false}}, boss);

@@ -692,7 +692,8 @@ const Stop kOwnersStops[] = {
     {kOwnersFrames, "owners_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
-         expectPlayPicture();
+         // The final boss, across the room on his ring, shows above the hero's shoulder in the middle.
+         expectPlayPicture(0.7f, 0.3f);
          EXPECT_EQ(livingEnemies(), 1) << "the final boss alone";
      }},
 };

@@ -473,30 +473,6 @@ f32 modelSize(eObjId objId) {
     return objId == kFinalBoss ? kFinalBossSize : 1;
 }
 
-Blob humanModelOfSize(const Look& look, f32 size) {
-    const Skeleton& human = humanSkeleton();
-    Skeleton bones;
-    for (u8 part = 0; part < human.parts().size(); ++part) {
-        bones.add(human.position(part) * size, human.parts()[part].parent);
-    }
-    for (u8 part = 0; part < human.parts().size(); ++part) {
-        if (const s16 mirror = human.parts()[part].mirror; mirror > part) {
-            bones.pair(part, static_cast<u8>(mirror));
-        }
-    }
-    cMatrix scale = ZeroMat;
-    scale[0].x = scale[1].y = scale[2].z = size;
-    std::vector<Mesh> meshes = humanMeshes(look);
-    for (Mesh& mesh : meshes) {
-        for (Surface& surface : mesh.surfaces) {
-            Surface scaled;
-            scaled.texture = surface.texture;
-            surface = scaled.add(surface, scale);
-        }
-    }
-    return writeModel(meshes, bones);
-}
-
 Blob ownerModel(eObjId kind) {
     const auto seat = std::ranges::find(kRiderSeats, kind, &RiderSeat::owner);
     if (seat == std::end(kRiderSeats)) {

@@ -66,6 +66,8 @@ struct Look {
 Image humanTexture(const Look& look);
 std::vector<Mesh> humanMeshes(const Look& look);
 Blob humanModel(const Look& look);
+// The same figure, `size` times as large, bones and all: for one that the game draws at many times its model's size.
+Blob humanModelOfSize(const Look& look, f32 size);
 
 // Where the texture has each of its areas.
 namespace atlas {

@@ -2,11 +2,13 @@
 // arena: he floats with his shooting rider and twins on a ring of radius 26 round the origin.
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
+#include "disc/formats/trigger_writer.h"
 #include "disc/sample/rooms/places.h"
 #include "disc/sample/rooms/props.h"
 #include "disc/sample/rooms/stage_set.h"
 #include "disc/sample/sample_disc.h"
 #include "disc/sample/sound/sample_sound.h"
+#include "disc/sample/ui/room_text.h"
 #include "enemy/creature/em32.h"
 #include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
@@ -35,6 +37,11 @@ constexpr f32 kHighLook = 1.5f;
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
 constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
+// A step ahead and to the left of one who comes in, facing him: it tells how the final boss is fought. Its area stops
+// short of where he arrives, so that the club at his feet offers its "Pick up" first.
+constexpr Stance kBoard{{-2.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
+constexpr u16 kBoardTrigger = 0;
+constexpr u16 kBoardText = 0;
 
 // The final boss, at the north point of his ring, facing its centre: the hero who comes in by the south door sees him
 // whole across the room, and soon he comes round to the hero's side. The other owners are not placed: each bearer has
@@ -143,6 +150,7 @@ void addOwnersRoom(SampleDisc& disc) {
     constexpr Stance kDoorFace{{0, 0, kSouthWall + 0.2f}};
     addDoor(set, kDoorFace);
     addLanternOver(set, kDoorFace);
+    addSignBoard(set, kBoard);
     // Past the walls, ground for a camera that has gone behind one, and the town round it, so that no view over a wall
     // ends on the sky.
     constexpr f32 kMargin = 10;  // more than the camera's distance behind the hero
@@ -160,6 +168,16 @@ void addOwnersRoom(SampleDisc& disc) {
                                               .pitch = kUpwardPitch,
                                               .easeRate = kUsualFraming.easeRate,
                                               .lookHeight = kHighLook}));
+    room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText)};
+    // Two lines a page, as the message window holds.
+    addRoomMessages(
+        room, {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fight with a club.{button}{page}"
+               "Walk up to a club until it says Pick up,\nand take it with {circle}L.{button}{page}"
+               "Swing it with heavy blows, {triangle}I, pressed\nsteadily. {cross}K would throw it away.{button}{page}"
+               "A hit knocks the club from your hands:\ntake it, or another, again with {circle}L.{button}{page}"
+               "Thrown down, press {square}J as you fall to\nroll up; Q turns you round to face him.{button}{page}"
+               "The red cups heal you whole: step clear\n"
+               "of him, walk up to one, take it with {circle}L.{button}"});
     room.enemies = {kFinalBossPlacement};
     room.objects = armoury();
     addBanks(disc);

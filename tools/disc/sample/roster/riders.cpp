@@ -21,7 +21,13 @@ struct Rider {
     RiderMotions motions;
     std::map<u32, Sequence> cues;  // by sequence word
     std::set<u32> slow = {};       // motions that play the breathing slowly, by their word
+    f32 size = 1;                  // of the model, against a man's
 };
+
+// The final boss's riders are drawn at his size, twenty times their models': their models are a twentieth of a man's,
+// so that each hangs on him as large as a man. At a man's size each would stand some thirty-six units tall, far beyond
+// him and the walls, and a camera beside him would stand inside one.
+constexpr f32 kFinalBossRiderSize = 1.0f / 20;
 
 Sequence rises(u16 bits, std::initializer_list<u16> frames) {
     Sequence cues;
@@ -39,7 +45,8 @@ Sequence strikes() {
 
 PackageWriter riderPackage(const Rider& rider) {
     PackageWriter package;
-    package.add("MD", humanModel(rider.look)).add("TM3", writeTm3({{.image = humanTexture(rider.look)}}));
+    package.add("MD", humanModelOfSize(rider.look, rider.size))
+        .add("TM3", writeTm3({{.image = humanTexture(rider.look)}}));
     std::set<u32> sequences;
     for (const MotionWords& words : rider.motions) {
         if (words.sequence != 0) {
@@ -47,8 +54,8 @@ PackageWriter riderPackage(const Rider& rider) {
         }
     }
     const Pose hands = Pose().bothHands({0.25f, 1.0f, 0.2f});
-    const Blob loop = bake(breathing(hands, 40));
-    const Blob slowLoop = bake(breathing(hands, 320));
+    const Blob loop = bake(breathing(hands, 40), rider.size);
+    const Blob slowLoop = bake(breathing(hands, 320), rider.size);
     for (const MotionWords& words : rider.motions) {
         if (words.motion != 0 && !sequences.contains(words.motion)) {
             package.set(words.motion, "MOT", rider.slow.contains(words.motion) ? slowLoop : loop);
@@ -109,8 +116,9 @@ void addRiders(SampleDisc& disc) {
          glowing,
          Em6bActions::motionsPlayed(),
          {{28, rises(0x1, {10})}, {29, rises(0x1, {10, 24})}, {39, rises(0x1, {12})}},
-         {27, 38}},
-        {0x26c, glowing, Em6cActions::motionsPlayed(), {}},
+         {27, 38},
+         kFinalBossRiderSize},
+        {0x26c, glowing, Em6cActions::motionsPlayed(), {}, {}, kFinalBossRiderSize},
     };
     for (const Rider& rider : riders) {
         PackageWriter package = riderPackage(rider);
