@@ -1,7 +1,9 @@
 // Room 0x104: a walled lot behind the street, with a low step, a wall in the middle and a drop at its east edge into a
 // walled pit, whose door leads back up. The street's door is in its south wall (-z).
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <string>
 
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
@@ -51,6 +53,20 @@ constexpr Stance kPitDoorFace{kPitDoor.pos + cVec{1, 0, 0}, -kHalfPi};
 // hang: the lot is seen across from its far end.
 constexpr f32 kDoorOffWall = 0.2f;
 constexpr Stance kNorthDoors[] = {{{kBackLotToHall.pos.x, 0, kNorth}, kPi}, {{kBackLotToWorks.pos.x, 0, kNorth}, kPi}};
+// The two look alike from afar but for their boards, which hang above what a camera behind a hero at the door shows.
+// So each has a colour of its own, the hall's door red and the works' iron blue, and its name on a plaque across its
+// top, which shows over the hero's head while he stands at it.
+struct NorthDoorLook {
+    const char* name;
+    cVec tint;
+};
+constexpr NorthDoorLook kNorthDoorLooks[] = {
+    {.name = "SPARRING", .tint = {1.0f, 0.5f, 0.4f}},
+    {.name = "THE WORKS", .tint = {0.45f, 0.6f, 0.85f}},
+};
+constexpr f32 kPlaqueHalfWidth = 0.7f;
+constexpr f32 kPlaqueHeight = 2.1f;  // of its middle, over the door's upper band
+constexpr f32 kPlaqueOffWall = 0.25f;
 // The way back to the street, in the middle of the south wall, where its exit is.
 constexpr Stance kStreetDoorFace{{0, 0, kSouth}, 0};
 // The street's door to the lot.
@@ -151,9 +167,9 @@ StageSet lotSet() {
     addYardWall(set, {{(kJoin + kHalfWidth) / 2, 0, kSouth}}, kHalfWidth - kJoin);
     addYardWall(set, {{(kJoin - kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth + kJoin);
     addYardWall(set, {{(kJoin + kHalfWidth) / 2, 0, kNorth}, kPi}, kHalfWidth - kJoin);
-    for (const Stance& door : kNorthDoors) {
-        addDoor(set, door, kDoorOffWall);
-        addLanternOver(set, door);
+    for (std::size_t door = 0; door < std::size(kNorthDoors); ++door) {
+        addDoor(set, kNorthDoors[door], kDoorOffWall, kNorthDoorLooks[door].tint);
+        addLanternOver(set, kNorthDoors[door]);
     }
     addDoor(set, kStreetDoorFace, kDoorOffWall);
     addLanternOver(set, kStreetDoorFace);
@@ -176,6 +192,19 @@ StageSet lotSet() {
     addBarrel(set, {8.5f, 0, 12.5f});
     addSignBoard(set, kBoard);
     return set;
+}
+
+// Its meshes and pictures go after the boards'.
+void addNorthDoorPlaques(DoorBoards& boards, u8 firstPicture) {
+    for (std::size_t door = 0; door < std::size(kNorthDoors); ++door) {
+        const Stance& at = kNorthDoors[door];
+        const cVec out{std::sin(at.heading), 0, std::cos(at.heading)};
+        const cVec centre = at.pos + out * kPlaqueOffWall + V0101 * kPlaqueHeight;
+        const auto picture = static_cast<u8>(firstPicture + boards.pictures.size());
+        boards.meshes.push_back(
+            letteredBoard("doorplaque" + std::to_string(door), picture, {centre, at.heading}, kPlaqueHalfWidth));
+        boards.pictures.push_back({boldLetteringPicture(kNorthDoorLooks[door].name)});
+    }
 }
 
 // Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
@@ -256,6 +285,7 @@ void addBackLot(SampleDisc& disc) {
                                    {kNorthDoors[1], "THE WORKS"},
                                    {kStreetDoorFace, "THE STREET"}},
                                   static_cast<u8>(set.textures().size()), 3.4f);
+    addNorthDoorPlaques(board, static_cast<u8>(set.textures().size()));
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     std::ranges::copy(lotItems(), std::back_inserter(room.objects));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));

@@ -225,8 +225,8 @@ void addGateHouse(StageSet& set, const Stance& place) {
     }
 }
 
-void addDoor(StageSet& set, const Stance& place, f32 offWall) {
-    set.piece(place).picture(Door, {-0.8f, 0, offWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
+void addDoor(StageSet& set, const Stance& place, f32 offWall, const cVec& tint) {
+    set.piece(place).picture({Door, tint}, {-0.8f, 0, offWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
 }
 
 void addLanternOver(StageSet& set, const Stance& door) {

@@ -38,8 +38,8 @@ void addYardWall(StageSet& set, const Stance& place, f32 length);
 void addGateHouse(StageSet& set, const Stance& place);
 // A door drawn on a wall, 1.6 wide and 2.4 high; `place` is the foot of the wall's face under its middle, facing out.
 // It hangs far enough before the wall that the coarse depth buffer does not show the wall through it in stripes; a
-// room that is seen across farther than the usual rooms gives it more room.
-void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.15f);
+// room that is seen across farther than the usual rooms gives it more room. `tint` dyes its planks.
+void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.15f, const cVec& tint = V1111);
 // A lit lantern over a door that leads somewhere, as over the street's; `door` as for `addDoor`.
 void addLanternOver(StageSet& set, const Stance& door);
 
