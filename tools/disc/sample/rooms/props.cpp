@@ -353,19 +353,39 @@ Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfW
     return mesh;
 }
 
-DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height) {
-    constexpr f32 kHalfWidth = 1.1f;
-    constexpr f32 kOffWall = 0.2f;
+namespace {
+
+struct BoardPlacing {
+    const char* names;  // of the meshes, each followed by its number
+    f32 height;
+    f32 halfWidth;
+    f32 offWall;
+};
+
+DoorBoards boardsOver(std::initializer_list<DoorBoard> boards, u8 firstPicture, const BoardPlacing& placing) {
     DoorBoards made;
     for (const DoorBoard& board : boards) {
         const Stance& door = board.door;
         const cVec out{std::sin(door.heading), 0, std::cos(door.heading)};
         const u8 picture = static_cast<u8>(firstPicture + made.meshes.size());
-        made.meshes.push_back(letteredBoard("doorboard" + std::to_string(made.meshes.size()), picture,
-                                            {door.pos + out * kOffWall + V0101 * height, door.heading}, kHalfWidth));
+        made.meshes.push_back(letteredBoard(placing.names + std::to_string(made.meshes.size()), picture,
+                                            {door.pos + out * placing.offWall + V0101 * placing.height, door.heading},
+                                            placing.halfWidth));
         made.pictures.push_back({boldLetteringPicture(board.name)});
     }
     return made;
+}
+
+}  // namespace
+
+DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height) {
+    return boardsOver(boards, firstPicture,
+                      {.names = "doorboard", .height = height, .halfWidth = 1.1f, .offWall = 0.2f});
+}
+
+DoorBoards doorPlaques(std::initializer_list<DoorBoard> boards, u8 firstPicture) {
+    return boardsOver(boards, firstPicture,
+                      {.names = "doorplaque", .height = 2.1f, .halfWidth = 0.75f, .offWall = 0.25f});
 }
 
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {

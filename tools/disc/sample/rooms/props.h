@@ -74,6 +74,9 @@ struct DoorBoards {
     std::vector<Texture> pictures;
 };
 DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height = 2.95f);
+// The same names on plaques across the doors' tops, which show over the head of a hero who stands at one with the
+// camera behind him, where the boards over them are above the picture.
+DoorBoards doorPlaques(std::initializer_list<DoorBoard> boards, u8 firstPicture);
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
 void addFountain(StageSet& set, const cVec& at);
 // Its light burns at this height.

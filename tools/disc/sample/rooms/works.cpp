@@ -2,6 +2,9 @@
 // the tutorial marker, the bonfire, the crusher and, behind the gate, a collapsing beam; and behind its gate a yard
 // (0x202) with the lift, the spinning top, the fire-spitting statue, the arm and its hand, the mortar, the ambusher,
 // the cloth curtain and the shuttle platform.
+#include <algorithm>
+#include <iterator>
+
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/effect_writer.h"
 #include "disc/formats/event_writer.h"
@@ -283,6 +286,12 @@ void addWorks(SampleDisc& disc) {
                           kGateBoards[board], kGateBoardHalfWidth));
         hallBoards.pictures.push_back({boldLetteringPicture(kGateWords[board])});
     }
+    // The gate's boards hide the yard's own from the hall, and once the gate is open a newcomer walked past its door:
+    // its name is also across its top, in sight through the open gate.
+    DoorBoards plaque = doorPlaques({{kHallToYardFace, "THE WORKS' YARD"}},
+                                    static_cast<u8>(hallScenery.textures().size() + hallBoards.pictures.size()));
+    std::ranges::move(plaque.meshes, std::back_inserter(hallBoards.meshes));
+    std::ranges::move(plaque.pictures, std::back_inserter(hallBoards.pictures));
     hallScenery.addTo(hall, std::move(hallBoards.meshes), std::move(hallBoards.pictures));
     hall.package.add("ACD", writeAreaCameras(kUsualFraming)).add("EFF", hallEffects()).add("CMP", hallCameras());
     addRoomSound(disc, kHall, kWorksSound);
