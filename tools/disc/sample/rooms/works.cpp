@@ -307,11 +307,11 @@ void addWorks(SampleDisc& disc) {
     yardScenery.addTo(yard, std::move(yardBoards.meshes), std::move(yardBoards.pictures));
     yard.triggers = {messageTrigger(kYardBoardTrigger, signBoardArea(kYardBoard), kYardBoardText)};
     // Two lines a page, as the message window holds.
-    addRoomMessages(yard,
-                    {"THE ARM IN THE COURT\nIts fist comes down before you.{button}{page}"
-                     "Stand back from the arm and keep still\nwhile it falls; then strike it with J.{button}{page}"
-                     "The arm and the hanging fist take no\nblows. Keep out of the mortar's fire.{button}{page}"
-                     "Knocked down, you rise with your back to\nthe arm: Q turns you round to face it.{button}"});
+    addRoomMessages(yard, {"THE ARM IN THE COURT\nIts fist comes down before you.{button}{page}"
+                           "Wait in the gap of the court's wall and\nkeep still: it falls short of you.{button}{page}"
+                           "Then strike the fist with J while it\nlies on the ground before you.{button}{page}"
+                           "The arm and the hanging fist take no\nblows. Keep out of the mortar's fire.{button}{page}"
+                           "Knocked down, you rise with your back to\nthe arm: Q turns you round to face it.{button}"});
     yard.package.add("ACD", writeAreaCameras(kUsualFraming, {courtCamera()})).add("EFF", yardEffects());
     addRoomSound(disc, kYard, kWorksSound);
 
