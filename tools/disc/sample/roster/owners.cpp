@@ -37,8 +37,9 @@ constexpr f32 kHighLook = 1.5f;
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
 constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
-// A step ahead and to the left of one who comes in, facing him: it tells how the final boss is fought. Its area stops
-// short of where he arrives, so that the club at his feet offers its "Pick up" first.
+// A step ahead and to the left of one who comes in, facing him, where the camera behind him shows it: it tells how
+// the final boss is fought. Its area stops short of where he arrives, so that the club at his feet offers its "Pick
+// up" first. Farther aside the camera would not show it.
 constexpr Stance kBoard{{-2.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
@@ -179,8 +180,7 @@ void addOwnersRoom(SampleDisc& disc) {
                "A hit knocks the club from your hands:\ntake it, or another, again with {circle}L.{button}{page}"
                "Don't chase him round his ring: wait, and\nhe comes to you. Then keep close to him.{button}{page}"
                "Face him squarely as you swing. Thrown\ndown, Q turns you round to face him again.{button}{page}"
-               "The red cups heal you whole: step clear\n"
-               "of him, walk up to one, take it with {circle}L.{button}"});
+               "A red cup heals you whole; none is taken\nwith a club in hand: {cross}K throws it away.{button}"});
     room.enemies = {kFinalBossPlacement};
     room.objects = armoury();
     addBanks(disc);
