@@ -37,8 +37,9 @@ constexpr f32 kHighLook = 1.5f;
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
 constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
-// A step ahead and to the left of one who comes in, facing him: it tells how the final boss is fought. Its area stops
-// short of where he arrives, so that the club at his feet offers its "Pick up" first.
+// A step ahead and to the left of one who comes in, facing him, where the camera behind him shows it: it tells how
+// the final boss is fought. Its area stops short of where he arrives, so that the club at his feet offers its "Pick
+// up" first. Farther aside the camera would not show it.
 constexpr Stance kBoard{{-2.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
@@ -54,14 +55,16 @@ constexpr Placement kFinalBossPlacement{
 // Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
 // wherever he floats on the ring, and whole heals about the room's middle. His lunge and his sweeps reach some nine
 // units in from the ring: the heals lie well inside that, where a hero who steps away from him may take one. By the
-// door, clubs for one who comes in, the first at his feet, and whole heals on either side of the door, where his
-// shots throw the hero. A level-1 hero needs some seven heals to wear him down; while five items or more lie in the
-// room he summons no helpers, so that they come only once the fight has worn the hero down.
+// door, clubs for one who comes in, the first at his feet, and whole heals along the wall on either side of the door:
+// his shots throw the hero there again and again, and he comes round to one who waits there, so that most of the fight
+// is by that wall. A newcomer's hand needs some ten heals to wear him down; while five items or more lie in the room
+// he summons no helpers, so that they come only once the fight has worn the hero down.
 constexpr eObjId kClub = 0x375;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr cVec kClubsByTheDoor[] = {
     kOwnersArrival + cVec{0, 0, 1.2f}, {-3, 0, -30}, {3, 0, -30}, {-5, 0, -27}, {5, 0, -27}};
-constexpr cVec kHealsByTheDoor[] = {{-2.5f, 0, -32.2f}, {2.5f, 0, -32.2f}};
+constexpr cVec kHealsByTheDoor[] = {{-2.5f, 0, -32.2f}, {2.5f, 0, -32.2f}, {-7, 0, -32.2f},
+                                    {7, 0, -32.2f},     {-12, 0, -32.2f},  {12, 0, -32.2f}};
 struct Round {
     eObjId objId;
     int count;
@@ -175,9 +178,9 @@ void addOwnersRoom(SampleDisc& disc) {
                "Walk up to a club until it says Pick up,\nand take it with {circle}L.{button}{page}"
                "Swing it with heavy blows, {triangle}I, pressed\nsteadily. {cross}K would throw it away.{button}{page}"
                "A hit knocks the club from your hands:\ntake it, or another, again with {circle}L.{button}{page}"
-               "Thrown down, press {square}J as you fall to\nroll up; Q turns you round to face him.{button}{page}"
-               "The red cups heal you whole: step clear\n"
-               "of him, walk up to one, take it with {circle}L.{button}"});
+               "Don't chase him round his ring: wait, and\nhe comes to you. Then keep close to him.{button}{page}"
+               "Face him squarely as you swing. Thrown\ndown, Q turns you round to face him again.{button}{page}"
+               "A red cup heals you whole; none is taken\nwith a club in hand: {cross}K throws it away.{button}"});
     room.enemies = {kFinalBossPlacement};
     room.objects = armoury();
     addBanks(disc);
