@@ -61,6 +61,8 @@ constexpr Stance kYardDoorToHall{{0, 0, kSouth + 1}, kPi};
 // Ahead and to the right of one who comes into the yard, turned toward him: it tells how the arm in the court is
 // fought, which its look does not.
 constexpr Stance kYardBoard{{2.6f, 0, kSouth + 4}, kPi - 0.5f};
+// Where the board tells one to wait for the fist: in the court's opening, 20 from the arm.
+constexpr cVec kWaitMark{0, 0, kCourtSouth - 1};
 constexpr u16 kYardBoardTrigger = 0;
 constexpr u16 kYardBoardText = 0;
 
@@ -179,6 +181,10 @@ StageSet yardSet() {
         addYardWall(set, {{side * (kCourtOpening + half), 0, kCourtSouth}, kPi}, 2 * half);
         addPillar(set, {side * (kCourtOpening + 0.4f), 0, kCourtSouth - 0.4f}, 4);
     }
+    // A yellow square on the ground in the opening: the board's place to wait, within the arm's reach, where its fist
+    // comes down short of one who keeps still.
+    set.piece().picture({Plain, {1.6f, 1.3f, 0.2f}, true}, {kWaitMark.x - 1, 0.03f, kWaitMark.z + 1}, {2, 0, 0},
+                        {0, 0, -2});
     // The balcony that the lift comes down from.
     set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
     addPillar(set, {-10, 0, 10}, 4);
@@ -307,11 +313,12 @@ void addWorks(SampleDisc& disc) {
     yardScenery.addTo(yard, std::move(yardBoards.meshes), std::move(yardBoards.pictures));
     yard.triggers = {messageTrigger(kYardBoardTrigger, signBoardArea(kYardBoard), kYardBoardText)};
     // Two lines a page, as the message window holds.
-    addRoomMessages(yard, {"THE ARM IN THE COURT\nIts fist comes down before you.{button}{page}"
-                           "Wait in the gap of the court's wall and\nkeep still: it falls short of you.{button}{page}"
-                           "Then strike the fist with J while it\nlies on the ground before you.{button}{page}"
-                           "The arm and the hanging fist take no\nblows. Keep out of the mortar's fire.{button}{page}"
-                           "Knocked down, you rise with your back to\nthe arm: Q turns you round to face it.{button}"});
+    addRoomMessages(
+        yard, {"THE ARM IN THE COURT\nIts fist comes down before you.{button}{page}"
+               "Stand on the yellow square in the court's\nopening, keep still: it falls short of you.{button}{page}"
+               "Then strike the fist with J while it\nlies on the ground before you.{button}{page}"
+               "The arm and the hanging fist take no\nblows. Keep out of the mortar's fire.{button}{page}"
+               "Knocked down, you rise with your back to\nthe arm: Q turns you round to face it.{button}"});
     yard.package.add("ACD", writeAreaCameras(kUsualFraming, {courtCamera()})).add("EFF", yardEffects());
     addRoomSound(disc, kYard, kWorksSound);
 
