@@ -305,7 +305,10 @@ void addSignBoard(StageSet& set, const Stance& place) {
         .picture({Notice, V1111 * 0.85f, true}, {-0.5f, 0.95f, 0}, V1001, V0101 * 0.75f)
         .picture(kTimber, {0.5f, 0.95f, 0}, -V1001, V0101 * 0.75f)
         .block(RoofTiles, {-0.68f, 1.7f, -0.14f}, {0.68f, 1.78f, 0.14f})
-        .solid({-0.6f, 0, -0.1f}, {0.6f, 1.8f, 0.1f});
+        .solid({-0.6f, 0, -0.1f}, {0.6f, 1.8f, 0.1f})
+        // A camera close behind it, behind a hero who has walked past it or read it and turned away, looks over its
+        // solid at him, through its roof and face: up to above a camera's height it gives way.
+        .givesWay({-0.9f, 0, -0.6f}, {0.9f, 3.2f, 0.6f});
     for (const f32 left : {-0.6f, 0.5f}) {
         set.block(kTimber, {left, 0, -0.05f}, {left + 0.1f, 1.7f, 0.05f});
     }
