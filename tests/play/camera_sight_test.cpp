@@ -181,6 +181,34 @@ TEST(CameraSight, AStreetStallGivesWayToACameraAmongItsPosts) {
     });
 }
 
+// A camera behind a hero who stands with his back to a roofed sign board, a few steps before its face, is close behind
+// it and looks at him over its lower half, through its roof and face: the board gives way. Facing it, he reads it, and
+// it stays.
+TEST(CameraSight, ASignBoardGivesWayBehindTheHero) {
+    struct Case {
+        RoomId room;
+        cVec board;  // the foot of its face's middle
+        f32 facing;  // of its face
+    };
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const Case& each : {Case{0x102, {2.6f, 0, -12.5f}, kPi + 0.6f}, Case{0x104, {-8.3f, 0, -8}, kHalfPi}}) {
+            SCOPED_TRACE(each.room);
+            const cVec out{std::sin(each.facing), 0, std::cos(each.facing)};
+            const cVec hero = each.board + out * 4;
+            game.enterRoom(each.room, hero);
+            objScroll* const board = sceneryMetBy(each.board + out + V0101 * 1.2f, each.board - out + V0101 * 1.2f);
+            ASSERT_NE(board, nullptr);
+            cScenario::moveObjPos(Sys.player, hero.x, 0, hero.z, each.facing);
+            game.run(40);
+            EXPECT_TRUE(isHidden(*board)) << "with his back to it";
+            cScenario::moveObjPos(Sys.player, hero.x, 0, hero.z, each.facing + kPi);
+            game.run(40);
+            EXPECT_FALSE(isHidden(*board)) << "facing it";
+        }
+    });
+}
+
 // A camera behind a hero who stands south of the square's fountain, his back to it, stands in its column.
 TEST(CameraSight, TheFountainsColumnGivesWay) {
     playWholeGame([](WholeGame& game) {

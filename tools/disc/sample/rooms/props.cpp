@@ -233,6 +233,11 @@ void addLanternOver(StageSet& set, const Stance& door) {
     set.piece(door);
     addLantern(set, {0, 2.75f, 0.3f});
     set.lamp({0, 2.75f, 0.7f}, kLampLight * 0.5f, 2);
+    // A camera behind a hero who has just come in by the door stands outside the wall, which gives way to it: the
+    // lantern goes with the wall about the door, where it hung alone in the sky.
+    // The one box lies within the wall, where nobody walks, the other about the lantern, over the heads of those who
+    // pass under it.
+    set.givesWay({-1, 0, -kWallThickness}, {1, 3.2f, 0}).givesWay({-0.3f, 2.45f, 0}, {0.3f, 3.2f, 0.6f});
 }
 
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise) {
@@ -305,7 +310,11 @@ void addSignBoard(StageSet& set, const Stance& place) {
         .picture({Notice, V1111 * 0.85f, true}, {-0.5f, 0.95f, 0}, V1001, V0101 * 0.75f)
         .picture(kTimber, {0.5f, 0.95f, 0}, -V1001, V0101 * 0.75f)
         .block(RoofTiles, {-0.68f, 1.7f, -0.14f}, {0.68f, 1.78f, 0.14f})
-        .solid({-0.6f, 0, -0.1f}, {0.6f, 1.8f, 0.1f});
+        .solid({-0.6f, 0, -0.1f}, {0.6f, 1.8f, 0.1f})
+        // A camera close behind it, behind a hero who has walked past it or read it and turned away, looks over its
+        // solid at him, through its roof and face: up to above a camera's height it gives way. The box is no wider
+        // than the roof, so that it stands in nobody's way that the solid leaves free.
+        .givesWay({-0.68f, 0, -0.14f}, {0.68f, 3.2f, 0.14f});
     for (const f32 left : {-0.6f, 0.5f}) {
         set.block(kTimber, {left, 0, -0.05f}, {left + 0.1f, 1.7f, 0.05f});
     }
