@@ -1,9 +1,7 @@
 // Room 0x104: a walled lot behind the street, with a low step, a wall in the middle and a drop at its east edge into a
 // walled pit, whose door leads back up. The street's door is in its south wall (-z).
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <string>
 
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/placement_writer.h"
@@ -64,9 +62,6 @@ constexpr NorthDoorLook kNorthDoorLooks[] = {
     {.name = "SPARRING", .tint = {1.0f, 0.5f, 0.4f}},
     {.name = "THE WORKS", .tint = {0.45f, 0.6f, 0.85f}},
 };
-constexpr f32 kPlaqueHalfWidth = 0.7f;
-constexpr f32 kPlaqueHeight = 2.1f;  // of its middle, over the door's upper band
-constexpr f32 kPlaqueOffWall = 0.25f;
 // The way back to the street, in the middle of the south wall, where its exit is.
 constexpr Stance kStreetDoorFace{{0, 0, kSouth}, 0};
 // The street's door to the lot.
@@ -194,19 +189,6 @@ StageSet lotSet() {
     return set;
 }
 
-// Its meshes and pictures go after the boards'.
-void addNorthDoorPlaques(DoorBoards& boards, u8 firstPicture) {
-    for (std::size_t door = 0; door < std::size(kNorthDoors); ++door) {
-        const Stance& at = kNorthDoors[door];
-        const cVec out{std::sin(at.heading), 0, std::cos(at.heading)};
-        const cVec centre = at.pos + out * kPlaqueOffWall + V0101 * kPlaqueHeight;
-        const auto picture = static_cast<u8>(firstPicture + boards.pictures.size());
-        boards.meshes.push_back(
-            letteredBoard("doorplaque" + std::to_string(door), picture, {centre, at.heading}, kPlaqueHalfWidth));
-        boards.pictures.push_back({boldLetteringPicture(kNorthDoorLooks[door].name)});
-    }
-}
-
 // Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
 // others held back until the room's module calls them in. It is the hero's first fight: its men are of the kinds whose
 // grabs a struggling hero breaks, none of them side-steps round him, nobody here summons men to his side, and the plain
@@ -285,7 +267,11 @@ void addBackLot(SampleDisc& disc) {
                                    {kNorthDoors[1], "THE WORKS"},
                                    {kStreetDoorFace, "THE STREET"}},
                                   static_cast<u8>(set.textures().size()), 3.4f);
-    addNorthDoorPlaques(board, static_cast<u8>(set.textures().size()));
+    DoorBoards plaques =
+        doorPlaques({{kNorthDoors[0], kNorthDoorLooks[0].name}, {kNorthDoors[1], kNorthDoorLooks[1].name}},
+                    static_cast<u8>(set.textures().size() + board.pictures.size()));
+    std::ranges::move(plaques.meshes, std::back_inserter(board.meshes));
+    std::ranges::move(plaques.pictures, std::back_inserter(board.pictures));
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
     std::ranges::copy(lotItems(), std::back_inserter(room.objects));
     room.package.add("ACD", writeAreaCameras(kUsualFraming));

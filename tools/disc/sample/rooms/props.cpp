@@ -394,7 +394,7 @@ DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, 
 
 DoorBoards doorPlaques(std::initializer_list<DoorBoard> boards, u8 firstPicture) {
     return boardsOver(boards, firstPicture,
-                      {.names = "doorplaque", .height = 2.1f, .halfWidth = 0.75f, .offWall = 0.25f});
+                      {.names = "doorplaque", .height = 2.1f, .halfWidth = 0.7f, .offWall = 0.25f});
 }
 
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {
