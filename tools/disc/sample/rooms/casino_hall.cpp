@@ -242,9 +242,9 @@ void addLobbies(StageSet& set) {
         set.ground({Planks, {0.9f, 0.7f, 0.55f}}, low, high);
         addEnclosure(set, low, high, kLobbyHeight, kWine);
         if (lobby == 0) {
-            addDoor(set, {{point.pos.x, 0, high.z}, kPi});
+            addDoor(set, {{point.pos.x, 0, low.z}, 0});
         } else {
-            addDoor(set, {{high.x, 0, point.pos.z}, -kHalfPi});
+            addDoor(set, {{low.x, 0, point.pos.z}, kHalfPi});
         }
         set.lamp({point.pos.x, kLobbyHeight - 0.7f, point.pos.z}, {1, 0.85f, 0.6f}, 8);
     }
@@ -372,8 +372,8 @@ void addCasinoHall(SampleDisc& disc) {
     DoorBoards boards = doorBoards({{{{0, 0, kHallHigh.z}, kPi}, "THE STREET"},
                                     {{{kHallHigh.x, 0, kHallToCardRoom.pos.z}, -kHalfPi}, "CARDS"},
                                     {{{kHallHigh.x, 0, kHallToSlotRoom.pos.z}, -kHalfPi}, "SLOTS"},
-                                    {{{first.pos.x, 0, lobbyHigh(first).z}, kPi}, "THE CASINO"},
-                                    {{{lobbyHigh(second).x, 0, second.pos.z}, -kHalfPi}, "THE CASINO"}},
+                                    {{{first.pos.x, 0, lobbyLow(first).z}, 0}, "THE CASINO"},
+                                    {{{lobbyLow(second).x, 0, second.pos.z}, kHalfPi}, "THE CASINO"}},
                                    static_cast<u8>(firstPicture + pictures.size()), 3.2f);
     std::ranges::move(boards.meshes, std::back_inserter(meshes));
     std::ranges::move(boards.pictures, std::back_inserter(pictures));
@@ -383,11 +383,12 @@ void addCasinoHall(SampleDisc& disc) {
     addRoomSound(disc, kRoom, {.reverb = RoomReverb::Hall});
 }
 
-// The first lobby's door is in its +z wall, the second's in its +x wall.
+// Each lobby's door is in the wall that one who arrives at its casino point faces: the first's in its -z wall, the
+// second's in its -x wall. Behind him, a newcomer met a bare wall.
 Stance casinoLobbyDoor(std::size_t lobby) {
     const CasinoPoint& point = kCasinoPoints[lobby];
-    return lobby == 0 ? Stance{{point.pos.x, 0, lobbyHigh(point).z - 0.9f}, 0}
-                      : Stance{{lobbyHigh(point).x - 0.9f, 0, point.pos.z}, kPi / 2};
+    return lobby == 0 ? Stance{{point.pos.x, 0, lobbyLow(point).z + 0.9f}, kPi}
+                      : Stance{{lobbyLow(point).x + 0.9f, 0, point.pos.z}, -kPi / 2};
 }
 
 // After the doors of the other casino rooms, so that theirs keep their numbers.
