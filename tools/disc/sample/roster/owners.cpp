@@ -58,13 +58,17 @@ constexpr Placement kFinalBossPlacement{
 // door, clubs for one who comes in, the first at his feet, and whole heals along the wall on either side of the door:
 // his shots throw the hero there again and again, and he comes round to one who waits there, so that most of the fight
 // is by that wall. A newcomer's hand needs some ten heals to wear him down; while five items or more lie in the room
-// he summons no helpers, so that they come only once the fight has worn the hero down.
+// he summons no helpers, so that they come only once the fight has worn the hero down. Power gems, each of which makes
+// the hero's blows half as hard again for twenty seconds, lie by the wall and among the middle's heals: a club swung
+// steadily at him does about 1000 in twenty seconds, 1500 with a gem, of his 6000.
 constexpr eObjId kClub = 0x375;
 constexpr eObjId kWholeHeal = 0x3c0;
+constexpr eObjId kPowerGem = 0x3df;
 constexpr cVec kClubsByTheDoor[] = {
     kOwnersArrival + cVec{0, 0, 1.2f}, {-3, 0, -30}, {3, 0, -30}, {-5, 0, -27}, {5, 0, -27}};
 constexpr cVec kHealsByTheDoor[] = {{-2.5f, 0, -32.2f}, {2.5f, 0, -32.2f}, {-7, 0, -32.2f},
                                     {7, 0, -32.2f},     {-12, 0, -32.2f},  {12, 0, -32.2f}};
+constexpr cVec kGemsByTheDoor[] = {{-9.5f, 0, -32.2f}, {9.5f, 0, -32.2f}};
 struct Round {
     eObjId objId;
     int count;
@@ -74,6 +78,7 @@ struct Round {
 constexpr Round kRounds[] = {
     {kClub, 12, 21, 0},
     {kWholeHeal, 8, 9, 1.0f / 16},
+    {kPowerGem, 4, 9, 0},
 };
 
 std::vector<RoomObject> armoury() {
@@ -83,6 +88,9 @@ std::vector<RoomObject> armoury() {
     }
     for (const cVec& at : kHealsByTheDoor) {
         all.push_back({.objId = kWholeHeal, .position = at + cVec{0, cOmItem::kRestHeight, 0}});
+    }
+    for (const cVec& at : kGemsByTheDoor) {
+        all.push_back({.objId = kPowerGem, .position = at + cVec{0, cOmItem::kRestHeight, 0}});
     }
     for (const Round& round : kRounds) {
         const f32 height = round.objId == kClub ? cOmWeapon::kRestHeight : cOmItem::kRestHeight;
@@ -180,7 +188,8 @@ void addOwnersRoom(SampleDisc& disc) {
                "A hit knocks the club from your hands:\ntake it, or another, again with {circle}L.{button}{page}"
                "Don't chase him round his ring: wait, and\nhe comes to you. Then keep close to him.{button}{page}"
                "Face him squarely as you swing. Thrown\ndown, Q turns you round to face him again.{button}{page}"
-               "A red cup heals you whole; none is taken\nwith a club in hand: {cross}K throws it away.{button}"});
+               "A red cup heals you whole; none is taken\nwith a club in hand: {cross}K throws it away.{button}{page}"
+               "An orange gem makes your blows harder\nfor a while: take one, then your club.{button}"});
     room.enemies = {kFinalBossPlacement};
     room.objects = armoury();
     addBanks(disc);

@@ -55,7 +55,7 @@ PackageWriter riderPackage(const Rider& rider) {
     }
     const Pose hands = Pose().bothHands({0.25f, 1.0f, 0.2f});
     const Blob loop = bake(breathing(hands, 40), rider.size);
-    const Blob slowLoop = bake(breathing(hands, 320), rider.size);
+    const Blob slowLoop = bake(breathing(hands, 640), rider.size);
     for (const MotionWords& words : rider.motions) {
         if (words.motion != 0 && !sequences.contains(words.motion)) {
             package.set(words.motion, "MOT", rider.slow.contains(words.motion) ? slowLoop : loop);
@@ -111,7 +111,8 @@ void addRiders(SampleDisc& disc) {
         {0x266, passenger, Em66Actions::motionsPlayed(), {}},
         // The final boss's shooter takes his time over a volley, and is not asked for another until it is over: at the
         // breathing's pace his volleys would come every second or so, more than a newcomer can live through, and each
-        // pair that finds the hero knocks the club out of his hands: one pair in some five seconds.
+        // pair that finds the hero knocks the club out of his hands: one pair in some twenty seconds, which is all
+        // that reaches a hero who stands off from his bearer.
         {0x26b,
          glowing,
          Em6bActions::motionsPlayed(),
