@@ -269,7 +269,7 @@ void addBackLot(SampleDisc& disc) {
                                   static_cast<u8>(set.textures().size()), 3.4f);
     DoorBoards plaques =
         doorPlaques({{kNorthDoors[0], kNorthDoorLooks[0].name}, {kNorthDoors[1], kNorthDoorLooks[1].name}},
-                    static_cast<u8>(set.textures().size() + board.pictures.size()));
+                    static_cast<u8>(set.textures().size() + board.pictures.size()), kDoorOffWall);
     std::ranges::move(plaques.meshes, std::back_inserter(board.meshes));
     std::ranges::move(plaques.pictures, std::back_inserter(board.pictures));
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));

@@ -392,9 +392,9 @@ DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, 
                       {.names = "doorboard", .height = height, .halfWidth = 1.1f, .offWall = 0.2f});
 }
 
-DoorBoards doorPlaques(std::initializer_list<DoorBoard> boards, u8 firstPicture) {
+DoorBoards doorPlaques(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 doorOffWall) {
     return boardsOver(boards, firstPicture,
-                      {.names = "doorplaque", .height = 2.1f, .halfWidth = 0.7f, .offWall = 0.25f});
+                      {.names = "doorplaque", .height = 2.1f, .halfWidth = 0.7f, .offWall = 2 * doorOffWall});
 }
 
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint) {

@@ -39,7 +39,8 @@ void addGateHouse(StageSet& set, const Stance& place);
 // A door drawn on a wall, 1.6 wide and 2.4 high; `place` is the foot of the wall's face under its middle, facing out.
 // It hangs far enough before the wall that the coarse depth buffer does not show the wall through it in stripes; a
 // room that is seen across farther than the usual rooms gives it more room. `tint` dyes its planks.
-void addDoor(StageSet& set, const Stance& place, f32 offWall = 0.15f, const cVec& tint = V1111);
+constexpr f32 kUsualDoorOffWall = 0.15f;
+void addDoor(StageSet& set, const Stance& place, f32 offWall = kUsualDoorOffWall, const cVec& tint = V1111);
 // A lit lantern over a door that leads somewhere, as over the street's; `door` as for `addDoor`.
 void addLanternOver(StageSet& set, const Stance& door);
 
@@ -75,8 +76,9 @@ struct DoorBoards {
 };
 DoorBoards doorBoards(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 height = 2.95f);
 // The same names on plaques across the doors' tops, which show over the head of a hero who stands at one with the
-// camera behind him, where the boards over them are above the picture.
-DoorBoards doorPlaques(std::initializer_list<DoorBoard> boards, u8 firstPicture);
+// camera behind him, where the boards over them are above the picture. `doorOffWall` is the doors' own, as given to
+// addDoor: a plaque hangs as far again before its door as the door before the wall, or the door shows through it.
+DoorBoards doorPlaques(std::initializer_list<DoorBoard> boards, u8 firstPicture, f32 doorOffWall = kUsualDoorOffWall);
 void addStall(StageSet& set, const Stance& place, const cVec& awningTint);
 void addFountain(StageSet& set, const cVec& at);
 // Its light burns at this height.
