@@ -1,10 +1,12 @@
 // The stage map, on the sample disc's layout.
 
 #include <map>
+#include <regex>
+#include <string>
 
 #include "scenario/door/door.h"
 #include "scenario/progress/core_save.h"
-#include "scenario/room_table.h"
+#include "support/program.h"
 #include "ui/subscreen/sub_scr_test.h"
 
 namespace {
@@ -32,17 +34,21 @@ TEST(StageMapRules, RouteNamesAndNextStages) {
     EXPECT_EQ(cSubScrMap::AreaName(0x8ff), 0x20a3);
 }
 
-// The chart's title names the room by its stage and its number within the stage: two rooms that the story walks
-// through must not share a name's message, as a hall numbered 0x110 once shared the works' 0x200.
+// The chart's title names the room by its stage and its number within the stage: two rooms of the sample story must
+// not share a name's message, as its hall of figures once did the works' by standing in room 0x110.
 TEST(StageMapRules, EveryStoryRoomHasANameOfItsOwn) {
+    const std::regex stageFile{R"(st[1-8]/r([0-9a-f]{3})\.dat)"};
     std::map<u16, u16> roomByName;
-    for (const SceRoomEntry& entry : SceRoomTable) {
-        if (entry.room == SceRoomEntry::kEnd || entry.room >> 8 == 0 || entry.room >> 8 > kMapStageCount) {
+    for (const auto& [path, bytes] : sampleFiles()) {
+        std::smatch room;
+        if (!std::regex_match(path, room, stageFile)) {
             continue;
         }
-        const auto [at, added] = roomByName.emplace(cSubScrMap::AreaName(entry.room), entry.room);
-        EXPECT_TRUE(added) << std::hex << "rooms 0x" << entry.room << " and 0x" << at->second << " share a name";
+        const auto number = static_cast<u16>(std::stoul(room[1], nullptr, 16));
+        const auto [at, added] = roomByName.emplace(cSubScrMap::AreaName(number), number);
+        EXPECT_TRUE(added) << std::hex << "rooms 0x" << number << " and 0x" << at->second << " share a name";
     }
+    EXPECT_GT(roomByName.size(), 10u);
 }
 
 TEST_F(StageMap, TheNextStageFollowsTheClears) {
