@@ -1,7 +1,6 @@
 // The stage map, on the sample disc's layout.
 
 #include <map>
-#include <regex>
 #include <string>
 
 #include "scenario/door/door.h"
@@ -37,14 +36,15 @@ TEST(StageMapRules, RouteNamesAndNextStages) {
 // The chart's title names the room by its stage and its number within the stage: two rooms of the sample story must
 // not share a name's message, as its hall of figures once did the works' by standing in room 0x110.
 TEST(StageMapRules, EveryStoryRoomHasANameOfItsOwn) {
-    const std::regex stageFile{R"(st[1-8]/r([0-9a-f]{3})\.dat)"};
     std::map<u16, u16> roomByName;
     for (const auto& [path, bytes] : sampleFiles()) {
-        std::smatch room;
-        if (!std::regex_match(path, room, stageFile)) {
+        // "st1/r104.dat" and the like: a stage's room, by its number in hex.
+        const bool stageRoom = path.size() == 12 && path.starts_with("st") && path[2] >= '1' && path[2] <= '8' &&
+                               path.substr(3, 2) == "/r" && path.ends_with(".dat");
+        if (!stageRoom) {
             continue;
         }
-        const auto number = static_cast<u16>(std::stoul(room[1], nullptr, 16));
+        const auto number = static_cast<u16>(std::stoul(path.substr(5, 3), nullptr, 16));
         const auto [at, added] = roomByName.emplace(cSubScrMap::AreaName(number), number);
         EXPECT_TRUE(added) << std::hex << "rooms 0x" << number << " and 0x" << at->second << " share a name";
     }
