@@ -4,8 +4,10 @@
 #include <fstream>
 #include <future>
 
+#include "casino_doors.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
+#include "disc/sample/rooms/places.h"
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
 #include "enemy/figure/emad.h"
@@ -464,12 +466,29 @@ bool visiting() {
 // The gold before a game, for the stop after it.
 s32 goldBefore = 0;
 
+f32 groundDistance(const cVec& a, const cVec& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// Within a body's length of the east wall's door that leads to the card room or the slot room, the door is drawn
+// before him and its prompt shows.
+constexpr f32 kDoorReach = 1.5f;
+constexpr f32 kDoorWood = 0.4f;
+
+void expectAtTheDoor(const disc::Stance& door) {
+    ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+    EXPECT_LT(groundDistance(*Getplayer()->pos, door.pos), kDoorReach);
+    EXPECT_TRUE(doorPromptShown());
+    EXPECT_GT(woodAboveHim(shownPicture()), kDoorWood) << "the door is drawn before him";
+}
+
 const Stop kCasinoStops[] = {
     {1100, "casino_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kCasinoHall);
          expectPlayPicture();
      }},
+    {1501, "card_room_door", [] { expectAtTheDoor(disc::kHallToCardRoom); }},
     {1580, "card_room", [] { ASSERT_EQ(Sys.currentRoom, kCardRoom); }},
     {1850, "card_table", [] { EXPECT_GT(shareOf(isFelt, 0.1f, 0.2f, 0.9f, 0.7f), 0.8f) << "the table's felt"; }},
     {2420, "hand_played",
@@ -482,6 +501,7 @@ const Stop kCasinoStops[] = {
          ASSERT_EQ(Sys.currentRoom, kCasinoHall);
          expectPlayPicture();
      }},
+    {2962, "slot_room_door", [] { expectAtTheDoor(disc::kHallToSlotRoom); }},
     {3052, "slot_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSlotRoom);
@@ -928,10 +948,6 @@ f32 boardedX = 0;
 
 const pl00& hero() {
     return *Getplayer();
-}
-
-f32 groundDistance(const cVec& a, const cVec& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
 }
 
 const Stop kGimmicksStops[] = {
