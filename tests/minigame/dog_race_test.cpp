@@ -85,6 +85,40 @@ TEST_F(DogRaceTest, BetsGoInFiveHundredsUpToTheMaximumAndCancellingGivesThemBack
     runInTask([&] { race.release(); });
 }
 
+// Each press of up stakes one step of 500 while the purse holds a step and the stake is below the maximum: 1000, or
+// 2000 once stage 5 is cleared. A purse larger than the maximum is never staked whole.
+struct StakeCase {
+    s32 purse;
+    bool cleared;
+    int presses;
+    s32 stake;
+};
+
+class DogRaceStakeTest : public DogRaceTest, public testing::WithParamInterface<StakeCase> {};
+
+TEST_P(DogRaceStakeTest, UpStakesOneStepAPressUpToTheMaximumAndThePurse) {
+    const StakeCase& row = GetParam();
+    if (row.cleared) {
+        CoreSave.setClearStage(5);
+    }
+    open(row.purse);
+    frames(1, Key::Decide);
+    for (int press = 0; press < row.presses; ++press) {
+        frames(1, Key::Up);
+    }
+    EXPECT_EQ(race.bet, row.stake);
+    EXPECT_EQ(CoreSave.getGold(), row.purse - row.stake);
+    ASSERT_NE(race.betScreen.panel[BetItem::kBet].work, nullptr);
+    EXPECT_EQ(race.betScreen.panel[BetItem::kBet].work->number, row.stake) << "the stake shown";
+    runInTask([&] { race.release(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, DogRaceStakeTest,
+                         testing::Values(StakeCase{400, false, 1, 0}, StakeCase{900, false, 2, 500},
+                                         StakeCase{1000, false, 1, 500}, StakeCase{1500, false, 3, 1000},
+                                         StakeCase{5000, false, 6, 1000}, StakeCase{1500, true, 3, 1500},
+                                         StakeCase{5000, true, 3, 1500}, StakeCase{5000, true, 9, 2000}));
+
 TEST_F(DogRaceTest, AWinPaysOddsTimesTheBetOverTenCountedUpByTens) {
     CoreSave.setClearStage(5);
     open(1500);

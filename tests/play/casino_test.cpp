@@ -1,4 +1,5 @@
 // The casino hall in the whole game: the arena desk's list, a battle chosen there, and the way back.
+#include "casino_doors.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
@@ -255,28 +256,6 @@ TEST(ArenaBattle, AQuitAfterALostBattleGivesBackTheLifeHeCameWith) {
         EXPECT_EQ(g_CasinoWork.battle.number, 2);
         EXPECT_EQ(Getplayer()->vital, Getplayer()->vitalMax);
     });
-}
-
-// Of the wall above his head, the share that is the door's wood rather than the wine-red plaster.
-f32 woodAboveHim(const Picture& picture) {
-    int wood = 0;
-    int all = 0;
-    for (int y = picture.height / 5; y < picture.height / 3; y += 4) {
-        for (int x = picture.width * 2 / 5; x < picture.width * 3 / 5; x += 4) {
-            const u32 pixel = picture.at(x, y);
-            const int r = pixel & 0xff;
-            const int g = pixel >> 8 & 0xff;
-            const int b = pixel >> 16 & 0xff;
-            wood += g > 100 && g > b + 20 && r > g;
-            ++all;
-        }
-    }
-    return static_cast<f32>(wood) / static_cast<f32>(all);
-}
-
-bool doorPromptShown() {
-    const cCockActButton& button = Cockpit->actButton;
-    return button.shown && button.label == 0x3011 + base::toNumber(eActType::Door);
 }
 
 // Walking up to each door of the east wall, the hero sees it drawn and gets its prompt, and it leads to its room.

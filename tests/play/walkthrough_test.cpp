@@ -4,8 +4,10 @@
 #include <fstream>
 #include <future>
 
+#include "casino_doors.h"
 #include "core/memory/heap.h"
 #include "core/objects/object_list.h"
+#include "disc/sample/rooms/places.h"
 #include "enemy/em_base.h"
 #include "enemy/em_manage.h"
 #include "enemy/figure/emad.h"
@@ -464,12 +466,29 @@ bool visiting() {
 // The gold before a game, for the stop after it.
 s32 goldBefore = 0;
 
+f32 groundDistance(const cVec& a, const cVec& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// Within a body's length of the east wall's door that leads to the card room or the slot room, the door is drawn
+// before him and its prompt shows.
+constexpr f32 kDoorReach = 1.5f;
+constexpr f32 kDoorWood = 0.4f;
+
+void expectAtTheDoor(const disc::Stance& door) {
+    ASSERT_EQ(Sys.currentRoom, kCasinoHall);
+    EXPECT_LT(groundDistance(*Getplayer()->pos, door.pos), kDoorReach);
+    EXPECT_TRUE(doorPromptShown());
+    EXPECT_GT(woodAboveHim(shownPicture()), kDoorWood) << "the door is drawn before him";
+}
+
 const Stop kCasinoStops[] = {
     {1100, "casino_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kCasinoHall);
          expectPlayPicture();
      }},
+    {1501, "card_room_door", [] { expectAtTheDoor(disc::kHallToCardRoom); }},
     {1580, "card_room", [] { ASSERT_EQ(Sys.currentRoom, kCardRoom); }},
     {1850, "card_table", [] { EXPECT_GT(shareOf(isFelt, 0.1f, 0.2f, 0.9f, 0.7f), 0.8f) << "the table's felt"; }},
     {2420, "hand_played",
@@ -482,6 +501,7 @@ const Stop kCasinoStops[] = {
          ASSERT_EQ(Sys.currentRoom, kCasinoHall);
          expectPlayPicture();
      }},
+    {2962, "slot_room_door", [] { expectAtTheDoor(disc::kHallToSlotRoom); }},
     {3052, "slot_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSlotRoom);
@@ -930,10 +950,6 @@ const pl00& hero() {
     return *Getplayer();
 }
 
-f32 groundDistance(const cVec& a, const cVec& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 const Stop kGimmicksStops[] = {
     {kInTheWorksHall + 210, "bonfire",
      [] {
@@ -1047,8 +1063,9 @@ TEST(Walkthrough, ItsSaveLoadsFromTheTitle) {
 
 // The eleventh chapter: on the title, the extras and the option page, then the shrine's save loaded; in the street the
 // pause menu opened with START and each of its pages looked at, the skill shop at the green stall's counter (the
-// keeper's word on his purse first), and the command reel on R1, which starts the move that it shows.
-constexpr u32 kScreensFrames = 2900;
+// keeper's word on his purse first), and the command reel on R1, which starts the move that it shows; at last the
+// enemies' gauges, turned off on the options page, are turned on again there, and a townsman's shows.
+constexpr u32 kScreensFrames = 3240;
 
 std::string screensChapter() {
     return inputFile("walkthrough_screens.input");
@@ -1074,6 +1091,46 @@ void expectPage(eSubScrId page, bool onBlack = false) {
     if (!onBlack) {
         EXPECT_LT(shareOf(isBlack), 0.2f);
     }
+}
+
+// The gold fill of an enemy's gauge.
+bool isGaugeGold(int r, int g, int b) {
+    return std::abs(r - 221) < 16 && std::abs(g - 176) < 16 && std::abs(b - 61) < 16;
+}
+
+struct GaugesSeen {
+    int enemies = 0;  // those looked at
+    int pixels = 0;   // of gauge gold
+};
+
+// The gauges as a player sees them: the gauge gold in the picture about the point over the head of each living enemy
+// that has a gauge, stands within `reach` of the hero and is in the picture.
+GaugesSeen gaugesOverHeads(f32 reach) {
+    constexpr f32 kOverHead = 1.8f;  // above his feet
+    const Picture picture = shownPicture();
+    GaugesSeen seen;
+    for (const cEmBase& enemy : g_EmManage.enemies()) {
+        if (enemy.vital <= 0 || enemy.noLifeGauge || enemy.bossGauge ||
+            kelVu0LengthAB(*enemy.pos, *Getplayer()->pos) > reach) {
+            continue;
+        }
+        const cVec head = pCamWork->getScreenPos(*enemy.pos + cVec{0, kOverHead, 0});
+        const int x = base::toInt(head.x * static_cast<f32>(picture.width) / 512);
+        const int y = base::toInt(head.y * static_cast<f32>(picture.height) / 448);
+        if (x < 0 || x >= picture.width || y < 0 || y >= picture.height) {
+            continue;
+        }
+        ++seen.enemies;
+        for (int dy = -16; dy <= 8; ++dy) {
+            for (int dx = -30; dx <= 30; ++dx) {
+                const int px = std::clamp(x + dx, 0, picture.width - 1);
+                const int py = std::clamp(y + dy, 0, picture.height - 1);
+                const u32 pixel = picture.at(px, py);
+                seen.pixels += isGaugeGold(pixel & 0xff, pixel >> 8 & 0xff, pixel >> 16 & 0xff);
+            }
+        }
+    }
+    return seen;
 }
 
 // What the street held when the save was loaded, for the stops after the pages.
@@ -1131,6 +1188,15 @@ const Stop kScreensStops[] = {
          EXPECT_EQ(Getplayer()->mode, PlMode::Normal);
          expectPlayPicture();
      }},
+    // Gauges off, a walker passes close before him in the square, and no gauge shows over her.
+    {2040, "gauges_off_in_play",
+     [] {
+         EXPECT_TRUE(pagesShut());
+         EXPECT_TRUE(CoreSave.ckOptionFlag());
+         const GaugesSeen seen = gaugesOverHeads(2.5f);
+         ASSERT_GE(seen.enemies, 1) << "a walker close before him";
+         EXPECT_EQ(seen.pixels, 0) << "no gauge";
+     }},
     {2188, "skill_counter",
      [] {
          EXPECT_LT(groundDistance(*Getplayer()->pos, street::kSkillShopCounter), 0.5f);
@@ -1168,7 +1234,7 @@ const Stop kScreensStops[] = {
          EXPECT_GT(shareOf(isLettering, 0.6f, 0.15f, 1, 0.4f), 0.05f) << "the reel's rows";
      }},
     {2800, "reel_move", [] { EXPECT_TRUE(inReelMove(*Getplayer())); }},
-    {kScreensFrames, "screens_end",
+    {2900, "screens_end",
      [] {
          const pl00& hero = *Getplayer();
          ASSERT_EQ(Sys.currentRoom, street::kRoom);
@@ -1176,6 +1242,16 @@ const Stop kScreensStops[] = {
          EXPECT_EQ(hero.actBtnUnit, nullptr);
          EXPECT_LT(CoreSave.getKyrItemNum(), reelItemsBefore) << "the reel's move took its item";
          expectPlayPicture();
+     }},
+    // With the gauges on again, a walker stands before him, a few steps off: his gauge shows over his head.
+    {kScreensFrames, "gauges_on_in_play",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, street::kRoom);
+         EXPECT_TRUE(pagesShut());
+         EXPECT_FALSE(CoreSave.ckOptionFlag());
+         const GaugesSeen seen = gaugesOverHeads(5);
+         ASSERT_GE(seen.enemies, 1) << "a walker before him";
+         EXPECT_GT(seen.pixels, 20) << "his gauge";
      }},
 };
 

@@ -73,10 +73,26 @@ TEST_F(StageMap, AsAViewerCancelGoesBackSilentlyAndTheMenuKeyCloses) {
     frameUntil([] { return SubScr->curId == RequestOf(eSubScrId::Menu) && running(); });
 }
 
+// The pale rule of the choice panel's top edge, across the panel, on the 512 by 448 screen: where the save row shows,
+// its plate's edge stands above it; without it, nothing does.
+int topEdgeOfTheChoices(const Picture& shown) {
+    int pale = 0;
+    for (int y = 194; y < 202; ++y) {
+        for (int x = 346; x < 490; x += 2) {
+            const u32 pixel = shown.at(x, y);
+            const int r = pixel & 0xff;
+            const int g = pixel >> 8 & 0xff;
+            const int b = pixel >> 16 & 0xff;
+            pale += r > 140 && g > 120 && r > b + 30;
+        }
+    }
+    return pale;
+}
+
 TEST_F(StageMap, AtADoorTheChoiceLeadsOnToTheCasinoOrToASave) {
     Door.pending.room = 0x102;
     open(2);
-    picture("map_at_door");
+    EXPECT_GT(topEdgeOfTheChoices(picture("map_at_door")), 40) << "the save row's plate";
     EXPECT_EQ(map().item, 0);
     frame(Key::Down);
     frame(Key::Down);
@@ -88,6 +104,7 @@ TEST_F(StageMap, AtADoorTheChoiceLeadsOnToTheCasinoOrToASave) {
     Sys.gameFlags.set(GameFlag::SaveLoaded);
     open(2);
     EXPECT_EQ(map().item, 2) << "kept";
+    EXPECT_EQ(topEdgeOfTheChoices(picture("map_at_door_loaded")), 0) << "no empty plate where the save row was";
     frame(Key::Down);
     frame(Key::Down);
     EXPECT_EQ(map().item, 1) << "the save row is passed over";

@@ -22,6 +22,7 @@ constexpr u32 kFirstWord = 6;
 
 constexpr const char* kChoiceWords[kMapChoiceCount] = {"SAVE", "GO ON", "CASINO EAST", "CASINO WEST"};
 constexpr u32 kFirstLabel = kFirstWord + kMapChoiceCount;
+constexpr s32 kSaveChoice = 0;  // the top row
 constexpr f32 kIconSize = 30;
 
 // The sample story's places, by room.
@@ -125,15 +126,23 @@ Blob mapSet() {
     set.sprite(art::kCoin, 16, 16, 14, 14).under(moneyFrame).z(6);
     set.number(8, 122, 8, 11, 16).id(Money).anchor(IdAnchor::TopRight).under(moneyFrame).z(6);
 
-    Element& panel = addPlate(set, kPlate, 336, 196, 164, 180).id(ChoicePanel).with(IdFlag::HidesChildren).hidden();
-    panel.z(5);
-    addCursorBar(set, 82, 0, 150, 34).id(ChoiceCursor).under(panel).z(6);
+    // The save row has a plate of its own, which goes with it where a loaded game hides it: the other three rows' plate
+    // then stands alone, with no empty row at its top.
+    Element& panel = set.pivot(336, 196).id(ChoicePanel).with(IdFlag::HidesChildren).hidden();
     constexpr f32 kChoiceRows[kMapChoiceCount] = {21, 65, 109, 155};
+    constexpr f32 kSaveRowHeight = 43;
+    addPlate(set, kPlate, 0, kSaveRowHeight + 1, 164, 180 - kSaveRowHeight - 1).under(panel).z(5);
+    addCursorBar(set, 82, 0, 150, 34).id(ChoiceCursor).under(panel).z(6);
     for (s32 choice = 0; choice < kMapChoiceCount; ++choice) {
-        addWord(set, {kFirstWord + static_cast<u32>(choice), kMapFile.slot}, 82, kChoiceRows[choice], 136, 24)
-            .id(Nth(Choices, choice))
-            .under(panel)
-            .z(7);
+        Element& word =
+            addWord(set, {kFirstWord + static_cast<u32>(choice), kMapFile.slot}, 82, kChoiceRows[choice], 136, 24)
+                .id(Nth(Choices, choice))
+                .under(panel)
+                .z(7);
+        if (choice == kSaveChoice) {
+            word.with(IdFlag::HidesChildren);
+            addPlate(set, kPlate, -82, -kChoiceRows[choice], 164, kSaveRowHeight).under(word).z(5);
+        }
     }
     return set.build();
 }

@@ -24,8 +24,9 @@ constexpr TextureRef kFirstCount{3, kSlot};  // "3", "2", "1", "GO"
 constexpr TextureRef kGoal{7, kSlot};
 constexpr TextureRef kWin{8, kSlot};
 constexpr TextureRef kLose{9, kSlot};
-constexpr TextureRef kFirstLane{10, kSlot};  // "1" to "5"
+constexpr TextureRef kFirstLane{10, kSlot};  // "LANE 1" to "LANE 5"
 constexpr TextureRef kPoint{15, kSlot};
+constexpr TextureRef kFirstPlace{16, kSlot};  // "1ST" to "5TH"
 
 // The lists keep to the left: the previewed dog stands in the lower right corner.
 constexpr f32 kListX = 205;
@@ -83,23 +84,29 @@ Blob betSet() {
     return set.build();
 }
 
+// A row of the finishing order reads from the left: the place, the dog's name and, at the row's right end, the lane
+// that he ran in, so that the place, not the lane, is what stands first.
 Blob resultSet() {
+    constexpr f32 kPlaceX = 12;
+    constexpr f32 kResultNameX = 48;
+    constexpr f32 kLaneX = 262;
     ElementSet set;
     set.sprite(art::kSolid, 0, 0, 4, 4).id(ResultItem::kNever).z(1);
     const Element& rows = set.pivot(kListX - 150, 150);
     for (s32 place = 0; place < 5; ++place) {
         const f32 y = static_cast<f32>(kPlaceRowY[static_cast<std::size_t>(place)]);
         set.sprite(art::kSolid, 150, y, 320, 30).id(1 + place).under(rows).color(tint(40, 44, 70, 0.85f)).z(2);
-        set.sprite({kFirstLane.entry + static_cast<u32>(place), kSlot}, 0, 0, 24, 24)
+        set.sprite({kFirstPlace.entry + static_cast<u32>(place), kSlot}, kPlaceX, y, 40, 20).under(rows).z(4);
+        set.sprite({kFirstLane.entry + static_cast<u32>(place), kSlot}, kLaneX, 0, 64, 16)
             .id(ResultItem::kFirstLane + place)
             .under(rows)
             .z(4);
-        set.text(40, y - kNameRise, 0.8f, kWhiteText)
+        set.text(kResultNameX, y - kNameRise, 0.8f, kWhiteText)
             .id(ResultItem::kFirstName + place)
             .under(rows)
             .anchor(IdAnchor::TopLeft)
             .z(4);
-        set.text(40 + kShadowShift, y - kNameRise + kShadowShift, 0.8f, kWhiteText)
+        set.text(kResultNameX + kShadowShift, y - kNameRise + kShadowShift, 0.8f, kWhiteText)
             .id(ResultItem::kFirstShadowName + place)
             .under(rows)
             .anchor(IdAnchor::TopLeft)
@@ -112,7 +119,7 @@ Blob resultSet() {
     set.number(6, 300, 350, 16, 24).id(ResultItem::kWinnings).z(4);
     set.sprite(art::kCoin, 200, 390, 20, 20).id(19).z(4);
     set.number(6, 300, 390, 14, 20).id(ResultItem::kGold).z(4);
-    // Beside the winnings, under the list; the marker points at the backed dog's lane from the left.
+    // Beside the winnings, under the list; the marker points at the backed dog's row from the left.
     set.sprite(kWin, 110, 370, 160, 40).id(ResultItem::kWinPanel).z(5);
     set.sprite(kLose, 110, 370, 160, 40).id(ResultItem::kLosePanel).z(5);
     set.sprite(art::kArrow, -26, 0, 16, 14).id(ResultItem::kMarker).under(rows).turn(kHalfPi).z(5);
@@ -149,7 +156,11 @@ void addDogRaceLayout(SampleDisc& disc) {
     }
     for (u32 lane = 0; lane < 5; ++lane) {
         package.textures[kFirstLane.entry + lane] =
-            writeTim2(word(std::to_string(lane + 1), 32, 32, kWhite, {200, 210, 230}));
+            writeTim2(word("LANE " + std::to_string(lane + 1), 128, 32, {200, 210, 230}, {150, 160, 190}));
+    }
+    constexpr const char* kPlaces[] = {"1ST", "2ND", "3RD", "4TH", "5TH"};
+    for (u32 place = 0; place < 5; ++place) {
+        package.textures[kFirstPlace.entry + place] = writeTim2(word(kPlaces[place], 64, 32, kPaleGold, kGold));
     }
     disc.addFile("id/iddograce.idd", writeLayoutPackage(package));
 }
