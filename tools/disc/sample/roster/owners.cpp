@@ -26,13 +26,14 @@ constexpr f32 kHalfWidth = 34;
 constexpr f32 kNorthWall = 34;
 constexpr f32 kSouthWall = -34;
 constexpr f32 kWallHeight = 5;
-// The final boss stands some seven units tall, far taller than the walls: the camera stands farther back than
-// elsewhere, looks at a point a little higher on the hero and tilts up a little, so that a figure taller than he keeps
-// his head in the picture. Tilted farther, the eye would sink to the floor, and a higher point would push the hero down
-// the picture.
-constexpr f32 kUpwardPitch = -0.07f;
-constexpr f32 kWideDistance = 8;
-constexpr f32 kHighLook = 1.5f;
+// The final boss stands some seven units tall, far taller than the walls. The camera stands far back and high, and
+// looks at a point high over the hero, nearly level: a hero who fights him a few steps off has him whole in the
+// picture, his head and his riders above, and his own feet still at its foot. Nearer or lower, his head and the
+// shooting rider on it would leave the picture's top while he stands close, and his shots with them; tilted up
+// instead, the eye would sink to the floor.
+constexpr f32 kUpwardPitch = -0.02f;
+constexpr f32 kWideDistance = 14;
+constexpr f32 kHighLook = 3.5f;
 
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
@@ -164,7 +165,7 @@ void addOwnersRoom(SampleDisc& disc) {
     addSignBoard(set, kBoard);
     // Past the walls, ground for a camera that has gone behind one, and the town round it, so that no view over a wall
     // ends on the sky.
-    constexpr f32 kMargin = 10;  // more than the camera's distance behind the hero
+    constexpr f32 kMargin = 16;  // more than the camera's distance behind the hero
     constexpr cVec kOuterLow{-kHalfWidth - kMargin, 0, kSouthWall - kMargin};
     constexpr cVec kOuterHigh{kHalfWidth + kMargin, 0, kNorthWall + kMargin};
     set.outskirts(Material::Flagstones, kOuterLow, {kOuterHigh.x, 0, kSouthWall});
@@ -174,7 +175,6 @@ void addOwnersRoom(SampleDisc& disc) {
     addTownAround(set, kOuterLow, kOuterHigh);
     DoorBoards board = doorBoards({{kDoorFace, "THE WORKS' YARD"}}, static_cast<u8>(set.textures().size()), 3.6f);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
-    // So that the final boss is seen whole from across the room and the riders' heads from beside their bearers.
     room.package.add("ACD", writeAreaCameras({.distance = kWideDistance,
                                               .pitch = kUpwardPitch,
                                               .easeRate = kUsualFraming.easeRate,
