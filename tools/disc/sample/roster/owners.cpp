@@ -14,6 +14,7 @@
 #include "roomobj/om_weapon.h"
 #include "rooms/r200.h"
 #include "rooms/roster_cues.h"
+#include "scenario/door/jump_format.h"
 
 namespace disc {
 
@@ -44,6 +45,25 @@ constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
 constexpr Stance kBoard{{-2.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
+
+// The door answers only one who stands in its doorway and faces it squarely. The final boss's shots throw the hero
+// against this wall again and again, where the club knocked from his hands lies by him: one who gets up there turned
+// aside, or a step off the doorway, and presses L to take the club up again must not be walked out of the fight.
+constexpr u16 kDoorTrigger = 1;
+TriggerRecord doorTrigger() {
+    constexpr f32 kAcross = 2.4f;    // the doorway's width
+    constexpr f32 kOut = 1.2f;       // from the wall's face into the room
+    constexpr s8 kFacingSouth = 90;  // in steps of two degrees
+    constexpr s8 kFacingRange = 15;  // to either side
+    constexpr f32 kWallFace = kSouthWall + 0.2f;
+    TriggerRecord door =
+        trigger(eSceAt_id::Jump, kDoorTrigger, boxArea({0, 0, kWallFace + kOut / 2 - 0.2f}, kAcross, kOut + 0.4f));
+    door.hitType = eAreaHitType::Front | eAreaHitType::Facing;
+    door.yaw = kFacingSouth;
+    door.facingRange = kFacingRange;
+    door.setData(JumpTriggerData{.doorKind = kDoorKindDirect, .jumpIndex = 0});
+    return door;
+}
 
 // The final boss, at the north point of his ring, facing its centre: the hero who comes in by the south door sees him
 // whole across the room, and soon he comes round to the hero's side. The other owners are not placed: each bearer has
@@ -179,7 +199,7 @@ void addOwnersRoom(SampleDisc& disc) {
                                               .pitch = kUpwardPitch,
                                               .easeRate = kUsualFraming.easeRate,
                                               .lookHeight = kHighLook}));
-    room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText)};
+    room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText), doorTrigger()};
     // Two lines a page, as the message window holds.
     addRoomMessages(
         room, {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fight with a club.{button}{page}"
