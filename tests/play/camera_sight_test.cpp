@@ -573,3 +573,30 @@ TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {
         EXPECT_GT(kelVu0MagnitudeXZ(*Sys.player->pos, *figure.pos), 0.4f);
     });
 }
+
+// A camera far behind a hero by the owners' room's south wall stands outside it. Wherever he stands along it and
+// whichever way he faces the room, the lantern over the door gives way together with the wall about the door, and
+// never hangs alone in the sky.
+TEST(CameraSight, TheOwnersLanternGoesWithTheWallAboutTheDoor) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        Sys.objFlags.set(StopFlag::Enemies);
+        constexpr f32 kLanternHeight = 2.75f;
+        const objScroll* const lantern = sceneryMetBy({0, kLanternHeight, -32}, {0, kLanternHeight, -35});
+        const objScroll* const wall = sceneryMetBy({0, 4.5f, -32}, {0, 4.5f, -35});
+        ASSERT_TRUE(lantern && wall);
+        ASSERT_NE(lantern, wall);
+        int together = 0;
+        for (const f32 x : {-9.0f, -6.0f, -4.0f, -2.0f, 0.0f, 3.0f, 5.0f, 8.0f}) {
+            for (const f32 yaw : {-1.2f, -0.6f, 0.0f, 0.6f, 1.2f}) {
+                SCOPED_TRACE(testing::Message() << x << " along, facing " << yaw);
+                cScenario::moveObjPos(Sys.player, x, 0, -31.5f, yaw);
+                game.run(40);
+                EXPECT_EQ(isHidden(*lantern), isHidden(*wall));
+                together += isHidden(*wall) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(together, 0) << "the camera went behind the wall about the door";
+    });
+}

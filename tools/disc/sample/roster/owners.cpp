@@ -173,15 +173,25 @@ void addOwnersRoom(SampleDisc& disc) {
             wall({x - 0.2f, 0, z}, {x + 0.2f, kWallHeight, std::min(z + kWallLength, kNorthWall)});
         }
     }
-    for (const f32 z : {kSouthWall, kNorthWall}) {
-        for (f32 x = -kHalfWidth; x < kHalfWidth; x += kWallLength) {
-            wall({x, 0, z - 0.2f}, {std::min(x + kWallLength, kHalfWidth), kWallHeight, z + 0.2f});
+    for (f32 x = -kHalfWidth; x < kHalfWidth; x += kWallLength) {
+        wall({x, 0, kNorthWall - 0.2f}, {std::min(x + kWallLength, kHalfWidth), kWallHeight, kNorthWall + 0.2f});
+    }
+    // The south wall's length about the door is a piece of its own, with which the lantern over the door gives way
+    // to the camera: a camera far behind a hero by this wall stands outside it, and where a piece that reached past
+    // the door to one side gave way, the lantern hung alone in the sky.
+    constexpr f32 kDoorPieceHalfLength = kWallLength / 2;
+    wall({-kDoorPieceHalfLength, 0, kSouthWall - 0.2f}, {kDoorPieceHalfLength, kWallHeight, kSouthWall + 0.2f});
+    for (const f32 side : {-1.0f, 1.0f}) {
+        for (f32 from = kDoorPieceHalfLength; from < kHalfWidth; from += kWallLength) {
+            const f32 to = std::min(from + kWallLength, kHalfWidth);
+            wall({std::min(side * from, side * to), 0, kSouthWall - 0.2f},
+                 {std::max(side * from, side * to), kWallHeight, kSouthWall + 0.2f});
         }
     }
     // The way back, drawn on the south wall's face where its exit is.
     constexpr Stance kDoorFace{{0, 0, kSouthWall + 0.2f}};
     addDoor(set, kDoorFace);
-    addLanternOver(set, kDoorFace);
+    addLanternOver(set, kDoorFace, kDoorPieceHalfLength);
     addSignBoard(set, kBoard);
     // Past the walls, ground for a camera that has gone behind one, and the town round it, so that no view over a wall
     // ends on the sky.
