@@ -37,26 +37,9 @@ void runTheFight() {
     }
 }
 
-// He is a head and more taller than the hero and his robe is wide: where he stands between the camera and the hero, as
-// by a wall with the hero before him, the camera would look out from inside the robe. He and his riders give way to
-// it, as the scenery does.
-void giveWayToTheCamera() {
-    cEm00* const boss = finalBoss();
-    if (!boss) {
-        return;
-    }
-    for (cGameObj* const body :
-         std::initializer_list<cGameObj*>{boss, boss->rider6b.get(), boss->rider6c[0].get(), boss->rider6c[1].get()}) {
-        if (body) {
-            body->emFlag.set(EmFlag::HideBeforeCamera);
-        }
-    }
-}
-
 }  // namespace
 
 extern "C" void R201Init() {
-    giveWayToTheCamera();
     script::setUpBossBars(script::BossBar::Boss | script::BossBar::Last);  // the riders and the final boss
     script::start(runTheFight);
     script::addContributedCues();

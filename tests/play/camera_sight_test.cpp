@@ -8,6 +8,7 @@
 #include "collision/level/collision_scroll.h"
 #include "collision/level/level_query.h"
 #include "core/objects/object_list.h"
+#include "core/system/screen.h"
 #include "enemy/creature/em3f.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
@@ -351,16 +352,24 @@ TEST(CameraSight, TheArmsFistLyingOnTheGroundGivesWay) {
 // The final boss waits on his ring by the owners' room's north wall: a hero before him with his back to him has the
 // camera behind him in the boss's robe, which gives way. He keeps still meanwhile: a shot that threw the hero would
 // leave the camera wherever the throw put it.
-TEST(CameraSight, TheFinalBossGivesWayByTheWall) {
+// With his back to the final boss a few steps off, as by a wall with the boss before him, the hero has him across
+// the camera's sight: he is drawn faint, not taken away. Facing him, he is whole.
+TEST(CameraSight, TheFinalBossGrowsFaintByTheWall) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
-        const cGameObj* const boss = g_EmManage.GetEm(roster::kFinalBoss);
+        auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
         ASSERT_NE(boss, nullptr);
+        game.run(30);
         Sys.objFlags.set(StopFlag::Enemies);
         const cVec away{0, 0, -3.2f};
-        EXPECT_TRUE(hiddenWithHeroAt(game, *boss, away, kPi)) << "with his back to him";
-        EXPECT_FALSE(hiddenWithHeroAt(game, *boss, away, 0)) << "facing him";
+        for (const auto& [yaw, faint] : {std::pair{kPi, true}, {0.0f, false}}) {
+            SCOPED_TRACE(faint ? "with his back to him" : "facing him");
+            EXPECT_FALSE(hiddenWithHeroAt(game, *boss, away, yaw));
+            boss->updateCameraFade();
+            EXPECT_FALSE(boss->emFlag.has(EmFlag::Clipped));
+            EXPECT_EQ(boss->objFlag.has(ObjFlag::Translucent), faint);
+        }
     });
 }
 
@@ -393,29 +402,144 @@ TEST(CameraSight, TheArmsFistGivesWayWhereverItLies) {
     }
 }
 
-// A camera behind a hero with his back to the final boss a step off stands within the boss's body and his riders':
-// the four are taken away together, and come back once the hero faces him from across his ring.
+// The four bodies of the final boss and his riders, in the picture or taken out of it.
+std::array<const cGameObj*, 4> bossBodies(const cEm00& boss) {
+    return {&boss, boss.rider6b.get(), boss.rider6c[0].get(), boss.rider6c[1].get()};
+}
+
+int takenAway(const std::array<const cGameObj*, 4>& bodies) {
+    int count = 0;
+    for (const cGameObj* const body : bodies) {
+        count += body && body->emFlag.has(EmFlag::Clipped | EmFlag::ClippedThisFrame) ? 1 : 0;
+    }
+    return count;
+}
+
+// The riders take their bearer's clipping, as their own update does.
+void followHim(cEm00& boss) {
+    for (cEmRider* const rider :
+         std::initializer_list<cEmRider*>{boss.rider6b.get(), boss.rider6c[0].get(), boss.rider6c[1].get()}) {
+        rider->followParentPart();
+    }
+}
+
+// Whether the point lies within the picture.
+bool inPicture(const cVec& point) {
+    const cVec screen = pCamWork->getScreenPos(point);
+    return screen.z > 0 && screen.x >= 0 && screen.x < static_cast<f32>(DISPLAY_W) && screen.y >= 0 &&
+           screen.y < static_cast<f32>(DISPLAY_H);
+}
+
+// A camera behind a hero with his back to the final boss, as far from him as the camera stands behind the hero,
+// stands within the boss's body: the four are taken away together, and come back once the hero faces him.
 TEST(CameraSight, TheFinalBossAndHisRidersGoWhileTheCameraIsInThem) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
         auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
         ASSERT_NE(boss, nullptr);
-        const std::array<const cGameObj*, 4> bodies{boss, boss->rider6b.get(), boss->rider6c[0].get(),
-                                                    boss->rider6c[1].get()};
-        const auto taken = [&] {
-            int count = 0;
-            for (const cGameObj* const body : bodies) {
-                count += body && body->emFlag.has(EmFlag::Clipped) ? 1 : 0;
-            }
-            return count;
-        };
+        const std::array<const cGameObj*, 4> bodies = bossBodies(*boss);
         ASSERT_EQ(std::ranges::count(bodies, nullptr), 0);
-        hiddenWithHeroAt(game, *boss, {0, 0, -3}, kPi);
-        ASSERT_LT(kelVu0MagnitudeXZ(pCamWork->position, *boss->pos), 5) << "the camera within him";
-        EXPECT_EQ(taken(), 4) << "with his back to him";
-        hiddenWithHeroAt(game, *boss, {0, 0, -10}, 0);
-        EXPECT_EQ(taken(), 0) << "facing him";
+        game.run(30);
+        Sys.objFlags.set(StopFlag::Enemies);
+        hiddenWithHeroAt(game, *boss, {0, 0, -14}, kPi);
+        const cVec off = *boss->pos - pCamWork->position;
+        hiddenWithHeroAt(game, *boss, cVec{off.x, 0, off.z - 14}, kPi);  // the eye brought onto him
+        boss->updateCameraFade();
+        ASSERT_LT(kelVu0MagnitudeXZ(pCamWork->position, *boss->pos), 1) << "the camera within him";
+        followHim(*boss);
+        EXPECT_EQ(takenAway(bodies), 4) << "with his back to him";
+        hiddenWithHeroAt(game, *boss, {0, 0, -3}, 0);
+        boss->updateCameraFade();
+        followHim(*boss);
+        EXPECT_EQ(takenAway(bodies), 0) << "facing him";
+    });
+}
+
+// A hero who fights the final boss close has him in the picture: facing him a few steps off, his feet and his head
+// are in it; standing beside him, his hips. Where the eye comes within a few steps of him, as beside him with the
+// fight's framing, he is drawn faint, never taken away.
+TEST(CameraSight, TheFinalBossStaysInThePictureWhileHeIsFought) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
+        auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+        ASSERT_NE(boss, nullptr);
+        const std::array<const cGameObj*, 4> bodies = bossBodies(*boss);
+        game.run(30);
+        Sys.objFlags.set(StopFlag::Enemies);
+        struct Case {
+            const char* what;
+            cVec away;  // the hero's place, from him; he faces the hero
+            f32 yaw;    // the hero's
+            bool lockedOn;
+            bool whole;  // his feet and head in the picture, else his hips
+            bool eyeClose;
+        };
+        const Case cases[] = {
+            {"facing him 2.5 off", {0, 0, -2.5f}, 0, false, true, false},
+            {"facing him 3 off", {0, 0, -3}, 0, false, true, false},
+            {"he stands at the hero's right", {2.5f, 0, 0}, 0, false, false, false},
+            {"he stands at the hero's left", {-2.5f, 0, 0}, 0, false, false, false},
+            {"locked on, he stands behind the hero's back", {2.5f, 0, 0}, kHalfPi, true, false, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const cVec at = *boss->pos + c.away;
+            cScenario::moveObjPos(Sys.player, at.x, 0, at.z, c.yaw);
+            for (int frame = 0; frame < 60; ++frame) {
+                if (c.lockedOn) {
+                    Sys.player->lockTarget = boss;
+                    Sys.player->lockTimer = 30;
+                }
+                game.run(1);
+            }
+            boss->updateCameraFade();
+            followHim(*boss);
+            EXPECT_EQ(takenAway(bodies), 0);
+            if (c.eyeClose) {
+                EXPECT_LT(kelVu0MagnitudeXZ(pCamWork->position, *boss->pos), 5) << "the eye close to him";
+                EXPECT_TRUE(boss->objFlag.has(ObjFlag::Translucent));
+                continue;
+            }
+            EXPECT_FALSE(boss->objFlag.has(ObjFlag::Translucent));
+            if (c.whole) {
+                EXPECT_TRUE(inPicture(*boss->pos)) << "his feet";
+                EXPECT_TRUE(inPicture(*boss->getPart(16)->pos)) << "his head";
+            } else {
+                EXPECT_TRUE(inPicture(*boss->getPart(0)->pos)) << "his hips";
+            }
+            EXPECT_TRUE(inPicture(*Sys.player->pos)) << "the hero's feet";
+        }
+    });
+}
+
+// From the door the hero sees the final boss whole across the room, and wherever on his ring he meets him, facing him
+// a few steps off, he has him whole in the picture.
+TEST(CameraSight, TheFinalBossIsInViewFromTheDoorAndRoundHisRing) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+        ASSERT_NE(boss, nullptr);
+        Sys.eventFlags.set(EventFlag::EnemyAiOff);
+        game.run(40);
+        EXPECT_TRUE(inPicture(*boss->pos)) << "his feet, from the door";
+        EXPECT_TRUE(inPicture(*boss->getPart(16)->pos)) << "his head, from the door";
+        for (const f32 bearing : {0.0f, kHalfPi, kPi, -kHalfPi, kPi / 4, -3 * kPi / 4}) {
+            SCOPED_TRACE(bearing);
+            const cVec point{roster::kRingRadius * std::sin(bearing), 0, roster::kRingRadius * std::cos(bearing)};
+            const cVec inward = VecUnit(cVec{0, 0, 0} - point);
+            cScenario::moveObjPos(boss, point.x, 0, point.z, VecHeading(point, {0, 0, 0}));
+            const cVec hero = point + inward * 3;
+            cScenario::moveObjPos(Sys.player, hero.x, 0, hero.z, VecHeading(hero, point));
+            game.run(60);
+            ASSERT_LT(kelVu0MagnitudeXZ(*boss->pos, point), 3) << "he stays by the point";
+            EXPECT_EQ(takenAway(bossBodies(*boss)), 0);
+            EXPECT_TRUE(inPicture(*boss->pos)) << "his feet";
+            EXPECT_TRUE(inPicture(*boss->getPart(16)->pos)) << "his head";
+            EXPECT_TRUE(inPicture(*Sys.player->pos)) << "the hero's feet";
+        }
     });
 }
 
@@ -447,5 +571,32 @@ TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {
         game.run(60);
         game.hold({});
         EXPECT_GT(kelVu0MagnitudeXZ(*Sys.player->pos, *figure.pos), 0.4f);
+    });
+}
+
+// A camera far behind a hero by the owners' room's south wall stands outside it. Wherever he stands along it and
+// whichever way he faces the room, the lantern over the door gives way together with the wall about the door, and
+// never hangs alone in the sky.
+TEST(CameraSight, TheOwnersLanternGoesWithTheWallAboutTheDoor) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        Sys.objFlags.set(StopFlag::Enemies);
+        constexpr f32 kLanternHeight = 2.75f;
+        const objScroll* const lantern = sceneryMetBy({0, kLanternHeight, -32}, {0, kLanternHeight, -35});
+        const objScroll* const wall = sceneryMetBy({0, 4.5f, -32}, {0, 4.5f, -35});
+        ASSERT_TRUE(lantern && wall);
+        ASSERT_NE(lantern, wall);
+        int together = 0;
+        for (const f32 x : {-9.0f, -6.0f, -4.0f, -2.0f, 0.0f, 3.0f, 5.0f, 8.0f}) {
+            for (const f32 yaw : {-1.2f, -0.6f, 0.0f, 0.6f, 1.2f}) {
+                SCOPED_TRACE(testing::Message() << x << " along, facing " << yaw);
+                cScenario::moveObjPos(Sys.player, x, 0, -31.5f, yaw);
+                game.run(40);
+                EXPECT_EQ(isHidden(*lantern), isHidden(*wall));
+                together += isHidden(*wall) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(together, 0) << "the camera went behind the wall about the door";
     });
 }

@@ -1,6 +1,7 @@
 // The riders' owners on the sample disc: in their room the final boss fights alone from his ring; the bearers and the
 // falconer are the sparring hall's masters. Each rider hangs on its owner's part, and the
 // effects that the riders start are in the blocks that their owners register.
+#include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
 #include "effect/effect.h"
 #include "effect/esp_sys.h"
@@ -10,14 +11,20 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "object/math/steering.h"
 #include "object/parts.h"
 #include "player/pl00.h"
+#include "roomobj/om_weapon.h"
 #include "roomobj/scenery/shot.h"
 #include "rooms/r103.h"
+#include "rooms/r200.h"
 #include "rooms/roster_cues.h"
+#include "scenario/prompt/action_types.h"
+#include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
+#include "ui/text/system_messages.h"
 
 namespace {
 
@@ -180,3 +187,51 @@ TEST(OwnersRoom, TheBearersRidersHangOnTheirPartsAndFindTheirEffects) {
 }
 
 }  // namespace
+
+// The owners' door answers only one who stands in its doorway and faces it squarely. The final boss throws the hero
+// against it, where he gets up turned aside or a step off its middle: there no "Enter" shows, and L, pressed for a
+// club, does not walk him out.
+TEST(OwnersRoom, TheDoorAnswersOnlyInItsDoorwayFacingIt) {
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        Sys.objFlags.set(StopFlag::Enemies);
+        const auto doorOffered = [] {
+            return Cockpit->actButton.shown &&
+                   Cockpit->actButton.label == system_message::kActionLabels + base::toNumber(eActType::Door);
+        };
+        const auto standAt = [&](const cVec& at, f32 yaw) {
+            cScenario::moveObjPos(Sys.player, at.x, 0, at.z, yaw);
+            game.run(20);
+        };
+        struct Case {
+            const char* where;
+            cVec at;
+            f32 yaw;
+            bool offered;
+        };
+        const Case cases[] = {
+            {"in the doorway, facing it", {0, 0, -32.8f}, kPi, true},
+            {"in the doorway off its middle, facing it", {-0.6f, 0, -32.9f}, kPi, true},
+            {"off the doorway's side, facing the wall", {1.3f, 0, -32.8f}, kPi, false},
+            {"in the doorway, turned half aside", {0.5f, 0, -32.8f}, 3 * kPi / 4, false},
+            {"in the doorway, turned half aside the other way", {-0.5f, 0, -32.8f}, -3 * kPi / 4, false},
+            {"in the doorway, facing the room", {0, 0, -32.8f}, 0, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.where);
+            standAt(c.at, c.yaw);
+            EXPECT_EQ(doorOffered(), c.offered);
+        }
+
+        // L where a thrown hero gets up turned half aside, with the club out of his reach, leaves him in the room; in
+        // the doorway, facing it, it takes him out to the works yard.
+        standAt(cases[3].at, cases[3].yaw);
+        game.tap(Button::Circle);
+        game.run(120);
+        EXPECT_EQ(Sys.currentRoom, roster::kOwnersRoom) << "turned half aside";
+        standAt(cases[0].at, cases[0].yaw);
+        game.tap(Button::Circle);
+        EXPECT_TRUE(game.runUntil([] { return Sys.currentRoom == works::kYard; }, 600)) << "in the doorway";
+    });
+}

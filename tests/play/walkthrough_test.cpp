@@ -712,8 +712,11 @@ const Stop kOwnersStops[] = {
     {kOwnersFrames, "owners_room",
      [] {
          ASSERT_EQ(Sys.currentRoom, kOwnersRoom);
-         // The final boss, across the room on his ring, shows above the hero's shoulder in the middle.
-         expectPlayPicture(0.7f, 0.3f);
+         // The final boss, across the room on his ring, shows whole above the hero, whom the room's camera, far back
+         // and high, keeps low in the picture.
+         EXPECT_GT(shareOf(isTeal, 0.46f, 0.78f, 0.54f, 0.88f), 0.3f) << "the hero's coat";
+         EXPECT_GT(lifeBar(), 0.7f);
+         EXPECT_LT(shareOf(isDark), 0.3f);
          EXPECT_EQ(livingEnemies(), 1) << "the final boss alone";
      }},
 };

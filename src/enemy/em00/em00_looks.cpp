@@ -888,9 +888,9 @@ void cEm00::updateSlopeSink() {
 
 namespace {
 
-// The nearest that the eye comes to a bone of the figure, squared: to the segment from each part to the part that
+// The nearest that a point comes to a bone of the figure, squared: to the segment from each part to the part that
 // carries it. A rider's first bone runs to the part of his bearer that he hangs on.
-f32 nearestBone2(const cModel& figure, const cVec& eye) {
+f32 nearestBone2(const cModel& figure, const cVec& point) {
     f32 nearest = base::kFloatLimit;
     for (const cParts* const part : figure.partsTable) {
         const cParts* const carrier = part ? part->parentParts : nullptr;
@@ -899,8 +899,8 @@ f32 nearestBone2(const cModel& figure, const cVec& eye) {
         }
         const cVec bone = *carrier->pos - *part->pos;
         const f32 length2 = kelVu0LengthSq(bone);
-        const f32 along = length2 > 0 ? base::clamp(VecDot(eye - *part->pos, bone) / length2, 0.0f, 1.0f) : 0;
-        nearest = std::min(nearest, kelVu0LengthSq(eye - (*part->pos + bone * along)));
+        const f32 along = length2 > 0 ? base::clamp(VecDot(point - *part->pos, bone) / length2, 0.0f, 1.0f) : 0;
+        nearest = std::min(nearest, kelVu0LengthSq(point - (*part->pos + bone * along)));
     }
     return nearest;
 }
@@ -908,15 +908,19 @@ f32 nearestBone2(const cModel& figure, const cVec& eye) {
 }  // namespace
 
 // The final boss towers over the camera: whenever the eye comes close to his head, or to his chest while it is laid
-// open, he is drawn faint so that the fight stays in view. An eye within his body or a rider's, as where he glides
-// along his ring through a camera behind a hero who has his back to him, would see nothing but their insides and
-// the hero not at all: he and his riders, who follow his clipping, are taken away until it has left them. Scenes and
-// soft events see him whole.
+// open, he is drawn faint so that the fight stays in view. So is he wherever the eye comes within a few steps of his
+// body or a rider's, as beside or behind a hero who fights him close, and wherever his body stands across the sight
+// from the eye to the hero. Only an eye within their flesh, which would see nothing but their insides, takes him and
+// his riders, who follow his clipping and his faintness, away until it has left them. Scenes and soft events see him
+// whole.
 void cEm00::updateCameraFade() {
     constexpr f32 kFaint = 0.3f;
     constexpr f32 kHeadReach2 = 8 * 8;
     constexpr f32 kChestReach2 = 6 * 6;
-    constexpr f32 kBodyReach2 = 5 * 5;  // from his bones and his riders', for a figure some seven units tall
+    constexpr f32 kCloseReach2 = 5 * 5;   // from his bones and his riders', for a figure some seven units tall
+    constexpr f32 kFlesh2 = 1.5f * 1.5f;  // his robe and limbs about the bones
+    constexpr f32 kHeroChest = 1.2f;
+    constexpr int kSightSteps = 8;
     emFlag.clear(EmFlag::Clipped);
     if (Sys.eventFlags.has(EventFlag::Scene | EventFlag::Running | EventFlag::SoftEvent) || !pCamWork) {
         return;
@@ -926,15 +930,34 @@ void cEm00::updateCameraFade() {
         const cParts* part = getPart(index);
         return part && kelVu0LengthSq(eye - *part->pos) < reach2;
     };
-    f32 nearest2 = nearestBone2(*this, eye);
-    for (const cModel* const rider :
-         std::initializer_list<const cModel*>{rider6b.get(), rider6c[0].get(), rider6c[1].get()}) {
-        nearest2 = rider ? std::min(nearest2, nearestBone2(*rider, eye)) : nearest2;
+    const std::array<cEmRider*, 3> riders{rider6b.get(), rider6c[0].get(), rider6c[1].get()};
+    const auto nearestOfAll2 = [&](const cVec& point) {
+        f32 nearest2 = nearestBone2(*this, point);
+        for (const cEmRider* const rider : riders) {
+            nearest2 = rider ? std::min(nearest2, nearestBone2(*rider, point)) : nearest2;
+        }
+        return nearest2;
+    };
+    const f32 nearest2 = nearestOfAll2(eye);
+    bool acrossTheSight = false;
+    if (const cGameObj* const hero = Getplayer()) {
+        const cVec chest = *hero->pos + cVec{0, kHeroChest, 0};
+        for (int step = 1; step < kSightSteps && !acrossTheSight; ++step) {
+            const f32 along = static_cast<f32>(step) / kSightSteps;
+            acrossTheSight = nearestOfAll2(eye + (chest - eye) * along) < kFlesh2;
+        }
     }
-    const bool faint = near(16, kHeadReach2) || (emState.has(Em00State::Exposed) && near(9, kChestReach2));
+    const bool faint = near(16, kHeadReach2) || (emState.has(Em00State::Exposed) && near(9, kChestReach2)) ||
+                       nearest2 < kCloseReach2 || acrossTheSight;
     alpha() = faint ? kFaint : 1;
     objFlag.set(ObjFlag::Translucent, faint);
-    emFlag.set(EmFlag::Clipped, nearest2 < kBodyReach2);
+    emFlag.set(EmFlag::Clipped, nearest2 < kFlesh2);
+    for (cEmRider* const rider : riders) {
+        if (rider) {
+            rider->alpha() = alpha();
+            rider->objFlag.set(ObjFlag::Translucent, faint);
+        }
+    }
 }
 
 void cEm00::startFadeIn() {

@@ -71,38 +71,43 @@ TEST_F(EnemyLooks, TheFleshSwingsWithinItsBounds) {
     }
 }
 
-TEST_F(EnemyLooks, TheFinalBossGrowsFaintNearTheCameraAndGoesWhileItIsInHim) {
+TEST_F(EnemyLooks, TheFinalBossGrowsFaintNearTheCameraAndGoesOnlyWhileItIsInHim) {
     cEm00* boss = place(0x26a, {0, 0, 6});
     ASSERT_NE(boss, nullptr);
     boss->scale = {20, 20, 20, 1};
     boss->calcPose();
     const cParts* head = boss->getPart(16);
     const cParts* chest = boss->getPart(9);
-    ASSERT_TRUE(head && chest);
+    const cParts* shin = boss->getPart(20);
+    ASSERT_TRUE(head && chest && shin);
     struct Case {
         const char* what;
         cVec eye;
+        cVec hero;
         bool exposed;
         Flags<EventFlag> events;
         bool faint;
         bool gone;
     };
     const cVec hips = *boss->pos + cVec{0, 1, 0};
+    const cVec aside = hips + cVec{12, 0, 0};  // well clear of him
     const Case cases[] = {
-        {"head within 8", *head->pos + cVec{0, 0, -7.9f}, false, {}, true, false},
-        {"head beyond 8", *head->pos + cVec{0, 0, -8.1f}, false, {}, false, false},
-        {"chest within 6, laid open", *chest->pos + cVec{5.9f, 0, 0}, true, {}, true, false},
-        {"chest within 6, covered", *chest->pos + cVec{5.9f, 0, 0}, false, {}, false, false},
-        {"in his chest", *chest->pos, false, {}, false, true},
-        {"in his head", *head->pos, false, {}, true, true},
-        {"in his skirts, low by his feet", hips + cVec{1, -0.5f, 1}, false, {}, true, true},
-        {"a step from his side, low", hips + cVec{3.5f, 0, 0}, false, {}, true, true},
-        {"well clear of his side, low", hips + cVec{12, 0, 0}, false, {}, false, false},
-        {"in his chest in a soft event", *chest->pos, false, EventFlag::SoftEvent, false, false},
-        {"head within 8 in a scene", *head->pos, false, EventFlag::Scene, false, false},
+        {"head within 8", *head->pos + cVec{0, 0, -7.9f}, aside, false, {}, true, false},
+        {"head beyond 8", *head->pos + cVec{0, 0, -8.1f}, aside, false, {}, false, false},
+        {"chest within 6, laid open", *chest->pos + cVec{5.9f, 0, 0}, aside, true, {}, true, false},
+        {"chest within 6, covered", *chest->pos + cVec{5.9f, 0, 0}, aside, false, {}, false, false},
+        {"in his chest", *chest->pos, aside, false, {}, true, true},
+        {"in his head", *head->pos, aside, false, {}, true, true},
+        {"in his shin, low by his feet", *shin->pos + cVec{0.5f, -0.5f, 0.3f}, aside, false, {}, true, true},
+        {"a step from his side, low", *shin->pos + cVec{3.5f, 0, 0}, aside, false, {}, true, false},
+        {"well clear of his side, low", aside, aside + cVec{0, 0, -3}, false, {}, false, false},
+        {"his body across the sight to the hero", aside, hips - cVec{12, 0, 0}, false, {}, true, false},
+        {"in his chest in a soft event", *chest->pos, aside, false, EventFlag::SoftEvent, false, false},
+        {"head within 8 in a scene", *head->pos, aside, false, EventFlag::Scene, false, false},
     };
     ASSERT_GT(kelVu0LengthSq(*head->pos - *chest->pos), 8 * 8) << "the eye by his chest is not by his head";
     const cVec eyeBefore = pCamWork->position;
+    const cVec heroBefore = *hero->pos;
     const Flags<EventFlag> eventsBefore = Sys.eventFlags;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,12 +117,14 @@ TEST_F(EnemyLooks, TheFinalBossGrowsFaintNearTheCameraAndGoesWhileItIsInHim) {
         boss->emState.set(Em00State::Exposed, c.exposed);
         Sys.eventFlags = c.events;
         pCamWork->position = c.eye;
+        hero->setPos({c.hero.x, 0, c.hero.z});
         boss->updateCameraFade();
         EXPECT_FLOAT_EQ(boss->alpha(), c.faint ? 0.3f : 1);
         EXPECT_EQ(boss->objFlag.has(ObjFlag::Translucent), c.faint);
         EXPECT_EQ(boss->emFlag.has(EmFlag::Clipped), c.gone);
     }
     pCamWork->position = eyeBefore;
+    hero->setPos(heroBefore);
     Sys.eventFlags = eventsBefore;
 }
 

@@ -229,7 +229,7 @@ void addDoor(StageSet& set, const Stance& place, f32 offWall, const cVec& tint) 
     set.piece(place).picture({Door, tint}, {-0.8f, 0, offWall}, {1.6f, 0, 0}, {0, 2.4f, 0});
 }
 
-void addLanternOver(StageSet& set, const Stance& door) {
+void addLanternOver(StageSet& set, const Stance& door, f32 wallHalfLength) {
     set.piece(door);
     addLantern(set, {0, 2.75f, 0.3f});
     set.lamp({0, 2.75f, 0.7f}, kLampLight * 0.5f, 2);
@@ -237,7 +237,8 @@ void addLanternOver(StageSet& set, const Stance& door) {
     // lantern goes with the wall about the door, where it hung alone in the sky.
     // The one box lies within the wall, where nobody walks, the other about the lantern, over the heads of those who
     // pass under it.
-    set.givesWay({-1, 0, -kWallThickness}, {1, 3.2f, 0}).givesWay({-0.3f, 2.45f, 0}, {0.3f, 3.2f, 0.6f});
+    set.givesWay({-wallHalfLength, 0, -kWallThickness}, {wallHalfLength, 3.2f, 0})
+        .givesWay({-0.3f, 2.45f, 0}, {0.3f, 3.2f, 0.6f});
 }
 
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise) {

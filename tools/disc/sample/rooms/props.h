@@ -41,8 +41,9 @@ void addGateHouse(StageSet& set, const Stance& place);
 // room that is seen across farther than the usual rooms gives it more room. `tint` dyes its planks.
 constexpr f32 kUsualDoorOffWall = 0.15f;
 void addDoor(StageSet& set, const Stance& place, f32 offWall = kUsualDoorOffWall, const cVec& tint = V1111);
-// A lit lantern over a door that leads somewhere, as over the street's; `door` as for `addDoor`.
-void addLanternOver(StageSet& set, const Stance& door);
+// A lit lantern over a door that leads somewhere, as over the street's; `door` as for `addDoor`. It gives way to the
+// camera with the wall within `wallHalfLength` to either side of the door.
+void addLanternOver(StageSet& set, const Stance& door, f32 wallHalfLength = 1);
 
 // They rise away from `place`, which is the middle of the lowest edge.
 void addSteps(StageSet& set, const Stance& place, f32 width, int count, f32 rise);

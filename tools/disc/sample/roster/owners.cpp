@@ -14,6 +14,7 @@
 #include "roomobj/om_weapon.h"
 #include "rooms/r200.h"
 #include "rooms/roster_cues.h"
+#include "scenario/door/jump_format.h"
 
 namespace disc {
 
@@ -26,13 +27,14 @@ constexpr f32 kHalfWidth = 34;
 constexpr f32 kNorthWall = 34;
 constexpr f32 kSouthWall = -34;
 constexpr f32 kWallHeight = 5;
-// The final boss stands some seven units tall, far taller than the walls: the camera stands farther back than
-// elsewhere, looks at a point a little higher on the hero and tilts up a little, so that a figure taller than he keeps
-// his head in the picture. Tilted farther, the eye would sink to the floor, and a higher point would push the hero down
-// the picture.
-constexpr f32 kUpwardPitch = -0.07f;
-constexpr f32 kWideDistance = 8;
-constexpr f32 kHighLook = 1.5f;
+// The final boss stands some seven units tall, far taller than the walls. The camera stands far back and high, and
+// looks at a point high over the hero, nearly level: a hero who fights him a few steps off has him whole in the
+// picture, his head and his riders above, and his own feet still at its foot. Nearer or lower, his head and the
+// shooting rider on it would leave the picture's top while he stands close, and his shots with them; tilted up
+// instead, the eye would sink to the floor.
+constexpr f32 kUpwardPitch = -0.02f;
+constexpr f32 kWideDistance = 14;
+constexpr f32 kHighLook = 3.5f;
 
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
@@ -43,6 +45,25 @@ constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
 constexpr Stance kBoard{{-2.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
+
+// The door answers only one who stands in its doorway and faces it squarely. The final boss's shots throw the hero
+// against this wall again and again, where the club knocked from his hands lies by him: one who gets up there turned
+// aside, or a step off the doorway, and presses L to take the club up again must not be walked out of the fight.
+constexpr u16 kDoorTrigger = 1;
+TriggerRecord doorTrigger() {
+    constexpr f32 kAcross = 2.4f;    // the doorway's width
+    constexpr f32 kOut = 1.2f;       // from the wall's face into the room
+    constexpr s8 kFacingSouth = 90;  // in steps of two degrees
+    constexpr s8 kFacingRange = 15;  // to either side
+    constexpr f32 kWallFace = kSouthWall + 0.2f;
+    TriggerRecord door =
+        trigger(eSceAt_id::Jump, kDoorTrigger, boxArea({0, 0, kWallFace + kOut / 2 - 0.2f}, kAcross, kOut + 0.4f));
+    door.hitType = eAreaHitType::Front | eAreaHitType::Facing;
+    door.yaw = kFacingSouth;
+    door.facingRange = kFacingRange;
+    door.setData(JumpTriggerData{.doorKind = kDoorKindDirect, .jumpIndex = 0});
+    return door;
+}
 
 // The final boss, at the north point of his ring, facing its centre: the hero who comes in by the south door sees him
 // whole across the room, and soon he comes round to the hero's side. The other owners are not placed: each bearer has
@@ -152,19 +173,29 @@ void addOwnersRoom(SampleDisc& disc) {
             wall({x - 0.2f, 0, z}, {x + 0.2f, kWallHeight, std::min(z + kWallLength, kNorthWall)});
         }
     }
-    for (const f32 z : {kSouthWall, kNorthWall}) {
-        for (f32 x = -kHalfWidth; x < kHalfWidth; x += kWallLength) {
-            wall({x, 0, z - 0.2f}, {std::min(x + kWallLength, kHalfWidth), kWallHeight, z + 0.2f});
+    for (f32 x = -kHalfWidth; x < kHalfWidth; x += kWallLength) {
+        wall({x, 0, kNorthWall - 0.2f}, {std::min(x + kWallLength, kHalfWidth), kWallHeight, kNorthWall + 0.2f});
+    }
+    // The south wall's length about the door is a piece of its own, with which the lantern over the door gives way
+    // to the camera: a camera far behind a hero by this wall stands outside it, and where a piece that reached past
+    // the door to one side gave way, the lantern hung alone in the sky.
+    constexpr f32 kDoorPieceHalfLength = kWallLength / 2;
+    wall({-kDoorPieceHalfLength, 0, kSouthWall - 0.2f}, {kDoorPieceHalfLength, kWallHeight, kSouthWall + 0.2f});
+    for (const f32 side : {-1.0f, 1.0f}) {
+        for (f32 from = kDoorPieceHalfLength; from < kHalfWidth; from += kWallLength) {
+            const f32 to = std::min(from + kWallLength, kHalfWidth);
+            wall({std::min(side * from, side * to), 0, kSouthWall - 0.2f},
+                 {std::max(side * from, side * to), kWallHeight, kSouthWall + 0.2f});
         }
     }
     // The way back, drawn on the south wall's face where its exit is.
     constexpr Stance kDoorFace{{0, 0, kSouthWall + 0.2f}};
     addDoor(set, kDoorFace);
-    addLanternOver(set, kDoorFace);
+    addLanternOver(set, kDoorFace, kDoorPieceHalfLength);
     addSignBoard(set, kBoard);
     // Past the walls, ground for a camera that has gone behind one, and the town round it, so that no view over a wall
     // ends on the sky.
-    constexpr f32 kMargin = 10;  // more than the camera's distance behind the hero
+    constexpr f32 kMargin = 16;  // more than the camera's distance behind the hero
     constexpr cVec kOuterLow{-kHalfWidth - kMargin, 0, kSouthWall - kMargin};
     constexpr cVec kOuterHigh{kHalfWidth + kMargin, 0, kNorthWall + kMargin};
     set.outskirts(Material::Flagstones, kOuterLow, {kOuterHigh.x, 0, kSouthWall});
@@ -174,12 +205,11 @@ void addOwnersRoom(SampleDisc& disc) {
     addTownAround(set, kOuterLow, kOuterHigh);
     DoorBoards board = doorBoards({{kDoorFace, "THE WORKS' YARD"}}, static_cast<u8>(set.textures().size()), 3.6f);
     set.addTo(room, std::move(board.meshes), std::move(board.pictures));
-    // So that the final boss is seen whole from across the room and the riders' heads from beside their bearers.
     room.package.add("ACD", writeAreaCameras({.distance = kWideDistance,
                                               .pitch = kUpwardPitch,
                                               .easeRate = kUsualFraming.easeRate,
                                               .lookHeight = kHighLook}));
-    room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText)};
+    room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText), doorTrigger()};
     // Two lines a page, as the message window holds.
     addRoomMessages(
         room, {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fight with a club.{button}{page}"
