@@ -8,6 +8,8 @@
 namespace backLot {
 
 inline constexpr u16 kRoom = 0x104;
+// The record of the room's "JMP" chunk that leads through the works' door: the way on from the first stage.
+inline constexpr u8 kWorksDoorJump = 2;
 
 // Set numbers. They are kept in saved games, so a member who is no longer placed keeps his number.
 enum Member : u8 {

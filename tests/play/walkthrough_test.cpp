@@ -331,14 +331,15 @@ TEST(Walkthrough, EndsTheSameOnAnyNumberOfThreads) {
     endTheSameOnAnyNumberOfThreads({.frames = kWalkthroughFrames, .input = walkthrough()});
 }
 
-// The second chapter: from the shrine's save into the building, its back room and the back lot, then through the
-// sparring hall to the perch.
+// The second chapter: from the shrine's save into the building, its back room and the back lot, where going on from
+// the stage map leads into the works hall; then back through its door to the lot and through the sparring hall to the
+// perch.
 constexpr RoomId kBuilding = 0x105;
 constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 8127;
+constexpr u32 kBuildingFrames = 8254;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -395,8 +396,13 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    // He leaves the lot healed by its red cups.
-    {7613, "sparring_hall",
+    // Going on leads where the map says, through the works' door: not to wherever the last fight left him.
+    {7230, "gone_on",
+     [] {
+         ASSERT_EQ(Sys.currentRoom, works::kHall);
+         EXPECT_LT(Getplayer()->pos->z, -9) << "by the hall's door from the lot";
+     }},
+    {7740, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture();
@@ -642,14 +648,15 @@ const Stop kYardStops[] = {
      }},
 };
 
-// The sixth chapter goes as the second as far as the back lot's gang is down, and on through the lot's north door into
-// the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate, which
-// his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kGangDown = 7354;
-constexpr u32 kWorksFrames = 8971;
+// The sixth chapter goes as the second as far as he comes back to the back lot from the works hall, where going on
+// from the stage map once the gang was down led him; there he lets his tension go and takes a red cup, and goes back
+// into the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate,
+// which his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
+constexpr u32 kBackInTheLot = 7460;  // where the second chapter goes on to the sparring hall
+constexpr u32 kWorksFrames = 9042;
 
 std::string worksChapter() {
-    return linesBefore(buildingChapter(), kGangDown) + inputFile("walkthrough_works.input");
+    return linesBefore(buildingChapter(), kBackInTheLot) + inputFile("walkthrough_works.input");
 }
 
 // A room object by the key that the room's placements give it.
@@ -659,32 +666,32 @@ T* placed(const char* key) {
 }
 
 const Stop kWorksStops[] = {
-    {7389, "works_gang_down",
+    {kBackInTheLot, "works_gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {7841, "works_hall",
+    {7912, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture();
      }},
-    {7901, "works_swinging_door_open",
+    {7972, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {8661, "gate_beaten",
+    {8732, "gate_beaten",
      [] {
          const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {8801, "works_yard",
+    {8872, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
@@ -701,8 +708,8 @@ const Stop kWorksStops[] = {
 // The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
 // through the yard's east door into the owners' room, the last of the story's rooms.
 constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kAfterTheLift = 8970;
-constexpr u32 kOwnersFrames = 9167;
+constexpr u32 kAfterTheLift = 9041;
+constexpr u32 kOwnersFrames = 9238;
 
 std::string ownersChapter() {
     return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
@@ -921,7 +928,7 @@ const Stop kObjectsStops[] = {
 // stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
-constexpr u32 kInTheWorksHall = 7801;  // his first frame there in the sixth chapter
+constexpr u32 kInTheWorksHall = 7872;  // his first frame there in the sixth chapter
 constexpr u32 kGimmicksFrames = kInTheWorksHall + 3185;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves

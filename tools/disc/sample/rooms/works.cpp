@@ -4,6 +4,8 @@
 // the cloth curtain and the shuttle platform.
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/effect_writer.h"
@@ -333,6 +335,11 @@ void addWorks(SampleDisc& disc) {
     SampleRoom& lot = disc.room(backLot::kRoom);
     const u8 arrival = static_cast<u8>(lot.entries.size());
     lot.entries.push_back(kLotFromHall);
+    // The lot's module goes on from the stage map by this record.
+    if (lot.exits.size() != backLot::kWorksDoorJump) {
+        throw std::logic_error("the back lot's works door is not its jump record " +
+                               std::to_string(backLot::kWorksDoorJump));
+    }
     lot.exits.push_back({.at = kLotDoor, .room = kHall, .arrival = kHallFromLot, .entry = 0});
     hall.exits.front().entry = arrival;
 }
