@@ -296,6 +296,21 @@ TEST(CameraSight, TheWorksHallsSwingingDoorGivesWay) {
     });
 }
 
+// The locked door stands in the open, and a hero may pass it on either side; the plain prop by the east wall is as high
+// as his chest. With his back to one, a step from it, the camera's hiding takes it away; facing it, not.
+TEST(CameraSight, TheWorksHallsLockedDoorAndPropGiveWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kWorksHall, {0, 0, -3});
+        for (const auto& [key, away] : {std::pair{"WLOCK", cVec{0, 0, 1}},
+                                        {"WLOCK", cVec{0, 0, -1.5f}},
+                                        {"WPROP", cVec{1, 0, 0}},
+                                        {"WPROP", cVec{0, 0, 1.2f}}}) {
+            expectGivesWayBehind(game, key, away);
+        }
+    });
+}
+
 // A camera behind a hero with his back to the ring's wall stands outside it: the wall gives way there, and beside the
 // gap its outer face is seen.
 TEST(CameraSight, TheFirstRingsWallGivesWay) {

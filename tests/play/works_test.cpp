@@ -146,6 +146,25 @@ TEST(WorksHall, TheGateBeatenOpenStandsOpenWhenTheHeroComesBack) {
     });
 }
 
+// The gate's boards ask for heavy blows to its face, and the README names two buttons for one: each reaches the face
+// from where the hero stands before it and hurts it.
+TEST(WorksHall, EitherHeavyBlowHurtsTheGatesFace) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const Button blow : {Button::Triangle, Button::Cross}) {
+            SCOPED_TRACE(blow == Button::Triangle ? "triangle" : "cross");
+            game.enterRoom(works::kHall, {0, 0, 7.2f});
+            cOm5a* const gate = find<cOm5a>(works::kGateKey);
+            ASSERT_NE(gate, nullptr);
+            ASSERT_TRUE(game.runUntil([&] { return gate->gateFaceOn == 1; }, 60));
+            game.tap(blow);
+            game.run(40);
+            EXPECT_GT(gate->gateDamage, 0);
+            EXPECT_LT(gate->vital, gate->vitalMax);
+        }
+    });
+}
+
 // The pot stands in the open: when the camera looks at the hero past it, the camera's hiding takes it out of the
 // picture, and shows it again once the hero has it before him.
 TEST(WorksHall, ThePotGivesWayToTheCameraAndComesBack) {

@@ -73,16 +73,16 @@ ElementSet machineScreen(TextureRef caption, TextureRef panel, TextureRef help, 
 }
 
 // The second machine leaves on the cancel button, which is cross in Japanese and Korean and triangle elsewhere; the
-// first on cross in every language.
+// first on cross in every language. Each button is named with its key, as the boards and the README name them.
 Blob slotPackage(std::string_view cancelButton) {
     constexpr eIdData kSlot = eIdData::SlotMachine;
     std::map<u32, Blob> textures;
-    textures[1] = casinoWord("R1  PAY TABLE", 128, 32, kPaleGold, kGold);
+    textures[1] = casinoWord("E (R1)  PAY TABLE", 128, 32, kPaleGold, kGold);
     textures[2] = casinoPlate(128, 32);
-    textures[3] = captionPicture(
-        {"SQUARE: COIN   DOWN OR CIRCLE: SPIN   R1: PAYS", "STOP: SQUARE, TRIANGLE, CIRCLE   CROSS: LEAVE"});
+    constexpr std::string_view kBetAndSpin = "J (SQUARE): COIN   S OR L (DOWN, CIRCLE): SPIN   E (R1): PAYS";
+    textures[3] = captionPicture({kBetAndSpin, "STOP: J, I, L (SQUARE, TRIANGLE, CIRCLE)   K (CROSS): LEAVE"});
     const std::string leave = "THE REELS STOP BY THEMSELVES   " + std::string(cancelButton) + ": LEAVE";
-    textures[4] = captionPicture({"SQUARE: COIN   DOWN OR CIRCLE: SPIN   R1: PAYS", leave});
+    textures[4] = captionPicture({kBetAndSpin, leave});
     textures[5] = payTablePicture();
     const TextureRef help{1, kSlot};
     const TextureRef panel{2, kSlot};
@@ -101,9 +101,9 @@ Blob slotPackage(std::string_view cancelButton) {
 
 // The layout's own file is Japanese; the others find theirs under their language's folder, or take the US one.
 void addSlotScreens(SampleDisc& disc) {
-    disc.addFile("id/idslot.idd", slotPackage("CROSS"));
-    disc.addFile("id/local/KO/idslot_KO.idd", slotPackage("CROSS"));
-    disc.addFile("id/local/US/idslot_US.idd", slotPackage("TRIANGLE"));
+    disc.addFile("id/idslot.idd", slotPackage("K (CROSS)"));
+    disc.addFile("id/local/KO/idslot_KO.idd", slotPackage("K (CROSS)"));
+    disc.addFile("id/local/US/idslot_US.idd", slotPackage("I (TRIANGLE)"));
 }
 
 }  // namespace disc

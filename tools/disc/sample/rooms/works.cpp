@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "disc/formats/area_camera_writer.h"
 #include "disc/formats/effect_writer.h"
@@ -57,6 +58,12 @@ constexpr Stance kYardToOwnersFace{{kHalfWidth, 0, kWorksYardToOwners.pos.z}, -k
 // the lower one's edge is above a head that passes under it.
 constexpr Stance kGateBoards[] = {{{0, 3.3f, 7.92f}, kPi}, {{0, 2.6f, 7.92f}, kPi}};
 constexpr f32 kGateBoardHalfWidth = 1.4f;
+// The swinging door that the hall is entered by, between its posts, and a locked one that stands in the open.
+constexpr cVec kSwingDoorPlace{0, 0, -6.5f};
+constexpr cVec kLockedDoorPlace{6, 0, -5};
+// A plain prop by the east wall, as high as the hero's chest.
+constexpr cVec kPropPlace{10, 0, -10};
+constexpr const char* kPropKey = "WPROP";
 constexpr Stance kHallFromYard{{0, 0, kNorth - 3}, kPi};
 constexpr Stance kYardFromHall{{0, 0, kSouth + 2}, 0};
 constexpr Stance kYardDoorToHall{{0, 0, kSouth + 1}, kPi};
@@ -146,16 +153,24 @@ StageSet hallSet() {
     for (const Stance& door : {kHallToLotFace, kHallToYardFace}) {
         addDoor(set, door);
     }
-    // Shells about the pot and about the swinging door's leaf, where it shuts between its posts, that only the camera's
-    // sight meets: where one comes between the camera and the hero, what it holds is taken out of the picture. The
-    // leaf's own solid is not met by a sight that starts a step from it.
+    // Shells about the pot and the prop by the east wall, about the swinging door's leaf, where it shuts between its
+    // posts, and about the locked door's, that only the camera's sight meets: where one comes between the camera and
+    // the hero, what it holds is taken out of the picture. A leaf's own solid is not met by a sight that starts a step
+    // from it.
     constexpr cVec kPotReach{0.85f, 2.5f, 0.85f};
+    constexpr cVec kPropReach{0.45f, 2.5f, 0.45f};
     constexpr Flags<SurfaceKind> kSightOnly =
         SurfaceKind::HeroPasses | SurfaceKind::SeeThrough | SurfaceKind::SoundPasses;
-    set.collision.addBox({kPotPlace - cVec{kPotReach.x, 0, kPotReach.z}, kPotPlace + kPotReach},
-                         {.kind = kSightOnly, .objects = {PackName(kPotKey)}});
-    set.collision.addBox({{-0.8f, 0, -6.75f}, {0.8f, 3, -6.25f}},
-                         {.kind = kSightOnly, .objects = {PackName(kSwingDoorKey)}});
+    for (const auto& [place, reach, key] :
+         {std::tuple{kPotPlace, kPotReach, kPotKey}, {kPropPlace, kPropReach, kPropKey}}) {
+        set.collision.addBox({place - cVec{reach.x, 0, reach.z}, place + reach},
+                             {.kind = kSightOnly, .objects = {PackName(key)}});
+    }
+    constexpr cVec kLeafReach{0.8f, 3, 0.25f};
+    for (const auto& [door, key] : {std::pair{kSwingDoorPlace, kSwingDoorKey}, {kLockedDoorPlace, kLockedDoorKey}}) {
+        set.collision.addBox({door - cVec{kLeafReach.x, 0, kLeafReach.z}, door + kLeafReach},
+                             {.kind = kSightOnly, .objects = {PackName(key)}});
+    }
     // And about the beams behind the cross wall, for a camera that has gone round the wall's end behind a hero before
     // it.
     constexpr cVec kBeamsReach{3.8f, 3.3f, 1.05f};
@@ -214,9 +229,9 @@ ACD_RECORD courtCamera() {
 
 std::vector<RoomObject> hallObjects() {
     return {
-        {.objId = 0x34f, .position = {0, 0, -6.5f}, .rotation = {0, kPi, 0}, .breakKey = kSwingDoorKey},
+        {.objId = 0x34f, .position = kSwingDoorPlace, .rotation = {0, kPi, 0}, .breakKey = kSwingDoorKey},
         {.objId = 0x35f, .position = {-6, 0, -2}, .breakKey = kLinkedDoorKey},
-        {.objId = 0x34f, .position = {6, 0, -5}, .breakKey = kLockedDoorKey},
+        {.objId = 0x34f, .position = kLockedDoorPlace, .breakKey = kLockedDoorKey},
         {.objId = 0x354, .position = {-kHalfWidth + 0.2f, 0, 4}, .rotation = {0, kHalfPi, 0}},
         {.objId = 0x35a, .position = {0, 0, 8.3f}, .breakKey = kGateKey},
         {.objId = 0x3ea, .position = {-8, 0, 1}, .rotation = {0, kHalfPi, 0}, .breakKey = kBoxKey},
@@ -229,7 +244,7 @@ std::vector<RoomObject> hallObjects() {
         {.objId = 0x355, .position = {-10, 0, -2}},
         {.objId = 0x381, .position = {10, 0, 6}},
         {.objId = 0x3b0, .position = {-10, 0, -12}, .breakKey = kSwitchKey},
-        {.objId = 0x356, .position = {10, 0, -10}},
+        {.objId = 0x356, .position = kPropPlace, .breakKey = kPropKey},
         {.objId = 0x358, .position = {-10.5f, 0, -7}},
         {.objId = 0x412, .position = kBeamsPlace, .breakKey = kBeamsKey},
     };
@@ -285,8 +300,9 @@ void addWorks(SampleDisc& disc) {
     DoorBoards hallBoards = doorBoards({{kHallToLotFace, "THE BACK LOT"}, {kHallToYardFace, "THE WORKS' YARD"}},
                                        static_cast<u8>(hallScenery.textures().size()));
     // The gate opens only once its face is beaten down, which nothing else in the hall would tell; its face is hurt low
-    // down, where the heavy blows land and most of a combo's jabs pass over.
-    constexpr const char* kGateWords[] = {"HEAVY BLOWS TO ITS FACE", "OPEN THE GATE"};
+    // down, where the heavy blows land and most of a combo's jabs pass over. It heals a point every few frames, about
+    // as fast as a heavy blow a second and a half takes away, so the board asks for blows in quick succession.
+    constexpr const char* kGateWords[] = {"QUICK HEAVY BLOWS TO ITS FACE", "OPEN THE GATE; IT HEALS"};
     for (std::size_t board = 0; board < std::size(kGateBoards); ++board) {
         hallBoards.meshes.push_back(
             letteredBoard("gateboard" + std::to_string(board),

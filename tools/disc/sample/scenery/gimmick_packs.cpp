@@ -103,13 +103,16 @@ Blob solidDoorPack() {
 
 // ---- The guarded gate
 
-// A frame on part 0 with the face in its middle, and two wings (also the jaws) on parts 1 and 2, hinged at the
-// frame's posts. Face layers 1 to 5 lie in front of one another at the face.
+// A frame on part 0 with its two leaves and the face in their middle, and two jaws on parts 1 and 2, hinged at the
+// face's sides. The jaws snap out toward one who stands before the face, and fold up as the wings when the gate opens:
+// were the leaves the jaws, a snap would swing them wide open like a gate that rises, and shut again. Face layers 1 to
+// 5 lie in front of one another at the face.
 Blob gatePack() {
+    constexpr f32 kJawHinge = 0.62f;
     Skeleton bones;
     const u8 frame = bones.add({});
-    const u8 left = bones.add({-2.4f, 1.5f, 0}, frame);
-    const u8 right = bones.add({2.4f, 1.5f, 0}, frame);
+    const u8 left = bones.add({-kJawHinge, 0.7f, 0}, frame);
+    const u8 right = bones.add({kJawHinge, 0.7f, 0}, frame);
     // Dark iron posts and wooden wings, so that the gate stands out from the masonry round it.
     const u32 iron = tint(0.4f, 0.4f, 0.42f);
     const u32 wood = tint(0.9f, 0.6f, 0.4f);
@@ -117,10 +120,13 @@ Blob gatePack() {
     posts.box({-2.5f, 0, -0.3f}, {-2.2f, 3.2f, 0.3f}, on(frame, iron))
         .box({2.2f, 0, -0.3f}, {2.5f, 3.2f, 0.3f}, on(frame, iron))
         .box({-2.5f, 3.0f, -0.3f}, {2.5f, 3.3f, 0.3f}, on(frame, iron));
-    Surface wings;
-    wings.box({-2.2f, 0.05f, -0.12f}, {-0.05f, 2.95f, 0.12f}, on(left, wood))
-        .box({0.05f, 0.05f, -0.12f}, {2.2f, 2.95f, 0.12f}, on(right, wood));
-    std::vector<Mesh> meshes{meshOf("posts", posts, 0), meshOf("wings", wings, 0)};
+    Surface leaves;
+    leaves.box({-2.2f, 0.05f, -0.12f}, {-0.05f, 2.95f, 0.12f}, on(frame, wood))
+        .box({0.05f, 0.05f, -0.12f}, {2.2f, 2.95f, 0.12f}, on(frame, wood));
+    Surface jaws;
+    jaws.box({-kJawHinge - 0.5f, 0.3f, -0.16f}, {-kJawHinge, 1.1f, 0.16f}, on(left, iron))
+        .box({kJawHinge, 0.3f, -0.16f}, {kJawHinge + 0.5f, 1.1f, 0.16f}, on(right, iron));
+    std::vector<Mesh> meshes{meshOf("posts", posts, 0), meshOf("leaves", leaves, 0), meshOf("jaws", jaws, 0)};
     const u32 faceColors[] = {tint(0.5f, 0.5f, 0.55f), tint(1, 1, 1), tint(1, 1, 1), tint(1, 1, 1), tint(1, 1, 1)};
     for (u8 layer = cOm5a::kClosedFace; layer <= cOm5a::kBeatenFace; ++layer) {
         Surface face;
