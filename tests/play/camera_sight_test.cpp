@@ -364,19 +364,29 @@ TEST(CameraSight, TheArmsFistLyingOnTheGroundGivesWay) {
     });
 }
 
-// The final boss waits on his ring by the owners' room's north wall: a hero before him with his back to him has the
-// camera behind him in the boss's robe, which gives way. He keeps still meanwhile: a shot that threw the hero would
-// leave the camera wherever the throw put it.
+namespace {
+
+// The owners' room entered at its middle, with the final boss settled on his ring and kept still from then on: a shot
+// that threw the hero would leave the camera wherever the throw put it.
+cEm00* stillFinalBoss(WholeGame& game) {
+    game.boot(sampleFiles());
+    game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
+    auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+    if (boss) {
+        game.run(30);
+        Sys.objFlags.set(StopFlag::Enemies);
+    }
+    return boss;
+}
+
+}  // namespace
+
 // With his back to the final boss a few steps off, as by a wall with the boss before him, the hero has him across
 // the camera's sight: he is drawn faint, not taken away. Facing him, he is whole.
 TEST(CameraSight, TheFinalBossGrowsFaintByTheWall) {
     playWholeGame([](WholeGame& game) {
-        game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
-        auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+        cEm00* const boss = stillFinalBoss(game);
         ASSERT_NE(boss, nullptr);
-        game.run(30);
-        Sys.objFlags.set(StopFlag::Enemies);
         const cVec away{0, 0, -3.2f};
         for (const auto& [yaw, faint] : {std::pair{kPi, true}, {0.0f, false}}) {
             SCOPED_TRACE(faint ? "with his back to him" : "facing him");
@@ -449,14 +459,10 @@ bool inPicture(const cVec& point) {
 // stands within the boss's body: the four are taken away together, and come back once the hero faces him.
 TEST(CameraSight, TheFinalBossAndHisRidersGoWhileTheCameraIsInThem) {
     playWholeGame([](WholeGame& game) {
-        game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
-        auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+        cEm00* const boss = stillFinalBoss(game);
         ASSERT_NE(boss, nullptr);
         const std::array<const cGameObj*, 4> bodies = bossBodies(*boss);
         ASSERT_EQ(std::ranges::count(bodies, nullptr), 0);
-        game.run(30);
-        Sys.objFlags.set(StopFlag::Enemies);
         hiddenWithHeroAt(game, *boss, {0, 0, -14}, kPi);
         const cVec off = *boss->pos - pCamWork->position;
         hiddenWithHeroAt(game, *boss, cVec{off.x, 0, off.z - 14}, kPi);  // the eye brought onto him
@@ -476,13 +482,9 @@ TEST(CameraSight, TheFinalBossAndHisRidersGoWhileTheCameraIsInThem) {
 // fight's framing, he is drawn faint, never taken away.
 TEST(CameraSight, TheFinalBossStaysInThePictureWhileHeIsFought) {
     playWholeGame([](WholeGame& game) {
-        game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {0, 0, 0});
-        auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
+        cEm00* const boss = stillFinalBoss(game);
         ASSERT_NE(boss, nullptr);
         const std::array<const cGameObj*, 4> bodies = bossBodies(*boss);
-        game.run(30);
-        Sys.objFlags.set(StopFlag::Enemies);
         struct Case {
             const char* what;
             cVec away;  // the hero's place, from him; he faces the hero
