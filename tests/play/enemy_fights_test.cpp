@@ -368,13 +368,13 @@ TEST(EnemyFights, TheHallsMastersFightInTheirOwnWays) {
         // He sees from a point ahead of him: the hero walks round to it.
         {"rider", kRoom, kStations[kRiderStation], 1.19f, 60, 400, {{kRider, {A::WaitPlaced}, -100, true}}},
         // He fights near the hero and far: halfway through, the hero stands off the ring. While his rider takes his
-        // time over a volley he starts nothing else, so his moves take some two and a half minutes to come round.
+        // time over a volley he starts nothing else, so his moves take up to some three minutes to come round.
         {"ring master",
          kRoom,
          kStations[kRingStation],
          kPi,
          0,
-         9000,
+         10800,
          {{kRingMaster,
            {A::RingIdle, A::RingCircle, A::RingVolley, A::RingLunge, A::ExposedRest, A::RingWarp, A::RingSweep,
             A::RingSummon}}},

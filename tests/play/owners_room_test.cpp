@@ -3,6 +3,7 @@
 // effects that the riders start are in the blocks that their owners register.
 #include "core/objects/object_list.h"
 #include "core/objects/player_place.h"
+#include "effect/core/esp_pool.h"
 #include "effect/effect.h"
 #include "effect/esp_sys.h"
 #include "enemy/em00/em00.h"
@@ -67,6 +68,28 @@ TEST(OwnersRoom, TheFinalBossFightsAloneAndComesRoundToTheHero) {
                 return kelVu0MagnitudeXZ(*boss->pos, *Getplayer()->pos) < 10;
             },
             900));
+    });
+}
+
+// His aura gives out a glow every few frames for as long as he stands, and each glow goes again: however long the
+// fight, his particles stay few, where glows that never went filled the particles' pool and then the frame's packets,
+// so that the cockpit was no longer drawn.
+TEST(OwnersRoom, TheFinalBossesAuraStaysFewHoweverLongTheFight) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        const auto fight = [&](int frames) {
+            game.runUntil(
+                [&] {
+                    Getplayer()->vital = Getplayer()->vitalMax;
+                    return false;
+                },
+                frames);
+            return EspPool.liveCount();
+        };
+        const u32 early = fight(600);
+        const u32 late = fight(2400);
+        EXPECT_LT(late, early + 100) << early << " particles after 20 s, " << late << " after 100 s";
     });
 }
 

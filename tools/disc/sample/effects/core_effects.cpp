@@ -282,9 +282,10 @@ Blob coreBlock() {
         .build();
 }
 
-// A dark glow that hangs about the body while the world is dark.
+// A dark glow that hangs about the body while the world is dark: a glow every three frames that swells and shrinks
+// once over its twelve, so that some four are seen at a time.
 EmitterList darkAura(const cVec& color) {
-    return {Recipe(Art::Glow, 12).on(joint::kBelly).carried().every(3).pulsing(1.6f, 2.0f).tint(color).opacity(0.3f),
+    return {Recipe(Art::Glow, 12).on(joint::kBelly).carried().every(3).swelling(1.6f, 2.0f).tint(color).opacity(0.3f),
             Recipe(Art::Energy, 30).on().carried().looping().as(eEspId::LimbTube).tint(color).opacity(0.2f)};
 }
 

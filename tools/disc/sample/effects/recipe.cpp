@@ -150,7 +150,11 @@ Recipe& Recipe::size(f32 first, f32 last) {
 }
 
 Recipe& Recipe::pulsing(f32 least, f32 most) {
-    return size(least).looping().scaleKeys({{{0, 1}, {0.5f, most / least}, {1, 1}, {}}});
+    return swelling(least, most).looping();
+}
+
+Recipe& Recipe::swelling(f32 least, f32 most) {
+    return size(least).scaleKeys({{{0, 1}, {0.5f, most / least}, {1, 1}, {}}});
 }
 
 Recipe& Recipe::scaleKeys(const ValueKeys& keys) {

@@ -61,7 +61,10 @@ public:
     Recipe& size(f32 always) { return size(always, always); }
     // It changes quickly at first.
     Recipe& size(f32 first, f32 last);
+    // Swells as below, again and again: its particles live as long as their effect.
     Recipe& pulsing(f32 least, f32 most);
+    // Grows from `least` to `most` and back once over its life.
+    Recipe& swelling(f32 least, f32 most);
     // Height over width; for a trail, the width of its head over that of its tail.
     Recipe& stretched(f32 aspect);
     Recipe& mixed();

@@ -104,14 +104,9 @@ Blob hallEffects() {
 Blob yardEffects() {
     const Recipe flash =
         Recipe(Art::Glint, 10).count(6).size(0.5f, 0.1f).tint(kFlameCore).fading().thrown(V0101, 0.05f);
-    // Large and bright enough to be seen coming down the yard.
-    const Recipe ball = Recipe(Art::Puff, 12)
-                            .looping()
-                            .every(1)
-                            .carried()
-                            .size(0.9f, 0.35f)
-                            .tint(kFlameCore, kFlameBody, kFlameTip)
-                            .fading();
+    // Large and bright enough to be seen coming down the yard: a puff each frame, each gone twelve frames later.
+    const Recipe ball =
+        Recipe(Art::Puff, 12).every(1).carried().size(0.9f, 0.35f).tint(kFlameCore, kFlameBody, kFlameTip).fading();
     const Recipe burst =
         Recipe(Art::Puff, 20).mixed().count(10).size(0.3f, 1.0f).tint(kFlameBody).fading(0.8f).thrown(V0101, 0.08f, 1);
     return withArt().effect(1, {flash}).effect(2, {ball}).effect(3, {burst}).build();
