@@ -29,9 +29,12 @@ bool addShotEffects(EffectBlockWriter& block, std::span<const eEffDataType> type
     }
     const f32 hue = static_cast<f32>(base::toNumber(first) % 7) / 7;
     const cVec tint{0.6f + 0.4f * hue, 1 - 0.6f * hue, 0.3f + 0.5f * (1 - hue)};
+    // A cluster of glints that flies with the shot, large enough to be seen coming from across a room, and goes with
+    // it.
     for (const eEffId id : ids) {
-        block.effect(id,
-                     {Recipe(Art::Glint, 16).count(8).size(0.4f, 0.1f).tint(tint).fading().thrown(V0101, 0.06f, 1)});
+        block.effect(
+            id,
+            {Recipe(Art::Glint, 48).count(8).carried().size(1.1f, 0.6f).tint(tint).fading().thrown(V0101, 0.015f, 1)});
     }
     return !ids.empty();
 }
