@@ -295,8 +295,8 @@ void addWorks(SampleDisc& disc) {
     DoorBoards hallBoards = doorBoards({{kHallToLotFace, "THE BACK LOT"}, {kHallToYardFace, "THE WORKS' YARD"}},
                                        static_cast<u8>(hallScenery.textures().size()));
     // The gate opens only once its face is beaten down, which nothing else in the hall would tell; its face is hurt low
-    // down, where the heavy blows land and most of a combo's jabs pass over. It heals a point every few frames, about
-    // as fast as a heavy blow a second and a half takes away, so the board asks for blows in quick succession.
+    // down, where the heavy blows land and most of a combo's jabs pass over. It heals a point every five frames: heavy
+    // blows a second and a half apart barely gain on it, so the board asks for them in quick succession.
     constexpr const char* kGateWords[] = {"QUICK HEAVY BLOWS TO ITS FACE", "OPEN THE GATE; IT HEALS"};
     for (std::size_t board = 0; board < std::size(kGateBoards); ++board) {
         hallBoards.meshes.push_back(

@@ -113,7 +113,7 @@ Blob gatePack() {
     const u8 frame = bones.add({});
     const u8 left = bones.add({-kJawHinge, 0.7f, 0}, frame);
     const u8 right = bones.add({kJawHinge, 0.7f, 0}, frame);
-    // Dark iron posts and wooden wings, so that the gate stands out from the masonry round it.
+    // Dark iron posts and jaws and wooden leaves, so that the gate stands out from the masonry round it.
     const u32 iron = tint(0.4f, 0.4f, 0.42f);
     const u32 wood = tint(0.9f, 0.6f, 0.4f);
     Surface posts;
