@@ -297,7 +297,7 @@ void addWorks(SampleDisc& disc) {
     // The gate opens only once its face is beaten down, which nothing else in the hall would tell; its face is hurt low
     // down, where the heavy blows land and most of a combo's jabs pass over. It heals a point every five frames: heavy
     // blows a second and a half apart barely gain on it, so the board asks for them in quick succession.
-    constexpr const char* kGateWords[] = {"QUICK HEAVY BLOWS TO ITS FACE", "OPEN THE GATE; IT HEALS"};
+    constexpr const char* kGateWords[] = {"QUICK HEAVY BLOWS TO ITS FACE", "OPEN THE GATE; THE FACE HEALS"};
     for (std::size_t board = 0; board < std::size(kGateBoards); ++board) {
         hallBoards.meshes.push_back(
             letteredBoard("gateboard" + std::to_string(board),
