@@ -12,6 +12,7 @@
 #include "rooms/r100.h"
 #include "rooms/r102.h"
 #include "rooms/r104.h"
+#include "rooms/r105.h"
 #include "rooms/r106.h"
 #include "rooms/roster_cues.h"
 #include "scenario/prompt/action_types.h"
@@ -287,6 +288,50 @@ TEST(PromptReach, BeforeTheBackRoomsDoorItIsTheDoorThatIsOffered) {
                 game.run(20);
                 EXPECT_TRUE(promptShown() && promptOffers(eActType::Door))
                     << out << " out, " << along << " along: " << Cockpit->actButton.label;
+            }
+        }
+    });
+}
+
+// A player who runs up the building's hall to its back room's door, past the things to lift that lie before it, and
+// presses the button on the way gets what the prompt showed him, or nothing: a press never takes the door while
+// another thing's prompt shows, nor lifts something while the door's does.
+TEST(PromptReach, OnTheWayToTheBuildingsBackRoomDoorAPressDoesWhatThePromptShows) {
+    constexpr f32 kSetOffZ = 3;  // the door is in the hall's north wall, at z 9
+    constexpr int kRunFrames = 40;
+    constexpr int kDoorJumpFrames = 60;
+    const auto offered = [] {
+        for (const eActType type : {eActType::Door, eActType::Lift}) {
+            if (promptShown() && promptOffers(type)) {
+                return type;
+            }
+        }
+        return eActType::None;
+    };
+    playWholeGame([&](WholeGame& game) {
+        game.boot(sampleFiles());
+        for (const f32 lane : {-0.5f, 0.0f, 0.5f}) {
+            for (int press = 0; press < kRunFrames; ++press) {
+                game.enterRoom(building::kRoom, {lane, 0, kSetOffZ}, kNorthward);
+                game.run(30);
+                eActType shown = eActType::None;
+                for (int frame = 0; frame <= press && Sys.currentRoom == building::kRoom; ++frame) {
+                    shown = offered();
+                    WholeGame::hold(
+                        {.buttons = frame == press ? Flags(platform::Button::Circle) : Flags<platform::Button>{},
+                         .leftY = 127});
+                    game.run(1);
+                }
+                WholeGame::hold({});
+                game.run(kDoorJumpFrames);
+                // What the picture shows is a frame behind the press, so a press as a prompt first shows may
+                // already take it up: that is no answer to another's.
+                const bool tookTheDoor = Sys.currentRoom != building::kRoom;
+                const bool lifted = !tookTheDoor && Sys.player->heldObject;
+                EXPECT_FALSE(tookTheDoor && shown != eActType::Door && shown != eActType::None)
+                    << "lane " << lane << ", pressed on frame " << press << ": the door, with another prompt shown";
+                EXPECT_FALSE(lifted && shown != eActType::Lift && shown != eActType::None)
+                    << "lane " << lane << ", pressed on frame " << press << ": lifted, with another prompt shown";
             }
         }
     });

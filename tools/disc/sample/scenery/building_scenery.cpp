@@ -18,8 +18,10 @@ RoomObject piece(eObjId id, const cVec& at, const char* key, f32 yaw = 0, u8 var
 
 void addBuildingScenery(SampleDisc& disc) {
     std::vector<RoomObject>& hall = disc.room(kHall).objects;
+    // The jars stand off the way up to the back room's door, so that one who runs up to the door is not offered a
+    // jar the moment before the door: a press on the way would take the door with "Lift" still showing.
     hall.push_back(piece(0x301, {-1.5f, 0, 5.5f}, "JAR1"));
-    hall.push_back(piece(0x301, {-0.2f, 0, 6.2f}, "JAR2"));
+    hall.push_back(piece(0x301, {-3.2f, 0, 4.4f}, "JAR2"));
     hall.push_back(piece(0x309, {-3, 0, 7}, "BARREL"));
     hall.push_back(piece(0x30a, {-2.8f, 0, 1}, "LIFTBOX"));
     hall.push_back(piece(0x310, {5.5f, 0, -7.5f}, "POWDER"));
