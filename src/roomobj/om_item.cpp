@@ -33,9 +33,7 @@ constexpr f32 kGoneAlpha = 0.15f;
 constexpr f32 kLostHeight = -900;
 constexpr s16 kSparkleFrames = 60;
 constexpr eEffId kSparkleEffect = 27;
-constexpr eEffId kPowerUpEffect = 78;
 constexpr eEffId kExplosionEffect = 18;
-constexpr s32 kPowerUpFrames = 600;
 constexpr f32 kHeatBoost = 120;
 constexpr s16 kTakenSeLocked = 200;  // in the room block, while the hero hands something over
 
@@ -502,10 +500,7 @@ void cOmItem::grant() {
             case Grant::KeyCard: CoreSave.addKeyCardNum(row->amount); break;
             case Grant::Key: CoreSave.addKeyNum(row->amount); break;
             case Grant::Pickup: CoreSave.addPickupNum(0, row->amount); break;
-            case Grant::PowerUp:
-                hero->powerUpTimer = kPowerUpFrames;
-                SetEffect(eEffDataType::Core, kPowerUpEffect, hero);
-                break;
+            case Grant::PowerUp: hero->setPowerUp(); break;
             case Grant::Explode:
                 if (explosionGive) {
                     explosionGive->SetDamageCollFlashActive(true, 3);

@@ -5,6 +5,7 @@
 #include "core/objects/player_place.h"
 #include "effect/core/esp_pool.h"
 #include "effect/effect.h"
+#include "effect/emitter/emitter_pool.h"
 #include "effect/esp_sys.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
@@ -90,6 +91,36 @@ TEST(OwnersRoom, TheFinalBossesAuraStaysFewHoweverLongTheFight) {
         const u32 early = fight(600);
         const u32 late = fight(2400);
         EXPECT_LT(late, early + 100) << early << " particles after 20 s, " << late << " after 100 s";
+    });
+}
+
+// A gem by the door, taken: its ring is the power-up's, and goes when the power-up does, twenty seconds on, where one
+// that the gem started by itself went on ringing the hero for the rest of the room, through his death too.
+TEST(OwnersRoom, APowerGemsRingLastsAsLongAsItsPowerUp) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, {-9.5f, 0, -31.8f}, kPi);
+        pl00* hero = Getplayer();
+        const auto rings = [&] {
+            int count = 0;
+            EmitterPool.forEachActive([&](const espEmitter& emitter) {
+                count += emitter.origin.owner.get() == hero && emitter.origin.is(eEffDataType::Core, 78);
+            });
+            return count;
+        };
+        game.run(30);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([&] { return hero->powerUpTimer != 0; }, 10)) << "the gem at his feet is taken";
+        game.run(2);
+        EXPECT_EQ(rings(), 1);
+        EXPECT_TRUE(game.runUntil(
+            [&] {
+                hero->vital = hero->vitalMax;
+                return hero->powerUpTimer == 0;
+            },
+            610));
+        game.run(2);
+        EXPECT_EQ(rings(), 0);
     });
 }
 
