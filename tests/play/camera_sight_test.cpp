@@ -591,6 +591,30 @@ TEST(CameraSight, APosedFigureGivesWayAndKeepsTheHeroOut) {
     });
 }
 
+// A camera far behind a hero by the owners' room's south wall stands outside it, and sees the wall some steps to
+// either side of him at the picture's edges: those lengths give way with the one behind him, where they stood there as
+// tall bare slabs. Facing the wall, he has it all before him.
+TEST(CameraSight, TheOwnersSouthWallGivesWayWhole) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        Sys.objFlags.set(StopFlag::Enemies);
+        for (const f32 x : {0.0f, -9.0f, 14.0f}) {
+            for (const f32 side : {-8.0f, 8.0f}) {
+                const objScroll* const length = sceneryMetBy({x + side, 2, -32}, {x + side, 2, -35});
+                ASSERT_NE(length, nullptr);
+                SCOPED_TRACE(testing::Message() << x << " along, the length " << side << " beside him");
+                cScenario::moveObjPos(Sys.player, x, 0, -31.5f, 0);
+                game.run(40);
+                EXPECT_TRUE(isHidden(*length)) << "with his back to it";
+                cScenario::moveObjPos(Sys.player, x, 0, -31.5f, kPi);
+                game.run(40);
+                EXPECT_FALSE(isHidden(*length)) << "facing it";
+            }
+        }
+    });
+}
+
 // A camera far behind a hero by the owners' room's south wall stands outside it. Wherever he stands along it and
 // whichever way he faces the room, the lantern over the door gives way together with the wall about the door, and
 // never hangs alone in the sky.

@@ -176,22 +176,19 @@ void addOwnersRoom(SampleDisc& disc) {
     for (f32 x = -kHalfWidth; x < kHalfWidth; x += kWallLength) {
         wall({x, 0, kNorthWall - 0.2f}, {std::min(x + kWallLength, kHalfWidth), kWallHeight, kNorthWall + 0.2f});
     }
-    // The south wall's length about the door is a piece of its own, with which the lantern over the door gives way
-    // to the camera: a camera far behind a hero by this wall stands outside it, and where a piece that reached past
-    // the door to one side gave way, the lantern hung alone in the sky.
-    constexpr f32 kDoorPieceHalfLength = kWallLength / 2;
-    wall({-kDoorPieceHalfLength, 0, kSouthWall - 0.2f}, {kDoorPieceHalfLength, kWallHeight, kSouthWall + 0.2f});
-    for (const f32 side : {-1.0f, 1.0f}) {
-        for (f32 from = kDoorPieceHalfLength; from < kHalfWidth; from += kWallLength) {
-            const f32 to = std::min(from + kWallLength, kHalfWidth);
-            wall({std::min(side * from, side * to), 0, kSouthWall - 0.2f},
-                 {std::max(side * from, side * to), kWallHeight, kSouthWall + 0.2f});
-        }
+    // The south wall is one piece, which gives way whole: a camera far behind a hero by this wall stands outside it,
+    // and where only the length before him gave way, the next one stood at the picture's edge, close by the camera,
+    // a tall bare slab seen from outside. The lantern over the door goes with it, where it hung alone in the sky.
+    set.piece();
+    for (f32 x = -kHalfWidth; x < kHalfWidth; x += kWallLength) {
+        const cVec low{x, 0, kSouthWall - 0.2f};
+        const cVec high{std::min(x + kWallLength, kHalfWidth), kWallHeight, kSouthWall + 0.2f};
+        set.block(Material::Plaster, low, high).solid(low, high);
     }
     // The way back, drawn on the south wall's face where its exit is.
     constexpr Stance kDoorFace{{0, 0, kSouthWall + 0.2f}};
     addDoor(set, kDoorFace);
-    addLanternOver(set, kDoorFace, kDoorPieceHalfLength);
+    addLanternOver(set, kDoorFace, kHalfWidth);
     addSignBoard(set, kBoard);
     // Past the walls, ground for a camera that has gone behind one, and the town round it, so that no view over a wall
     // ends on the sky.
