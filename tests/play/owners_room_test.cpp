@@ -94,9 +94,10 @@ TEST(OwnersRoom, TheFinalBossesAuraStaysFewHoweverLongTheFight) {
     });
 }
 
-// A gem by the door, taken: its ring is the power-up's, and goes when the power-up does, twenty seconds on, where one
-// that the gem started by itself went on ringing the hero for the rest of the room, through his death too.
-TEST(OwnersRoom, APowerGemsRingLastsAsLongAsItsPowerUp) {
+// A gem by the door, taken: its rings lie at the hero's feet, and they are the power-up's, so that they go when it
+// does, twenty seconds on, where those that the gem started by itself went on for the rest of the room, through his
+// death too.
+TEST(OwnersRoom, APowerGemsRingsLieAtTheHerosFeetAndLastAsLongAsItsPowerUp) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
         game.enterRoom(roster::kOwnersRoom, {-9.5f, 0, -31.8f}, kPi);
@@ -113,6 +114,19 @@ TEST(OwnersRoom, APowerGemsRingLastsAsLongAsItsPowerUp) {
         ASSERT_TRUE(game.runUntil([&] { return hero->powerUpTimer != 0; }, 10)) << "the gem at his feet is taken";
         game.run(2);
         EXPECT_EQ(rings(), 1);
+        // They spread over the ground from his feet: rings that rose about him read, from the room's far camera, as
+        // rings lying a step or two beyond him.
+        f32 highest = -1;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.run(1);
+            EspPool.forEachActive([&](espBase& ring) {
+                if (ring.origin.is(eEffDataType::Core, 78)) {
+                    highest = std::max(highest, ring.getWorldTranslation().y - hero->pos->y);
+                }
+            });
+        }
+        EXPECT_GE(highest, 0);
+        EXPECT_LT(highest, 0.3f);
         EXPECT_TRUE(game.runUntil(
             [&] {
                 hero->vital = hero->vitalMax;

@@ -191,6 +191,8 @@ EmitterList burning() {
             flames({}, 0.45f).on(joint::kChest).every(2, 40).inFront(0.3f)};
 }
 
+// Rings that spread over the ground from his feet. Rings that rose about him read, from a camera far and high behind
+// him, as rings lying on the ground a step or two beyond him.
 EmitterList powerUp() {
     return {Recipe(Art::Ring, 24)
                 .on()
@@ -198,8 +200,7 @@ EmitterList powerUp() {
                 .every(12)
                 .at({0, 0.1f, 0})
                 .lyingFlat()
-                .thrown(V0101, 0.07f, 0, 0)
-                .size(1.3f, 0.8f)
+                .size(0.6f, 1.5f)
                 .tint(kCrimson)
                 .fading(0.8f, 0.2f)};
 }
