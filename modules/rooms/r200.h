@@ -47,6 +47,10 @@ inline constexpr f32 kCourtSouth = 12;
 inline constexpr f32 kCourtNorth = 36;
 inline constexpr f32 kCourtOpening = 5;  // either side of the middle
 inline constexpr cVec kArmPlace{0, 0, 31, 1};
+// The hand hangs on the arm from this far behind its pivot, and so do the level boxes that a slammed fist raises from
+// the hand's place out to the fist's front: the farthest fist lies short of the near edge of the band from which the
+// arm chose it, by the fist's sphere and a body, and a hero who waits there is never inside the box that it raises.
+inline constexpr f32 kHandBehindArm = 1.5f;
 // The mortar stands in the court's far corner, in sight of one who fights the hands, and fires only while he is in the
 // court.
 inline constexpr cVec kMortarPlace{-9, 0, 34, 1};

@@ -59,7 +59,7 @@ void hangHand() {
     if (!hand) {
         return;
     }
-    arm->setArm(0, hand, {0, 0, 0}, {0, 0, 0});
+    arm->setArm(0, hand, {0, 0, -kHandBehindArm}, {0, 0, 0});
     // A fist that lies slammed down between the court's camera and the hero, or hangs before it, would fill the
     // picture: it gives way to the camera as the scenery does.
     hand->emFlag.set(EmFlag::HideBeforeCamera);

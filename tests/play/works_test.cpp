@@ -6,12 +6,14 @@
 #include "object/model/model_format.h"
 #include "player/pl00.h"
 #include "render/packet_area.h"
+#include "roomobj/scenery/arm_hands.h"
 #include "roomobj/scenery/guarded_gate.h"
 #include "roomobj/scenery/reward_pot.h"
 #include "roomobj/scenery/treasure_box.h"
 #include "roomobj/scenery/tutorial_marker.h"
 #include "rooms/r200.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_button.h"
 #include "scenario/scenario.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
@@ -200,6 +202,57 @@ TEST(WorksYard, TheHandsBarShowsOnlyNearTheHands) {
         cScenario::moveObjPos(Sys.player, 0, 0, -10, 0);
         game.run(5);
         EXPECT_FALSE(Cockpit->middleBoss.isShown());
+    });
+}
+
+// The yard's only hand, which the module hangs on the arm.
+cOm59* yardHand() {
+    for (cObj* const object : objbaseArray) {
+        if (auto* const hand = dynamic_cast<cOm59*>(object)) {
+            return hand;
+        }
+    }
+    return nullptr;
+}
+
+// One who waits on the yellow square, as the board says, and strikes the fist each time it lies before him, stays on
+// the square: his blows home in on the fist lying before him and no farther, the fist lifted off the ground draws none
+// of them, and the next fist comes down short of him again. The prompt shows while the fist lies, not while it is up.
+TEST(WorksYard, OneWhoStrikesTheLyingFistFromTheSquareStaysOnIt) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        const cVec square{0, 0, works::kCourtSouth - 1};  // as the yard's board and its paint say
+        game.enterRoom(works::kYard, square, 0);
+        pl00* const hero = Sys.player;
+        cOm59* const hand = yardHand();
+        ASSERT_NE(hand, nullptr);
+        const auto lies = [&] {
+            return hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Slammed;
+        };
+        const auto held = [&] {
+            return hand->action == cOm59::Action::Strike && hand->step == cOm59::StrikeStep::Wait;
+        };
+        const auto onSquare = [&] {
+            return std::fabs(hero->pos->x - square.x) <= 1 && std::fabs(hero->pos->z - square.z) <= 1;
+        };
+        for (int landing = 1; landing <= 3; ++landing) {
+            SCOPED_TRACE(landing);
+            ASSERT_TRUE(game.runUntil(held, 600));
+            game.run(10);
+            EXPECT_FALSE(g_ActBtn.hasRequest()) << "no prompt while the fist is held up";
+            ASSERT_TRUE(game.runUntil(lies, 200));
+            const s16 before = hand->vital;
+            bool prompted = false;
+            while (lies()) {
+                game.tap(Button::Square);
+                prompted |= g_ActBtn.hasRequest();
+                game.run(13);
+                ASSERT_TRUE(onSquare()) << "at " << hero->pos->x << ", " << hero->pos->z;
+            }
+            EXPECT_TRUE(prompted);
+            EXPECT_LT(hand->vital, before) << "his blows land";
+            EXPECT_EQ(hero->vital, hero->vitalMax);
+        }
     });
 }
 

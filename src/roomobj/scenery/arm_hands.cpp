@@ -117,8 +117,9 @@ const cVec* cOm59::getLockOnPos() {
     if (!box || !hero) {
         return cOmBase::getLockOnPos();
     }
+    // The box stands on its offset: its centre is half its height above it.
     const cParts& part = partOrSelf(kBoxPart);
-    lockOnPos_ = PointOn(part.worldMatrix, kBoxOffset);
+    lockOnPos_ = PointOn(part.worldMatrix, kBoxOffset + cVec{0, kBoxSize.y / 2, 0, 0});
     lockOnPos_.y = std::max(lockOnPos_.y - kLockOnDrop, hero->getPos()->y + kLockOnAboveHero);
     return &lockOnPos_;
 }

@@ -22,6 +22,7 @@
 #include "roomobj/scenery/swing_door.h"
 #include "roomobj/scenery/top.h"
 #include "roomobj/scenery/tutorial_marker.h"
+#include "rooms/r200.h"
 
 namespace disc {
 
@@ -310,18 +311,25 @@ Blob packWithMotions(const MotionPack& parts) {
 // lies, open to blows, until it rises. The fist shows on layer 1, which flashes when hit.
 namespace hand {
 
-constexpr cVec kShoulder{0, 6.6f, 0};
-constexpr cVec kIdle{0, 3.6f, 2.2f};
-constexpr cVec kRaised{0, 8.2f, 1.4f};
+// The hand's places are in its own frame, whose origin the yard's arm holds `kHandBehindArm` behind its pivot.
+constexpr f32 kBehind = works::kHandBehindArm;
+constexpr cVec kShoulder{0, 6.6f, kBehind};
+// Idle and held up, the fist is high enough that its lock-on point, its hurt box's centre lowered by 2, is out of the
+// height at which the hero's blows home in on a target and show the strike prompt: only a fist on the ground draws
+// them.
+constexpr cVec kIdle{0, 5.2f, kBehind + 2.2f};
+constexpr cVec kRaised{0, 8.2f, kBehind + 1.4f};
 constexpr f32 kOnGround = 0.75f;  // the fist's middle, when it lies
 // Where the fist's front comes down, by variant: at the far end of the level box that the hand raises under it, so
 // that the box holds the whole fist and nobody stands inside it, and before a hero at the far side of the variant's
 // band.
 constexpr f32 kReach[] = {cOm59::kBoardLengths[0], cOm59::kBoardLengths[1], cOm59::kBoardLengths[2]};
 // Where the blow's front comes down, by variant: the near one where it lies, the others short of the near edges of
-// their bands by the reach of the sphere that strikes, 2 ahead of the front, and half a body.
+// their bands, which the arm measures from its pivot, by the reach of the blow, whose box is 1.5 ahead of the front,
+// and a body.
 constexpr f32 kBlowShort = 2.5f;
-const f32 kBlowReach[] = {kReach[0], std::sqrt(cOm5c::kMiddle2) - kBlowShort, std::sqrt(cOm5c::kFar2) - kBlowShort};
+const f32 kBlowReach[] = {kReach[0], kBehind + std::sqrt(cOm5c::kMiddle2) - kBlowShort,
+                          kBehind + std::sqrt(cOm5c::kFar2) - kBlowShort};
 constexpr f32 kLength = 4.2f;  // of the fist, from its back
 constexpr int kLinks = 6;
 constexpr u8 kFirstLink = 11;
@@ -382,7 +390,9 @@ Blob handPack() {
         fist.box(at - cVec{0.7f, 0.75f, 0.7f}, at + cVec{0.7f, 0.75f, 0.7f}, on(part));
         broken.box(at - cVec{0.45f, 0.45f, 0.45f}, at + cVec{0.45f, 0.45f, 0.45f}, on(part));
     }
-    const u8 tip = bones.add(kIdle + cVec{0, 0, 3.6f}, root);
+    // The sphere that strikes and blocks stands 1.1 inside the front, so that one who is stopped by it stands within
+    // the prompt's reach of the hurt box's centre, 1 inside the front.
+    const u8 tip = bones.add(kIdle + cVec{0, 0, kLength - 1.1f}, root);
     fist.box(kIdle + cVec{-2, 0.6f, 0}, kIdle + cVec{2, 1.1f, 4.2f}, on(tip));  // the knuckles' ridge
     Surface chain;
     std::vector<std::vector<VecKey>> rest(kLinks + 1);
@@ -431,8 +441,11 @@ Blob handPack() {
             Sequence{
                 .windows = {{.start = static_cast<u16>(blow - 2), .end = static_cast<u16>(blow + 1), .bits = 0x1}}});
         // Let down, it lies while its hurt box is on, and rises at the end.
-        motions.emplace_back(words.release[variant], motion(80, {{0, kRaised}, {6, down}, {62, down}, {79, kIdle}}),
-                             Sequence{});
+        // Let down, it lies while its hurt box is on, and at the end goes straight up before it swings back, out of
+        // reach of the blows that a hero who struck it goes on with.
+        const cVec lifted{down.x, kIdle.y, down.z};
+        motions.emplace_back(words.release[variant],
+                             motion(80, {{0, kRaised}, {6, down}, {62, down}, {67, lifted}, {79, kIdle}}), Sequence{});
         motions.emplace_back(words.recoil[variant], motion(20, {{0, down}, {19, kIdle}}), Sequence{});
     }
     return packWithMotions({.model = model, .color = {150, 130, 110}, .motions = std::move(motions)});
