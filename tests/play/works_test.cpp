@@ -256,6 +256,26 @@ TEST(WorksYard, OneWhoStrikesTheLyingFistFromTheSquareStaysOnIt) {
     });
 }
 
+// A newcomer struck every quarter of a second from the square, the fist up or down: each blow steps him on a little,
+// and the parapet before the square stops him, unhurt, where the fist comes down short of him.
+TEST(WorksYard, OneWhoKeepsStrikingFromTheSquareStaysOnItUnhurt) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        const cVec square{0, 0, works::kCourtSouth - 1};
+        game.enterRoom(works::kYard, square, 0);
+        pl00* const hero = Sys.player;
+        cOm59* const hand = yardHand();
+        ASSERT_NE(hand, nullptr);
+        for (int blow = 0; blow < 80; ++blow) {
+            game.tap(Button::Square);
+            game.run(13);
+            ASSERT_LE(std::fabs(hero->pos->z - square.z), 1) << "blow " << blow;
+            ASSERT_EQ(hero->vital, hero->vitalMax) << "blow " << blow;
+        }
+        EXPECT_LT(hand->vital, cOm59::kVital);
+    });
+}
+
 // The mortar's fuse burns while it waits for a hero in the court. Its puffs come and go: were they to pile up, the
 // effects would fill their pool and the frame's packets, and the cockpit, drawn last, would go missing.
 TEST(WorksYard, TheMortarsWaitingFuseLeavesRoomForTheCockpit) {

@@ -72,6 +72,8 @@ constexpr Stance kYardDoorToHall{{0, 0, kSouth + 1}, kPi};
 constexpr Stance kYardBoard{{2.6f, 0, kSouth + 4}, kPi - 0.5f};
 // Where the board tells one to wait for the fist: in the court's opening, 20 from the arm.
 constexpr cVec kWaitMark{0, 0, kCourtSouth - 1};
+constexpr f32 kParapetHalfWidth = 2;
+constexpr f32 kParapetHeight = 0.8f;
 constexpr u16 kYardBoardTrigger = 0;
 constexpr u16 kYardBoardText = 0;
 
@@ -197,6 +199,14 @@ StageSet yardSet() {
     // comes down short of one who keeps still.
     set.piece().picture({Plain, {1.6f, 1.3f, 0.2f}, true}, {kWaitMark.x - 1, 0.03f, kWaitMark.z + 1}, {2, 0, 0},
                         {0, 0, -2});
+    // A low parapet across the square's far edge: blows struck from the square, which step him on a little each, and
+    // their homing on a fist lying before him, would carry him on into where the fist comes down; it stops him on the
+    // square, and the fist's hurt box reaches over it.
+    {
+        const cVec low{kWaitMark.x - kParapetHalfWidth, 0, kWaitMark.z + 1};
+        const cVec high{kWaitMark.x + kParapetHalfWidth, kParapetHeight, kWaitMark.z + 1.4f};
+        set.piece().block(Masonry, low, high).solid(low, high);
+    }
     // The balcony that the lift comes down from.
     set.piece().block(Masonry, {9.6f, 0, 1}, {kHalfWidth, 5, 7}).solid({9.6f, 0, 1}, {kHalfWidth, 5, 7});
     addPillar(set, {-10, 0, 10}, 4);
