@@ -52,6 +52,8 @@ void hangHand() {
         return;
     }
     arm->setRot({0, kPi, 0});
+    // Its column, between the court's camera and a hero who has turned his back to it, gives way as the fist does.
+    arm->emFlag.set(EmFlag::HideBeforeCamera);
     // One hand, under the middle of the beam, so that its fist comes down on the line on which the arm aims: a
     // newcomer sees it come at him and can step aside, where two fists came down side by side at once, too wide to
     // step out of, and the fight lasted twice as long.
@@ -105,7 +107,8 @@ extern "C" void R202Init() {
 extern "C" void R202Move() {
     const pl00* hero = Getplayer();
     if (hero) {
-        script::showMiddleBarsNear(*hero->pos, std::sqrt(cOm5c::kReach2));
+        // The arm measures its reach from its pivot, in front of the hand that the bar is for.
+        script::showMiddleBarsNear(*hero->pos, std::sqrt(cOm5c::kReach2) + kHandBehindArm);
     }
     if (cOmbd* mortar = find<cOmbd>(kMortarKey); mortar && hero) {
         mortar->omAttr.set(OmAttr::On, hero->pos->z > kCourtSouth);

@@ -398,6 +398,24 @@ TEST(CameraSight, TheFinalBossGrowsFaintByTheWall) {
     });
 }
 
+// The arm's column, with the hero's back to it a step before it, stands between him and the court's camera, and gives
+// way; facing it, it stays.
+TEST(CameraSight, TheArmsColumnGivesWay) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(0x202, {0, 0, -10});
+        Sys.eventFlags.set(EventFlag::EnemyAiOff);  // the arm does not strike
+        cGameObj* arm = nullptr;
+        for (cObj* const object : objbaseArray) {
+            arm = arm ? arm : dynamic_cast<cOm5c*>(object);
+        }
+        ASSERT_NE(arm, nullptr);
+        const cVec away{0, 0, -2.5f};
+        EXPECT_TRUE(hiddenWithHeroAt(game, *arm, away, kPi)) << "with his back to it";
+        EXPECT_FALSE(hiddenWithHeroAt(game, *arm, away, 0)) << "facing it";
+    });
+}
+
 // The arm's strikes carry a fist near, middle and far out from where the hand hangs. Wherever it lies, a hero beside it
 // with his back to it has the court's camera looking at him through it, and it gives way; facing it, it stays.
 TEST(CameraSight, TheArmsFistGivesWayWhereverItLies) {

@@ -220,10 +220,13 @@ StageSet yardSet() {
     return set;
 }
 
-// In the court the camera stands farther back and looks at a point higher on the hero, level, so that a fist held high
-// over him, or lying before him, is in the picture with him. Tilted up instead, the eye would sink under the floor.
+// In the court, and on the yellow square before it, the camera stands farther back and looks at a point higher on the
+// hero, level, so that a fist held high over him, or lying before him, is in the picture with him. Tilted up instead,
+// the eye would sink under the floor; the yard's own framing, close behind one who waits on the square, looked up past
+// him at the sky.
 ACD_RECORD courtCamera() {
-    return {.area = boxArea({0, 0, (kCourtSouth + kCourtNorth) / 2}, 2 * kHalfWidth, kCourtNorth - kCourtSouth + 1, 8),
+    constexpr f32 kSouthEnd = kWaitMark.z - 1.5f;
+    return {.area = boxArea({0, 0, (kSouthEnd + kCourtNorth) / 2}, 2 * kHalfWidth, kCourtNorth - kSouthEnd + 0.5f, 8),
             .keepScale = 1.05f,
             .easeRate = 0.05f,
             .distance = 8.5f,
