@@ -276,6 +276,25 @@ TEST(WorksYard, OneWhoKeepsStrikingFromTheSquareStaysOnItUnhurt) {
     });
 }
 
+// Each of the yard's red cups stands in the open: walked up to from any side, it offers to be picked up.
+TEST(WorksYard, EachRedCupOffersItselfFromEverySide) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(works::kYard, {0, 0, -10});
+        Sys.eventFlags.set(EventFlag::EnemyAiOff);
+        for (const char* key : {"YHEAL1", "YHEAL2", "YHEAL3"}) {
+            const auto* const cup = dynamic_cast<cGameObj*>(objbaseArray.SearchOM(PackName(key)));
+            ASSERT_NE(cup, nullptr) << key;
+            for (const cVec& away : {cVec{0, 0, 1.2f}, cVec{0, 0, -1.2f}, cVec{1.2f, 0, 0}, cVec{-1.2f, 0, 0}}) {
+                const cVec at = *cup->pos + away;
+                cScenario::moveObjPos(Sys.player, at.x, 0, at.z, std::atan2(-away.x, -away.z));
+                game.run(5);
+                EXPECT_TRUE(g_ActBtn.hasRequest()) << key << " from " << away.x << ", " << away.z;
+            }
+        }
+    });
+}
+
 // The mortar's fuse burns while it waits for a hero in the court. Its puffs come and go: were they to pile up, the
 // effects would fill their pool and the frame's packets, and the cockpit, drawn last, would go missing.
 TEST(WorksYard, TheMortarsWaitingFuseLeavesRoomForTheCockpit) {

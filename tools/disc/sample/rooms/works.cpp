@@ -73,6 +73,7 @@ constexpr Stance kYardBoard{{2.6f, 0, kSouth + 4}, kPi - 0.5f};
 // Where the board tells one to wait for the fist: in the court's opening, 20 from the arm.
 constexpr cVec kWaitMark{0, 0, kCourtSouth - 1};
 constexpr f32 kParapetHalfWidth = 2;
+constexpr f32 kHealAside = 3.5f;  // of the square's middle
 constexpr f32 kParapetHeight = 0.8f;
 constexpr u16 kYardBoardTrigger = 0;
 constexpr u16 kYardBoardText = 0;
@@ -271,10 +272,12 @@ std::vector<RoomObject> yardObjects() {
         {.objId = 0x3a6, .position = {10, 0, -10}},
         {.objId = 0x35e, .position = {-10, 0, 0}, .breakKey = kCartKey},
         {.objId = 0x421, .position = kShuttleStart, .breakKey = kShuttleKey},
-        // Heals in the court, by its opening and behind the arm, for a hero who steps out of the fight to take them.
-        {.objId = 0x3c0, .position = {-9, 0.5f, kCourtSouth + 2}, .breakKey = "YHEAL1"},
-        {.objId = 0x3c0, .position = {9, 0.5f, kCourtSouth + 2}, .breakKey = "YHEAL2"},
-        {.objId = 0x3c8, .position = {-10, 0.5f, kCourtNorth - 2}, .breakKey = "YHEAL3"},
+        // Heals in the open for a hero who steps out of the fight to take them: either side of the yellow square, a
+        // few steps from it, and in the court half way along its west side. Against the walls, one by the cross wall's
+        // ends and one in the far corner by the mortar, a newcomer took them for something on the wall.
+        {.objId = 0x3c0, .position = kWaitMark + cVec{-kHealAside, 0.5f, -1}, .breakKey = "YHEAL1"},
+        {.objId = 0x3c0, .position = kWaitMark + cVec{kHealAside, 0.5f, -1}, .breakKey = "YHEAL2"},
+        {.objId = 0x3c8, .position = {-8, 0.5f, (kCourtSouth + kCourtNorth) / 2}, .breakKey = "YHEAL3"},
     };
 }
 
@@ -344,7 +347,8 @@ void addWorks(SampleDisc& disc) {
                "Stand on the yellow square in the court's\nopening, keep still: it falls short of you.{button}{page}"
                "Then strike the fist with J while it\nlies on the ground before you.{button}{page}"
                "The arm and the hanging fist take no\nblows. Keep out of the mortar's fire.{button}{page}"
-               "Knocked down, you rise with your back to\nthe arm: Q turns you round to face it.{button}"});
+               "Knocked down, you rise with your back to\nthe arm: Q turns you round to face it.{button}{page}"
+               "A red cup beside the square heals you:\nwalk up until it says Pick up, then {circle}L.{button}"});
     yard.package.add("ACD", writeAreaCameras(kUsualFraming, {courtCamera()})).add("EFF", yardEffects());
     addRoomSound(disc, kYard, kWorksSound);
 
