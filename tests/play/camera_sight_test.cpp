@@ -23,6 +23,7 @@
 #include "render/scroll_array.h"
 #include "roomobj/om_base.h"
 #include "roomobj/scenery/arm_hands.h"
+#include "roomobj/scenery/swing_door.h"
 #include "rooms/r200.h"
 #include "rooms/roster_cues.h"
 #include "scenario/scenario.h"
@@ -293,6 +294,28 @@ TEST(CameraSight, TheWorksHallsSwingingDoorGivesWay) {
         ASSERT_NE(door, nullptr);
         EXPECT_TRUE(hiddenWithHeroAt(game, *door, {0, 0, 1}, 0)) << "with his back to it";
         EXPECT_FALSE(hiddenWithHeroAt(game, *door, {0, 0, 1}, kPi)) << "facing it";
+    });
+}
+
+// Opened, the swinging door's own camera looks at its foot while the leaf swings up: the leaf stays in the picture.
+TEST(CameraSight, TheWorksHallsSwingingDoorStaysInSightAsItOpens) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(kWorksHall, {0, 0, -3});
+        auto* const door = dynamic_cast<cOm4f*>(placedObject("WDOOR"));
+        ASSERT_NE(door, nullptr);
+        const cVec front = *door->pos + cVec{0, 0, 1};
+        cScenario::moveObjPos(Sys.player, front.x, 0, front.z, kPi);
+        game.run(10);
+        game.tap(Button::Circle);
+        ASSERT_TRUE(game.runUntil([&] { return door->isActive(); }, 20));
+        int hiddenFrames = 0;
+        while (door->isActive()) {
+            game.run(1);
+            hiddenFrames += door->emFlag.has(EmFlag::ClippedThisFrame) ? 1 : 0;
+        }
+        EXPECT_TRUE(door->isOpen());
+        EXPECT_EQ(hiddenFrames, 0);
     });
 }
 

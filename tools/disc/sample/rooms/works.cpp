@@ -164,9 +164,12 @@ StageSet hallSet() {
         set.collision.addBox({place - cVec{reach.x, 0, reach.z}, place + reach},
                              {.kind = kSightOnly, .objects = {PackName(key)}});
     }
+    // The shells start above the floor: the swinging door's own camera looks at the foot of the door while it swings,
+    // and a shell about that point took the leaf out of the picture for the whole swing.
     constexpr cVec kLeafReach{0.8f, 3, 0.25f};
+    constexpr f32 kLeafShellFoot = 0.5f;
     for (const auto& [door, key] : {std::pair{kSwingDoorPlace, kSwingDoorKey}, {kLockedDoorPlace, kLockedDoorKey}}) {
-        set.collision.addBox({door - cVec{kLeafReach.x, 0, kLeafReach.z}, door + kLeafReach},
+        set.collision.addBox({door + cVec{-kLeafReach.x, kLeafShellFoot, -kLeafReach.z}, door + kLeafReach},
                              {.kind = kSightOnly, .objects = {PackName(key)}});
     }
     // And about the beams behind the cross wall, for a camera that has gone round the wall's end behind a hero before
