@@ -13,7 +13,9 @@
 #include "platform/host/settings.h"
 #include "player/pl00.h"
 #include "roomobj/om_base.h"
+#include "roomobj/om_weapon.h"
 #include "rooms/roster_cues.h"
+#include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr f32 kRingRadius = 26;
+constexpr eObjId kClub = 0x375;
 
 cEm00* finalBoss() {
     return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
@@ -143,6 +146,54 @@ TEST(FinalBoss, TheHerosBlowsFindHim) {
         }
         WholeGame::hold({});
         EXPECT_LT(boss->vital, boss->vitalMax);
+    });
+}
+
+// The hero waits by the door, and the final boss comes to him there from the south of his ring: wherever along that
+// way the two stand, a club that the hero swings at him facing him finds him, and nothing of the room's stands
+// between them to take the blow. The room's board stood on that way, and the blows of a hero behind it went nowhere.
+TEST(FinalBoss, AClubSwungByTheDoorFindsHimWhereHeComesToTheHero) {
+    playWholeGame([](WholeGame& game) {
+        platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
+        game.boot(sampleFiles());
+        cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
+        ASSERT_NE(boss, nullptr);
+        pl00* hero = Getplayer();
+        Sys.eventFlags.set(EventFlag::EnemyAiOff);
+        constexpr f32 kHeroZ = -30.5f;
+        constexpr f32 kBossZ = -27.5f;
+        for (const f32 x : {-2.4f, -1.2f, 0.0f, 1.2f, 2.4f}) {
+            SCOPED_TRACE(x);
+            const cVec bossAt{x, 0, kBossZ};
+            const cVec heroAt{x, 0, kHeroZ};
+            cScenario::moveObjPos(boss, bossAt.x, 0, bossAt.z, kPi);
+            cScenario::moveObjPos(hero, heroAt.x, 0, heroAt.z, VecHeading(heroAt, bossAt));
+            if (!hero->heldWeapon) {
+                cOmWeapon* club = nullptr;
+                for (cObj* object : objArray) {
+                    auto* weapon = dynamic_cast<cOmWeapon*>(object);
+                    club = weapon && weapon->objId == kClub && !weapon->isReleased() ? weapon : club;
+                }
+                ASSERT_NE(club, nullptr);
+                club->setPos(heroAt + cVec{0, cOmWeapon::kRestHeight, 0.4f});
+                for (int frame = 0; frame < 120 && !hero->heldWeapon; ++frame) {
+                    WholeGame::hold({.buttons = frame % 8 < 3 ? Flags<Button>(Button::Circle) : Flags<Button>{}});
+                    game.run(1);
+                }
+                ASSERT_NE(hero->heldWeapon.get(), nullptr) << "he takes the club at his feet";
+                WholeGame::hold({});
+                game.run(20);
+            }
+            cScenario::moveObjPos(hero, heroAt.x, 0, heroAt.z, VecHeading(heroAt, bossAt));
+            const s32 before = boss->vital;
+            for (int frame = 0; frame < 64; ++frame) {
+                cScenario::moveObjPos(boss, bossAt.x, 0, bossAt.z, kPi);
+                WholeGame::hold({.buttons = frame % 32 < 4 ? Flags<Button>(Button::Triangle) : Flags<Button>{}});
+                game.run(1);
+            }
+            WholeGame::hold({});
+            EXPECT_LT(boss->vital, before) << "the heavy blows find him";
+        }
     });
 }
 

@@ -39,10 +39,11 @@ constexpr f32 kHighLook = 3.5f;
 // The room's door, in its south wall, and where one arrives through it.
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
 constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
-// A step ahead and to the left of one who comes in, facing him, where the camera behind him shows it: it tells how
-// the final boss is fought. Its area stops short of where he arrives, so that the club at his feet offers its "Pick
-// up" first. Farther aside the camera would not show it.
-constexpr Stance kBoard{{-2.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
+// Ahead and to the left of one who comes in, facing him, where the camera behind him shows it: it tells how the
+// final boss is fought. Its area stops short of where he arrives, so that the club at his feet offers its "Pick up"
+// first. It stands off the way from the door to the south of his ring, where he comes to the hero who waits by the
+// door: a blow finds nobody across the board, and nearer that way it stood between the two as they fought.
+constexpr Stance kBoard{{-4.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
 
@@ -76,7 +77,8 @@ constexpr Placement kFinalBossPlacement{
 // Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
 // wherever he floats on the ring, and whole heals about the room's middle. His lunge and his sweeps reach some nine
 // units in from the ring: the heals lie well inside that, where a hero who steps away from him may take one. By the
-// door, clubs for one who comes in, the first at his feet, and whole heals along the wall on either side of the door:
+// door, clubs for one who comes in, the first at his feet, more where the fight by the door goes, so that one whose
+// club was knocked away finds another within a few steps, and whole heals along the wall on either side of the door:
 // his shots throw the hero there again and again, and he comes round to one who waits there, so that most of the fight
 // is by that wall. A newcomer's hand needs some ten heals to wear him down; while five items or more lie in the room
 // he summons no helpers, so that they come only once the fight has worn the hero down. Power gems, each of which makes
@@ -85,10 +87,18 @@ constexpr Placement kFinalBossPlacement{
 constexpr eObjId kClub = 0x375;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr eObjId kPowerGem = 0x3df;
-constexpr cVec kClubsByTheDoor[] = {
-    kOwnersArrival + cVec{0, 0, 1.2f}, {-3, 0, -30}, {3, 0, -30}, {-5, 0, -27}, {5, 0, -27}};
-constexpr cVec kHealsByTheDoor[] = {{-2.5f, 0, -32.2f}, {2.5f, 0, -32.2f}, {-7, 0, -32.2f},
-                                    {7, 0, -32.2f},     {-12, 0, -32.2f},  {12, 0, -32.2f}};
+constexpr cVec kClubsByTheDoor[] = {kOwnersArrival + cVec{0, 0, 1.2f},
+                                    {-3, 0, -30},
+                                    {3, 0, -30},
+                                    {-5, 0, -27},
+                                    {5, 0, -27},
+                                    {-1.5f, 0, -28},
+                                    {1.5f, 0, -28},
+                                    {0, 0, -25.5f},
+                                    {-7.5f, 0, -29.5f},
+                                    {7.5f, 0, -29.5f}};
+constexpr cVec kHealsByTheDoor[] = {{-2.5f, 0, -32.2f}, {2.5f, 0, -32.2f}, {-4.8f, 0, -32.2f}, {4.8f, 0, -32.2f},
+                                    {-7, 0, -32.2f},    {7, 0, -32.2f},    {-12, 0, -32.2f},   {12, 0, -32.2f}};
 constexpr cVec kGemsByTheDoor[] = {{-9.5f, 0, -32.2f}, {9.5f, 0, -32.2f}};
 struct Round {
     eObjId objId;
