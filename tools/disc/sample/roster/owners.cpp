@@ -220,11 +220,10 @@ void addOwnersRoom(SampleDisc& disc) {
     // Two lines a page, as the message window holds.
     addRoomMessages(
         room, {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fight with a club.{button}{page}"
-               "Walk up to a club until it says Pick up,\nand take it with {circle}L.{button}{page}"
-               "Swing it with heavy blows, {triangle}I, pressed\nsteadily. {cross}K would throw it away.{button}{page}"
+               "Take a club here with {circle}L, and wait\nby this door: he comes to you.{button}{page}"
+               "Face him squarely, a step or two off, and\nswing heavy blows, {triangle}I, steadily.{button}{page}"
                "A hit knocks the club from your hands:\ntake it, or another, again with {circle}L.{button}{page}"
-               "Don't chase him round his ring: wait, and\nhe comes to you. Then keep close to him.{button}{page}"
-               "Face him squarely as you swing. Thrown\ndown, Q turns you round to face him again.{button}{page}"
+               "Thrown down, Q turns you round to face\nhim. Don't chase him round his ring.{button}{page}"
                "A red cup heals you whole; none is taken\nwith a club in hand: {cross}K throws it away.{button}{page}"
                "An orange gem makes your blows harder\nfor a while: take one, then your club.{button}"});
     room.enemies = {kFinalBossPlacement};
