@@ -370,7 +370,7 @@ TEST(CameraSight, TheBackRoomsTallThingsGiveWay) {
 TEST(CameraSight, TheArmsFistLyingOnTheGroundGivesWay) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(0x202, {0, 0, -10});
+        game.enterRoom(works::kYard, {0, 0, -10});
         cScenario::moveObjPos(Sys.player, 0, 0, 23, 0);
         cOm59* const lying = aFistLyingDown(game);
         ASSERT_NE(lying, nullptr);
@@ -426,7 +426,7 @@ TEST(CameraSight, TheFinalBossGrowsFaintByTheWall) {
 TEST(CameraSight, TheArmsColumnGivesWay) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(0x202, {0, 0, -10});
+        game.enterRoom(works::kYard, {0, 0, -10});
         Sys.eventFlags.set(EventFlag::EnemyAiOff);  // the arm does not strike
         cGameObj* arm = nullptr;
         for (cObj* const object : objbaseArray) {
@@ -446,7 +446,7 @@ TEST(CameraSight, TheArmsFistGivesWayWhereverItLies) {
         SCOPED_TRACE(fromArm);
         playWholeGame([&](WholeGame& game) {
             game.boot(sampleFiles());
-            game.enterRoom(0x202, {0, 0, -10});
+            game.enterRoom(works::kYard, {0, 0, -10});
             cScenario::moveObjPos(Sys.player, works::kArmPlace.x, 0, works::kArmPlace.z - fromArm, 0);
             cOm59* const lying = aFistLyingDown(game);
             ASSERT_NE(lying, nullptr);

@@ -14,10 +14,12 @@
 #include "rooms/r200.h"
 #include "scenario/progress/core_save.h"
 #include "scenario/prompt/action_button.h"
+#include "scenario/prompt/action_types.h"
 #include "scenario/scenario.h"
 #include "support/picture.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
+#include "ui/text/system_messages.h"
 
 namespace {
 
@@ -276,7 +278,7 @@ TEST(WorksYard, OneWhoKeepsStrikingFromTheSquareStaysOnItUnhurt) {
     });
 }
 
-// Each of the yard's red cups stands in the open: walked up to from any side, it offers to be picked up.
+// Each of the yard's red cups, walked up to from any side, offers its own "Pick up", not another thing's prompt.
 TEST(WorksYard, EachRedCupOffersItselfFromEverySide) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
@@ -289,7 +291,10 @@ TEST(WorksYard, EachRedCupOffersItselfFromEverySide) {
                 const cVec at = *cup->pos + away;
                 cScenario::moveObjPos(Sys.player, at.x, 0, at.z, std::atan2(-away.x, -away.z));
                 game.run(5);
-                EXPECT_TRUE(g_ActBtn.hasRequest()) << key << " from " << away.x << ", " << away.z;
+                EXPECT_TRUE(Cockpit->actButton.shown &&
+                            Cockpit->actButton.label ==
+                                system_message::kActionLabels + base::toNumber(eActType::PickUp))
+                    << key << " from " << away.x << ", " << away.z;
             }
         }
     });
