@@ -496,6 +496,30 @@ bool inPicture(const cVec& point) {
            screen.y < static_cast<f32>(DISPLAY_H);
 }
 
+// From the yellow square, where the yard's board sends one who fights the arm, the court's camera has him from the
+// knees up, the arm's raised fist and the arm's pivot in the picture together.
+TEST(CameraSight, TheCourtCameraFramesTheSquareAndTheRaisedFist) {
+    playWholeGame([](WholeGame& game) {
+        const cVec square{0, 0, works::kCourtSouth - 1};
+        game.boot(sampleFiles());
+        game.enterRoom(works::kYard, square, 0);
+        Sys.eventFlags.set(EventFlag::EnemyAiOff);  // the arm holds its fist up
+        game.run(90);
+        std::vector<const cOm59*> fists;
+        for (cObj* const object : objbaseArray) {
+            if (const auto* const fist = dynamic_cast<const cOm59*>(object)) {
+                fists.push_back(fist);
+            }
+        }
+        ASSERT_FALSE(fists.empty());
+        EXPECT_TRUE(inPicture(*Sys.player->pos + cVec{0, 0.5f, 0})) << "his legs";
+        EXPECT_TRUE(inPicture(works::kArmPlace + cVec{0, 1, 0})) << "the arm";
+        for (const cOm59* const fist : fists) {
+            EXPECT_TRUE(inPicture(fist->partPos(cOm59::kSpherePart))) << "a fist";
+        }
+    });
+}
+
 // A camera behind a hero with his back to the final boss, as far from him as the camera stands behind the hero,
 // stands within the boss's body: the four are taken away together, and come back once the hero faces him.
 TEST(CameraSight, TheFinalBossAndHisRidersGoWhileTheCameraIsInThem) {
