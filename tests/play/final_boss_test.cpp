@@ -13,8 +13,11 @@
 #include "platform/host/settings.h"
 #include "player/pl00.h"
 #include "roomobj/om_base.h"
+#include "roomobj/om_common.h"
+#include "roomobj/om_item.h"
 #include "roomobj/om_weapon.h"
 #include "rooms/roster_cues.h"
+#include "scenario/progress/core_save.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
@@ -24,6 +27,9 @@ namespace {
 
 constexpr f32 kRingRadius = 26;
 constexpr eObjId kClub = 0x375;
+constexpr eObjId kLauncher = 0x390;
+constexpr eObjId kWholeHeal = 0x3c0;
+constexpr s32 kShellBase = 500;  // the shell's own blow, before the hero's attack factor
 
 cEm00* finalBoss() {
     return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
@@ -64,6 +70,36 @@ void takeTheItems() {
     for (cObj* item : items) {
         ReleaseObj(item);
     }
+}
+
+std::vector<cOmWeapon*> weaponsLying() {
+    std::vector<cOmWeapon*> weapons;
+    for (cObj* object : objArray) {
+        auto* weapon = dynamic_cast<cOmWeapon*>(object);
+        if (weapon && !weapon->isReleased() && (weapon->objId == kClub || weapon->objId == kLauncher)) {
+            weapons.push_back(weapon);
+        }
+    }
+    return weapons;
+}
+
+int healsLeft() {
+    int count = 0;
+    for (const cObj* object : objbaseArray) {
+        const auto* item = dynamic_cast<const cOmItem*>(object);
+        count += item && item->objId == kWholeHeal && !item->isReleased() && !item->isGet() ? 1 : 0;
+    }
+    return count;
+}
+
+// Presses L in short taps until the hero holds a weapon.
+void takeAWeapon(WholeGame& game, pl00& hero) {
+    for (int frame = 0; frame < 120 && !hero.heldWeapon; ++frame) {
+        WholeGame::hold({.buttons = frame % 8 < 3 ? Flags<Button>(Button::Circle) : Flags<Button>{}});
+        game.run(1);
+    }
+    WholeGame::hold({});
+    game.run(20);
 }
 
 int livingRiders() {
@@ -194,6 +230,82 @@ TEST(FinalBoss, AClubSwungByTheDoorFindsHimWhereHeComesToTheHero) {
             WholeGame::hold({});
             EXPECT_LT(boss->vital, before) << "the heavy blows find him";
         }
+    });
+}
+
+// One who comes in finds a launcher at his feet, takes it with L as the board tells, and fires it with K at the final
+// boss, who comes to him by the door: every shell that finds him, from a step off or from across the room, takes its
+// full blow, many times a club's, and the launcher never runs out of them.
+TEST(FinalBoss, TheLauncherAtTheDoorWearsHimDownFromNearAndFar) {
+    playWholeGame([](WholeGame& game) {
+        platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
+        game.boot(sampleFiles());
+        cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
+        ASSERT_NE(boss, nullptr);
+        pl00* hero = Getplayer();
+        Sys.eventFlags.set(EventFlag::EnemyAiOff);
+        takeAWeapon(game, *hero);
+        ASSERT_NE(hero->heldWeapon.get(), nullptr);
+        ASSERT_EQ(hero->heldWeapon->objId, kLauncher) << "the weapon at the feet of one who comes in";
+        const s32 shell = base::toInt(HeroAttackFactor() * kShellBase);
+        for (const f32 away : {3.0f, 8.0f, 13.0f}) {
+            SCOPED_TRACE(away);
+            const cVec heroAt = roster::kOwnersArrival;
+            const cVec bossAt = heroAt + cVec{0, 0, away};
+            constexpr int kShots = 3;
+            boss->vital = boss->vitalMax;  // three ranges' shells would wear him out
+            const s32 before = boss->vital;
+            int hits = 0;
+            // The last shell still flies for a while after the last press.
+            for (int frame = 0; frame < (kShots + 1) * 45; ++frame) {
+                cScenario::moveObjPos(boss, bossAt.x, 0, bossAt.z, kPi);
+                if (frame % 45 == 0) {
+                    cScenario::moveObjPos(hero, heroAt.x, 0, heroAt.z, 0);
+                }
+                const bool press = frame < kShots * 45 && frame % 45 < 4;
+                WholeGame::hold({.buttons = press ? Flags<Button>(Button::Cross) : Flags<Button>{}});
+                const s32 last = boss->vital;
+                game.run(1);
+                hits += boss->vital <= last - shell ? 1 : 0;
+            }
+            WholeGame::hold({});
+            EXPECT_EQ(hits, kShots) << "each shell finds him with its whole blow";
+            EXPECT_LE(boss->vital, before - kShots * shell);
+            ASSERT_NE(hero->heldWeapon.get(), nullptr);
+            EXPECT_EQ(hero->heldWeapon->objId, kLauncher) << "it is still in his hands, with shells to come";
+        }
+    });
+}
+
+// A whole heal taken at full life gives money and is gone: none lies within reach of where the hero takes up a weapon
+// of the room, so that one whose weapon was knocked away, and who presses L by another at full life, loses no heal.
+TEST(FinalBoss, NoHealLiesWithinReachOfTheWeaponsInHisRoom) {
+    playWholeGame([](WholeGame& game) {
+        platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
+        game.boot(sampleFiles());
+        ASSERT_NE(meetTheFinalBoss(game, roster::kOwnersArrival), nullptr);
+        pl00* hero = Getplayer();
+        Sys.eventFlags.set(EventFlag::EnemyAiOff);
+        const int heals = healsLeft();
+        ASSERT_GE(heals, 8);
+        const s32 money = CoreSave.getGold();
+        constexpr f32 kWeaponReach = 1.9f;
+        for (cOmWeapon* weapon : weaponsLying()) {
+            const cVec at = *weapon->pos;
+            for (int side = 0; side < 4; ++side) {
+                const f32 bearing = kHalfPi * static_cast<f32>(side);
+                const cVec stand = at + cVec{std::sin(bearing), 0, std::cos(bearing)} * kWeaponReach;
+                cScenario::moveObjPos(hero, stand.x, 0, stand.z, VecHeading(stand, at));
+                for (int frame = 0; frame < 40; ++frame) {
+                    hero->vital = hero->vitalMax;
+                    WholeGame::hold({.buttons = frame % 8 < 3 ? Flags<Button>(Button::Circle) : Flags<Button>{}});
+                    game.run(1);
+                }
+                WholeGame::hold({});
+                EXPECT_EQ(healsLeft(), heals) << "by the weapon at " << at.x << ", " << at.z << ", side " << side;
+            }
+        }
+        EXPECT_EQ(CoreSave.getGold(), money);
     });
 }
 

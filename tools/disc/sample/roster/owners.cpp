@@ -40,8 +40,8 @@ constexpr f32 kHighLook = 3.5f;
 constexpr Stance kOwnersDoor{{0, 0, kSouthWall + 1}, kPi};
 constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
 // Ahead and to the left of one who comes in, facing him, where the camera behind him shows it: it tells how the
-// final boss is fought. Its area stops short of where he arrives, so that the club at his feet offers its "Pick up"
-// first. It stands off the way from the door to the south of his ring, where he comes to the hero who waits by the
+// final boss is fought. Its area stops short of where he arrives, so that the launcher at his feet offers its "Pick
+// up" first. It stands off the way from the door to the south of his ring, where he comes to the hero who waits by the
 // door: a blow finds nobody across the board, and nearer that way it stood between the two as they fought.
 constexpr Stance kBoard{{-4.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
 constexpr u16 kBoardTrigger = 0;
@@ -77,29 +77,25 @@ constexpr Placement kFinalBossPlacement{
 // Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
 // wherever he floats on the ring, and whole heals about the room's middle. His lunge and his sweeps reach some nine
 // units in from the ring: the heals lie well inside that, where a hero who steps away from him may take one. By the
-// door, clubs for one who comes in, the first at his feet, more where the fight by the door goes, so that one whose
-// club was knocked away finds another within a few steps, and whole heals along the wall on either side of the door:
-// his shots throw the hero there again and again, and he comes round to one who waits there, so that most of the fight
-// is by that wall. A newcomer's hand needs some ten heals to wear him down; while five items or more lie in the room
-// he summons no helpers, so that they come only once the fight has worn the hero down. Power gems, each of which makes
-// the hero's blows half as hard again for twenty seconds, lie by the wall and among the middle's heals: a club swung
-// steadily at him does about 1000 in twenty seconds, 1500 with a gem, of his 6000.
+// door, launchers, the first at the feet of one who comes in, and clubs: his shots throw the hero there again and
+// again, and he comes round to one who waits there, so that most of the fight is by that wall, and one whose weapon was
+// knocked away finds another within a few steps. A launcher never runs out of shells, and each shell that finds him
+// takes some 600 of his 6000, from a step off or from across the room: fired steadily it wears him down within a
+// minute or so, a club in some six. Whole heals lie along the wall on either side of the door, none within reach of
+// where a weapon is taken: L takes a heal in reach as well, weapon in hand or not, and one taken at full life gives
+// only money. While five items or more lie in the room he summons no helpers, so that they come only once the fight
+// has worn the hero down. Power gems, each of which makes the hero's blows half as hard again for twenty seconds, lie
+// by the wall and among the middle's heals.
 constexpr eObjId kClub = 0x375;
+constexpr eObjId kLauncher = 0x390;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr eObjId kPowerGem = 0x3df;
-constexpr cVec kClubsByTheDoor[] = {kOwnersArrival + cVec{0, 0, 1.2f},
-                                    {-3, 0, -30},
-                                    {3, 0, -30},
-                                    {-5, 0, -27},
-                                    {5, 0, -27},
-                                    {-1.5f, 0, -28},
-                                    {1.5f, 0, -28},
-                                    {0, 0, -25.5f},
-                                    {-7.5f, 0, -29.5f},
-                                    {7.5f, 0, -29.5f}};
-constexpr cVec kHealsByTheDoor[] = {{-2.5f, 0, -32.2f}, {2.5f, 0, -32.2f}, {-4.8f, 0, -32.2f}, {4.8f, 0, -32.2f},
-                                    {-7, 0, -32.2f},    {7, 0, -32.2f},    {-12, 0, -32.2f},   {12, 0, -32.2f}};
-constexpr cVec kGemsByTheDoor[] = {{-9.5f, 0, -32.2f}, {9.5f, 0, -32.2f}};
+constexpr cVec kLaunchersByTheDoor[] = {kOwnersArrival + cVec{0, 0, 1.2f}, {-2.5f, 0, -27.5f}, {2.5f, 0, -27.5f}};
+constexpr cVec kClubsByTheDoor[] = {{-1.5f, 0, -29}, {1.5f, 0, -29},  {-5, 0, -27},  {5, 0, -27},
+                                    {0, 0, -25.5f},  {-7.5f, 0, -28}, {7.5f, 0, -28}};
+constexpr cVec kHealsByTheDoor[] = {{-4.5f, 0, -32.2f}, {4.5f, 0, -32.2f}, {-6.5f, 0, -32.2f}, {6.5f, 0, -32.2f},
+                                    {-9, 0, -32.2f},    {9, 0, -32.2f},    {-12, 0, -32.2f},   {12, 0, -32.2f}};
+constexpr cVec kGemsByTheDoor[] = {{-10.5f, 0, -32.2f}, {10.5f, 0, -32.2f}};
 struct Round {
     eObjId objId;
     int count;
@@ -114,6 +110,10 @@ constexpr Round kRounds[] = {
 
 std::vector<RoomObject> armoury() {
     std::vector<RoomObject> all;
+    for (const cVec& at : kLaunchersByTheDoor) {
+        all.push_back(
+            {.objId = kLauncher, .position = at + cVec{0, cOmWeapon::kRestHeight, 0}, .rotation = {0, 0.3f, 0}});
+    }
     for (const cVec& at : kClubsByTheDoor) {
         all.push_back({.objId = kClub, .position = at + cVec{0, cOmWeapon::kRestHeight, 0}, .rotation = {0, 0.3f, 0}});
     }
@@ -218,14 +218,15 @@ void addOwnersRoom(SampleDisc& disc) {
                                               .lookHeight = kHighLook}));
     room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText), doorTrigger()};
     // Two lines a page, as the message window holds.
-    addRoomMessages(
-        room, {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fight with a club.{button}{page}"
-               "Take a club here with {circle}L, and wait\nby this door: he comes to you.{button}{page}"
-               "Face him squarely, a step or two off, and\nswing heavy blows, {triangle}I, steadily.{button}{page}"
-               "A hit knocks the club from your hands:\ntake it, or another, again with {circle}L.{button}{page}"
-               "Thrown down, Q turns you round to face\nhim. Don't chase him round his ring.{button}{page}"
-               "A red cup heals you whole; none is taken\nwith a club in hand: {cross}K throws it away.{button}{page}"
-               "An orange gem makes your blows harder\nfor a while: take one, then your club.{button}"});
+    addRoomMessages(room,
+                    {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fire a launcher.{button}{page}"
+                     "Take a launcher here with {circle}L, and\nwait by this door: he comes to you.{button}{page}"
+                     "Face him, near or from afar, and fire\nat him with {cross}K, again and again.{button}{page}"
+                     "A hit knocks it from your hands: take\nit, or a club, again with {circle}L.{button}{page}"
+                     "A club swung with {triangle}I hurts him too,\nbut takes six times as long.{button}{page}"
+                     "Thrown down, Q turns you round to face\nhim. Don't chase him round his ring.{button}{page}"
+                     "{circle}L by a red cup heals you whole; at\nfull life it gives only money: wait.{button}{page}"
+                     "An orange gem makes your blows harder\nfor a while: take one, then your weapon.{button}"});
     room.enemies = {kFinalBossPlacement};
     room.objects = armoury();
     addBanks(disc);
