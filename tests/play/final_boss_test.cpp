@@ -58,6 +58,15 @@ cEm00* meetTheFinalBoss(WholeGame& game, const cVec& at) {
     return finalBoss();
 }
 
+// The same with a hero who takes no harm and foes who stand still, by the door where one comes in.
+cEm00* meetTheFinalBossUnhurtAndStill(WholeGame& game) {
+    platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
+    game.boot(sampleFiles());
+    cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
+    Sys.eventFlags.set(EventFlag::EnemyAiOff);
+    return boss;
+}
+
 // Every item that lies in the room is taken away, as the hero takes them.
 void takeTheItems() {
     std::vector<cObj*> items;
@@ -190,12 +199,9 @@ TEST(FinalBoss, TheHerosBlowsFindHim) {
 // between them to take the blow. The room's board stood on that way, and the blows of a hero behind it went nowhere.
 TEST(FinalBoss, AClubSwungByTheDoorFindsHimWhereHeComesToTheHero) {
     playWholeGame([](WholeGame& game) {
-        platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
-        game.boot(sampleFiles());
-        cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
+        cEm00* boss = meetTheFinalBossUnhurtAndStill(game);
         ASSERT_NE(boss, nullptr);
         pl00* hero = Getplayer();
-        Sys.eventFlags.set(EventFlag::EnemyAiOff);
         constexpr f32 kHeroZ = -30.5f;
         constexpr f32 kBossZ = -27.5f;
         for (const f32 x : {-2.4f, -1.2f, 0.0f, 1.2f, 2.4f}) {
@@ -238,12 +244,9 @@ TEST(FinalBoss, AClubSwungByTheDoorFindsHimWhereHeComesToTheHero) {
 // full blow, many times a club's, and the launcher never runs out of them.
 TEST(FinalBoss, TheLauncherAtTheDoorWearsHimDownFromNearAndFar) {
     playWholeGame([](WholeGame& game) {
-        platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
-        game.boot(sampleFiles());
-        cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
+        cEm00* boss = meetTheFinalBossUnhurtAndStill(game);
         ASSERT_NE(boss, nullptr);
         pl00* hero = Getplayer();
-        Sys.eventFlags.set(EventFlag::EnemyAiOff);
         takeAWeapon(game, *hero);
         ASSERT_NE(hero->heldWeapon.get(), nullptr);
         ASSERT_EQ(hero->heldWeapon->objId, kLauncher) << "the weapon at the feet of one who comes in";
@@ -281,11 +284,8 @@ TEST(FinalBoss, TheLauncherAtTheDoorWearsHimDownFromNearAndFar) {
 // of the room, so that one whose weapon was knocked away, and who presses L by another at full life, loses no heal.
 TEST(FinalBoss, NoHealLiesWithinReachOfTheWeaponsInHisRoom) {
     playWholeGame([](WholeGame& game) {
-        platform::settings().debugBits[0] = base::toNumber(DebugFlag::NoDamage);
-        game.boot(sampleFiles());
-        ASSERT_NE(meetTheFinalBoss(game, roster::kOwnersArrival), nullptr);
+        ASSERT_NE(meetTheFinalBossUnhurtAndStill(game), nullptr);
         pl00* hero = Getplayer();
-        Sys.eventFlags.set(EventFlag::EnemyAiOff);
         const int heals = healsLeft();
         ASSERT_GE(heals, 8);
         const s32 money = CoreSave.getGold();
