@@ -56,23 +56,25 @@ struct TutorialPage {
     const char* text;
 };
 
+// Each button is named with its key beside it, as the yard's boards and the README name them.
 constexpr TutorialPage kTutorialPages[system_message::kTutorialPageCount] = {
     {"Moving",
-     "{left-stick}Up walks; left and right turn.\n{l1}Turns you around.\n\nThe radar shows what is near:\nred dots are "
+     "{left-stick}W walks; A and D turn.\n{l1}Q turns you around.\n\nThe radar shows what is near:\nred dots are "
      "enemies."},
     {"Fighting",
-     "{square}Again and again: a combo.\n{triangle}{cross}Single, heavier blows.\n\nStun an enemy, then press "
-     "{circle}\nto finish the job."},
+     "{square}J again and again: a combo.\n{triangle}{cross}I, K: single, heavier blows.\n\nStun an enemy, then "
+     "press\n{circle}L to finish the job."},
     {"Dodging",
-     "{right-stick}Up ducks a high blow.\n{right-stick}Left or right steps aside.\n{right-stick}Down flips "
-     "back.\n\nFight well, and the level rises."},
+     "{right-stick}T ducks a high blow.\n{right-stick}F or H steps aside.\n{right-stick}G flips back.\n\nFight "
+     "well, and the level rises."},
     {"Tension",
-     "Blows and taunts fill the bar\nunder your health.\n\n{r2}Lets it loose when it is full:\nfor a while, nothing "
-     "hurts you."},
+     "Blows and taunts fill the bar\nunder your health.\n\n{r2}3 lets it loose when it is full:\nfor a while, "
+     "nothing hurts you."},
     {"The roulette",
-     "{r1}Opens the reel, and rolls it.\n{circle}Takes the highlighted move.\n\nMoves cost orbs, which sit\nabove your "
-     "health."},
-    {"Weapons", "{circle}Picks up what lies about.\n\n{square}{triangle}Swing it while it lasts.\n{cross}Throws it."},
+     "{r1}E opens the reel, and rolls it.\n{circle}L takes the highlighted move.\n\nMoves cost orbs, which "
+     "sit\nabove your health."},
+    {"Weapons",
+     "{circle}L picks up what lies about.\n\n{square}{triangle}J, I swing it while it lasts.\n{cross}K throws it."},
 };
 
 // The lists' lengths share no factor, so no name comes twice.
