@@ -88,7 +88,7 @@ Blob extraPage(const Words& words) {
         {ButtonIcon::R2, Word::Tension},       {ButtonIcon::L1, Word::TurnAround},  {ButtonIcon::L2, Word::Taunt}};
     ElementSet set;
     addFullScreen(set, art::kSolid).color(tint(6, 8, 16)).z(0);
-    addPlate(set, {kPlateEntry, words.slot}, 96, 60, 320, 330);
+    addPlate(set, {kPlateEntry, words.slot}, 96, 60, 320, 345);
     addWord(set, words(Word::Controls), kScreenCentreX, 90, wordWidth(36), 36).z(3);
     for (u32 row = 0; row < std::size(kControls); ++row) {
         const f32 y = 134 + 30 * static_cast<f32>(row);
