@@ -77,10 +77,11 @@ constexpr Placement kFinalBossPlacement{
 // Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
 // wherever he floats on the ring, and whole heals about the room's middle. His lunge and his sweeps reach some nine
 // units in from the ring: the heals lie well inside that, where a hero who steps away from him may take one. By the
-// door, launchers, the first at the feet of one who comes in, and clubs: his shots throw the hero there again and
-// again, and he comes round to one who waits there, so that most of the fight is by that wall, and one whose weapon was
-// knocked away finds another within a few steps. A launcher never runs out of shells, and each shell that finds him
-// takes some 600 of his 6000, from a step off or from across the room: fired steadily it wears him down within a
+// door, launchers only, the first at the feet of one who comes in: his shots throw the hero there again and again, and
+// he comes round to one who waits there, so that most of the fight is by that wall, and one whose weapon was knocked
+// away finds another within a few steps. A club lying there took the L of one who reached for a launcher, and the K
+// that the board tells him to fire with threw it away. A launcher never runs out of shells, and each shell that finds
+// him takes some 600 of his 6000, from a step off or from across the room: fired steadily it wears him down within a
 // minute or so, a club in some six. Whole heals lie along the wall on either side of the door, none within reach of
 // where a weapon is taken: L takes a heal in reach as well, weapon in hand or not, and one taken at full life gives
 // only money. While five items or more lie in the room he summons no helpers, so that they come only once the fight
@@ -90,9 +91,16 @@ constexpr eObjId kClub = 0x375;
 constexpr eObjId kLauncher = 0x390;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr eObjId kPowerGem = 0x3df;
-constexpr cVec kLaunchersByTheDoor[] = {kOwnersArrival + cVec{0, 0, 1.2f}, {-2.5f, 0, -27.5f}, {2.5f, 0, -27.5f}};
-constexpr cVec kClubsByTheDoor[] = {{-1.5f, 0, -29}, {1.5f, 0, -29},  {-5, 0, -27},  {5, 0, -27},
-                                    {0, 0, -25.5f},  {-7.5f, 0, -28}, {7.5f, 0, -28}};
+constexpr cVec kLaunchersByTheDoor[] = {kOwnersArrival + cVec{0, 0, 1.2f},
+                                        {-2.5f, 0, -27.5f},
+                                        {2.5f, 0, -27.5f},
+                                        {-1.5f, 0, -29},
+                                        {1.5f, 0, -29},
+                                        {-5, 0, -27},
+                                        {5, 0, -27},
+                                        {0, 0, -25.5f},
+                                        {-7.5f, 0, -28},
+                                        {7.5f, 0, -28}};
 constexpr cVec kHealsByTheDoor[] = {{-4.5f, 0, -32.2f}, {4.5f, 0, -32.2f}, {-6.5f, 0, -32.2f}, {6.5f, 0, -32.2f},
                                     {-9, 0, -32.2f},    {9, 0, -32.2f},    {-12, 0, -32.2f},   {12, 0, -32.2f}};
 constexpr cVec kGemsByTheDoor[] = {{-10.5f, 0, -32.2f}, {10.5f, 0, -32.2f}};
@@ -113,9 +121,6 @@ std::vector<RoomObject> armoury() {
     for (const cVec& at : kLaunchersByTheDoor) {
         all.push_back(
             {.objId = kLauncher, .position = at + cVec{0, cOmWeapon::kRestHeight, 0}, .rotation = {0, 0.3f, 0}});
-    }
-    for (const cVec& at : kClubsByTheDoor) {
-        all.push_back({.objId = kClub, .position = at + cVec{0, cOmWeapon::kRestHeight, 0}, .rotation = {0, 0.3f, 0}});
     }
     for (const cVec& at : kHealsByTheDoor) {
         all.push_back({.objId = kWholeHeal, .position = at + cVec{0, cOmItem::kRestHeight, 0}});
@@ -222,7 +227,7 @@ void addOwnersRoom(SampleDisc& disc) {
                     {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fire a launcher.{button}{page}"
                      "Take a launcher here with {circle}L, and\nwait by this door: he comes to you.{button}{page}"
                      "Face him, near or from afar, and fire\nat him with {cross}K, again and again.{button}{page}"
-                     "A hit knocks it from your hands: take\nit, or a club, again with {circle}L.{button}{page}"
+                     "A hit knocks it from your hands: take\nit, or another, again with {circle}L.{button}{page}"
                      "A club swung with {triangle}I hurts him too,\nbut takes six times as long.{button}{page}"
                      "Thrown down, Q turns you round to face\nhim. Don't chase him round his ring.{button}{page}"
                      "{circle}L by a red cup heals you whole; at\nfull life it gives only money: wait.{button}{page}"
