@@ -189,8 +189,9 @@ Blob battleList() {
     set.number(3, 250, 386, 12, 16).id(91).z(3);
     set.number(3, 210, 386, 12, 16).id(92).z(3);
     set.sprite(picture(kWordReel), 390, 382, 48, 14).id(93).z(3);
-    set.sprite(art::kSolid, 110, 386, 2, 14).id(94).z(3);
-    set.sprite(art::kSolid, 230, 386, 2, 14).id(95).z(3);
+    // A slanted stroke between each number and its greatest, where an upright one read as a bar.
+    set.sprite(art::kSolid, 110, 386, 2, 16).id(94).turn(0.4f).z(3);
+    set.sprite(art::kSolid, 230, 386, 2, 16).id(95).turn(0.4f).z(3);
     set.sprite(picture(kWordLocked), 300, 404, 64, 14).id(96).z(3);
     // 97 to 103: the scroll bar
     // Its arrows point the way that the list may scroll: up over it, down under it.
