@@ -241,6 +241,41 @@ TEST_F(Holds, AHeroWhoStrugglesAtOnceBreaksThePlainGrabUnharmed) {
     }
 }
 
+// A hero seized while his own blow's hit window is open takes the grab's throttle only at the grab's own cue: one
+// who struggles breaks free unharmed, as he does from a stand, and one left alone is throttled once.
+TEST_F(Holds, TheGrabsThrottleWaitsForItsCueWhenHeIsSeizedMidBlow) {
+    for (const bool struggle : {false, true}) {
+        SCOPED_TRACE(struggle ? "struggling" : "left alone");
+        reset();
+        CoreSave.setGameLevel(1);
+        cEm00* enemy = holder();
+        enemy->setPos({4, 0, 1});  // out of the blow's reach
+        for (int frame = 0; frame < 60 && !hero->inWindow(PlWindow::HitA); ++frame) {
+            play(1, {frame % 2 == 0 ? Flags<PadButton>(PadButton::Square) : Flags<PadButton>()});
+        }
+        ASSERT_TRUE(hero->mode == PlMode::Normal && hero->inWindow(PlWindow::HitA)) << "his blow's hit window";
+        enemy->setPos({0, 0, -1});  // he seizes the hero from behind, where the blow does not reach
+        enemy->rot.y = 0;
+        enemy->setAction(Em00Action::Hold77);
+        ASSERT_TRUE(hero->setCatchAct(enemy, 2));
+        std::vector<s16> lives;
+        for (int frame = 0; frame < 200 && caught(); ++frame) {
+            const auto push = frame % 8 < 4 ? PadButton::LeftStickLeft : PadButton::LeftStickRight;
+            play(1, {struggle && frame % 4 < 2 ? Flags<PadButton>(push) : Flags<PadButton>()});
+            if (frame == 0) {
+                ASSERT_TRUE(enemy->isIn(Em00Action::Hold77)) << "he holds on";
+            }
+            if (lives.empty() || lives.back() != hero->vital) {
+                lives.push_back(hero->vital);
+            }
+        }
+        EXPECT_EQ(lives.front(), hero->vitalMax) << "nothing in the grab's first frame";
+        EXPECT_EQ(lives.size(), struggle ? 1u : 2u) << "life " << hero->vital;
+        g_EmManage.ReleaseEmAll();
+        play(1);
+    }
+}
+
 TEST_F(Holds, TheReservedTypesChangeNothing) {
     cEm00* enemy = holder();
     EXPECT_FALSE(hero->setCatchAct(enemy, 42));

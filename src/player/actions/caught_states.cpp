@@ -310,6 +310,9 @@ void pl00::beginCaughtPhase(const CaughtRow& row, const CaughtPhase& phase, bool
     } else {
         phaseMotion(phase.motion, phase.blend);
     }
+    // The phase's hits come at its own motion's windows. Until that motion has played a frame the word still holds
+    // the windows of the motion before, such as the hit window of a blow that he was swinging when he was seized.
+    motSeqFlag = {};
     if (phase.follow > 0) {
         escapeWait = phase.follow;
     }
