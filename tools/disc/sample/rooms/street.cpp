@@ -149,7 +149,8 @@ void addStreet(SampleDisc& disc) {
         room,
         MessageTexts{
             {kNotice, "TONIGHT: our champion takes all comers!\nHe has never struck back, and never lost.{button}"},
-            {kGreeting, "A new face! Welcome to Velnori.{pause 70}"},
+            {kGreeting,
+             "A new face! Welcome to Velnori. Before a\nfight, see the SKILLS stall by the square.{pause 70}"},
             {kAboutCoals, "Keep clear of the bonfire.\nThose coals have felled bigger men.{pause 70}"},
             {kAboutShrine, "And touch the blue shrine before you go.\nIt remembers how far you have come.{pause 70}"},
             {kAboutPurse, "The keeper gives a newcomer " + std::to_string(kWelcomePurse) +
