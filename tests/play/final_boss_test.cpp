@@ -18,10 +18,12 @@
 #include "roomobj/om_weapon.h"
 #include "rooms/roster_cues.h"
 #include "scenario/progress/core_save.h"
+#include "scenario/prompt/action_types.h"
 #include "scenario/scenario.h"
 #include "support/program.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
+#include "ui/text/system_messages.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ constexpr eObjId kClub = 0x375;
 constexpr eObjId kLauncher = 0x390;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr s32 kShellBase = 500;  // the shell's own blow, before the hero's attack factor
+constexpr u16 kBoardPrompt = system_message::kActionLabels + base::toNumber(eActType::Check);
 
 cEm00* finalBoss() {
     return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
@@ -282,7 +285,8 @@ TEST(FinalBoss, TheLauncherAtTheDoorWearsHimDownFromNearAndFar) {
 
 // A whole heal taken at full life gives money and is gone: none lies within reach of where the hero takes up a weapon
 // of the room, so that one whose weapon was knocked away, and who presses L by another at full life, loses no heal.
-TEST(FinalBoss, NoHealLiesWithinReachOfTheWeaponsInHisRoom) {
+// Nor does the board's area: an L there reads its pages in the middle of the fight.
+TEST(FinalBoss, NoHealOrBoardLiesWithinReachOfTheWeaponsInHisRoom) {
     playWholeGame([](WholeGame& game) {
         ASSERT_NE(meetTheFinalBossUnhurtAndStill(game), nullptr);
         pl00* hero = Getplayer();
@@ -296,13 +300,16 @@ TEST(FinalBoss, NoHealLiesWithinReachOfTheWeaponsInHisRoom) {
                 const f32 bearing = kHalfPi * static_cast<f32>(side);
                 const cVec stand = at + cVec{std::sin(bearing), 0, std::cos(bearing)} * kWeaponReach;
                 cScenario::moveObjPos(hero, stand.x, 0, stand.z, VecHeading(stand, at));
+                bool boardOffered = false;
                 for (int frame = 0; frame < 40; ++frame) {
                     hero->vital = hero->vitalMax;
                     WholeGame::hold({.buttons = frame % 8 < 3 ? Flags<Button>(Button::Circle) : Flags<Button>{}});
                     game.run(1);
+                    boardOffered |= Cockpit->actButton.shown && Cockpit->actButton.label == kBoardPrompt;
                 }
                 WholeGame::hold({});
                 EXPECT_EQ(healsLeft(), heals) << "by the weapon at " << at.x << ", " << at.z << ", side " << side;
+                EXPECT_FALSE(boardOffered) << "by the weapon at " << at.x << ", " << at.z << ", side " << side;
             }
         }
         EXPECT_EQ(CoreSave.getGold(), money);

@@ -91,16 +91,18 @@ constexpr eObjId kClub = 0x375;
 constexpr eObjId kLauncher = 0x390;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr eObjId kPowerGem = 0x3df;
+// The board's side of the door has its launchers north and west of the board's area, where L by one lying at the
+// board's foot read the board's eight pages in the middle of the fight.
 constexpr cVec kLaunchersByTheDoor[] = {kOwnersArrival + cVec{0, 0, 1.2f},
-                                        {-2.5f, 0, -27.5f},
                                         {2.5f, 0, -27.5f},
-                                        {-1.5f, 0, -29},
                                         {1.5f, 0, -29},
-                                        {-5, 0, -27},
                                         {5, 0, -27},
+                                        {7.5f, 0, -28},
                                         {0, 0, -25.5f},
-                                        {-7.5f, 0, -28},
-                                        {7.5f, 0, -28}};
+                                        {-2.5f, 0, -25.8f},
+                                        {-6, 0, -26.5f},
+                                        {-9.5f, 0, -28.5f},
+                                        {-9.5f, 0, -26}};
 constexpr cVec kHealsByTheDoor[] = {{-4.5f, 0, -32.2f}, {4.5f, 0, -32.2f}, {-6.5f, 0, -32.2f}, {6.5f, 0, -32.2f},
                                     {-9, 0, -32.2f},    {9, 0, -32.2f},    {-12, 0, -32.2f},   {12, 0, -32.2f}};
 constexpr cVec kGemsByTheDoor[] = {{-10.5f, 0, -32.2f}, {10.5f, 0, -32.2f}};
