@@ -1,10 +1,12 @@
-// The end of the back lot's fight, in the whole program on the sample disc.
+// The back lot's fight and its end, in the whole program on the sample disc.
 #include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "core/objects/player_place.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "newcomer_fighter.h"
 #include "player/pl00.h"
 #include "rooms/r104.h"
 #include "scenario/progress/core_save.h"
@@ -99,6 +101,48 @@ TEST(BackLot, TheGangComesAfterTheArenaDeskHasOpenedTheFirstBattles) {
         EXPECT_TRUE(beatEveryoneUntil(
             game, [] { return g_EmManage.GetEm(kBands[1].front()) != nullptr; }, 900));
     });
+}
+
+// A newcomer at level 1 who fights the back lot's gang with combos, dodges a third of a second after a man beside him
+// starts a blow and wiggles the stick when he is grabbed, beats the whole gang one after another, its boss last, and
+// breaks every grab with his life as it was. His grabs come as he strikes, while his blow's hit window is still open.
+TEST(BackLot, ANewcomerWhoCombosDodgesAndStrugglesBeatsTheGang) {
+    using namespace backLot;
+    for (const int wait : {98, 112}) {  // two fights whose grabs come as he strikes
+        SCOPED_TRACE(wait);
+        NewcomerFighter newcomer({.reactFrames = 10});
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            ASSERT_EQ(CoreSave.getGameLevel(), 1);
+            game.enterRoom(kRoom, {0, 0, -10}, 0);
+            game.run(wait);
+            const pl00& hero = *Getplayer();
+            const auto held = [&] { return hero.mode == PlMode::Damage && hero.action >= PlDamageAction::FirstCaught; };
+            const auto bossDown = [] {
+                const cEmBase* boss = g_EmManage.GetEm(kBoss);
+                return boss && boss->vital <= 0;
+            };
+            int grabs = 0;
+            s16 lifeWhenGrabbed = 0;
+            int frame = 0;
+            for (; frame < 9000 && hero.vital > 0 && !bossDown(); ++frame) {
+                WholeGame::hold(newcomer.next(hero, mainEnemiesUp(), frame));
+                const bool wasHeld = held();
+                game.run(1);
+                if (held() && !wasHeld) {
+                    ++grabs;
+                    lifeWhenGrabbed = hero.vital;
+                }
+                if (wasHeld && !held()) {
+                    EXPECT_EQ(hero.vital, lifeWhenGrabbed) << "grab " << grabs << " at frame " << frame;
+                }
+            }
+            WholeGame::hold({});
+            EXPECT_TRUE(bossDown()) << "after " << frame << " frames, life " << hero.vital;
+            EXPECT_GT(hero.vital, hero.vitalMax / 5);
+            EXPECT_GT(grabs, 0);
+        });
+    }
 }
 
 // Whoever goes over the east edge lands in a walled pit: he can walk neither under the lot's ground, which has no

@@ -602,13 +602,7 @@ TEST(EnemyFights, ANewcomerWhoCombosAndDodgesClearsTheSandPit) {
             return std::ranges::all_of(kOneByOne, [](u8 member) { return cEmWrap(member).isDead(); });
         };
         for (; frame < 9000 && hero.vital > 0 && !cleared(); ++frame) {
-            std::vector<const cEmBase*> up;
-            for (const cEmBase& enemy : g_EmManage.enemies()) {
-                if (dynamic_cast<const cEm00*>(&enemy) && enemy.vital > 0) {
-                    up.push_back(&enemy);
-                }
-            }
-            WholeGame::hold(newcomer.next(hero, up, frame));
+            WholeGame::hold(newcomer.next(hero, mainEnemiesUp(), frame));
             game.run(1);
         }
         WholeGame::hold({});

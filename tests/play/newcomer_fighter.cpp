@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemy/em00/em00.h"
+#include "enemy/em_manage.h"
 #include "object/math/steering.h"
 #include "player/pl00.h"
 
@@ -40,8 +41,14 @@ platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vec
         }
     }
     wasAttacking_ = attackingNow;
-    if (blowComing && dodging_ == 0) {
+    if (blowComing && untilDodge_ < 0) {
+        untilDodge_ = style_.reactFrames;
+    }
+    if (untilDodge_ == 0 && dodging_ == 0) {
         dodging_ = kDodgeFrames;
+    }
+    if (untilDodge_ >= 0) {
+        --untilDodge_;
     }
     platform::ControllerInput input;
     const bool held =
@@ -63,4 +70,14 @@ platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vec
         }
     }
     return input;
+}
+
+std::vector<const cEmBase*> mainEnemiesUp() {
+    std::vector<const cEmBase*> up;
+    for (const cEmBase& enemy : g_EmManage.enemies()) {
+        if (dynamic_cast<const cEm00*>(&enemy) && enemy.vital > 0) {
+            up.push_back(&enemy);
+        }
+    }
+    return up;
 }

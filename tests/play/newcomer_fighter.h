@@ -18,6 +18,7 @@ struct NewcomerStyle {
     int pressFrames = 2;  // how long each press is held
     int heavyEvery = 6;   // every this many presses is a heavy blow
     bool wiggles = true;  // out of holds and dizziness
+    int reactFrames = 0;  // from seeing a foe start a blow to dodging it
     // Where he walks to reach `foe`: straight at him unless the room has a spot to keep out of.
     std::function<cVec(const cVec& hero, const cVec& foe)> goal = [](const cVec&, const cVec& foe) { return foe; };
 };
@@ -33,4 +34,8 @@ private:
     NewcomerStyle style_;
     std::set<const cEmBase*> wasAttacking_;
     int dodging_ = 0;
+    int untilDodge_ = -1;  // frames until he dodges the blow that he saw coming; -1: none
 };
+
+// The main enemies in the room who are still up: the foes that `NewcomerFighter::next` fights.
+std::vector<const cEmBase*> mainEnemiesUp();
