@@ -1,5 +1,5 @@
 // The room of the riders' owners, where the final boss fights alone from his ring. He has no death of his own, so this
-// room ends his fight once he has no hit points left: he and his riders fade away.
+// room ends his fight once he has no hit points left: he and his riders fade away, and the room says that he is beaten.
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "enemy/rider/em6b.h"
@@ -35,6 +35,7 @@ void runTheFight() {
         fade(boss->rider6c[1].get());
         script::wait(1);
     }
+    script::say(roster::kOwnersBeatenText);
 }
 
 }  // namespace

@@ -54,5 +54,8 @@ inline constexpr u16 kOwnersRoom = 0x201;
 enum Owner : u8 { kGunnerBearer, kPassengerBearer, kFinalBoss, kFalconer, kTameBird };
 inline constexpr f32 kRingRadius = 26;               // the final boss's, round the room's origin
 inline constexpr cVec kOwnersArrival{0, 0, -31.5f};  // facing north, a step inside the door
+// The room's own texts: its board's pages, and the word that his fight is won.
+inline constexpr u16 kOwnersBoardText = 0;
+inline constexpr u16 kOwnersBeatenText = 1;
 
 }  // namespace roster

@@ -23,6 +23,7 @@
 #include "support/program.h"
 #include "support/whole_game.h"
 #include "ui/cockpit/cockpit.h"
+#include "ui/text/message.h"
 #include "ui/text/system_messages.h"
 
 namespace {
@@ -316,6 +317,7 @@ TEST(FinalBoss, NoHealOrBoardLiesWithinReachOfTheWeaponsInHisRoom) {
     });
 }
 
+// Once he has no hit points left he and his riders fade away, and the room says that he is beaten.
 TEST(FinalBoss, HisRoomEndsTheFightOnceHeHasNoHitPointsLeft) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
@@ -330,6 +332,9 @@ TEST(FinalBoss, HisRoomEndsTheFightOnceHeHasNoHitPointsLeft) {
         ASSERT_TRUE(game.runUntil([] { return finalBoss() == nullptr; }, 300));
         EXPECT_EQ(g_EmManage.GetEmNum(0x26a), 0);
         EXPECT_EQ(livingRiders(), 0) << "his riders go with him";
+        EXPECT_TRUE(
+            game.runUntil([] { return Message.ckMessage(Message.getRoomMessNo(roster::kOwnersBeatenText)); }, 30))
+            << "the room says that he is beaten";
     });
 }
 

@@ -45,7 +45,7 @@ constexpr Stance kOwnersFromYard{kOwnersArrival, 0};
 // door: a blow finds nobody across the board, and nearer that way it stood between the two as they fought.
 constexpr Stance kBoard{{-4.4f, 0, kOwnersArrival.z + 1.9f}, kPi};
 constexpr u16 kBoardTrigger = 0;
-constexpr u16 kBoardText = 0;
+constexpr u16 kBoardText = kOwnersBoardText;
 
 // The door answers only one who stands in its doorway and faces it squarely. The final boss's shots throw the hero
 // against this wall again and again, where the club knocked from his hands lies by him: one who gets up there turned
@@ -233,7 +233,8 @@ void addOwnersRoom(SampleDisc& disc) {
                      "A club swung with {triangle}I hurts him too,\nbut takes six times as long.{button}{page}"
                      "Thrown down, Q turns you round to face\nhim. Don't chase him round his ring.{button}{page}"
                      "{circle}L by a red cup heals you whole; at\nfull life it gives only money: wait.{button}{page}"
-                     "An orange gem makes your blows harder\nfor a while: take one, then your weapon.{button}"});
+                     "An orange gem makes your blows harder\nfor a while: take one, then your weapon.{button}",
+                     "THE OWNER OF THE RIDERS IS BEATEN\nHe and his riders are gone.{button}"});
     room.enemies = {kFinalBossPlacement};
     room.objects = armoury();
     addBanks(disc);
