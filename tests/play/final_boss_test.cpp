@@ -34,6 +34,7 @@ constexpr eObjId kLauncher = 0x390;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr s32 kShellBase = 500;  // the shell's own blow, before the hero's attack factor
 constexpr u16 kBoardPrompt = system_message::kActionLabels + base::toNumber(eActType::Check);
+constexpr s32 kForAsLongAsATestLasts = 1 << 24;  // frames
 
 cEm00* finalBoss() {
     return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
@@ -68,6 +69,9 @@ cEm00* meetTheFinalBossUnhurtAndStill(WholeGame& game) {
     game.boot(sampleFiles());
     cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
     Sys.eventFlags.set(EventFlag::EnemyAiOff);
+    // That flag does not hold him back: he stays on his ring and chooses no move of his own while the enemies' wait
+    // runs.
+    g_EmManage.SetGroupWait(kForAsLongAsATestLasts);
     return boss;
 }
 
