@@ -321,6 +321,33 @@ TEST(FinalBoss, NoHealOrBoardLiesWithinReachOfTheWeaponsInHisRoom) {
     });
 }
 
+// Each thing to take in his room lies more than twice the reach of L from every other, so that wherever the hero
+// stands, L takes the one that he went to: where heals, a gem and launchers lay a step or two apart, an L meant for a
+// launcher took a heal, and a heal taken at full life is lost for money.
+TEST(FinalBoss, EachThingToTakeInHisRoomLiesApartFromTheOthers) {
+    playWholeGame([](WholeGame& game) {
+        ASSERT_NE(meetTheFinalBossUnhurtAndStill(game), nullptr);
+        constexpr f32 kReach = 2;  // of L, from the hero's feet, for a weapon and an item alike
+        std::vector<cVec> things;
+        for (const cOmWeapon* weapon : weaponsLying()) {
+            things.push_back(*weapon->pos);
+        }
+        for (const cObj* object : objbaseArray) {
+            const auto* item = dynamic_cast<const cOmItem*>(object);
+            if (item && !item->isReleased() && !item->isGet()) {
+                things.push_back(*item->pos);
+            }
+        }
+        ASSERT_GE(things.size(), 30u);
+        for (size_t i = 0; i < things.size(); ++i) {
+            for (size_t j = i + 1; j < things.size(); ++j) {
+                EXPECT_GT(kelVu0MagnitudeXZ(things[i], things[j]), 2 * kReach)
+                    << things[i].x << ", " << things[i].z << " and " << things[j].x << ", " << things[j].z;
+            }
+        }
+    });
+}
+
 // Once he has no hit points left he and his riders fade away, and the room says that he is beaten.
 TEST(FinalBoss, HisRoomEndsTheFightOnceHeHasNoHitPointsLeft) {
     playWholeGame([](WholeGame& game) {

@@ -130,7 +130,7 @@ TEST(OwnersRoom, TheFinalBossesAuraStaysFewHoweverLongTheFight) {
 TEST(OwnersRoom, APowerGemsRingsLieAtTheHerosFeetAndLastAsLongAsItsPowerUp) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {-9.5f, 0, -31.8f}, kPi);
+        game.enterRoom(roster::kOwnersRoom, {-12.4f, 0, -32.2f}, kPi);
         pl00* hero = Getplayer();
         const auto rings = [&] {
             int count = 0;
