@@ -9,6 +9,11 @@
 
 namespace {
 
+// Before the final boss first moves against him, one who has just come in, or just continued, has this long to look
+// round and take up the launcher at his feet: from across the room a volley of the boss's or a pair of his rider's
+// shots found the hero within two or three seconds of his arrival, before one who had never seen the room could act.
+constexpr s32 kFirstLookFrames = 180;  // six seconds
+
 cEm00* finalBoss() {
     return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
 }
@@ -42,6 +47,7 @@ void runTheFight() {
 
 extern "C" void R201Init() {
     script::setUpBossBars(script::BossBar::Boss | script::BossBar::Last);  // the riders and the final boss
+    g_EmManage.SetGroupWait(kFirstLookFrames);
     script::start(runTheFight);
     script::addContributedCues();
 }

@@ -604,7 +604,7 @@ TEST(CameraSight, TheFinalBossIsInViewFromTheDoorAndRoundHisRing) {
         game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
         auto* const boss = dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
         ASSERT_NE(boss, nullptr);
-        Sys.eventFlags.set(EventFlag::EnemyAiOff);
+        g_EmManage.SetGroupWait(1 << 24);  // he chooses no move of his own while the test lasts
         game.run(40);
         EXPECT_TRUE(inPicture(*boss->pos)) << "his feet, from the door";
         EXPECT_TRUE(inPicture(*boss->getPart(16)->pos)) << "his head, from the door";

@@ -34,6 +34,7 @@ constexpr eObjId kLauncher = 0x390;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr s32 kShellBase = 500;  // the shell's own blow, before the hero's attack factor
 constexpr u16 kBoardPrompt = system_message::kActionLabels + base::toNumber(eActType::Check);
+constexpr s32 kForAsLongAsATestLasts = 1 << 24;  // frames
 
 cEm00* finalBoss() {
     return dynamic_cast<cEm00*>(g_EmManage.GetEm(roster::kFinalBoss));
@@ -68,6 +69,9 @@ cEm00* meetTheFinalBossUnhurtAndStill(WholeGame& game) {
     game.boot(sampleFiles());
     cEm00* boss = meetTheFinalBoss(game, roster::kOwnersArrival);
     Sys.eventFlags.set(EventFlag::EnemyAiOff);
+    // That flag does not hold him back: he stays on his ring and chooses no move of his own while the enemies' wait
+    // runs.
+    g_EmManage.SetGroupWait(kForAsLongAsATestLasts);
     return boss;
 }
 
@@ -314,6 +318,33 @@ TEST(FinalBoss, NoHealOrBoardLiesWithinReachOfTheWeaponsInHisRoom) {
             }
         }
         EXPECT_EQ(CoreSave.getGold(), money);
+    });
+}
+
+// Each thing to take in his room lies more than twice the reach of L from every other, so that wherever the hero
+// stands, L takes the one that he went to: where heals, a gem and launchers lay a step or two apart, an L meant for a
+// launcher took a heal, and a heal taken at full life is lost for money.
+TEST(FinalBoss, EachThingToTakeInHisRoomLiesApartFromTheOthers) {
+    playWholeGame([](WholeGame& game) {
+        ASSERT_NE(meetTheFinalBossUnhurtAndStill(game), nullptr);
+        constexpr f32 kReach = 2;  // of L, from the hero's feet, for a weapon and an item alike
+        std::vector<cVec> things;
+        for (const cOmWeapon* weapon : weaponsLying()) {
+            things.push_back(*weapon->pos);
+        }
+        for (const cObj* object : objbaseArray) {
+            const auto* item = dynamic_cast<const cOmItem*>(object);
+            if (item && !item->isReleased() && !item->isGet()) {
+                things.push_back(*item->pos);
+            }
+        }
+        ASSERT_GE(things.size(), 30u);
+        for (size_t i = 0; i < things.size(); ++i) {
+            for (size_t j = i + 1; j < things.size(); ++j) {
+                EXPECT_GT(kelVu0MagnitudeXZ(things[i], things[j]), 2 * kReach)
+                    << things[i].x << ", " << things[i].z << " and " << things[j].x << ", " << things[j].z;
+            }
+        }
     });
 }
 

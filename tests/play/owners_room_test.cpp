@@ -13,6 +13,7 @@
 #include "enemy/rider/em66.h"
 #include "enemy/rider/em6b.h"
 #include "enemy/rider/em6c.h"
+#include "game/game.h"
 #include "object/math/steering.h"
 #include "object/parts.h"
 #include "player/pl00.h"
@@ -68,7 +69,36 @@ TEST(OwnersRoom, TheFinalBossFightsAloneAndComesRoundToTheHero) {
                 Getplayer()->vital = Getplayer()->vitalMax;
                 return kelVu0MagnitudeXZ(*boss->pos, *Getplayer()->pos) < 10;
             },
-            900));
+            1200))
+            << "within some forty seconds, six of which he leaves the one who came in to look round";
+    });
+}
+
+// One who has just come in, or just continued after a game over, has some seconds to look round before the final boss
+// moves against him, where from across the room a volley of his, or his rider's pair of shots, found an idle hero
+// within three seconds; after that the fight goes on as ever. A continue brings the hero back with his whole life.
+TEST(OwnersRoom, OneWhoComesInOrContinuesHasSomeSecondsBeforeTheFirstShot) {
+    constexpr int kFirstLook = 180;  // six seconds
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        game.enterRoom(roster::kOwnersRoom, roster::kOwnersArrival);
+        for (const char* how : {"come in", "continued", "continued again"}) {
+            SCOPED_TRACE(how);
+            pl00* hero = Getplayer();
+            ASSERT_NE(hero, nullptr);
+            EXPECT_EQ(hero->vital, hero->vitalMax);
+            const s16 whole = hero->vital;
+            game.run(kFirstLook);
+            EXPECT_EQ(hero->vital, whole) << "unhurt while he looks round";
+            EXPECT_TRUE(game.runUntil([&] { return hero->vital < whole; }, 900)) << "then the fight begins";
+            hero->vital = 0;
+            hero->start(PlDeathAction::Collapse);
+            for (int press = 0; press < 200 && Game.state == cGame::State::GameLoop; ++press) {
+                game.tap(Button::Circle);  // CONTINUE, the first choice
+                game.runUntil([] { return Game.state != cGame::State::GameLoop; }, 4);
+            }
+            ASSERT_TRUE(game.runUntilPlaying(roster::kOwnersRoom));
+        }
     });
 }
 
@@ -100,7 +130,7 @@ TEST(OwnersRoom, TheFinalBossesAuraStaysFewHoweverLongTheFight) {
 TEST(OwnersRoom, APowerGemsRingsLieAtTheHerosFeetAndLastAsLongAsItsPowerUp) {
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        game.enterRoom(roster::kOwnersRoom, {-9.5f, 0, -31.8f}, kPi);
+        game.enterRoom(roster::kOwnersRoom, {-12.4f, 0, -32.2f}, kPi);
         pl00* hero = Getplayer();
         const auto rings = [&] {
             int count = 0;

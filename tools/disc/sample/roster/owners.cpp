@@ -75,37 +75,42 @@ constexpr Placement kFinalBossPlacement{
     .objId = 0x26a, .position = {0, 0, kRingRadius}, .angle = kPi, .setNo = kFinalBoss};
 
 // Within his ring, for the final boss's fight: clubs, which strike many times as hard as a fist, one some steps from
-// wherever he floats on the ring, and whole heals about the room's middle. His lunge and his sweeps reach some nine
-// units in from the ring: the heals lie well inside that, where a hero who steps away from him may take one. By the
-// door, launchers only, the first at the feet of one who comes in: his shots throw the hero there again and again, and
-// he comes round to one who waits there, so that most of the fight is by that wall, and one whose weapon was knocked
-// away finds another within a few steps. A club lying there took the L of one who reached for a launcher, and the K
-// that the board tells him to fire with threw it away. A launcher never runs out of shells, and each shell that finds
-// him takes some 600 of his 6000, from a step off or from across the room: fired steadily it wears him down within a
-// minute or so, a club in some six. Whole heals lie along the wall on either side of the door, none within reach of
-// where a weapon is taken: L takes a heal in reach as well, weapon in hand or not, and one taken at full life gives
-// only money. While five items or more lie in the room he summons no helpers, so that they come only once the fight
-// has worn the hero down. Power gems, each of which makes the hero's blows half as hard again for twenty seconds, lie
-// by the wall and among the middle's heals.
+// wherever he floats on the ring, whole heals about the room's middle and power gems halfway out to his ring. His
+// lunge and his sweeps reach some nine units in from the ring: the heals lie well inside that, where a hero who steps
+// away from him may take one. By the door, launchers only, the first at the feet of one who comes in: his shots throw
+// the hero there again and again, and he comes round to one who waits there, so that most of the fight is by that
+// wall, and one whose weapon was knocked away finds another within a few steps. A club lying there took the L of one
+// who reached for a launcher, and the K that the board tells him to fire with threw it away. A launcher never runs out
+// of shells, and each shell that finds him takes some 600 of his 6000, from a step off or from across the room: fired
+// steadily it wears him down within a minute or so, a club in some six. Whole heals and power gems, each of which makes
+// the hero's blows half as hard again for twenty seconds, lie along the wall on either side of the door. While five
+// items or more lie in the room he summons no helpers, so that they come only once the fight has worn the hero down.
 constexpr eObjId kClub = 0x375;
 constexpr eObjId kLauncher = 0x390;
 constexpr eObjId kWholeHeal = 0x3c0;
 constexpr eObjId kPowerGem = 0x3df;
-// The board's side of the door has its launchers north and west of the board's area, where L by one lying at the
-// board's foot read the board's eight pages in the middle of the fight.
+// Each thing to take lies this far from every other, more than twice the reach within which L takes one, so that
+// wherever the hero stands, L takes the one thing that he went to: where a heal, a gem and launchers lay a step or two
+// apart, an L meant for one took another, and a heal taken at full life is lost for money. The board's area keeps as
+// far from each as that reach, where L read its pages in the middle of the fight.
+constexpr f32 kApart = 4.5f;
+constexpr f32 kByTheWall = kSouthWall + 1.4f;
+constexpr f32 kFirstRow = kByTheWall + kApart;
+constexpr f32 kSecondRow = kFirstRow + kApart;
+// West of the door the first row begins beyond the board, which stands there before one who comes in.
 constexpr cVec kLaunchersByTheDoor[] = {kOwnersArrival + cVec{0, 0, 1.2f},
-                                        {2.5f, 0, -27.5f},
-                                        {1.5f, 0, -29},
-                                        {5, 0, -27},
-                                        {7.5f, 0, -28},
-                                        {0, 0, -25.5f},
-                                        {-2.5f, 0, -25.8f},
-                                        {-6, 0, -26.5f},
-                                        {-10, 0, -27.5f},
-                                        {-9.5f, 0, -26}};
-constexpr cVec kHealsByTheDoor[] = {{-4.5f, 0, -32.2f}, {4.5f, 0, -32.2f}, {-6.5f, 0, -32.2f}, {6.5f, 0, -32.2f},
-                                    {-9, 0, -32.2f},    {9, 0, -32.2f},    {-12, 0, -32.2f},   {12, 0, -32.2f}};
-constexpr cVec kGemsByTheDoor[] = {{-10.5f, 0, -32.2f}, {10.5f, 0, -32.2f}};
+                                        {4.6f, 0, kFirstRow},
+                                        {9.1f, 0, kFirstRow},
+                                        {13.6f, 0, kFirstRow},
+                                        {-8.9f, 0, kFirstRow},
+                                        {-13.4f, 0, kFirstRow},
+                                        {-2.3f, 0, kSecondRow},
+                                        {2.3f, 0, kSecondRow},
+                                        {6.9f, 0, kSecondRow},
+                                        {-6.9f, 0, kSecondRow}};
+constexpr cVec kHealsByTheDoor[] = {
+    {4.6f, 0, kByTheWall}, {13.6f, 0, kByTheWall}, {-8.9f, 0, kByTheWall}, {-17.9f, 0, kByTheWall}};
+constexpr cVec kGemsByTheDoor[] = {{9.1f, 0, kByTheWall}, {-13.4f, 0, kByTheWall}};
 struct Round {
     eObjId objId;
     int count;
@@ -113,9 +118,9 @@ struct Round {
     f32 firstBearing;  // in turns of the whole round
 };
 constexpr Round kRounds[] = {
-    {kClub, 12, 21, 0},
+    {kClub, 12, 19, 0},
     {kWholeHeal, 8, 9, 1.0f / 16},
-    {kPowerGem, 4, 9, 0},
+    {kPowerGem, 4, 15, 1.0f / 8},
 };
 
 std::vector<RoomObject> armoury() {
@@ -227,11 +232,11 @@ void addOwnersRoom(SampleDisc& disc) {
     // Two lines a page, as the message window holds.
     addRoomMessages(room,
                     {"THE OWNER OF THE RIDERS\nFists hardly hurt him: fire a launcher.{button}{page}"
-                     "Take a launcher here with {circle}L, and\nwait by this door: he comes to you.{button}{page}"
-                     "Face him, near or from afar, and fire\nat him with {cross}K, again and again.{button}{page}"
+                     "The brown sticks by this door are\nlaunchers: take one with {circle}L, and wait.{button}{page}"
+                     "He comes to you. Face him, and fire\nat him with {cross}K, again and again.{button}{page}"
                      "A hit knocks it from your hands: take\nit, or another, again with {circle}L.{button}{page}"
                      "A club swung with {triangle}I hurts him too,\nbut takes six times as long.{button}{page}"
-                     "Thrown down, Q turns you round to face\nhim. Don't chase him round his ring.{button}{page}"
+                     "A throw leaves you facing away from him:\nQ turns you round; the radar shows him.{button}{page}"
                      "{circle}L by a red cup heals you whole; at\nfull life it gives only money: wait.{button}{page}"
                      "An orange gem makes your blows harder\nfor a while: take one, then your weapon.{button}",
                      "THE OWNER OF THE RIDERS IS BEATEN\nHe and his riders are gone.{button}"});
