@@ -27,6 +27,11 @@ constexpr f32 kWallHeight = 3.5f;
 constexpr f32 kWallThickness = 0.5f;
 // Round the ring, the ground that only the camera reaches.
 constexpr f32 kOutskirts = 16;
+// The arena's outer wall, standing round the ring beyond the farthest that the camera stands behind a hero (5.6) and
+// above the ring's wall: where a side of the ring's wall gives way to the camera, the picture shows the arena's own
+// walls behind it rather than the town's street, and from inside the ring it stands over the wall like tiers of seats.
+constexpr f32 kOuterWallGap = 6.5f;
+constexpr f32 kOuterWallHeight = 8;
 constexpr f32 kFenceRadius = 8.5f;
 constexpr f32 kFenceHeight = 1.1f;
 constexpr int kSides = 24;
@@ -219,6 +224,11 @@ void addRing(SampleDisc& disc, const RingLook& look) {
         const cVec fenceTo = ringPoint(kFenceRadius, static_cast<f32>(side + 1) / kSides);
         set.collision.addWall(fenceTo, fenceFrom, kFenceHeight, {.layer = kFenceLayer});
         set.collision.addWall(fenceFrom, fenceTo, kFenceHeight, {.layer = kFenceLayer});
+        const f32 outerRadius = wall + kOuterWallGap;
+        const f32 outerReach = 1 + kWallThickness / outerRadius;  // its sides meet at their corners too
+        const cVec standsFrom = ringPoint(outerRadius, fromTurn) * outerReach;
+        const cVec standsTo = ringPoint(outerRadius, toTurn) * outerReach;
+        set.piece().panel(look.wall, standsTo, standsFrom - standsTo, {0, kOuterWallHeight, 0});
     }
     set.lamp({0, 8, 0}, {1, 0.95f, 0.85f}, wall + 6);
 
