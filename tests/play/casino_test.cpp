@@ -6,6 +6,7 @@
 #include "disc/sample/rooms/places.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "game/game.h"
 #include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
 #include "newcomer_fighter.h"
@@ -13,6 +14,7 @@
 #include "object/model/mesh.h"
 #include "player/pl00.h"
 #include "render/scroll_array.h"
+#include "roomobj/om_item.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
 #include "rooms/r006.h"
@@ -223,6 +225,47 @@ TEST(ArenaBattle, AHeroWhoFallsLosesTheBattle) {
         Getplayer()->vital = 0;
         ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
         EXPECT_FALSE(CoreSave.GetFightingRingClearFlag(2));
+    });
+}
+
+std::size_t healsLying() {
+    std::size_t count = 0;
+    for (cObj* object : objbaseArray) {
+        const auto* item = dynamic_cast<const cOmItem*>(object);
+        count += item && item->objId == 0x3c0 && item->ckGetEnable();
+    }
+    return count;
+}
+
+// The first ring's heals come out one for each man beaten, and a continue after a lost fight starts with none lying:
+// a heal taken at full life, which pays money instead, pays once for each man beaten, not once for each fight lost.
+TEST(ArenaBattle, TheFirstRingsHealsComeOutOneForEachManBeatenAndNotAgainForAContinue) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        chooseBattle(game, 0, 0x40);
+        game.run(120);
+        EXPECT_EQ(healsLying(), 0u) << "before any man is beaten";
+        for (std::size_t beaten = 1; beaten <= 2; ++beaten) {
+            auto* foe = static_cast<cEm00*>(foes().front());
+            foe->setAction(Em00Action::Stand);
+            foe->vital = 0;
+            ASSERT_TRUE(game.runUntil([&] { return foes().size() == 3 - beaten; }, 300));
+            game.run(60);
+            EXPECT_EQ(healsLying(), beaten);
+        }
+
+        const s32 gold = CoreSave.getGold();
+        Getplayer()->vital = 0;
+        ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
+        game.run(200);
+        game.tap(Button::Circle);  // continue
+        ASSERT_TRUE(game.runUntil([] { return Game.state != cGame::State::GameLoop; }, 600));
+        ASSERT_TRUE(game.runUntilPlaying(0x40));
+        game.run(120);
+        EXPECT_EQ(foes().size(), 3u) << "the battle again";
+        EXPECT_EQ(Getplayer()->vital, Getplayer()->vitalMax);
+        EXPECT_EQ(healsLying(), 0u) << "none lies for the taking at full life";
+        EXPECT_EQ(CoreSave.getGold(), gold);
     });
 }
 

@@ -59,14 +59,13 @@ constexpr f32 kRestingTurns[] = {0.5f, 0.25f, 0.75f};
 // fallen one was, which after a finishing hold is inside the hero, and would be one more to beat than the counter
 // shows.
 constexpr eObjId kRestingKinds[] = {0x200, 0x200, 0x200};
-// Between the seats, out of their reach, a whole heal each way for a hero who has beaten one and walks on to the next,
-// so that he meets each of the later two with his life whole; nothing remembers them taken, so that every visit finds
-// them.
+// Where the whole heals come out, one for each man beaten, the one nearest the hero (the ring's module keeps them until
+// then): between the seats, out of their reach, for a hero who walks on to the next, and behind each seat, by the wall,
+// where the fight with the man who sat there ends, so that a newcomer who has just beaten one finds a heal where he
+// stands before he goes looking for the next.
 constexpr eObjId kHeal = 0x3c0;
 constexpr f32 kHealRadius = 12;
 constexpr f32 kHealTurns[] = {0.375f, 0.625f};
-// And one behind each seat, by the wall, where the fight with the man who sat there ends: a newcomer who has just
-// beaten one finds a heal where he stands, before he goes looking for the next.
 constexpr f32 kSeatHealRadius = 15.2f;
 constexpr u8 kMostPlacedAtOnce = 5;
 
