@@ -69,6 +69,18 @@ constexpr f32 kHealTurns[] = {0.375f, 0.625f};
 constexpr f32 kSeatHealRadius = 15.2f;
 constexpr u8 kMostPlacedAtOnce = 5;
 
+// The three placed at the start in ring 0x42 rest by its wall like the first ring's, each getting up as the hero comes
+// within eight strides, on seats far enough apart that they come one at a time. Its first battle, the fifth, starts
+// the hero with a third of his life and asks for two of them: he meets them one by one, where three stood round him,
+// and the third sits on out of the fight. The ring's later battles bring their waves in fighting.
+struct RestingSeats {
+    f32 radius;
+    std::span<const f32> turns;
+};
+constexpr f32 kFifthBattleRingTurns[] = {0.3f, 0.5f, 0.7f};
+constexpr RestingSeats kFifthBattleRingSeats{10, kFifthBattleRingTurns};
+constexpr u16 kFifthBattleRing = 0x42;
+
 struct RingLook {
     u16 room;
     Finish wall;
@@ -111,6 +123,21 @@ std::set<u8> heldBackFor(u16 battle) {
 
 cVec ringPoint(f32 radius, f32 turn) {
     return {radius * std::sin(turn * 2 * kPi), 0, radius * std::cos(turn * 2 * kPi)};
+}
+
+// The plain men placed at the start sit down on the seats in turn.
+void seatAtRest(std::vector<Placement>& all, const RestingSeats& seats, std::span<const eObjId> kinds) {
+    std::size_t seat = 0;
+    for (Placement& person : all) {
+        if (person.flags.has(EmSetFlag::HeldBack) || seat >= seats.turns.size()) {
+            continue;
+        }
+        person.kind = kinds[seat % kinds.size()];
+        person.position = ringPoint(seats.radius, seats.turns[seat++]);
+        person.angle = std::atan2(-person.position.x, -person.position.z);
+        person.pattern = kRestingWaitType;
+        person.flags = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
+    }
 }
 
 // Those placed at the start stand round the far side; the held-back ones wait by the wall.
@@ -158,16 +185,9 @@ std::vector<Placement> sharedPlacement(u16 room) {
     }
     std::vector<Placement> all = opponents(held, 3, kPlainKinds);
     if (room == kFirstRing) {
-        std::size_t seat = 0;
-        for (Placement& person : all) {
-            if (!person.flags.has(EmSetFlag::HeldBack) && seat < std::size(kRestingTurns)) {
-                person.kind = kRestingKinds[seat];
-                person.position = ringPoint(kRestingRadius, kRestingTurns[seat++]);
-                person.angle = std::atan2(-person.position.x, -person.position.z);
-                person.pattern = kRestingWaitType;
-                person.flags = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
-            }
-        }
+        seatAtRest(all, {kRestingRadius, kRestingTurns}, kRestingKinds);
+    } else if (room == kFifthBattleRing) {
+        seatAtRest(all, kFifthBattleRingSeats, kPlainKinds);
     }
     return all;
 }
