@@ -488,15 +488,35 @@ namespace {
 
 // Fights as a newcomer does (strikes every 5 frames, every sixth a heavy blow) until the battle ends, he falls, or
 // `maxFrames` have passed.
-void fightAsANewcomer(WholeGame& game, RoomId ring, int maxFrames) {
+void fightAsANewcomer(WholeGame& game, RoomId ring, int maxFrames, NewcomerStyle style = {}) {
     const pl00& hero = *Getplayer();
-    NewcomerFighter newcomer;
+    NewcomerFighter newcomer(std::move(style));
     for (int frame = 0; frame < maxFrames && hero.vital > 0 && Sys.currentRoom == ring && !foes().empty(); ++frame) {
         const std::vector<cEmBase*> up = foes();
         WholeGame::hold(newcomer.next(hero, {up.begin(), up.end()}, frame));
         game.run(1);
     }
     WholeGame::hold({});
+}
+
+// The same newcomer as one who sits at the keys: after each burst of blows he strikes nothing for half a second, he
+// dodges only every other blow that he sees coming and a third of a second late, and once a man is beaten he takes a
+// heal when he is below three fifths of his life. He wins the first battle on each of these visits.
+TEST(ArenaBattle, ANewcomerWhoPausesBetweenBurstsAndTakesTheHealsWinsTheFirstBattle) {
+    constexpr RoomId kFirstRing = 0x40;
+    for (int visit = 0; visit < 4; ++visit) {
+        SCOPED_TRACE(visit);
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+            game.run(visit * 7);  // each visit meets other draws
+            chooseBattle(game, 0, kFirstRing);
+            fightAsANewcomer(game, kFirstRing, 12000,
+                             {.reactFrames = 10, .restFrames = 30, .dodgeEvery = 2, .healsBelow = 0.6f});
+            EXPECT_TRUE(foes().empty()) << foes().size() << " still up";
+            EXPECT_GT(Getplayer()->vital, 0);
+        });
+    }
 }
 
 // The first battle is a newcomer's: fighting as the README tells, he beats its three one by one and comes back to the
