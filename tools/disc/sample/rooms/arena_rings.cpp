@@ -1,6 +1,7 @@
 // The arena's rings, rooms 0x40, 0x41, 0x42, 0x4e and 0x4f: one round sand floor inside a stone wall, with an inner
 // fence that stands on collision layer 4 and scroll layer 4, which most battles take away. The opponents are placed
 // by battle: the entries that a battle's script brings in are held back.
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -69,17 +70,18 @@ constexpr f32 kHealTurns[] = {0.375f, 0.625f};
 constexpr f32 kSeatHealRadius = 15.2f;
 constexpr u8 kMostPlacedAtOnce = 5;
 
-// The three placed at the start in ring 0x42 rest by its wall like the first ring's, each getting up as the hero comes
-// within eight strides, on seats far enough apart that they come one at a time. Its first battle, the fifth, starts
-// the hero with a third of his life and asks for two of them: he meets them one by one, where three stood round him,
-// and the third sits on out of the fight. The ring's later battles bring their waves in fighting.
+// The three placed at the start in rings 0x41 and 0x42 rest by the wall like the first ring's, each getting up as the
+// hero comes within eight strides, on seats far enough apart that they come one at a time, where three stood round
+// him as he came in. Ring 0x41's first battle, the third, is the first whose script brings a man in fighting, ten
+// seconds in or once none is up. Ring 0x42's, the fifth, starts the hero with a third of his life and asks for two:
+// the third man sits on out of the fight. Both rings' later battles bring their waves in fighting.
 struct RestingSeats {
     f32 radius;
     std::span<const f32> turns;
 };
-constexpr f32 kFifthBattleRingTurns[] = {0.3f, 0.5f, 0.7f};
-constexpr RestingSeats kFifthBattleRingSeats{10, kFifthBattleRingTurns};
-constexpr u16 kFifthBattleRing = 0x42;
+constexpr f32 kSeatTurns[] = {0.3f, 0.5f, 0.7f};
+constexpr RestingSeats kSeats{10, kSeatTurns};
+constexpr u16 kRestingRings[] = {0x41, 0x42};
 
 struct RingLook {
     u16 room;
@@ -186,8 +188,8 @@ std::vector<Placement> sharedPlacement(u16 room) {
     std::vector<Placement> all = opponents(held, 3, kPlainKinds);
     if (room == kFirstRing) {
         seatAtRest(all, {kRestingRadius, kRestingTurns}, kRestingKinds);
-    } else if (room == kFifthBattleRing) {
-        seatAtRest(all, kFifthBattleRingSeats, kPlainKinds);
+    } else if (std::ranges::count(kRestingRings, room) != 0) {
+        seatAtRest(all, kSeats, kPlainKinds);
     }
     return all;
 }
