@@ -6,6 +6,7 @@
 #include "disc/sample/rooms/places.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "game/game.h"
 #include "minigame/arena/coliseum_record.h"
 #include "minigame/casino_work.h"
 #include "newcomer_fighter.h"
@@ -13,6 +14,7 @@
 #include "object/model/mesh.h"
 #include "player/pl00.h"
 #include "render/scroll_array.h"
+#include "roomobj/om_item.h"
 #include "rooms/r000.h"
 #include "rooms/r005.h"
 #include "rooms/r006.h"
@@ -223,6 +225,47 @@ TEST(ArenaBattle, AHeroWhoFallsLosesTheBattle) {
         Getplayer()->vital = 0;
         ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
         EXPECT_FALSE(CoreSave.GetFightingRingClearFlag(2));
+    });
+}
+
+std::size_t healsLying() {
+    std::size_t count = 0;
+    for (cObj* object : objbaseArray) {
+        const auto* item = dynamic_cast<const cOmItem*>(object);
+        count += item && item->objId == 0x3c0 && item->ckGetEnable();
+    }
+    return count;
+}
+
+// The first ring's heals come out one for each man beaten, and a continue after a lost fight starts with none lying:
+// a heal taken at full life, which pays money instead, pays once for each man beaten, not once for each fight lost.
+TEST(ArenaBattle, TheFirstRingsHealsComeOutOneForEachManBeatenAndNotAgainForAContinue) {
+    playWholeGame([](WholeGame& game) {
+        game.boot(sampleFiles());
+        chooseBattle(game, 0, 0x40);
+        game.run(120);
+        EXPECT_EQ(healsLying(), 0u) << "before any man is beaten";
+        for (std::size_t beaten = 1; beaten <= 2; ++beaten) {
+            auto* foe = static_cast<cEm00*>(foes().front());
+            foe->setAction(Em00Action::Stand);
+            foe->vital = 0;
+            ASSERT_TRUE(game.runUntil([&] { return foes().size() == 3 - beaten; }, 300));
+            game.run(60);
+            EXPECT_EQ(healsLying(), beaten);
+        }
+
+        const s32 gold = CoreSave.getGold();
+        Getplayer()->vital = 0;
+        ASSERT_TRUE(game.runUntil([] { return Sys.gameFlags.has(GameFlag::GameOver); }, 600));
+        game.run(200);
+        game.tap(Button::Circle);  // continue
+        ASSERT_TRUE(game.runUntil([] { return Game.state != cGame::State::GameLoop; }, 600));
+        ASSERT_TRUE(game.runUntilPlaying(0x40));
+        game.run(120);
+        EXPECT_EQ(foes().size(), 3u) << "the battle again";
+        EXPECT_EQ(Getplayer()->vital, Getplayer()->vitalMax);
+        EXPECT_EQ(healsLying(), 0u) << "none lies for the taking at full life";
+        EXPECT_EQ(CoreSave.getGold(), gold);
     });
 }
 
@@ -445,15 +488,35 @@ namespace {
 
 // Fights as a newcomer does (strikes every 5 frames, every sixth a heavy blow) until the battle ends, he falls, or
 // `maxFrames` have passed.
-void fightAsANewcomer(WholeGame& game, RoomId ring, int maxFrames) {
+void fightAsANewcomer(WholeGame& game, RoomId ring, int maxFrames, NewcomerStyle style = {}) {
     const pl00& hero = *Getplayer();
-    NewcomerFighter newcomer;
+    NewcomerFighter newcomer(std::move(style));
     for (int frame = 0; frame < maxFrames && hero.vital > 0 && Sys.currentRoom == ring && !foes().empty(); ++frame) {
         const std::vector<cEmBase*> up = foes();
         WholeGame::hold(newcomer.next(hero, {up.begin(), up.end()}, frame));
         game.run(1);
     }
     WholeGame::hold({});
+}
+
+// The same newcomer as one who sits at the keys: after each burst of blows he strikes nothing for half a second, he
+// dodges only every other blow that he sees coming and a third of a second late, and once a man is beaten he takes a
+// heal when he is below three fifths of his life. He wins the first battle on each of these visits.
+TEST(ArenaBattle, ANewcomerWhoPausesBetweenBurstsAndTakesTheHealsWinsTheFirstBattle) {
+    constexpr RoomId kFirstRing = 0x40;
+    for (int visit = 0; visit < 4; ++visit) {
+        SCOPED_TRACE(visit);
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            game.enterRoom(casino_hall::kRoom, casino_hall::kDeskFront, casino_hall::kDeskFacing);
+            game.run(visit * 7);  // each visit meets other draws
+            chooseBattle(game, 0, kFirstRing);
+            fightAsANewcomer(game, kFirstRing, 12000,
+                             {.reactFrames = 10, .restFrames = 30, .dodgeEvery = 2, .healsBelow = 0.6f});
+            EXPECT_TRUE(foes().empty()) << foes().size() << " still up";
+            EXPECT_GT(Getplayer()->vital, 0);
+        });
+    }
 }
 
 // The first battle is a newcomer's: fighting as the README tells, he beats its three one by one and comes back to the

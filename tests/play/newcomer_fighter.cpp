@@ -1,11 +1,14 @@
 #include "newcomer_fighter.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/objects/object_list.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
 #include "object/math/steering.h"
 #include "player/pl00.h"
+#include "roomobj/om_item.h"
 
 namespace {
 
@@ -18,6 +21,28 @@ f32 apart(const cVec& a, const cVec& b) {
     return std::sqrt(kelVu0MagnitudeSqXZ(a, b));
 }
 
+// A heal this near a foe is left lying: going for it would wake him, or bring him along.
+constexpr f32 kClearOfFoes = 8.5f;
+constexpr f32 kOnHeal = 0.6f;
+constexpr eObjId kHeals[] = {0x3c0, 0x3c1, 0x3c8, 0x3d1};  // whole, a fifth, three tenths and a half
+
+// The heal that lies nearest the hero, clear of every foe.
+const cOmItem* healToTake(const pl00& hero, const std::vector<const cEmBase*>& foes) {
+    const cOmItem* nearest = nullptr;
+    for (cObj* object : objbaseArray) {
+        const auto* item = dynamic_cast<const cOmItem*>(object);
+        if (!item || !item->ckGetEnable() || std::ranges::count(kHeals, item->objId) == 0) {
+            continue;
+        }
+        const bool clear =
+            std::ranges::none_of(foes, [&](const cEmBase* foe) { return apart(*foe->pos, *item->pos) < kClearOfFoes; });
+        if (clear && (!nearest || apart(*item->pos, *hero.pos) < apart(*nearest->pos, *hero.pos))) {
+            nearest = item;
+        }
+    }
+    return nearest;
+}
+
 bool attacking(const cEmBase& enemy) {
     const u8 action = enemy.action.number();
     return enemy.mode == EmMode::Normal && action >= base::toNumber(Em00Action::AttackSingle) &&
@@ -25,6 +50,11 @@ bool attacking(const cEmBase& enemy) {
 }
 
 }  // namespace
+
+bool NewcomerFighter::wantsHeal(const pl00& hero, const cEmBase* nearest) const {
+    return static_cast<f32>(hero.vital) < style_.healsBelow * static_cast<f32>(hero.vitalMax) &&
+           (!nearest || apart(*nearest->pos, *hero.pos) > kClearOfFoes);
+}
 
 platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vector<const cEmBase*>& foes, int frame) {
     const cEmBase* nearest = nullptr;
@@ -41,7 +71,7 @@ platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vec
         }
     }
     wasAttacking_ = attackingNow;
-    if (blowComing && untilDodge_ < 0) {
+    if (blowComing && untilDodge_ < 0 && blowsSeen_++ % style_.dodgeEvery == 0) {
         untilDodge_ = style_.reactFrames;
     }
     if (untilDodge_ == 0 && dodging_ == 0) {
@@ -59,12 +89,22 @@ platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vec
     } else if (dodging_ > 0) {
         --dodging_;
         input.rightY = -127;
+    } else if (const cOmItem* heal = wantsHeal(hero, nearest) ? healToTake(hero, foes) : nullptr) {
+        const f32 toward = VecHeading(*hero.pos, *heal->pos) - hero.camYaw;
+        if (apart(*heal->pos, *hero.pos) > kOnHeal) {
+            input.leftX = static_cast<s8>(-std::sin(toward) * 100);
+            input.leftY = static_cast<s8>(std::cos(toward) * 100);
+        } else if (frame % 4 < 2) {
+            input.buttons = platform::Button::Circle;
+        }
     } else if (nearest) {
         const f32 toward = VecHeading(*hero.pos, style_.goal(*hero.pos, *nearest->pos)) - hero.camYaw;
         input.leftX = static_cast<s8>(-std::sin(toward) * 100);
         input.leftY = static_cast<s8>(std::cos(toward) * 100);
-        const int beat = frame % (style_.strikeEvery * style_.heavyEvery);
-        if (apart(*nearest->pos, *hero.pos) < kReach && beat % style_.strikeEvery < style_.pressFrames) {
+        const int burst = style_.strikeEvery * style_.heavyEvery;
+        const int beat = frame % (burst + style_.restFrames);
+        if (apart(*nearest->pos, *hero.pos) < kReach && beat < burst &&
+            beat % style_.strikeEvery < style_.pressFrames) {
             input.buttons = beat / style_.strikeEvery == style_.heavyEvery - 1 ? platform::Button::Triangle
                                                                                : platform::Button::Square;
         }

@@ -1,6 +1,7 @@
 // The arena's rings, rooms 0x40, 0x41, 0x42, 0x4e and 0x4f: one round sand floor inside a stone wall, with an inner
 // fence that stands on collision layer 4 and scroll layer 4, which most battles take away. The opponents are placed
 // by battle: the entries that a battle's script brings in are held back.
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -27,6 +28,11 @@ constexpr f32 kWallHeight = 3.5f;
 constexpr f32 kWallThickness = 0.5f;
 // Round the ring, the ground that only the camera reaches.
 constexpr f32 kOutskirts = 16;
+// The arena's outer wall, standing round the ring beyond the farthest that the camera stands behind a hero (5.6) and
+// above the ring's wall: where a side of the ring's wall gives way to the camera, the picture shows the arena's own
+// walls behind it rather than the town's street, and from inside the ring it stands over the wall like tiers of seats.
+constexpr f32 kOuterWallGap = 6.5f;
+constexpr f32 kOuterWallHeight = 8;
 constexpr f32 kFenceRadius = 8.5f;
 constexpr f32 kFenceHeight = 1.1f;
 constexpr int kSides = 24;
@@ -54,16 +60,28 @@ constexpr f32 kRestingTurns[] = {0.5f, 0.25f, 0.75f};
 // fallen one was, which after a finishing hold is inside the hero, and would be one more to beat than the counter
 // shows.
 constexpr eObjId kRestingKinds[] = {0x200, 0x200, 0x200};
-// Between the seats, out of their reach, a whole heal each way for a hero who has beaten one and walks on to the next,
-// so that he meets each of the later two with his life whole; nothing remembers them taken, so that every visit finds
-// them.
+// Where the whole heals come out, one for each man beaten, the one nearest the hero (the ring's module keeps them until
+// then): between the seats, out of their reach, for a hero who walks on to the next, and behind each seat, by the wall,
+// where the fight with the man who sat there ends, so that a newcomer who has just beaten one finds a heal where he
+// stands before he goes looking for the next.
 constexpr eObjId kHeal = 0x3c0;
 constexpr f32 kHealRadius = 12;
 constexpr f32 kHealTurns[] = {0.375f, 0.625f};
-// And one behind each seat, by the wall, where the fight with the man who sat there ends: a newcomer who has just
-// beaten one finds a heal where he stands, before he goes looking for the next.
 constexpr f32 kSeatHealRadius = 15.2f;
 constexpr u8 kMostPlacedAtOnce = 5;
+
+// The three placed at the start in rings 0x41 and 0x42 rest by the wall like the first ring's, each getting up as the
+// hero comes within eight strides, on seats far enough apart that they come one at a time, where three stood round
+// him as he came in. Ring 0x41's first battle, the third, is the first whose script brings a man in fighting, ten
+// seconds in or once none is up. Ring 0x42's, the fifth, starts the hero with a third of his life and asks for two:
+// the third man sits on out of the fight. Both rings' later battles bring their waves in fighting.
+struct RestingSeats {
+    f32 radius;
+    std::span<const f32> turns;
+};
+constexpr f32 kSeatTurns[] = {0.3f, 0.5f, 0.7f};
+constexpr RestingSeats kSeats{10, kSeatTurns};
+constexpr u16 kRestingRings[] = {0x41, 0x42};
 
 struct RingLook {
     u16 room;
@@ -107,6 +125,21 @@ std::set<u8> heldBackFor(u16 battle) {
 
 cVec ringPoint(f32 radius, f32 turn) {
     return {radius * std::sin(turn * 2 * kPi), 0, radius * std::cos(turn * 2 * kPi)};
+}
+
+// The plain men placed at the start sit down on the seats in turn.
+void seatAtRest(std::vector<Placement>& all, const RestingSeats& seats, std::span<const eObjId> kinds) {
+    std::size_t seat = 0;
+    for (Placement& person : all) {
+        if (person.flags.has(EmSetFlag::HeldBack) || seat >= seats.turns.size()) {
+            continue;
+        }
+        person.kind = kinds[seat % kinds.size()];
+        person.position = ringPoint(seats.radius, seats.turns[seat++]);
+        person.angle = std::atan2(-person.position.x, -person.position.z);
+        person.pattern = kRestingWaitType;
+        person.flags = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
+    }
 }
 
 // Those placed at the start stand round the far side; the held-back ones wait by the wall.
@@ -154,16 +187,9 @@ std::vector<Placement> sharedPlacement(u16 room) {
     }
     std::vector<Placement> all = opponents(held, 3, kPlainKinds);
     if (room == kFirstRing) {
-        std::size_t seat = 0;
-        for (Placement& person : all) {
-            if (!person.flags.has(EmSetFlag::HeldBack) && seat < std::size(kRestingTurns)) {
-                person.kind = kRestingKinds[seat];
-                person.position = ringPoint(kRestingRadius, kRestingTurns[seat++]);
-                person.angle = std::atan2(-person.position.x, -person.position.z);
-                person.pattern = kRestingWaitType;
-                person.flags = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
-            }
-        }
+        seatAtRest(all, {kRestingRadius, kRestingTurns}, kRestingKinds);
+    } else if (std::ranges::count(kRestingRings, room) != 0) {
+        seatAtRest(all, kSeats, kPlainKinds);
     }
     return all;
 }
@@ -219,6 +245,11 @@ void addRing(SampleDisc& disc, const RingLook& look) {
         const cVec fenceTo = ringPoint(kFenceRadius, static_cast<f32>(side + 1) / kSides);
         set.collision.addWall(fenceTo, fenceFrom, kFenceHeight, {.layer = kFenceLayer});
         set.collision.addWall(fenceFrom, fenceTo, kFenceHeight, {.layer = kFenceLayer});
+        const f32 outerRadius = wall + kOuterWallGap;
+        const f32 outerReach = 1 + kWallThickness / outerRadius;  // its sides meet at their corners too
+        const cVec standsFrom = ringPoint(outerRadius, fromTurn) * outerReach;
+        const cVec standsTo = ringPoint(outerRadius, toTurn) * outerReach;
+        set.piece().panel(look.wall, standsTo, standsFrom - standsTo, {0, kOuterWallHeight, 0});
     }
     set.lamp({0, 8, 0}, {1, 0.95f, 0.85f}, wall + 6);
 
