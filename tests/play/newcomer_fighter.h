@@ -1,7 +1,7 @@
 // A newcomer's way of fighting, as the README tells it, played one frame at a time: he walks at the nearest foe who is
 // up, strikes on a steady beat with a heavy blow now and then while the foe is within reach, dodges back when a foe
 // beside him starts a blow (by how far he stands on the ground), and, if his style says so, wiggles the stick while
-// he is held or dizzy.
+// he is held or dizzy. He may pause between bursts of blows, as a player at the keys does.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,10 @@ struct NewcomerStyle {
     int heavyEvery = 6;   // every this many presses is a heavy blow
     bool wiggles = true;  // out of holds and dizziness
     int reactFrames = 0;  // from seeing a foe start a blow to dodging it
+    // A player at the keys strikes in bursts of this many presses (0: without end), then stands idle for `restFrames`,
+    // neither striking, walking nor dodging.
+    int burstPresses = 0;
+    int restFrames = 0;
     // Where he walks to reach `foe`: straight at him unless the room has a spot to keep out of.
     std::function<cVec(const cVec& hero, const cVec& foe)> goal = [](const cVec&, const cVec& foe) { return foe; };
 };
@@ -35,6 +39,8 @@ private:
     std::set<const cEmBase*> wasAttacking_;
     int dodging_ = 0;
     int untilDodge_ = -1;  // frames until he dodges the blow that he saw coming; -1: none
+    int pressesInBurst_ = 0;
+    int resting_ = 0;
 };
 
 // The main enemies in the room who are still up: the foes that `NewcomerFighter::next` fights.
