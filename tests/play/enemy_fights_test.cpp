@@ -691,7 +691,7 @@ TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
     constexpr u8 kMarked = kBrawler;
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
-        game.enterRoom(kRoom, {0, 0, -8});
+        game.enterRoom(kRoom, {0, 0, -5});
         callInTheWholeGang(game);
         auto* marked = dynamic_cast<cEm00*>(g_EmManage.GetEm(kMarked));
         ASSERT_NE(marked, nullptr);
@@ -828,9 +828,14 @@ constexpr const char* kToTheFourthWave =
 TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
     using namespace sparringHall;
     const Cut kCuts[] = {
-        {"the back lot's lookout comes first, alone, and poses once his blow has landed",
+        {"the back lot's lookout waits alone in the middle of the lot while the hero stands at the door",
          "104",
          "",
+         450,
+         {{backLot::kLookout, A::WaitPlaced}}},
+        {"and comes once the hero walks towards him, and poses once his blow has landed",
+         "104",
+         "200 - 0 127 0 0\n240 -\n",
          450,
          {{backLot::kLookout, A::EndPose}}},
         {"the hall's jumper waits on the balcony",
