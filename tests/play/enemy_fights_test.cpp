@@ -997,12 +997,19 @@ struct Round {
 };
 
 // Plays the round on the back lot's gang.
+constexpr s16 kPlainManVital = 74;  // on the first stage
+
 void playRound(WholeGame& game, const Round& round, Watcher& watcher, FightLog& log) {
     game.enterRoom(backLot::kRoom, round.hero);
     if (round.wholeGang) {
         callInTheWholeGang(game);
     }
-    *g_EmManage.GetEm(backLot::kLookout)->pos = round.foe;
+    cEmBase& foe = *g_EmManage.GetEm(backLot::kLookout);
+    *foe.pos = round.foe;
+    // He takes the blows of a whole round: once the lot's module has lowered his hit points for a newcomer's first
+    // fight, in its first frame, he gets a plain man's again.
+    game.run(1);
+    foe.vitalMax = foe.vital = kPlainManVital;
     for (int frame = 0; frame < round.frames; ++frame) {
         keepHeroStanding();
         if (round.heat) {
