@@ -229,17 +229,18 @@ std::vector<Placement> gang() {
 
 // Heals lie along the walls, away from where the bands stand, for a hero who steps out of the fight to take them: the
 // first beside the board that tells what they are, one a few steps east of where the first man meets him, a whole one
-// south of the middle wall, far from where the boss comes
-// in, for the hero to take before he meets him, and whole ones along the north wall, where the boss fights: two of them
-// a few steps either side of where he comes in, so that one is near wherever the fight with him goes. Two clubs lie by
-// the west wall, north of the middle wall: a club strikes several times as hard as a fist, and the boss has five times
-// a plain man's hit points.
+// south of the middle wall, far from where the boss comes in, for the hero to take before he meets him, and whole ones
+// along the north wall, where the boss fights: two of them a few steps either side of where he comes in, so that one
+// is near wherever the fight with him goes. Two clubs lie in the north-west corner, past the sparring hall's door: a
+// club strikes several times as hard as a fist, and the boss has five times a plain man's hit points. A plain man
+// fetches a club that lies within 10 of him, so they lie farther than that from where the first man fights, who would
+// otherwise leave a newcomer to fetch one and come back with it.
 std::vector<RoomObject> lotItems() {
     constexpr eObjId kClub = 0x375;
     constexpr f32 kClubRest = cOmWeapon::kRestHeight;
     return {
-        {.objId = kClub, .position = {-8.8f, kClubRest, 3.5f}, .rotation = {0, 0.3f, 0}},
-        {.objId = kClub, .position = {-8.8f, kClubRest, 7}, .rotation = {0, 0.3f, 0}},
+        {.objId = kClub, .position = {-9, kClubRest, 10.2f}, .rotation = {0, 0.3f, 0}},
+        {.objId = kClub, .position = {-9, kClubRest, 11.3f}, .rotation = {0, 0.3f, 0}},
         {.objId = 0x3c1, .position = {-7.2f, 0.5f, -6.4f}, .breakKey = "LOTHEAL1"},
         {.objId = 0x3c8, .position = {7.5f, 0.5f, -9}, .breakKey = "LOTHEAL2"},
         {.objId = 0x3c0, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
