@@ -263,8 +263,8 @@ void addBackLot(SampleDisc& disc) {
     room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText)};
     // How a newcomer beats the gang, which his first fight teaches him otherwise; and, since a hero who squares up to
     // a foe is offered nothing to pick up, how he takes a cup.
-    addRoomMessages(room, {"THE GANG\nThey come one at a time. Keep striking:\n"
-                           "press {square}J again as each blow lands.\nStop, and he strikes back.{button}{page}"
+    addRoomMessages(room, {"THE GANG\nOne at a time. Keep striking: press {square}J\n"
+                           "again as each blow lands, or he strikes back.{button}{page}"
                            "RED CUPS\nA red cup heals you, but not mid-fight.{button}{page}"
                            "Step clear of your foe, walk up to one until\n"
                            "it says Pick up, and take it with {circle}L.{button}"});
