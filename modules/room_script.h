@@ -174,10 +174,15 @@ inline bool roomIsDown() {
     return true;
 }
 
-// Brings in each band once the one before it is down, with whoever it called to its side.
-inline void callInBands(std::span<const std::span<const u8>> bands) {
+// Brings in each band once the one before it is down, with whoever it called to its side. `called` sees each band as it
+// stands in the room, those whom the room's set-up placed included.
+inline void callInBands(std::span<const std::span<const u8>> bands,
+                        void (*called)(std::span<const u8> band) = nullptr) {
     for (const std::span<const u8> band : bands) {
         callIn(band);
+        if (called) {
+            called(band);
+        }
         waitUntil([&] { return allDown(band) && roomIsDown(); });
     }
 }

@@ -1,6 +1,8 @@
 // The back lot behind the street, where the first gang waits.
 #include "rooms/r104.h"
 
+#include <algorithm>
+
 #include "room_script.h"
 #include "scenario/door/door.h"
 #include "scenario/room_table.h"
@@ -29,6 +31,19 @@ void goWhereChosen() {
     }
 }
 
+// A member of a newcomer's first fights has no more hit points than the lot allows him. It is done each time he comes
+// in, since the room's set-up gives one who comes again his kind's hit points at most, his wounds kept.
+void lowerHitPoints(std::span<const u8> band) {
+    for (const u8 member : band) {
+        cEmBase* const man = g_EmManage.GetEm(member);
+        const s16 most = kMemberVital[member];
+        if (man && most > 0 && man->vitalMax > most) {
+            man->vitalMax = most;
+            man->vital = std::min(man->vital, most);
+        }
+    }
+}
+
 // The gang comes band by band; beating the whole of it clears the first stage, and the map shows the way on. A member
 // counts as down once he is beaten, whether he has left the room or not.
 void watchTheGang() {
@@ -36,7 +51,7 @@ void watchTheGang() {
     if (*beaten != 0) {
         return;
     }
-    script::callInBands(kBands);
+    script::callInBands(kBands, lowerHitPoints);
     *beaten = 1;
     CoreSave.setClearStage(kFirstStage);
     g_Sce->waitEventStartOk();

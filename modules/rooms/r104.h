@@ -29,6 +29,10 @@ inline constexpr u8 kThirdBand[] = {kRearGuard};
 inline constexpr u8 kFourthBand[] = {kBrawler};
 inline constexpr u8 kLastBand[] = {kBoss};
 inline constexpr std::span<const u8> kBands[] = {kFirstBand, kSecondBand, kThirdBand, kFourthBand, kLastBand};
+// The first two are a newcomer's first fights, so they have fewer hit points than the 74 of a plain man of the first
+// stage: the first goes down in a few bursts of blows, and the climb runs on through the second to the full men, the
+// brawler and the boss. In the order of the members; 0: as many as the kind's own.
+inline constexpr s16 kMemberVital[kMemberCount] = {30, 0, 0, 50, 0, 0};
 // Whether a member is placed in the lot at all.
 inline constexpr bool isPlaced(u8 member) {
     return member != kDodger && member < kMemberCount;

@@ -6,6 +6,7 @@
 #include "core/objects/player_place.h"
 #include "enemy/em00/em00.h"
 #include "enemy/em_manage.h"
+#include "enemy/em_wrap.h"
 #include "newcomer_fighter.h"
 #include "player/pl00.h"
 #include "rooms/r104.h"
@@ -108,7 +109,7 @@ TEST(BackLot, TheGangComesAfterTheArenaDeskHasOpenedTheFirstBattles) {
 // breaks every grab with his life as it was. His grabs come as he strikes, while his blow's hit window is still open.
 TEST(BackLot, ANewcomerWhoCombosDodgesAndStrugglesBeatsTheGang) {
     using namespace backLot;
-    for (const int wait : {98, 112}) {  // two fights whose grabs come as he strikes
+    for (const int wait : {98, 118}) {  // two fights whose grabs come as he strikes
         SCOPED_TRACE(wait);
         NewcomerFighter newcomer({.reactFrames = 10});
         playWholeGame([&](WholeGame& game) {
@@ -141,6 +142,55 @@ TEST(BackLot, ANewcomerWhoCombosDodgesAndStrugglesBeatsTheGang) {
             EXPECT_TRUE(bossDown()) << "after " << frame << " frames, life " << hero.vital;
             EXPECT_GT(hero.vital, hero.vitalMax / 5);
             EXPECT_GT(grabs, 0);
+        });
+    }
+}
+
+// Where a newcomer heads for on the way to `foe`: round the nearer end of the lot's middle wall when it stands between
+// them, as one who sees it does, rather than into it.
+cVec roundTheMiddleWall(const cVec& hero, const cVec& foe) {
+    constexpr f32 kWestEnd = -6.7f;  // its ends, and a body's width beyond them
+    constexpr f32 kEastEnd = -1.3f;
+    constexpr f32 kLine = 2.3f;
+    if ((hero.z < kLine) == (foe.z < kLine)) {
+        return foe;
+    }
+    const f32 along = (kLine - hero.z) / (foe.z - hero.z);
+    const f32 x = hero.x + along * (foe.x - hero.x);
+    if (x < kWestEnd || x > kEastEnd) {
+        return foe;
+    }
+    return {x - kWestEnd < kEastEnd - x ? kWestEnd : kEastEnd, 0, kLine};
+}
+
+// The lot's first man is a newcomer's first fight. He waits in the middle of the lot while the hero stands at the
+// street's door, and one who strikes in bursts of four presses with a second's pause after each, as one at the keys
+// does, and dodges a third of a second late, beats him with most of his life left.
+TEST(BackLot, ANewcomerWhoPausesASecondAfterEachBurstBeatsTheFirstMan) {
+    using namespace backLot;
+    constexpr int kOnlyLightBlows = 1000;
+    for (const int wait : {31, 64, 108}) {
+        SCOPED_TRACE(wait);
+        NewcomerFighter newcomer({.heavyEvery = kOnlyLightBlows,
+                                  .reactFrames = 10,
+                                  .burstPresses = 4,
+                                  .idleFrames = 30,
+                                  .goal = roundTheMiddleWall});
+        playWholeGame([&](WholeGame& game) {
+            game.boot(sampleFiles());
+            game.enterRoom(kRoom, {0, 0, -10}, 0);
+            game.run(wait);
+            const pl00& hero = *Getplayer();
+            EXPECT_EQ(hero.vital, hero.vitalMax) << "struck while he stood at the door";
+            const auto firstDown = [] { return cEmWrap(kLookout).isDead(); };
+            int frame = 0;
+            for (; frame < 1800 && hero.vital > 0 && !firstDown(); ++frame) {
+                WholeGame::hold(newcomer.next(hero, mainEnemiesUp(), frame));
+                game.run(1);
+            }
+            WholeGame::hold({});
+            EXPECT_TRUE(firstDown()) << "after " << frame << " frames, life " << hero.vital;
+            EXPECT_GE(hero.vital, hero.vitalMax * 3 / 5);
         });
     }
 }

@@ -691,7 +691,7 @@ TEST(EnemyFights, TheHerosCombosFellTheGangOneByOne) {
     constexpr u8 kMarked = kBrawler;
     playWholeGame([&](WholeGame& game) {
         bootUnharmed(game);
-        game.enterRoom(kRoom, {0, 0, -8});
+        game.enterRoom(kRoom, {0, 0, -5});
         callInTheWholeGang(game);
         auto* marked = dynamic_cast<cEm00*>(g_EmManage.GetEm(kMarked));
         ASSERT_NE(marked, nullptr);
@@ -828,9 +828,14 @@ constexpr const char* kToTheFourthWave =
 TEST(EnemyFights, TheReportShowsEachSceneAtItsFrame) {
     using namespace sparringHall;
     const Cut kCuts[] = {
-        {"the back lot's lookout comes first, alone, and poses once his blow has landed",
+        {"the back lot's lookout waits alone in the middle of the lot while the hero stands at the door",
          "104",
          "",
+         450,
+         {{backLot::kLookout, A::WaitPlaced}}},
+        {"and comes once the hero walks towards him, and poses once his blow has landed",
+         "104",
+         "200 - 0 127 0 0\n240 -\n",
          450,
          {{backLot::kLookout, A::EndPose}}},
         {"the hall's jumper waits on the balcony",
@@ -992,12 +997,19 @@ struct Round {
 };
 
 // Plays the round on the back lot's gang.
+constexpr s16 kPlainManVital = 74;  // on the first stage
+
 void playRound(WholeGame& game, const Round& round, Watcher& watcher, FightLog& log) {
     game.enterRoom(backLot::kRoom, round.hero);
     if (round.wholeGang) {
         callInTheWholeGang(game);
     }
-    *g_EmManage.GetEm(backLot::kLookout)->pos = round.foe;
+    cEmBase& foe = *g_EmManage.GetEm(backLot::kLookout);
+    *foe.pos = round.foe;
+    // He takes the blows of a whole round: once the lot's module has lowered his hit points for a newcomer's first
+    // fight, in its first frame, he gets a plain man's again.
+    game.run(1);
+    foe.vitalMax = foe.vital = kPlainManVital;
     for (int frame = 0; frame < round.frames; ++frame) {
         keepHeroStanding();
         if (round.heat) {

@@ -86,6 +86,9 @@ platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vec
     if (style_.wiggles && (held || hero.isIn(PlDamageAction::Dizzy))) {
         input.leftX = kWiggle[frame / 3 % 4][0];
         input.leftY = kWiggle[frame / 3 % 4][1];
+    } else if (resting_ > 0) {
+        --resting_;
+        untilDodge_ = -1;  // what he did not watch, he does not dodge
     } else if (dodging_ > 0) {
         --dodging_;
         input.rightY = -127;
@@ -107,6 +110,11 @@ platform::ControllerInput NewcomerFighter::next(const pl00& hero, const std::vec
             beat % style_.strikeEvery < style_.pressFrames) {
             input.buttons = beat / style_.strikeEvery == style_.heavyEvery - 1 ? platform::Button::Triangle
                                                                                : platform::Button::Square;
+            const bool lastFrameOfPress = beat % style_.strikeEvery == style_.pressFrames - 1;
+            if (lastFrameOfPress && style_.burstPresses > 0 && ++pressesInBurst_ == style_.burstPresses) {
+                pressesInBurst_ = 0;
+                resting_ = style_.idleFrames;
+            }
         }
     }
     return input;

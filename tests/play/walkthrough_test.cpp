@@ -339,7 +339,7 @@ constexpr RoomId kBackRoom = 0x101;
 constexpr RoomId kBackLot = 0x104;
 constexpr RoomId kSparringHall = 0x103;
 constexpr RoomId kPerch = 0x403;
-constexpr u32 kBuildingFrames = 8254;
+constexpr u32 kBuildingFrames = 6599;
 
 std::string buildingChapter() {
     return inputFile("walkthrough_building.input");
@@ -380,7 +380,7 @@ const Stop kBuildingStops[] = {
          EXPECT_EQ(livingEnemies(), 1) << "the gang's first man";
      }},
     // With the boss beaten the first stage is cleared, and the map shows the way on.
-    {7033, "stage_map",
+    {5378, "stage_map",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_TRUE(CoreSave.ckClearStage(1));
@@ -389,7 +389,7 @@ const Stop kBuildingStops[] = {
          const cEmBase* boss = g_EmManage.GetEm(backLot::kBoss);
          EXPECT_TRUE(!boss || boss->vital <= 0) << "the boss is beaten";
      }},
-    {7193, "gang_down",
+    {5538, "gang_down",
      [] {
          ASSERT_EQ(Sys.currentRoom, kBackLot);
          EXPECT_FALSE(Sys.eventFlags.has(EventFlag::SubScreenOpen)) << "the map has gone";
@@ -397,12 +397,12 @@ const Stop kBuildingStops[] = {
          EXPECT_GT(Getplayer()->vital, 0);
      }},
     // Going on leads where the map says, through the works' door: not to wherever the last fight left him.
-    {7230, "gone_on",
+    {5575, "gone_on",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          EXPECT_LT(Getplayer()->pos->z, -9) << "by the hall's door from the lot";
      }},
-    {7740, "sparring_hall",
+    {6085, "sparring_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, kSparringHall);
          expectPlayPicture();
@@ -652,8 +652,8 @@ const Stop kYardStops[] = {
 // from the stage map once the gang was down led him; there he lets his tension go and takes a red cup, and goes back
 // into the works: through the hall's swinging door, which opens from the side he comes in by, past the guarded gate,
 // which his fists beat open, and out to the yard behind it, where the lift brings two bystanders down.
-constexpr u32 kBackInTheLot = 7460;  // where the second chapter goes on to the sparring hall
-constexpr u32 kWorksFrames = 9042;
+constexpr u32 kBackInTheLot = 5805;  // where the second chapter goes on to the sparring hall
+constexpr u32 kWorksFrames = 7387;
 
 std::string worksChapter() {
     return linesBefore(buildingChapter(), kBackInTheLot) + inputFile("walkthrough_works.input");
@@ -672,26 +672,26 @@ const Stop kWorksStops[] = {
          EXPECT_EQ(livingEnemies(), 0);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {7912, "works_hall",
+    {6257, "works_hall",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kHall);
          expectPlayPicture();
      }},
-    {7972, "works_swinging_door_open",
+    {6317, "works_swinging_door_open",
      [] {
          const cOm4f* door = placed<cOm4f>(works::kSwingDoorKey);
          ASSERT_NE(door, nullptr);
          EXPECT_EQ(door->doorOpen, 1);
          EXPECT_LT(Getplayer()->pos->z, door->pos->z) << "opened from the side he came in by";
      }},
-    {8732, "gate_beaten",
+    {7077, "gate_beaten",
      [] {
          const cOm5a* gate = placed<cOm5a>(works::kGateKey);
          ASSERT_NE(gate, nullptr);
          EXPECT_EQ(gate->gateOpen, 1);
          EXPECT_GT(Getplayer()->vital, 0);
      }},
-    {8872, "works_yard",
+    {7217, "works_yard",
      [] {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          expectPlayPicture(0.2f);
@@ -708,8 +708,8 @@ const Stop kWorksStops[] = {
 // The fifth chapter goes as the sixth as far as the works yard, once the lift has brought its bystanders down, and on
 // through the yard's east door into the owners' room, the last of the story's rooms.
 constexpr RoomId kOwnersRoom = 0x201;
-constexpr u32 kAfterTheLift = 9041;
-constexpr u32 kOwnersFrames = 9238;
+constexpr u32 kAfterTheLift = 7386;
+constexpr u32 kOwnersFrames = 7583;
 
 std::string ownersChapter() {
     return linesBefore(worksChapter(), kAfterTheLift) + inputFile("walkthrough_owners.input");
@@ -928,7 +928,7 @@ const Stop kObjectsStops[] = {
 // stood, the reward pot beaten open and paying out, the guarded gate, the beam behind it that falls on him when he
 // breaks a post, and in the yard the shuttle platform that carries him, the statue that spits fire at him and the lift
 // that brings two bystanders down.
-constexpr u32 kInTheWorksHall = 7872;  // his first frame there in the sixth chapter
+constexpr u32 kInTheWorksHall = 6217;  // his first frame there in the sixth chapter
 constexpr u32 kGimmicksFrames = kInTheWorksHall + 3185;
 
 // The chapter's own lines count from his first frame in the hall, so that a new recording of the way there only moves
@@ -959,6 +959,9 @@ f32 boardedX = 0;
 const pl00& hero() {
     return *Getplayer();
 }
+
+// Within the shuttle's deck, 3.7 wide, inside its rails.
+constexpr f32 kOnTheDeck = 1.6f;
 
 const Stop kGimmicksStops[] = {
     {kInTheWorksHall + 210, "bonfire",
@@ -1031,14 +1034,14 @@ const Stop kGimmicksStops[] = {
          ASSERT_EQ(Sys.currentRoom, works::kYard);
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          ASSERT_NE(shuttle, nullptr);
-         EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1);
+         EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), kOnTheDeck);
          boardedX = hero().pos->x;
      }},
     {kInTheWorksHall + 2907, "shuttle_carries",
      [] {
          const cOl21* shuttle = placed<cOl21>(works::kShuttleKey);
          EXPECT_EQ(shuttle->action, cOl21::Action::Moving);
-         EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), 1) << "still on it";
+         EXPECT_LT(groundDistance(*hero().pos, *shuttle->pos), kOnTheDeck) << "still on it";
          EXPECT_GT(std::fabs(hero().pos->x - boardedX), 2) << "carried along its track";
          expectPlayPicture(0.7f, 0.1f);  // the camera lags behind his ride, and he stands left of the middle
          heroVitalBefore = hero().vital;

@@ -68,8 +68,8 @@ constexpr Stance kStreetDoorFace{{0, 0, kSouth}, 0};
 constexpr Stance kStreetDoor{kStreetToBackLot, -kHalfPi};
 constexpr Stance kStreetFromLot{kStreetToBackLot + cVec{1, 0, 0}, kHalfPi};
 // Against the west wall, to the left of where the hero comes in and facing across the lot, with a red cup beside it:
-// it tells what the cups are. It stands clear of where the first man meets him, so that its prompt is not what a
-// button near him reads in that fight.
+// it tells how to fight the gang and what the cups are. It stands clear of where the first man meets him, so that its
+// prompt is not what a button near him reads in that fight.
 constexpr Stance kBoard{{-8.3f, 0, -8}, kHalfPi};
 constexpr u16 kBoardTrigger = 0;
 constexpr u16 kBoardText = 0;
@@ -189,11 +189,14 @@ StageSet lotSet() {
     return set;
 }
 
-// Each has the looks and numbers of his kind. They come one by one, the first standing by the street's door and the
-// others held back until the room's module calls them in. It is the hero's first fight: its men are of the kinds whose
-// grabs a struggling hero breaks, none of them side-steps round him, nobody here summons men to his side, and the plain
-// men wear no other looks. Their boss is a tough fighter rather than one of the story's bosses: those have twice his
-// hit points and hit harder, which a hero on his first stage, without techniques, does not outlast.
+// Each has the looks and numbers of his kind, but for the hit points of the first two, which the room's module lowers.
+// They come one by one, the others held back until the room's module calls them in. The first stands in the middle of
+// the lot, facing the street's door from beyond the reach at which a man wakes (8), so that he waits there while the
+// room fades in and a newcomer looks about him, and comes once the hero walks towards him. It is the hero's first
+// fight: its men are of the kinds whose grabs a struggling hero breaks, none of them side-steps round him, nobody here
+// summons men to his side, and the plain men wear no other looks. Their boss is a tough fighter rather than one of the
+// story's bosses: those have twice his hit points and hit harder, which a hero on his first stage, without techniques,
+// does not outlast.
 std::vector<Placement> gang() {
     constexpr eObjId kGang = 0x201;
     constexpr eObjId kBossPackage = 0x208;  // lists kind 0x206
@@ -201,7 +204,7 @@ std::vector<Placement> gang() {
     const Flags<EmSetFlag> kAlone = Flags<EmSetFlag>::fromWord(base::toNumber(Em00SetFlag::NoSummon));
     const Flags<EmSetFlag> kHeldBack = kAlone | EmSetFlag::HeldBack;
     return {
-        {.objId = kGang, .kind = 0x200, .position = {0, 0, -3}, .angle = kPi, .setNo = kLookout, .flags = kAlone},
+        {.objId = kGang, .kind = 0x200, .position = {0, 0, 0}, .angle = kPi, .setNo = kLookout, .flags = kAlone},
         {.objId = kGang, .kind = 0x201, .position = {3, 0, 1}, .angle = kPi, .setNo = kBrawler, .flags = kHeldBack},
         {.objId = kGang,
          .kind = 0x200,
@@ -225,17 +228,19 @@ std::vector<Placement> gang() {
 }
 
 // Heals lie along the walls, away from where the bands stand, for a hero who steps out of the fight to take them: the
-// first beside the board that tells what they are, a whole one south of the middle wall, far from where the boss comes
-// in, for the hero to take before he meets him, and whole ones along the north wall, where the boss fights: two of them
-// a few steps either side of where he comes in, so that one is near wherever the fight with him goes. Two clubs lie by
-// the west wall, north of the middle wall: a club strikes several times as hard as a fist, and the boss has five times
-// a plain man's hit points.
+// first beside the board that tells what they are, one a few steps east of where the first man meets him, a whole one
+// south of the middle wall, far from where the boss comes in, for the hero to take before he meets him, and whole ones
+// along the north wall, where the boss fights: two of them a few steps either side of where he comes in, so that one
+// is near wherever the fight with him goes. Two clubs lie in the north-west corner, past the sparring hall's door: a
+// club strikes several times as hard as a fist, and the boss has five times a plain man's hit points. A plain man
+// fetches a club that lies within 10 of him, so they lie farther than that from where the first man fights, who would
+// otherwise leave a newcomer to fetch one and come back with it.
 std::vector<RoomObject> lotItems() {
     constexpr eObjId kClub = 0x375;
     constexpr f32 kClubRest = cOmWeapon::kRestHeight;
     return {
-        {.objId = kClub, .position = {-8.8f, kClubRest, 3.5f}, .rotation = {0, 0.3f, 0}},
-        {.objId = kClub, .position = {-8.8f, kClubRest, 7}, .rotation = {0, 0.3f, 0}},
+        {.objId = kClub, .position = {-9, kClubRest, 10.2f}, .rotation = {0, 0.3f, 0}},
+        {.objId = kClub, .position = {-9, kClubRest, 11.3f}, .rotation = {0, 0.3f, 0}},
         {.objId = 0x3c1, .position = {-7.2f, 0.5f, -6.4f}, .breakKey = "LOTHEAL1"},
         {.objId = 0x3c8, .position = {7.5f, 0.5f, -9}, .breakKey = "LOTHEAL2"},
         {.objId = 0x3c0, .position = {-8.5f, 0.5f, 9}, .breakKey = "LOTHEAL3"},
@@ -243,6 +248,7 @@ std::vector<RoomObject> lotItems() {
         {.objId = 0x3c0, .position = {-4, 0.5f, 1.1f}, .breakKey = "LOTHEAL5"},
         {.objId = 0x3c0, .position = {-3.5f, 0.5f, 11.2f}, .breakKey = "LOTHEAL6"},
         {.objId = 0x3c0, .position = {3.5f, 0.5f, 11.2f}, .breakKey = "LOTHEAL7"},
+        {.objId = 0x3c8, .position = {4.5f, 0.5f, -5}, .breakKey = "LOTHEAL8"},
     };
 }
 
@@ -255,8 +261,11 @@ void addBackLot(SampleDisc& disc) {
                   {.at = kPitDoor, .room = kRoom, .arrival = kFromStreet, .entry = 0}};
     room.enemies = gang();
     room.triggers = {messageTrigger(kBoardTrigger, signBoardArea(kBoard), kBoardText)};
-    // A hero who squares up to a foe is offered nothing to pick up: the board says so.
-    addRoomMessages(room, {"RED CUPS\nA red cup heals you, but not mid-fight.{button}{page}"
+    // How a newcomer beats the gang, which his first fight teaches him otherwise; and, since a hero who squares up to
+    // a foe is offered nothing to pick up, how he takes a cup.
+    addRoomMessages(room, {"THE GANG\nOne at a time. Keep striking: press {square}J\n"
+                           "again as each blow lands, or he strikes back.{button}{page}"
+                           "RED CUPS\nA red cup heals you, but not mid-fight.{button}{page}"
                            "Step clear of your foe, walk up to one until\n"
                            "it says Pick up, and take it with {circle}L.{button}"});
     // The pit's door carries the lot's name, as the street's door to it does.
