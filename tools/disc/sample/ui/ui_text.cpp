@@ -68,8 +68,8 @@ constexpr TutorialPage kTutorialPages[system_message::kTutorialPageCount] = {
      "{right-stick}T ducks a high blow.\n{right-stick}F or H steps aside.\n{right-stick}G flips back.\n\nFight "
      "well, and the level rises."},
     {"Tension",
-     "Blows and taunts fill the bar\nunder your health.\n\n{r2}3 lets it loose when it is full:\nfor a while, "
-     "nothing hurts you."},
+     "Blows and taunts fill the bar under\nyour health; it sparks when full.\n\n{r2}3 then, if no blow or hold has\n"
+     "you, lets it loose: for a while,\nnothing hurts you or holds you."},
     {"The roulette",
      "{r1}E opens the reel, and rolls it.\n{circle}L takes the highlighted move.\n\nMoves cost orbs, which "
      "sit\nabove your health."},
