@@ -264,7 +264,7 @@ void addBackLot(SampleDisc& disc) {
     // How a newcomer beats the gang, which his first fight teaches him otherwise; and, since a hero who squares up to
     // a foe is offered nothing to pick up, how he takes a cup.
     addRoomMessages(room, {"THE GANG\nOne at a time. Keep striking: press {square}J\n"
-                           "again as each blow lands, or he strikes back.{button}{page}"
+                           "again as each blow lands, or he hits back.{button}{page}"
                            "RED CUPS\nA red cup heals you, but not mid-fight.{button}{page}"
                            "Step clear of your foe, walk up to one until\n"
                            "it says Pick up, and take it with {circle}L.{button}"});
