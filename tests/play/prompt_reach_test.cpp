@@ -90,7 +90,7 @@ const Thing kThings[] = {
     {"the skill shop's counter", street::kRoom, {-3.1f, 0, 1}, kHalfPi, 1.3f, kPastBoard},
     {"the street's notice board",
      street::kRoom,
-     boardFace({2.6f, 0, -12.5f}, kPi + 0.6f),
+     boardFace({2, 0, -9.8f}, kPi + 0.3f),
      kPi + 0.6f,
      kBoardHalfWidth,
      {},

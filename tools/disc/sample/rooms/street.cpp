@@ -25,7 +25,9 @@ namespace {
 using namespace street;
 using Start = cEma2::StartType;
 
-constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
+// The notice board stands on the east side a few steps north of the building's door, its face to the gate, so that
+// one who comes in from the yard sees it up the street, and one who walks up to the door meets only the door.
+constexpr Stance kBoard{{2, 0, -9.8f}, kPi + 0.3f};
 // A side gate in the square's east wall, back to the yard, where the way stops at the map.
 constexpr Stance kSideGateDoor{kStreetSideGate, kHalfPi};
 constexpr u8 kSideGateExit = 1;
