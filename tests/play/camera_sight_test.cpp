@@ -194,7 +194,8 @@ TEST(CameraSight, ASignBoardGivesWayBehindTheHero) {
     };
     playWholeGame([](WholeGame& game) {
         game.boot(sampleFiles());
-        for (const Case& each : {Case{0x102, {2.6f, 0, -12.5f}, kPi + 0.6f}, Case{0x104, {-8.3f, 0, -8}, kHalfPi}}) {
+        for (const Case& each :
+             {Case{0x102, {4.4f, 0, -17.6f}, -kHalfPi - 0.4f}, Case{0x104, {-8.3f, 0, -8}, kHalfPi}}) {
             SCOPED_TRACE(each.room);
             const cVec out{std::sin(each.facing), 0, std::cos(each.facing)};
             const cVec hero = each.board + out * 4;

@@ -78,12 +78,14 @@ const Room kKnownRooms[] = {
      .id = street::kRoom,
      .low = {-11, -0.1f, -24},
      .high = {11, 3, 28},
-     // The fire pit, where random play most often burns to death, weighs most among the places that he seeks.
+     // The fire pit, where random play most often burns to death, weighs most among the places that he seeks; the
+     // shrine, whose prompt opens the card menu, comes next.
      .landmarks = {{0, 0, -24},
                    {2.2f, 0, -6},
                    {0, 0, 12},
                    {0, 0, 21},
                    {10, 0, 27},
+                   street::kShrinePlace,
                    street::kShrinePlace,
                    street::kFirePit,
                    street::kFirePit,

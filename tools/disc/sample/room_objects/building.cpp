@@ -52,7 +52,7 @@ constexpr Stance kBackToHall{{0, 0, kBackLow.z}};
 // Under the ceiling ahead of one who comes in from the street and facing him, off to the pool's side so that from
 // nowhere in the hall it stands before the board over the back room's door, and high enough that the camera passes
 // under it.
-constexpr Stance kWorkshopPointer{{2.6f, 2.8f, 3}, kPi};
+constexpr Stance kWorkshopPointer{{2.6f, 2.95f, 3}, kPi};
 // In the back room, ahead of one who comes in and facing him, clear of the lamp and the door frames.
 constexpr Stance kBackLotPointer{{0.4f, 2.6f, 11.8f}, kPi};
 
@@ -101,6 +101,7 @@ void addEnclosure(StageSet& set, const cVec& low, const cVec& high, const Finish
 struct HangingBoard {
     Stance centre;
     std::string_view words;
+    f32 halfWidth = 1.1f;  // a quarter of it high
 };
 
 // With a board over each door that names where it leads, and the boards that hang in the room.
@@ -115,7 +116,7 @@ void addRoomChunks(SampleDisc& disc, SampleRoom& room, u16 id, const StageSet& s
     std::ranges::move(boards.pictures, std::back_inserter(pictures));
     for (const HangingBoard& board : hanging) {
         meshes.push_back(letteredBoard("hangingboard" + std::to_string(meshes.size()), static_cast<u8>(pictures.size()),
-                                       board.centre, 1.1f));
+                                       board.centre, board.halfWidth));
         pictures.push_back({boldLetteringPicture(board.words)});
     }
     const FilterRecord noFilter{};
@@ -331,11 +332,12 @@ void addBuilding(SampleDisc& disc) {
     std::ranges::move(hallObjects(), std::back_inserter(hall.objects));
     StageSet hallSet(kAfternoon);
     addHall(hallSet);
-    // The workshop's door is in the wall behind one who comes in from the street, so a board before him, facing
-    // him, says so.
+    // The workshop's door is in the wall behind one who comes in from the street, beside the street's own, so a board
+    // before him, facing him, says which of the two it is: the one under the lantern. Two lines, on a board as much
+    // wider, keep the letters as wide as they are drawn.
     addRoomChunks(disc, hall, kRoom, hallSet,
                   {{kHallToStreet, "THE STREET"}, {kHallToWorkshop, "THE WORKSHOP"}, {kHallToBack, "THE BACK ROOM"}},
-                  {{kWorkshopPointer, "WORKSHOP BEHIND YOU"}});
+                  {{kWorkshopPointer, "WORKSHOP:\nLANTERN DOOR", 1.8f}});
 
     SampleRoom& back = disc.room(kBackRoom);
     back.entries = {kBackFromBuilding, kBackFromBuilding};
@@ -352,9 +354,8 @@ void addBuilding(SampleDisc& disc) {
 
 namespace {
 
-// The building's door answers one who stands before it and faces it more squarely than a door of its own would: the
-// street's notice board stands beside it, and one who has walked up to the board to read it is at the door's corner
-// with the door at his side.
+// The building's door answers one who stands before it and faces it more squarely than a door of its own would: one
+// who walks past it up or down the street, with the door at his side, is not offered it.
 TriggerRecord buildingDoorTrigger(u8 exit) {
     constexpr f32 kOut = 2;          // from the door's face into the street
     constexpr f32 kAlong = 3;        // along the wall

@@ -1,5 +1,8 @@
 #include "disc/sample/rooms/props.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <span>
 
 #include "disc/formats/trigger_writer.h"
@@ -336,18 +339,26 @@ void addLampPost(StageSet& set, const cVec& at) {
     addLantern(set, {0, 3, 0});
 }
 
-Image boldLetteringPicture(std::string_view word) {
-    constexpr int kWidth = 128;
-    constexpr int kHeight = 32;
-    paint::Canvas board(kWidth, kHeight);
-    board.fill(paint::box(0, 0, kWidth, kHeight), Rgba{120, 22, 28});
-    const TypeStyle style = paint::fitting(word, {.height = 22}, kWidth - 14);
+Image boldLetteringPicture(std::string_view words) {
+    // Each line more makes the picture as much wider as higher, so that it keeps the board's shape and each line its
+    // letters' size and width: a longer text goes on more lines of a board as much larger.
+    const int lines = static_cast<int>(std::ranges::count(words, '\n')) + 1;
+    constexpr int kLineWidth = 128;
+    constexpr int kLineHeight = 32;
+    const int width = kLineWidth * lines;
+    paint::Canvas board(width, kLineHeight * lines);
+    board.fill(paint::box(0, 0, width, kLineHeight * lines), Rgba{120, 22, 28});
     const paint::Brush gold = paint::downward(6, {255, 236, 170}, 24, {226, 176, 70});
     // The capitals stand a little above the middle, so that the tail of a J or a Q stays on the board.
-    constexpr int kMiddle = kHeight / 2 - 2;
-    // Struck twice a texel apart, on a dark edge: strokes two or three texels wide.
-    board.letter(word, kWidth / 2, kMiddle, style, gold, 1);
-    board.letter(word, kWidth / 2 + 1, kMiddle, style, gold);
+    int middle = kLineHeight / 2 - 2;
+    for (const auto part : std::views::split(words, '\n')) {
+        const std::string_view line(part.begin(), part.end());
+        const TypeStyle style = paint::fitting(line, {.height = 22}, width - 14);
+        // Struck twice a texel apart, on a dark edge: strokes two or three texels wide.
+        board.letter(line, width / 2, middle, style, gold, 1);
+        board.letter(line, width / 2 + 1, middle, style, gold);
+        middle += kLineHeight;
+    }
     return board;
 }
 

@@ -59,8 +59,9 @@ inline constexpr f32 kSignBoardBeside = 2.2f;
 cArea signBoardArea(const Stance& place, f32 beside = kSignBoardBeside);
 void addLampPost(StageSet& set, const cVec& at);
 // A word lettered gold on a red field, for `letteredBoard`, with heavy strokes on a picture of about as many texels as
-// a board across a room covers pixels, so that its letters keep their shapes as the view moves.
-Image boldLetteringPicture(std::string_view word);
+// a board across a room covers pixels, so that its letters keep their shapes as the view moves. Lines are parted by
+// '\n'; a board with more of them is to be as much wider.
+Image boldLetteringPicture(std::string_view words);
 // A flat board that shows picture `texture` (one of those that follow the set's own), `halfWidth` either side of
 // `centre` and a quarter of that high, facing `heading`. It is a mesh of its own, beside the set's.
 Mesh letteredBoard(std::string name, u8 texture, const Stance& centre, f32 halfWidth);

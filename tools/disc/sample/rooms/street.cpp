@@ -25,7 +25,9 @@ namespace {
 using namespace street;
 using Start = cEma2::StartType;
 
-constexpr Stance kBoard{{2.6f, 0, -12.5f}, kPi + 0.6f};
+// The notice board stands against the east row between the gate and the building's door, turned to the gate, so
+// that one who comes in from the yard sees it at once, and one who walks up to the door meets only the door.
+constexpr Stance kBoard{{4.4f, 0, -17.6f}, -kHalfPi - 0.4f};
 // A side gate in the square's east wall, back to the yard, where the way stops at the map.
 constexpr Stance kSideGateDoor{kStreetSideGate, kHalfPi};
 constexpr u8 kSideGateExit = 1;
